@@ -1,0 +1,368 @@
+#include "engine/lgo.hpp"
+
+#include <fstream>
+#include <string>
+
+#include "engine/load_case_loop.hpp"
+#include "engine/model/records.hpp"
+#include "engine/node_grid.hpp"
+#include "engine/output/registers.hpp"
+#include "engine/output/report_primitives.hpp"
+#include "engine/platform.hpp"
+#include "engine/special_analyses.hpp"
+#include "engine/unit_labels.hpp"
+#include "input/read_input_data.hpp"
+#include "input/unit_conversion.hpp"
+#include "report/echo/input_echo.hpp"
+#include "report/results/results_report.hpp"
+#include "section/section_analysis.hpp"
+
+namespace torvi {
+
+namespace {
+
+struct Run_Clock_Marks {
+    double Run_Start_Time = 0.0;
+    double MC_End_Time = 0.0;
+};
+
+std::string Trim(const std::string& s) {
+    const auto b = s.find_first_not_of(' ');
+    if (b == std::string::npos) return {};
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+bool Is_Blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+
+void Write_Runtime_Block(Unit u, int n, const std::string& text) {
+    Write_Block(u, {"", "", "**** Runtime Error No. " + std::to_string(n) + " ****", "", text});
+}
+
+// Reads the four names of NAMES.DAT. A record the file does not have counts
+// as blank, so a short file never reuses the names of an earlier run.
+bool Read_Control_File() {
+    std::ifstream in(Control_File_Name, std::ios::binary);
+    if (!in) {
+        Write_Runtime_Block(Unit::Messages, 2, "Contents of file NAMES.DAT is corrupted.");
+        Record_Runtime_Error(2);
+        return false;
+    }
+    static const char* const corrupted[4] = {
+        "The name of the input data file is corrupted.", "The name of the output report file is corrupted.",
+        "The name of the plot output file is corrupted.", "Name of runtime message file is corrupted"};
+    std::string* fields[4] = {&Run_Files.Input_Data_File_Name, &Run_Files.Output_Report_File_Name,
+                              &Run_Files.Plot_Output_File_Name, &Run_Files.Runtime_Message_File_Name};
+    for (int k = 0; k < 4; ++k) {
+        std::string line;
+        if (!std::getline(in, line)) line.clear();
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        // A NUL or other control character cannot be part of a file name.
+        for (char c : line)
+            if (static_cast<unsigned char>(c) < 32 && c != '\t') {
+                Write_Runtime_Block(Unit::Messages, k + 3, corrupted[k]);
+                Record_Runtime_Error(k + 3);
+                return false;
+            }
+        *fields[k] = Fit_Text(line, File_Name_Length);
+    }
+    return true;
+}
+
+bool Check_Blank_Names() {
+    const std::string* names[4] = {&Run_Files.Input_Data_File_Name, &Run_Files.Output_Report_File_Name,
+                                   &Run_Files.Plot_Output_File_Name, &Run_Files.Runtime_Message_File_Name};
+    static const char* const texts[4] = {
+        "Input data filename information corrupted. No analysis was performed.",
+        "Output filename information is corrupted. No analysis was performed.",
+        "Plot output filename information is corrupted. No analysis was performed.",
+        "Run message filename information is corrupted. No analysis performed."};
+    for (int k = 0; k < 4; ++k) {
+        if (!Is_Blank(*names[k])) continue;
+        Write_Block(Unit::Stderr, {"**** Runtime Error No. 17 ****", "", texts[k]});
+        Record_Runtime_Error(17);
+        return false;
+    }
+    return true;
+}
+
+// Opens the report, plot and message files, then the input data file, so that
+// a missing input file is reported in the run's own message file and report.
+bool Open_Run_Files() {
+    const std::string outputs[3] = {Trim(Run_Files.Output_Report_File_Name), Trim(Run_Files.Plot_Output_File_Name),
+                                    Trim(Run_Files.Runtime_Message_File_Name)};
+    const Unit units[3] = {Unit::Report, Unit::Plot, Unit::Messages};
+    for (int k = 0; k < 3; ++k) {
+        if (Unit_Stream(units[k]).Open(outputs[k])) continue;
+        Write_Block(Unit::Messages, {"", "", "**** Runtime Error No. 8 ****", "",
+                                     "Problem:  The output file " + outputs[k] + " cannot be created.",
+                                     "Solution: Check the file name in NAMES.DAT and that its folder can be written."});
+        Record_Runtime_Error(8);
+        return false;
+    }
+    const std::string input = Trim(Run_Files.Input_Data_File_Name);
+    if (!Input_Data_Unit().Open(input)) {
+        for (Unit u : {Unit::Messages, Unit::Report})
+            Write_Block(u, {"", "", "**** Runtime Error No. 7 ****", "",
+                            "Problem:  The input data file " + input + " cannot be opened.",
+                            "Solution: Check the file name in NAMES.DAT and that the file exists."});
+        Record_Runtime_Error(7);
+        return false;
+    }
+    return true;
+}
+
+// At most MaxMvsEIFileNames names are kept; further lines are not needed.
+bool Read_MC_File_List() {
+    auto& list = M_vs_EI_Report_List;
+    list.Num_M_vs_EI_Report_Names = 0;
+    std::ifstream in(MC_List_File_Name, std::ios::binary);
+    if (!in) {
+        for (Unit u : {Unit::Messages, Unit::Report})
+            Write_Block(u, {"", "", "**** Runtime Error No. 12 ****", "",
+                            std::string("Problem:  The list file ") + MC_List_File_Name + " cannot be opened.",
+                            "Solution: Write the list of moment-curvature file names into the working folder."});
+        Record_Runtime_Error(12);
+        return false;
+    }
+    std::string line;
+    while (list.Num_M_vs_EI_Report_Names < MaxMvsEIFileNames && std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        list.Num_M_vs_EI_Report_Names += 1;
+        list.M_vs_EI_Report_Names(list.Num_M_vs_EI_Report_Names) = Fit_Text(line, File_Name_Length);
+    }
+    return true;
+}
+
+// The first list-directed item of the input data file; reading goes on with
+// the line after it.
+std::string Read_File_Tag() {
+    auto& in = Input_Data_Unit();
+    while (in.next_line < in.lines.size()) {
+        const std::string& line = in.lines[in.next_line++];
+        std::size_t p = line.find_first_not_of(" \t");
+        if (p == std::string::npos) continue;
+        std::string item;
+        if (line[p] == '\'' || line[p] == '"') {
+            const char q = line[p];
+            const std::size_t e = line.find(q, p + 1);
+            item = line.substr(p + 1, e == std::string::npos ? std::string::npos : e - p - 1);
+        } else {
+            const std::size_t e = line.find_first_of(" \t,/", p);
+            item = line.substr(p, e == std::string::npos ? std::string::npos : e - p);
+        }
+        return Fit_Text(item, 7);
+    }
+    return std::string();  // end of file before the first item
+}
+
+void Make_Layers_Contiguous() {
+    auto& soil = Soil_Layer_Data;
+    const int n = soil.i_Number_of_Layers;
+    for (int k = 1; k <= n && k + 1 <= LayerSlots; ++k) soil.XLayerTop(k + 1) = soil.XLayerBottom(k);
+    soil.XLayerTop(1) = Pile_Property_Table.XGroundSurface;
+}
+
+void Write_Line_1() {
+    Write_Plot_Record(Out_Line()
+                          .I(Run_Options.i_Analysis_Type, 5)
+                          .I(Run_Options.IUNITS, 5)
+                          .I(Is_True(Run_Options.ib_ComputeKmatrix) ? 1 : 0, 5),
+                      "Line 1 : i_Analysis_Type, IUNITS, ib_ComputeKmatrix_1T0F");
+}
+
+void Write_Line_2() {
+    Write_Plot_Record(Out_Line().I(Pile_Section_Map.i_Number_of_Sections, 5), "Line 2 : Total number of sections");
+}
+
+void Write_Section_Analysis_Heading() {
+    Write_Title("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
+    if (Run_Options.ib_ComputeInteraction != 0)
+        Write_Text_Line("Axial thrust force values were determined from input values");
+    else if (Is_True(Run_Options.ib_UseLRFD))
+        Write_Text_Line("Axial thrust force values were determined from LRFD load combinations");
+    else
+        Write_Text_Line("Axial thrust force values were determined from pile-head loading conditions");
+    Write_Blank_Line();
+    Write_Text_Line(Out_Line().A("Number of Pile Sections Analyzed = ").I(Pile_Section_Map.i_Number_of_Sections, 0).Str());
+    Write_Blank_Line();
+}
+
+void Write_Section_Heading(int s) {
+    Write_Text_Line(Out_Line().A("Pile Section No. ").I(s, 0).A(":").Str());
+    Write_Text_Line("-------------------");
+}
+
+void Run_EI_Only(Run_Clock_Marks& clock) {
+    Write_Line_2();
+    for (int s = 1; s <= Pile_Section_Map.i_Number_of_Sections; ++s) {
+        Run_Status.i_Current_Section = s;
+        Write_Line(Unit::Messages, Out_Line().A("Start computing nonlinear bending stiffness of EI only section ").I(s, 0));
+        if (s == 1) Write_Section_Analysis_Heading();
+        Write_Section_Heading(s);
+        Analyze_Pile_Section();
+        if (Error_Raised()) return;
+        Write_Line(Unit::Messages,
+                   Out_Line().A("Completed computing nonlinear bending stiffness of EI only section ").I(s, 0));
+        Write_Line(Unit::Messages, "");
+    }
+    clock.MC_End_Time = Wall_Clock_Seconds();
+}
+
+void Run_Special_Analyses() {
+    auto& load = Pile_Head_Loading;
+    auto& k = Pile_Head_Stiffness_Control;
+    if (Is_True(Run_Options.ib_ComputeKmatrix)) {
+        k.Case1Load1K = load.PileHeadLoad1(1);
+        k.Case1Load2K = load.PileHeadLoad2(1);
+        k.Case1AxialLoadK = load.AxialLoad(1);
+        const int32_t load_type = load.i_LoadType(1);
+        Write_Line(Unit::Messages, "Computing pile-head stiffness matrix components.");
+        Write_Line(Unit::Messages, "");
+        Compute_Pile_Head_Stiffness();
+        load.PileHeadLoad1(1) = k.Case1Load1K;
+        load.PileHeadLoad2(1) = k.Case1Load2K;
+        load.AxialLoad(1) = k.Case1AxialLoadK;
+        load.i_LoadType(1) = load_type;
+    }
+    if (Is_True(Run_Options.ib_ComputePushover))
+        Compute_Pushover();
+    else
+        Write_Plot_Record(Out_Line().I(0, 5).I(0, 5).I(0, 5), "Line 16: Number pushover steps computed, pushover BC type");
+    if (Is_True(Run_Options.ib_ComputePileBuckling))
+        Compute_Pile_Buckling();
+    else
+        Write_Plot_Record(Out_Line().I(0, 5).ES(0.0, 15, 7).ES(0.0, 15, 7),
+                          "Line 18: Number of buckling points computed, Vtop, Mtop");
+}
+
+void Run_Pile_Analysis(Run_Clock_Marks& clock) {
+    Make_Layers_Contiguous();
+    Write_Line_2();
+    Build_Node_Grid();
+    if (Error_Raised()) return;
+    if (Run_Options.i_Analysis_Type == Run_Options.i_Analysis_Pile_Nonlinear_EI) {
+        Assign_Nodes_To_Sections(Pile_Node_Data.NumNodes);
+        if (Pile_Section_Map.i_Number_of_Sections >= 1) {
+            Write_Section_Analysis_Heading();
+            for (int s = 1; s <= Pile_Section_Map.i_Number_of_Sections; ++s) {
+                Run_Status.i_Current_Section = s;
+                Write_Section_Heading(s);
+                Write_Line(Unit::Messages, Out_Line().A("Starting computation of nonlinear bending stiffness for section ").I(s, 0));
+                Write_Line(Unit::Messages, "");
+                Analyze_Pile_Section();
+                if (Error_Raised()) return;
+                Write_Line(Unit::Messages, Out_Line().A("Completed computation of nonlinear bending stiffness for section ").I(s, 0));
+                Write_Line(Unit::Messages, "");
+            }
+        }
+        clock.MC_End_Time = Wall_Clock_Seconds();
+    }
+    Run_Load_Case_Loop();
+    if (Error_Raised()) return;
+    Run_Special_Analyses();
+}
+
+// Reads, echoes and converts the input; false when an error ended the run.
+bool Read_And_Prepare_Input() {
+    if (File_Size(Trim(Run_Files.Input_Data_File_Name)) < 1) {
+        Write_Block(Unit::Messages, {"", "", "**** Input Data Error No. 25 ****", "",
+                                     "Size of the input data file is 0 bytes. No analysis could be performed.", ""});
+        Record_Input_Error(25);
+        return false;
+    }
+    if (Read_File_Tag() == "TORVIP8") {
+        Read_Input_Data();
+        if (Error_Raised()) return false;
+    }
+    Write_Line(Unit::Messages, "Reading of input data completed");
+    const int32_t units = Run_Options.IUNITS;
+    if (units == Run_Options.i_Units_USCS) Run_Status.ib_Units_Converted = False_Value;
+    if (units == Run_Options.i_Units_SI) Run_Status.ib_Units_Converted = True_Value;
+    Set_Unit_Labels(units);
+    Unit_Stream(Unit::Report).Rewind();
+    Write_Line_1();
+    Make_Layers_Contiguous();
+    Write_Input_Echo();
+    if (Error_Raised()) return false;
+    if (units == Run_Options.i_Units_USCS)
+        Convert_Input_Units_USCS();
+    else
+        Convert_Input_Units_SI();
+    return !Error_Raised();
+}
+
+std::string Seconds_Text(double seconds) { return Trim(Format_F(seconds, 15, 3, Decimal_Of(Unit::Messages))); }
+
+int32_t Finish_Run(const Run_Clock_Marks& clock) {
+    const int32_t code = Run_Status.i_Error_Code;
+    std::string ended;
+    if (code >= 100 && code <= 199) ended = "The analysis ended due to input error No. " + std::to_string(code - 100) + ".";
+    if (code >= 200 && code <= 299) ended = "The analysis ended due to runtime error No. " + std::to_string(code - 200) + ".";
+    if (!ended.empty())
+        for (Unit u : {Unit::Messages, Unit::Report}) Write_Block(u, {"", ended, ""});
+    // The register is the record of every warning of the run, so the summary
+    // and the status are decided from it, not from the count of the last raise.
+    bool summary_written = false;
+    if (Distinct_Warning_Numbers() > 0 || Warning_Register.i_Warning_Count > 0) {
+        Write_Block(Unit::Messages, {"", "", "This analysis ended with one or more warning messages. ", "",
+                                     "See the output report file for more details about these messages.", "", ""});
+        Write_Warning_Summary();
+        summary_written = true;
+    }
+    if (code == 0)
+        for (Unit u : {Unit::Messages, Unit::Report}) Write_Block(u, {"", "This analysis ended normally ", ""});
+    const double now = Wall_Clock_Seconds();
+    Write_Line(Unit::Messages, "Runtime for moment-curvature computations = " +
+                                   Seconds_Text(clock.MC_End_Time - clock.Run_Start_Time) + " seconds");
+    Write_Line(Unit::Messages, "");
+    Write_Line(Unit::Messages,
+               "Runtime for entire analysis by Torvi      = " + Seconds_Text(now - clock.Run_Start_Time) + " seconds");
+    Close_Run_Units();
+    return Run_Result_Status(summary_written);
+}
+
+int32_t Run_Engine(int32_t i_Decimal_Option) {
+    Run_Clock_Marks clock;
+    clock.Run_Start_Time = Wall_Clock_Seconds();
+    clock.MC_End_Time = clock.Run_Start_Time;
+    Reset_All_Records();
+    Run_Files.Decimal_Mode = i_Decimal_Option == 2 ? "COMMA" : "POINT";
+    Run_Files.Version_Tag = "2015-08.008";
+    if (Read_Control_File() && Check_Blank_Names() && Open_Run_Files() && Read_MC_File_List() &&
+        Read_And_Prepare_Input()) {
+        if (Run_Options.i_Analysis_Type == Run_Options.i_Analysis_EI_Only)
+            Run_EI_Only(clock);
+        else
+            Run_Pile_Analysis(clock);
+    }
+    return Finish_Run(clock);
+}
+
+}  // namespace
+
+int32_t Run_Result_Status(bool warning_summary_written) {
+    if (Run_Status.i_Error_Code > 0) return Run_Status.i_Error_Code;
+    if (!warning_summary_written) return 0;
+    const int distinct = Warning_Register.i_Warning_Count;
+    if (distinct > 1) return Status_Several_Warnings;
+    if (distinct == 1) return -First_Warning_Number();
+    return 0;
+}
+
+}  // namespace torvi
+
+extern "C" int32_t LGO(int32_t i_Interface_Number, int32_t i_Decimal_Option) {
+    using namespace torvi;
+    Run_Files.Decimal_Mode = i_Decimal_Option == 2 ? "COMMA" : "POINT";
+    Run_Files.Version_Tag = "2015-08.008";
+    if (i_Interface_Number != Interface_Number) return Status_Wrong_Interface;
+    try {
+        return Run_Engine(i_Decimal_Option);
+    } catch (...) {
+        // Nothing may escape into the host: report it as an internal error.
+        Write_Line(Unit::Messages, "**** Internal error: the analysis was stopped. ****");
+        Close_Run_Units();
+        Run_Status.i_Error_Code = Internal_Error_Code;
+        return Internal_Error_Code;
+    }
+}

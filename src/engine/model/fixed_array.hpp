@@ -1,0 +1,80 @@
+#pragma once
+// Fixed-size arrays indexed from 1, as every record of the engine is laid out.
+// Out-of-range indices are a programming fault: they are caught by the checked
+// build (_GLIBCXX_ASSERTIONS in the tests) rather than silently corrupting a
+// neighbouring record.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace torvi {
+
+// Logical values are integers: -1 true, 0 false; tested by the lowest bit.
+using Logical = int32_t;
+constexpr Logical True_Value = -1;
+constexpr Logical False_Value = 0;
+constexpr bool Is_True(Logical v) { return (v & 1) != 0; }
+constexpr Logical To_Logical(bool b) { return b ? True_Value : False_Value; }
+
+template <class T, int N>
+struct Array1 {
+    static constexpr int Size = N;
+    std::array<T, N> v{};
+    T& operator()(int i) { return v[static_cast<std::size_t>(i - 1)]; }
+    const T& operator()(int i) const { return v[static_cast<std::size_t>(i - 1)]; }
+    void Fill(const T& x) { v.fill(x); }
+};
+
+template <class T, int N1, int N2>
+struct Array2 {
+    static constexpr int Size1 = N1;
+    static constexpr int Size2 = N2;
+    std::array<T, static_cast<std::size_t>(N1) * N2> v{};
+    // Column-major like the original records: the first index runs fastest.
+    T& operator()(int i, int j) { return v[Index(i, j)]; }
+    const T& operator()(int i, int j) const { return v[Index(i, j)]; }
+    void Fill(const T& x) { v.fill(x); }
+
+private:
+    static std::size_t Index(int i, int j) {
+        return static_cast<std::size_t>(i - 1) + static_cast<std::size_t>(j - 1) * N1;
+    }
+};
+
+template <class T, int N1, int N2, int N3>
+struct Array3 {
+    std::array<T, static_cast<std::size_t>(N1) * N2 * N3> v{};
+    T& operator()(int i, int j, int k) { return v[Index(i, j, k)]; }
+    const T& operator()(int i, int j, int k) const { return v[Index(i, j, k)]; }
+    void Fill(const T& x) { v.fill(x); }
+
+private:
+    static std::size_t Index(int i, int j, int k) {
+        return static_cast<std::size_t>(i - 1) +
+               static_cast<std::size_t>(N1) * (static_cast<std::size_t>(j - 1) +
+                                                static_cast<std::size_t>(N2) * static_cast<std::size_t>(k - 1));
+    }
+};
+
+// Texts are kept as std::string holding exactly the characters stored; Fit_Text
+// gives the fixed-length form (cut or blank-padded) where a field has one.
+inline std::string Fit_Text(const std::string& s, std::size_t n) {
+    std::string r = s.substr(0, n);
+    r.resize(n, ' ');
+    return r;
+}
+inline std::string Trim_Right(const std::string& s) {
+    std::size_t e = s.find_last_not_of(' ');
+    return e == std::string::npos ? std::string() : s.substr(0, e + 1);
+}
+
+// Resets a record to its zero state without building the (possibly large)
+// temporary on the stack. The blank copy lives on the heap so that a
+// megabytes-large record of zeros does not sit in the library image.
+template <class T>
+void Reset_Record(T& r) {
+    static const T* const blank = new T{};
+    r = *blank;
+}
+
+}  // namespace torvi

@@ -1,0 +1,48 @@
+#include "engine/model/records.hpp"
+
+namespace torvi {
+
+void Reset_Input_Records();
+void Reset_Solution_Records();
+
+void Reset_Run_Records() {
+    Reset_Record(Run_Status);
+    Reset_Record(Run_Files);
+    Reset_Record(Run_Text_Tables);
+    Reset_Record(M_vs_EI_Report_List);
+    Reset_Record(Section_Code_Constants);
+    Reset_Record(PY_Work_Data);
+    Reset_Record(Engine_Globals);
+    Reset_Record(Warning_Register);
+    Reset_Record(Unit_Labels);
+}
+
+void Set_Fixed_Tables() {
+    static const char* const names[NumSoilCodes] = {
+        "SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",     "API Sand", "Liq Sand",
+        "WeakRock", "Vuggy LS", "Piedmont", "Cem Silt", "KS Loess", "Elast SG", "User p-y",
+        "SoftClyJ", "MassRock", "HyLiqSnd", "Frz Soil", "Undefined", "Undefined"};
+    for (int k = 1; k <= NumSoilCodes; ++k) Run_Text_Tables.py_Type_Names(k) = Fit_Text(names[k - 1], 10);
+    Run_Options.i_Units_USCS = 1;
+    Run_Options.i_Units_SI = 2;
+    Run_Options.i_Analysis_EI_Only = 2;
+    Run_Options.i_Analysis_Pile_Nonlinear_EI = 3;
+    auto& c = Section_Code_Constants;
+    for (int k = 1; k <= 7; ++k) c.Concrete_Model_Codes(k) = k;
+    for (int k = 1; k <= 9; ++k) c.Steel_Model_Codes(k) = k;
+    for (int k = 1; k <= 11; ++k) c.Section_Kind_Codes(k) = k;
+}
+
+void Reset_All_Records() {
+    Reset_Run_Records();
+    Reset_Input_Records();
+    Reset_Solution_Records();
+    Set_Fixed_Tables();
+    Run_Options.ib_PrintFullOutput = True_Value;
+    PY_Work_Data.J_SoftClay = 0.5;
+    // Layer 1's equivalent top is the ground; the others are not computed yet.
+    Layering_Correction_Data.X_Eq_LayerTop(1) = 0.0;
+    for (int k = 2; k <= MaxSoilLayers; ++k) Layering_Correction_Data.X_Eq_LayerTop(k) = UnsetValue;
+}
+
+}  // namespace torvi

@@ -1,0 +1,57 @@
+#include "engine/output/registers.hpp"
+
+#include <cstdlib>
+
+#include "engine/model/run_records.hpp"
+#include "engine/output/fortran_format.hpp"
+
+namespace torvi {
+
+std::string Input_Error_Id(int n) { return "INP" + Format_I(n, 5, 5); }
+std::string Runtime_Error_Id(int n) { return "RUN" + Format_I(n, 5, 5); }
+
+void Record_Run_Error(const std::string& id, int32_t code) {
+    if (code >= 1 && code <= 199) {
+        Write_Empty_Lines(Unit::Report, 2);
+        Write_Line(Unit::Report, "Torvi ended prematurely due to input error number " + id);
+    }
+    if (code == 125) {
+        Write_Block(Unit::Report, {"", "**** Input Data Error No. 25 ****", "",
+                                   "Length of input file is 0 bytes. No analysis can be performed."});
+    }
+    Run_Status.i_Error_Code = code;
+}
+
+bool Error_Raised() { return Run_Status.i_Error_Code > 0; }
+
+void Register_Warning(int32_t n) {
+    const int w = std::abs(n);
+    auto& reg = Warning_Register;
+    if (w < 1 || w > MaxWarningNumber) return;  // no such warning number
+    if (reg.i_Warning_Occurrences(w) >= MaxWarningOccurrences) {
+        reg.i_Warning_Count = reg.i_Warning_Occurrences(w);
+        return;
+    }
+    reg.i_Warning_Occurrences(w) += 1;
+    reg.i_Warning_Count = reg.i_Warning_Occurrences(w);
+    reg.i_Warning_List(reg.i_Warning_Occurrences(w)) = n;
+}
+
+int Distinct_Warning_Numbers() {
+    int count = 0;
+    for (int w = 1; w <= MaxWarningNumber; ++w)
+        if (Warning_Register.i_Warning_Occurrences(w) != 0) ++count;
+    return count;
+}
+
+int First_Warning_Number() {
+    for (int w = 1; w <= MaxWarningNumber; ++w)
+        if (Warning_Register.i_Warning_Occurrences(w) != 0) return w;
+    return 0;
+}
+
+void Write_Block(Unit u, std::initializer_list<std::string> lines) {
+    for (const auto& l : lines) Write_Line(u, l);
+}
+
+}  // namespace torvi

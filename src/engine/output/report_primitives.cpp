@@ -1,0 +1,79 @@
+#include "engine/output/report_primitives.hpp"
+
+#include <cmath>
+
+#include "engine/model/fixed_array.hpp"
+
+namespace torvi {
+
+namespace {
+double Power10(int e) { return std::pow(10.0, e); }
+Output_Unit& Report() { return Unit_Stream(Unit::Report); }
+}  // namespace
+
+std::string Format_Real_Value(double x, int W, char decimal) {
+    const double xp = std::fabs(x) < 1.0e-12 ? 0.0 : x;
+    const double a = std::fabs(xp);
+    std::string field;
+    if (std::isnan(xp)) {
+        return Format_A("  Not-a-Number", W);
+    } else if (xp == 0.0 || a < 1.0e-25) {
+        field = Format_F(0.0, W - 1, W - 8, decimal);
+    } else if (a > Power10(W - 3) - 1.0) {
+        field = Format_ES(xp, W - 1, W - 8, decimal);
+    } else if (a > 1000.0) {
+        field = Format_F(xp, W - 1, 0, decimal);
+    } else if (a > Power10(9 - W)) {
+        field = Format_F(xp, W - 1, W - 6, decimal);
+    } else if (a >= Power10(7 - W)) {
+        field = Format_F(xp, W - 1, W - 5, decimal);
+    } else {
+        field = Format_ES(xp, W - 1, W - 8, decimal);
+    }
+    return " " + field;
+}
+
+void Write_Real_Value(double x, int32_t W) { Report().Put(Format_Real_Value(x, W, Decimal_Of(Unit::Report))); }
+
+void Write_Integer_Value(int32_t v, int32_t& w) {
+    if (w < 1 || w > 16) w = 10;
+    Report().Put(Format_I(v, w));
+}
+
+void Write_Blank_Line() { Report().End_Line(); }
+
+void Write_Text_Line(const std::string& text) { Report().Write_Line(text); }
+
+void Write_Trimmed_Text_Line(const std::string& text) { Report().Write_Line(" " + Trim_Right(text)); }
+
+void Write_Text10(const std::string& text) { Report().Put(Format_A(text, 10)); }
+
+void Write_Centred_Text10(const std::string& text, int32_t n) {
+    if (n < 10 || n > 20) return;
+    const int extra = n - 10;
+    const int left = (extra + 1) / 2;
+    Report().Put(std::string(static_cast<std::size_t>(left), ' ') + Format_A(text, 10) +
+                 std::string(static_cast<std::size_t>(extra - left), ' '));
+}
+
+void Write_Blanks(int32_t n) {
+    if (n > 0) Report().Put(std::string(static_cast<std::size_t>(n), ' '));
+}
+
+void Write_Title(const std::string& title) {
+    const std::string dashes(80, '-');
+    const int len = static_cast<int>(title.size());
+    Report().End_Line();
+    Report().Write_Line(dashes);
+    Report().Write_Line(Out_Line().T(41 - len / 2).A(title).Str());
+    Report().Write_Line(dashes);
+    Report().End_Line();
+}
+
+void Write_Plot_Record(const Out_Line& values, const std::string& label) {
+    Out_Line line = values;
+    line.T(Plot_Label_Column).A(label);
+    Write_Line(Unit::Plot, line);
+}
+
+}  // namespace torvi

@@ -1,0 +1,29 @@
+#pragma once
+// The primitives with which report chapters are assembled, and the plot
+// record form. All of them write to the output report (unit 6) except
+// Write_Plot_Record.
+#include <cstdint>
+#include <string>
+
+#include "engine/output/run_units.hpp"
+
+namespace torvi {
+
+// A real in W columns, its form chosen by magnitude (one blank, then F or ES).
+std::string Format_Real_Value(double x, int W, char decimal);
+
+void Write_Real_Value(double x, int32_t W);
+void Write_Integer_Value(int32_t v, int32_t& w);  // w outside 1..16 becomes 10
+void Write_Blank_Line();
+void Write_Text_Line(const std::string& text);
+void Write_Trimmed_Text_Line(const std::string& text);
+void Write_Text10(const std::string& text);
+void Write_Centred_Text10(const std::string& text, int32_t n);
+void Write_Blanks(int32_t n);
+void Write_Title(const std::string& title);
+
+// Column from which a plot record carries its label.
+constexpr int Plot_Label_Column = 105;
+void Write_Plot_Record(const Out_Line& values, const std::string& label);
+
+}  // namespace torvi

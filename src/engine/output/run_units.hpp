@@ -1,0 +1,69 @@
+#pragma once
+// The engine's file units: 0 standard error, 5 the input data file, 6 the
+// output report, 7 the plot output file, 8 the runtime message file. Every
+// subsystem writes through these, never to a stream of its own.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/output/fortran_format.hpp"
+
+namespace torvi {
+
+enum class Unit { Stderr = 0, Input = 5, Report = 6, Plot = 7, Messages = 8 };
+
+// Where unit 8 lands while the runtime message file is not yet open.
+inline constexpr const char* Default_Message_File = "torvi_messages.txt";
+
+class Output_Unit {
+public:
+    Output_Unit(Unit u) : unit_(u) {}
+    Output_Unit(const Output_Unit&) = delete;
+    Output_Unit& operator=(const Output_Unit&) = delete;
+    ~Output_Unit() { Close(); }
+
+    bool Open(const std::string& path);  // created or overwritten
+    void Open_Memory();                  // keeps the text in memory (tests)
+    void Close();
+    void Rewind();                       // start the file afresh
+    bool Is_Open() const { return file_ != nullptr || memory_; }
+
+    void Put(const std::string& piece);        // continue the pending line
+    void Write_Line(const std::string& text);  // pending line + text, ended
+    void End_Line();                           // end the pending line or write an empty one
+    const std::string& Memory_Text() const { return memory_text_; }
+
+private:
+    void Emit(const std::string& line);
+    Unit unit_;
+    std::FILE* file_ = nullptr;
+    bool owns_file_ = false;
+    bool memory_ = false;
+    std::string path_;
+    std::string pending_;
+    bool has_pending_ = false;
+    std::string memory_text_;
+};
+
+Output_Unit& Unit_Stream(Unit u);
+// The decimal symbol of a unit: the report and the message file follow
+// Decimal_Mode, the plot file always uses the full stop.
+char Decimal_Of(Unit u);
+inline Out_Line Line_For(Unit u) { return Out_Line(Decimal_Of(u)); }
+
+void Write_Line(Unit u, const std::string& text);
+inline void Write_Line(Unit u, const Out_Line& line) { Write_Line(u, line.Str()); }
+void Write_Empty_Lines(Unit u, int n);
+void Close_Run_Units();
+
+// Unit 5: the input data file, read whole into lines (CR of CRLF dropped).
+struct Input_Unit {
+    std::vector<std::string> lines;
+    std::size_t next_line = 0;  // index of the next line to read
+    bool open = false;
+    bool Open(const std::string& path);
+    void Close();
+};
+Input_Unit& Input_Data_Unit();
+
+}  // namespace torvi

@@ -1,0 +1,54 @@
+#include "engine/platform.hpp"
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+namespace torvi {
+
+namespace {
+std::function<double()>& Clock_Override() {
+    static std::function<double()> f;
+    return f;
+}
+std::function<Local_Date_Time()>& Local_Override() {
+    static std::function<Local_Date_Time()> f;
+    return f;
+}
+}  // namespace
+
+double Wall_Clock_Seconds() {
+    if (Clock_Override()) return Clock_Override()();
+    using namespace std::chrono;
+    const auto ticks = duration_cast<duration<long long, std::ratio<1, 10000000>>>(
+                           system_clock::now().time_since_epoch())
+                           .count();
+    return static_cast<double>(ticks) / 1.0e7;
+}
+
+Local_Date_Time Local_Time_Now() {
+    if (Local_Override()) return Local_Override()();
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+void Set_Clock_For_Tests(std::function<double()> wall_clock, std::function<Local_Date_Time()> local_time) {
+    Clock_Override() = std::move(wall_clock);
+    Local_Override() = std::move(local_time);
+}
+
+bool File_Exists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+long long File_Size(const std::string& path) {
+    std::error_code ec;
+    const auto n = std::filesystem::file_size(path, ec);
+    return ec ? -1 : static_cast<long long>(n);
+}
+
+}  // namespace torvi

@@ -1,0 +1,63 @@
+// The engine run as a person runs it: through the torvi host program.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sys/wait.h>
+
+#include "test_support.hpp"
+
+namespace torvi {
+namespace {
+
+using test::Read_File;
+using test::Write_File;
+
+class Host : public test::Work_Folder_Test {
+protected:
+    // Runs the host with arguments; returns its exit code, output in out_.
+    int Run(const std::string& args) {
+        const std::string cmd = std::string(TORVI_HOST_PATH) + " " + args + " > host_out.txt 2>&1";
+        const int rc = std::system(cmd.c_str());
+        out_ = Read_File(Path("host_out.txt"));
+        return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    }
+    std::string out_;
+};
+
+TEST_F(Host, RunsTheEngineAndReportsTheStatusInWords) {
+    std::filesystem::create_directory(Path("case"));
+    Write_File(Path("case/pile.txt"), "TORVIP8\r\nTITLE\r\n");
+    EXPECT_EQ(Run("case/pile.txt"), 0);
+    EXPECT_NE(out_.find("Report: " + Path("case/pile.report.txt").string()), std::string::npos);
+    EXPECT_NE(out_.find("Status 0: ended normally"), std::string::npos);
+    EXPECT_EQ(Read_File(Path("case/NAMES.DAT")), "pile.txt\npile.report.txt\npile.plot.txt\npile.messages.txt\n");
+    const std::string messages = Read_File(Path("case/pile.messages.txt"));
+    EXPECT_NE(messages.find("This analysis ended normally"), std::string::npos);
+    EXPECT_NE(messages.find("Runtime for entire analysis by Torvi      = "), std::string::npos);
+    EXPECT_NE(Read_File(Path("case/pile.report.txt")).find("This analysis ended normally"), std::string::npos);
+    const auto list = test::Lines_Of(Read_File(Path("case/M_vs_EI_report_names.txt")));
+    ASSERT_EQ(list.size(), 100u);
+    EXPECT_EQ(list[0], "pile.mc001.txt");
+}
+
+TEST_F(Host, OutputFolderAndDecimalComma) {
+    Write_File(Path("pile.txt"), "TORVIP8\n");
+    EXPECT_EQ(Run("--comma --out results pile.txt"), 0);
+    EXPECT_EQ(Read_File(Path("results/NAMES.DAT")).substr(0, 1), "/");  // the input lies elsewhere: full path
+    EXPECT_NE(Read_File(Path("results/pile.messages.txt")).find(" seconds"), std::string::npos);
+    EXPECT_EQ(Read_File(Path("results/pile.messages.txt")).find("."), std::string::npos);  // no decimal point anywhere
+}
+
+TEST_F(Host, ErrorStatusAndHostProblems) {
+    Write_File(Path("empty.txt"), "");
+    EXPECT_EQ(Run("empty.txt"), 1);
+    EXPECT_NE(out_.find("Status 125: ended with input error 25"), std::string::npos);
+
+    EXPECT_EQ(Run("missing.txt"), 2);
+    EXPECT_NE(out_.find("input file not found"), std::string::npos);
+    EXPECT_EQ(Run(""), 2);
+    EXPECT_EQ(Run("--bogus pile.txt"), 2);
+}
+
+}  // namespace
+}  // namespace torvi

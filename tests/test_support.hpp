@@ -1,0 +1,77 @@
+#pragma once
+// Shared fixtures: a scratch working folder per test, file helpers and a fixed clock.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/model/records.hpp"
+#include "engine/output/run_units.hpp"
+#include "engine/platform.hpp"
+
+namespace torvi::test {
+
+inline std::string Read_File(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+inline void Write_File(const std::filesystem::path& p, const std::string& text) {
+    std::ofstream out(p, std::ios::binary);
+    out << text;
+}
+
+inline std::vector<std::string> Lines_Of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::stringstream ss(text);
+    std::string l;
+    while (std::getline(ss, l)) lines.push_back(l);
+    return lines;
+}
+
+// A fresh folder that is the working folder for the test's lifetime, with
+// the records reset and the clock fixed (run start at t = 1000 s, every
+// later reading 0.25 s on).
+class Work_Folder_Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        old_ = std::filesystem::current_path();
+        std::string tmpl = (std::filesystem::temp_directory_path() / "torvi_test_XXXXXX").string();
+        dir_ = mkdtemp(tmpl.data());
+        std::filesystem::current_path(dir_);
+        Reset_All_Records();
+        ticks_ = 0;
+        Set_Clock_For_Tests([this] { return 1000.0 + 0.25 * (ticks_++ > 0 ? 1 : 0); },
+                            [] { return Local_Date_Time{2026, 12, 12, 9, 30, 0}; });
+    }
+    void TearDown() override {
+        Close_Run_Units();
+        Set_Clock_For_Tests(nullptr, nullptr);
+        std::filesystem::current_path(old_);
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    std::filesystem::path Path(const std::string& name) const { return dir_ / name; }
+    // NAMES.DAT with the given records (fewer than four to test short files).
+    void Write_Names(const std::vector<std::string>& records) {
+        std::string text;
+        for (const auto& r : records) text += r + "\n";
+        Write_File(Path("NAMES.DAT"), text);
+    }
+    void Write_Standard_Run(const std::string& input_text) {
+        Write_File(Path("in.txt"), input_text);
+        Write_Names({"in.txt", "out.txt", "plot.txt", "msg.txt"});
+        Write_File(Path("M_vs_EI_report_names.txt"), "mc1.txt\nmc2.txt\n");
+    }
+    std::filesystem::path dir_;
+    std::filesystem::path old_;
+    int ticks_ = 0;
+};
+
+}  // namespace torvi::test
