@@ -1,0 +1,166 @@
+#include "input/input_reader.hpp"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/model/fixed_array.hpp"
+#include "engine/output/registers.hpp"
+#include "engine/output/run_units.hpp"
+
+namespace torvi {
+
+namespace {
+
+bool Is_Separator_Blank(char c) { return c == ' ' || c == '\t'; }
+
+void Raise_End_Of_File(const std::string& section) {
+    Raise_Input_Error(Input_Error_End_Of_File,
+                      {"Problem:  The input data file ends inside the section " + section + ",",
+                       "          after line " + std::to_string(Last_Input_Line_Number()) + ".",
+                       "Solution: Complete the section and end the file with the line END."});
+}
+
+}  // namespace
+
+int Last_Input_Line_Number() { return static_cast<int>(Input_Data_Unit().next_line); }
+
+void Raise_Input_Error(int n, const std::vector<std::string>& lines) {
+    for (Unit u : {Unit::Report, Unit::Messages}) {
+        Write_Empty_Lines(u, 2);
+        Write_Line(u, "**** Input Data Error No. " + std::to_string(n) + " ****");
+        Write_Line(u, "");
+        for (const auto& l : lines) Write_Line(u, l);
+    }
+    Record_Input_Error(n);
+}
+
+bool Check_Count(int32_t n, int32_t lo, int32_t hi, const std::string& section, const std::string& what) {
+    if (n >= lo && n <= hi) return true;
+    Raise_Input_Error(Input_Error_Count_Out_Of_Range,
+                      {"Problem:  The number of " + what + " in the section " + section + " is " + std::to_string(n) +
+                           " (line " + std::to_string(Last_Input_Line_Number()) + ").",
+                       "          It must lie between " + std::to_string(lo) + " and " + std::to_string(hi) + ".",
+                       "Solution: Correct the input data file."});
+    return false;
+}
+
+bool Read_Line_A256(std::string& line, const std::string& section) {
+    auto& in = Input_Data_Unit();
+    if (in.next_line >= in.lines.size()) {
+        Raise_End_Of_File(section);
+        return false;
+    }
+    line = Fit_Text(in.lines[in.next_line++], LineLength);
+    return true;
+}
+
+bool Parse_Int(const std::string& s, int32_t& v) {
+    const char* b = s.data();
+    const char* e = b + s.size();
+    if (b != e && *b == '+') {
+        ++b;
+        if (b != e && *b == '-') return false;
+    }
+    int32_t x = 0;
+    auto r = std::from_chars(b, e, x);
+    if (r.ec != std::errc() || r.ptr != e || b == e) return false;
+    v = x;
+    return true;
+}
+
+bool Parse_Real(const std::string& s, double& v) {
+    std::string t = s;
+    for (char& c : t)
+        if (c == 'd' || c == 'D') c = 'E';
+    const char* b = t.data();
+    const char* e = b + t.size();
+    if (b != e && *b == '+') {
+        ++b;
+        if (b != e && (*b == '+' || *b == '-')) return false;
+    }
+    double x = 0.0;
+    auto r = std::from_chars(b, e, x, std::chars_format::general);
+    if (r.ec != std::errc() || r.ptr != e || !std::isfinite(x)) return false;
+    v = x;
+    return true;
+}
+
+List_Read::List_Read(std::string section) : section_(std::move(section)) {}
+
+List_Read::Token_Kind List_Read::Next_Token(std::string& token) {
+    if (ended_) return Token_Kind::End;
+    auto& in = Input_Data_Unit();
+    for (;;) {
+        if (!have_line_) {
+            if (in.next_line >= in.lines.size()) {
+                Raise_End_Of_File(section_);
+                ok_ = false;
+                return Token_Kind::End;
+            }
+            line_ = in.lines[in.next_line++];
+            pos_ = 0;
+            have_line_ = true;
+        }
+        while (pos_ < line_.size() && Is_Separator_Blank(line_[pos_])) ++pos_;
+        if (pos_ >= line_.size()) {
+            have_line_ = false;
+            continue;
+        }
+        if (line_[pos_] == '/') {
+            ended_ = true;
+            return Token_Kind::End;
+        }
+        if (line_[pos_] == ',') {
+            ++pos_;
+            return Token_Kind::Null;  // a value left empty between separators
+        }
+        const std::size_t start = pos_;
+        while (pos_ < line_.size() && !Is_Separator_Blank(line_[pos_]) && line_[pos_] != ',' && line_[pos_] != '/')
+            ++pos_;
+        token = line_.substr(start, pos_ - start);
+        // One comma after a value (with blanks around it) belongs to that value.
+        std::size_t p = pos_;
+        while (p < line_.size() && Is_Separator_Blank(line_[p])) ++p;
+        if (p < line_.size() && line_[p] == ',') pos_ = p + 1;
+        return Token_Kind::Value;
+    }
+}
+
+List_Read& List_Read::Int(int32_t& v) {
+    if (!ok_) return *this;
+    std::string t;
+    if (Next_Token(t) != Token_Kind::Value) return *this;
+    if (!Parse_Int(t, v)) {
+        ok_ = false;
+        Raise_Input_Error(Input_Error_Bad_Number,
+                          {"Problem:  A whole number was expected in the section " + section_ + " where line " +
+                               std::to_string(Last_Input_Line_Number()) + " has \"" + t + "\":",
+                           "          " + Trim_Right(line_),
+                           "Solution: Correct the input data file."});
+    }
+    return *this;
+}
+
+List_Read& List_Read::Real(double& v) {
+    if (!ok_) return *this;
+    std::string t;
+    if (Next_Token(t) != Token_Kind::Value) return *this;
+    if (!Parse_Real(t, v)) {
+        ok_ = false;
+        Raise_Input_Error(Input_Error_Bad_Number,
+                          {"Problem:  A number was expected in the section " + section_ + " where line " +
+                               std::to_string(Last_Input_Line_Number()) + " has \"" + t + "\":",
+                           "          " + Trim_Right(line_),
+                           "Solution: Correct the input data file."});
+    }
+    return *this;
+}
+
+List_Read& List_Read::Word(std::string& w) {
+    if (!ok_) return *this;
+    std::string t;
+    if (Next_Token(t) == Token_Kind::Value) w = t;
+    return *this;
+}
+
+}  // namespace torvi

@@ -1,0 +1,70 @@
+#pragma once
+// How the section readers take their lines from the input data file (unit 5):
+// whole lines (A256) and list-directed reads of numbers and words. Every
+// failure is an orderly input error that names the section and the line,
+// already written and recorded when the call returns false.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace torvi {
+
+constexpr int LineLength = 256;
+
+// The reader's own stops, beyond the errors that the sections define.
+constexpr int Input_Error_Missing_Option = 76;   // a required option line is absent
+constexpr int Input_Error_Not_Supported = 77;    // a section kind this engine cannot read yet
+constexpr int Input_Error_End_Of_File = 90;      // the file ends inside a section or before END
+constexpr int Input_Error_Bad_Number = 91;       // text where a number is read
+constexpr int Input_Error_Count_Out_Of_Range = 92;  // a count beyond its record's capacity
+constexpr int Input_Error_Missing_Tag = 93;      // first item is not the file tag
+
+// 1-based line number of the last line read from the input data file.
+int Last_Input_Line_Number();
+
+// Reads the next line whole, cut or blank-padded to 256 characters.
+// At the end of the file: input error 90 naming the section.
+bool Read_Line_A256(std::string& line, const std::string& section);
+
+// Writes an input error block ("**** Input Data Error No. n ****", an empty
+// line, then the given lines) to the report and the runtime message file and
+// records the error.
+void Raise_Input_Error(int n, const std::vector<std::string>& lines);
+
+// A count read from the file must lie in lo..hi before anything is stored
+// with it; otherwise input error 92 naming the section and the item.
+bool Check_Count(int32_t n, int32_t lo, int32_t hi, const std::string& section, const std::string& what);
+
+// One list-directed read: it starts at the next unread line and takes items
+// from it, continuing on the following lines when the line has too few;
+// whatever follows the last item on its last line is ignored. Values are
+// separated by blanks or a comma; an empty value between two commas and the
+// items after a slash leave their variables unchanged.
+//
+//   List_Read r("LOADING");
+//   r.Int(n).Real(v1).Real(v2);
+//   if (!r.Ok()) return;
+class List_Read {
+public:
+    explicit List_Read(std::string section);
+    List_Read& Int(int32_t& v);
+    List_Read& Real(double& v);
+    List_Read& Word(std::string& w);
+    bool Ok() const { return ok_; }
+
+private:
+    enum class Token_Kind { Value, Null, End };
+    Token_Kind Next_Token(std::string& token);
+    std::string section_;
+    std::string line_;
+    std::size_t pos_ = 0;
+    bool have_line_ = false;
+    bool ended_ = false;  // a slash ended the read
+    bool ok_ = true;
+};
+
+// Parses a whole list-directed integer or real; false when the text is not one.
+bool Parse_Int(const std::string& s, int32_t& v);
+bool Parse_Real(const std::string& s, double& v);
+
+}  // namespace torvi
