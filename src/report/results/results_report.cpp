@@ -6,7 +6,9 @@
 
 namespace torvi {
 
-// Stand-in until the summary chapter exists.
+// Stand-ins until the results chapters exist.
+void Write_Load_Case_Results(int32_t, int32_t) {}
+void Compute_PY_Output_Curves() {}
 void Write_Results_Summary() {}
 
 void Write_Warning_Summary() {
