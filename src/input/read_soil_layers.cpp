@@ -1,11 +1,199 @@
 #include "input/read_soil_layers.hpp"
 
+#include "engine/model/input_records.hpp"
+#include "engine/model/run_records.hpp"
+#include "engine/output/registers.hpp"
+#include "engine/output/run_units.hpp"
 #include "input/input_reader.hpp"
 
 namespace torvi {
-// Stand-in until soil layers can be read.
-void Read_Soil_Layers() {
-    Raise_Input_Error(Input_Error_Not_Supported, {"Problem:  The section SOIL LAYERS cannot be read by this version.",
-                                                  "Solution: Use a version of the engine that reads soil layers."});
+
+namespace {
+
+const char* const Soil_Keyword = "SOIL LAYERS";
+
+// Soil model codes whose words the p-y pass dispatches on.
+constexpr int32_t Soil_Code_User_PY = 14;
+constexpr int32_t Soil_Code_MassRock = 16;
+constexpr int32_t Soil_Code_Frozen = 18;
+constexpr int32_t Last_Soil_Model_Code = 18;
+
+std::string I0(long long v) { return Format_I(v, 0); }
+
+void Raise_Top_Layer_Depth_Error() {
+    for (Unit u : {Unit::Report, Unit::Messages})
+        Write_Block(u, {"", "**** INPUT ERROR NO. 61 ****", "",
+                        "There is an error in the definition of the depth range for the top soil layer.",
+                        "Problem:  The depth of the bottom of the top soil layer is less than or equal to zero. ",
+                        "          This may cause the algorithm  for layering correction to p-y curves to ",
+                        "          generate incorrect p-y curves for layers below the top layer.",
+                        "Solution: The top soil layer must extend from the ground surface to below the pile head. ",
+                        "          Soil layer 1 must be defined so that the vertical effective stress at the pile ",
+                        "          head is correctly generated with the correct vertical thickness for the top layer. ",
+                        "          One way to correct the input data is to combine the upper soil layers into a single ",
+                        "          layer with an effective unit weight that results in the correct effective stress ",
+                        "          at the pile head and to extend the upper layer to just below the top of the pile.",
+                        ""});
+    Record_Run_Error(Input_Error_Id(61), Input_Error_Base + 61);
 }
+
+// A layer without a soil model: accepting it would shift the layers against
+// their property points, so the line is refused.
+void Raise_Unknown_Soil_Model(int l, int32_t code, std::size_t line_index) {
+    const auto& in = Input_Data_Unit();
+    const std::string line = line_index < in.lines.size() ? in.lines[line_index] : std::string();
+    for (Unit u : {Unit::Report, Unit::Messages}) {
+        Write_Line(u, "");
+        Write_Line(u, "INPUT ERROR - Unrecognized soil model code " + I0(code) + " for soil layer " + I0(l) +
+                          " (the codes are 1 to " + I0(Last_Soil_Model_Code) + ")");
+        Write_Block(u, {"", "", "***** Input Error No. 99 *****", "",
+                        "The following line is unrecognized or is out-of-order", "", Fit_Text(line, LineLength), "",
+                        ""});
+    }
+    Record_Run_Error(Input_Error_Id(99), Input_Error_Base + 99);
+}
+
+// One user p-y curve: its depth, the property line with the point count, then the points.
+bool Read_User_Curve(int j, double depth) {
+    auto& c = User_PY_Curve_Data;
+    c.X_User_PY_Curve(j) = depth;
+    int32_t n = 0;
+    List_Read r(Soil_Keyword);
+    r.Real(Soil_Property_Profile.Gamma_Profile(j)).Int(n);
+    if (!r.Ok()) return false;
+    if (n > MaxUserPYPoints) {
+        Check_Count(n, 0, MaxUserPYPoints, Soil_Keyword, "points of user p-y curve " + I0(j));
+        return false;
+    }
+    c.Num_User_PY_Points(j) = n;
+    for (int i = 1; i <= n; ++i) {
+        List_Read p(Soil_Keyword);
+        p.Real(c.User_PY_y(j, i)).Real(c.User_PY_p(j, i));
+        if (!p.Ok()) return false;
+    }
+    return true;
+}
+
+// The property line of point j (top or bottom of layer l) for soil model code.
+bool Read_Property_Line(int l, int32_t code, int j, bool top) {
+    auto& P = Soil_Property_Profile;
+    auto& L = Soil_Layer_Data;
+    if (code == Soil_Code_User_PY) return Read_User_Curve(j, top ? L.XLayerTop(l) : L.XLayerBottom(l));
+    double& k = top ? L.Subgrade_k_Top(l) : L.Subgrade_k_Bottom(l);  // k, or Eir for weak rock
+    List_Read r(Soil_Keyword);
+    r.Real(P.Gamma_Profile(j));
+    switch (code) {
+        case 1:  // SoftClay
+        case 3:  // StfClyAW
+            r.Real(P.Cu_Profile(j)).Real(P.Eps50_Profile(j));
+            break;
+        case 2:  // StfClyBW
+        case 4:  // StfClyAK
+            r.Real(P.Cu_Profile(j)).Real(P.Eps50_Profile(j)).Real(k);
+            break;
+        case 5:  // Sand
+        case 6:  // API Sand
+            r.Real(P.Phi_Profile(j)).Real(k);
+            break;
+        case 7: break;  // Liq Sand
+        case 8:         // WeakRock
+            r.Real(P.Cu_Profile(j)).Real(k).Real(P.RQD_Profile(j)).Real(P.krm_Profile(j));
+            break;
+        case 9: r.Real(P.Cu_Profile(j)); break;  // Vuggy LS
+        case 10:                                 // Piedmont: all six items whatever the test
+            r.Int(P.i_Field_Test_Type(j))
+                .Real(P.SPT_N_Profile(j))
+                .Real(P.qc_Profile(j))
+                .Real(P.Edmt_Profile(j))
+                .Real(P.Epmt_Profile(j));
+            break;
+        case 11:  // Cem Silt
+            r.Real(P.Cu_Profile(j)).Real(P.Phi_Profile(j)).Real(P.Eps50_Profile(j)).Real(k);
+            break;
+        case 12: r.Real(P.qc_Profile(j)); break;         // KS Loess
+        case 13: r.Real(P.Elastic_k_Profile(j)); break;  // Elast SG
+        case 15:                                         // SoftClyJ
+            r.Real(P.Cu_Profile(j)).Real(P.Eps50_Profile(j)).Real(P.J_Profile(j));
+            break;
+        case 16:  // MassRock
+            r.Real(P.HB_qu_Profile(j))
+                .Int(P.i_HB_Rock_Type(j))
+                .Real(P.Poisson_Profile(j))
+                .Real(P.GSI_Profile(j))
+                .Real(P.Ei_Profile(j))
+                .Real(P.Erm_Profile(j));
+            break;
+        case 17:  // HyLiqSnd
+            r.Real(P.SPT_N_Profile(j)).Real(P.Residual_Strength_Profile(j)).Real(P.Eps50_Profile(j));
+            break;
+        default: break;
+    }
+    return r.Ok();
+}
+
+bool Read_Layer_Properties(int l, int32_t code) {
+    if (code == Soil_Code_Frozen) return true;  // no property lines
+    if (!Read_Property_Line(l, code, 2 * l - 1, true)) return false;
+    if (!Read_Property_Line(l, code, 2 * l, false)) return false;
+    if (code == Soil_Code_MassRock) {
+        // The top line's rock type and GSI hold for the whole layer.
+        auto& P = Soil_Property_Profile;
+        P.i_HB_Rock_Type(2 * l) = P.i_HB_Rock_Type(2 * l - 1);
+        P.GSI_Profile(2 * l) = P.GSI_Profile(2 * l - 1);
+    }
+    return true;
+}
+
+}  // namespace
+
+void Read_Soil_Layers() {
+    Write_Line(Unit::Messages, "Reading soil layering data");
+    auto& L = Soil_Layer_Data;
+    auto& P = Soil_Property_Profile;
+    int32_t n = 0;
+    {
+        List_Read r(Soil_Keyword);
+        r.Int(n);
+        if (!r.Ok()) return;
+    }
+    if (n > MaxSoilLayers) {
+        Check_Count(n, 0, MaxSoilLayers, Soil_Keyword, "soil layers");
+        return;
+    }
+    L.i_Number_of_Layers = n;
+    int32_t accepted = 0;
+    for (int l = 1; l <= n; ++l) {
+        const std::size_t layer_line = Input_Data_Unit().next_line;
+        int32_t code = 0;
+        double top = 0.0, bottom = 0.0;
+        {
+            List_Read r(Soil_Keyword);
+            r.Int(code).Real(top).Real(bottom);
+            if (!r.Ok()) return;
+        }
+        L.XLayerTop(l) = top;
+        L.XLayerBottom(l) = bottom;
+        if (l == 1 && top < 0.0 && bottom <= 0.0) {
+            L.i_SoilLayer_py_Type(l) = code;
+            Raise_Top_Layer_Depth_Error();
+            return;
+        }
+        if (code < 1 || code > Last_Soil_Model_Code) {
+            Raise_Unknown_Soil_Model(l, code, layer_line);
+            return;
+        }
+        L.i_SoilLayer_py_Type(l) = code;
+        if (!Read_Layer_Properties(l, code)) return;
+        ++accepted;
+        P.X_Profile(2 * accepted - 1) = top;
+        P.X_Gamma_Profile(2 * accepted - 1) = top;
+        P.X_Profile(2 * accepted) = bottom;
+        P.X_Gamma_Profile(2 * accepted) = bottom;
+    }
+    P.Num_Profile_Points = 2 * accepted;
+    P.Num_Gamma_Profile_Points = 2 * accepted;
+    L.i_Number_of_Layers = accepted;
+    Pile_Property_Table.XGroundSurface = L.XLayerTop(1);
+}
+
 }  // namespace torvi

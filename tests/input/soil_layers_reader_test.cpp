@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "input/read_soil_layers.hpp"
+#include "sections_and_soil_fixture.hpp"
+
+namespace torvi {
+namespace {
+
+class Soil_Layers_Reader : public test::Section_Body_Test {};
+
+const auto& P() { return Soil_Property_Profile; }
+const auto& L() { return Soil_Layer_Data; }
+
+// A property read at point j (2l-1 top, 2l bottom of layer l).
+struct Property {
+    const char* name;
+    std::function<double(int j)> at;
+    double top, bottom;
+};
+
+double K_At(int j) { return j % 2 ? L().Subgrade_k_Top((j + 1) / 2) : L().Subgrade_k_Bottom(j / 2); }
+
+struct Model_Case {
+    int32_t code;
+    const char* top_line;  // with the point lines of a user curve
+    const char* bottom_line;
+    std::vector<Property> properties;
+};
+
+TEST_F(Soil_Layers_Reader, EveryModelReadsItsOwnItemsIntoItsPoints) {
+    auto gamma = [](int j) { return P().Gamma_Profile(j); };
+    auto cu = [](int j) { return P().Cu_Profile(j); };
+    auto eps = [](int j) { return P().Eps50_Profile(j); };
+    auto phi = [](int j) { return P().Phi_Profile(j); };
+    auto spt = [](int j) { return P().SPT_N_Profile(j); };
+    auto qc = [](int j) { return P().qc_Profile(j); };
+    const std::vector<Model_Case> cases = {
+        {1, "110 500 0.02", "112 800 0.01",
+         {{"gamma", gamma, 110, 112}, {"cu", cu, 500, 800}, {"e50", eps, 0.02, 0.01}}},
+        {2, "115 2000 0.005 500", "116 2500 0.004 600",
+         {{"gamma", gamma, 115, 116}, {"cu", cu, 2000, 2500}, {"e50", eps, 0.005, 0.004}, {"k", K_At, 500, 600}}},
+        {3, "120 3000 0.004", "121 3500 0.003", {{"cu", cu, 3000, 3500}, {"e50", eps, 0.004, 0.003}}},
+        {4, "118 1500 0.006 400", "119 1600 0.005 450", {{"cu", cu, 1500, 1600}, {"k", K_At, 400, 450}}},
+        {5, "60 32 60", "62 34 90", {{"gamma", gamma, 60, 62}, {"phi", phi, 32, 34}, {"k", K_At, 60, 90}}},
+        {6, "63 35 125", "64 36 150", {{"phi", phi, 35, 36}, {"k", K_At, 125, 150}}},
+        {7, "55", "56", {{"gamma", gamma, 55, 56}}},
+        {8, "140 1000 50000 50 0.0005", "141 1200 60000 60 0.0004",
+         {{"qu", cu, 1000, 1200},
+          {"Eir", K_At, 50000, 60000},
+          {"RQD", [](int j) { return P().RQD_Profile(j); }, 50, 60},
+          {"krm", [](int j) { return P().krm_Profile(j); }, 0.0005, 0.0004}}},
+        {9, "145 1500", "146 1800", {{"gamma", gamma, 145, 146}, {"qu", cu, 1500, 1800}}},
+        {10, "125 2 20 150 3000 4000", "126 1 25 160 3100 4100",
+         {{"test", [](int j) { return double(P().i_Field_Test_Type(j)); }, 2, 1},
+          {"N60", spt, 20, 25},
+          {"qc", qc, 150, 160},
+          {"Edmt", [](int j) { return P().Edmt_Profile(j); }, 3000, 3100},
+          {"Epmt", [](int j) { return P().Epmt_Profile(j); }, 4000, 4100}}},
+        {11, "122 400 30 0.01 200", "123 450 31 0.009 210",
+         {{"cu", cu, 400, 450}, {"phi", phi, 30, 31}, {"e50", eps, 0.01, 0.009}, {"k", K_At, 200, 210}}},
+        {12, "100 300", "101 320", {{"gamma", gamma, 100, 101}, {"qc", qc, 300, 320}}},
+        {13, "105 1000", "106 1200", {{"Es", [](int j) { return P().Elastic_k_Profile(j); }, 1000, 1200}}},
+        {14, "107 2\n0 0\n1 500", "108 3\n0 0\n0.5 300\n2 700", {{"gamma", gamma, 107, 108}}},
+        {15, "109 600 0.01 0.25", "110 700 0.008 0.5",
+         {{"cu", cu, 600, 700}, {"e50", eps, 0.01, 0.008}, {"J", [](int j) { return P().J_Profile(j); }, 0.25, 0.5}}},
+        // The rock type and GSI of the top line hold for the whole layer.
+        {16, "150 5000 12 0.25 45 3000000 1000000", "151 5500 35 0.3 60 3100000 1100000",
+         {{"qu", [](int j) { return P().HB_qu_Profile(j); }, 5000, 5500},
+          {"rock", [](int j) { return double(P().i_HB_Rock_Type(j)); }, 12, 12},
+          {"nu", [](int j) { return P().Poisson_Profile(j); }, 0.25, 0.3},
+          {"GSI", [](int j) { return P().GSI_Profile(j); }, 45, 45},
+          {"Ei", [](int j) { return P().Ei_Profile(j); }, 3000000, 3100000},
+          {"Erm", [](int j) { return P().Erm_Profile(j); }, 1000000, 1100000}}},
+        {17, "115 10 200 0.05", "116 12 250 0.04",
+         {{"N160", spt, 10, 12},
+          {"Sr", [](int j) { return P().Residual_Strength_Profile(j); }, 200, 250},
+          {"e50", eps, 0.05, 0.04}}},
+        {18, nullptr, nullptr, {}},
+    };
+    // Layers 2 ft thick with 1 ft gaps: the depths stay as read.
+    std::string body = std::to_string(cases.size()) + "\n";
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto& c = cases[i];
+        body += std::to_string(c.code) + " " + std::to_string(3 * i) + " " + std::to_string(3 * i + 2) + "\n";
+        if (c.top_line) body += std::string(c.top_line) + "\n" + c.bottom_line + "\n";
+    }
+    Use_US();
+    Give_Body(body);
+    Read_Soil_Layers();
+    ASSERT_EQ(Run_Status.i_Error_Code, 0) << Report();
+    EXPECT_EQ(Lines_Read(), Input_Data_Unit().lines.size());
+    EXPECT_EQ(L().i_Number_of_Layers, 18);
+    EXPECT_EQ(P().Num_Profile_Points, 36);
+    EXPECT_EQ(P().Num_Gamma_Profile_Points, 36);
+    EXPECT_EQ(Pile_Property_Table.XGroundSurface, 0.0);
+    EXPECT_EQ(Messages(), "Reading soil layering data\n");
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto& c = cases[i];
+        const int l = static_cast<int>(i) + 1;
+        const double top = 3.0 * (l - 1);
+        SCOPED_TRACE(Run_Text_Tables.py_Type_Names(c.code));
+        EXPECT_EQ(L().i_SoilLayer_py_Type(l), c.code);
+        EXPECT_EQ(L().XLayerTop(l), top);
+        EXPECT_EQ(L().XLayerBottom(l), top + 2);
+        EXPECT_EQ(P().X_Profile(2 * l - 1), top);
+        EXPECT_EQ(P().X_Gamma_Profile(2 * l), top + 2);
+        for (const auto& p : c.properties) {
+            EXPECT_DOUBLE_EQ(p.at(2 * l - 1), p.top) << p.name;
+            EXPECT_DOUBLE_EQ(p.at(2 * l), p.bottom) << p.name;
+        }
+    }
+    const auto& u = User_PY_Curve_Data;
+    EXPECT_EQ(u.X_User_PY_Curve(27), 39.0);
+    EXPECT_EQ(u.X_User_PY_Curve(28), 41.0);
+    EXPECT_EQ(u.Num_User_PY_Points(27), 2);
+    EXPECT_EQ(u.Num_User_PY_Points(28), 3);
+    EXPECT_EQ(u.User_PY_y(27, 2), 1.0);
+    EXPECT_EQ(u.User_PY_p(27, 2), 500.0);
+    EXPECT_EQ(u.User_PY_y(28, 3), 2.0);
+    EXPECT_EQ(u.User_PY_p(28, 2), 300.0);
+}
+
+TEST_F(Soil_Layers_Reader, FirstLayerAbovePileHeadEndingAtOrAboveItIsErrorSixtyOne) {
+    struct Case {
+        const char* layer;
+        bool raised;
+    };
+    const Case cases[] = {{"-2 -1", true}, {"-2 0", true}, {"-2 0.5", false}, {"0 -1", false}};
+    for (const auto& c : cases) {
+        Reset_All_Records();
+        Clear_Output();
+        Soil_Property_Profile.Num_Profile_Points = 8;
+        Pile_Property_Table.XGroundSurface = 3.5;
+        Give_Body(std::string("1\n7 ") + c.layer + "\n50\n51\n");
+        Read_Soil_Layers();
+        EXPECT_EQ(Run_Status.i_Error_Code, c.raised ? 161 : 0) << c.layer;
+        if (c.raised) {
+            EXPECT_EQ(L().i_Number_of_Layers, 1);
+            EXPECT_EQ(P().Num_Profile_Points, 8);
+            EXPECT_EQ(Pile_Property_Table.XGroundSurface, 3.5);
+            EXPECT_EQ(Lines_Read(), 2u);
+        } else {
+            EXPECT_EQ(Pile_Property_Table.XGroundSurface, L().XLayerTop(1));
+            EXPECT_EQ(P().Gamma_Profile(2), 51.0);
+        }
+    }
+    Reset_All_Records();
+    Clear_Output();
+    Give_Body("1\n7 -2 -1\n50\n51\n");
+    Read_Soil_Layers();
+    const std::string block =
+        "\n**** INPUT ERROR NO. 61 ****\n\n"
+        "There is an error in the definition of the depth range for the top soil layer.\n"
+        "Problem:  The depth of the bottom of the top soil layer is less than or equal to zero. \n"
+        "          This may cause the algorithm  for layering correction to p-y curves to \n"
+        "          generate incorrect p-y curves for layers below the top layer.\n"
+        "Solution: The top soil layer must extend from the ground surface to below the pile head. \n"
+        "          Soil layer 1 must be defined so that the vertical effective stress at the pile \n"
+        "          head is correctly generated with the correct vertical thickness for the top layer. \n"
+        "          One way to correct the input data is to combine the upper soil layers into a single \n"
+        "          layer with an effective unit weight that results in the correct effective stress \n"
+        "          at the pile head and to extend the upper layer to just below the top of the pile.\n\n";
+    EXPECT_EQ(Report(), block + "\n\nTorvi ended prematurely due to input error number INP00061\n");
+    EXPECT_EQ(Messages(), "Reading soil layering data\n" + block);
+}
+
+TEST_F(Soil_Layers_Reader, FrozenSoilReadsNoLinesButCounts) {
+    Soil_Property_Profile.Cu_Profile(3) = 7.0;
+    Soil_Property_Profile.Gamma_Profile(4) = 8.0;
+    Give_Body("3\n1 0 10\n110 500 0.02\n112 800 0.01\n18 10 20\n5 20 30\n60 32 60\n62 34 90\n");
+    Read_Soil_Layers();
+    ASSERT_EQ(Run_Status.i_Error_Code, 0) << Report();
+    EXPECT_EQ(L().i_Number_of_Layers, 3);
+    EXPECT_EQ(P().X_Profile(3), 10.0);
+    EXPECT_EQ(P().X_Profile(4), 20.0);
+    EXPECT_EQ(P().Cu_Profile(3), 7.0);
+    EXPECT_EQ(P().Gamma_Profile(4), 8.0);
+    EXPECT_EQ(P().Phi_Profile(5), 32.0);
+}
+
+TEST_F(Soil_Layers_Reader, NoLayersSetsTheCountsToZero) {
+    for (const char* n : {"0", "-3"}) {
+        Reset_All_Records();
+        Soil_Layer_Data.XLayerTop(1) = 4.0;
+        Soil_Property_Profile.Num_Profile_Points = 10;
+        Give_Body(std::string(n) + "\n1 0 10\n");
+        Read_Soil_Layers();
+        EXPECT_EQ(Run_Status.i_Error_Code, 0);
+        EXPECT_EQ(Lines_Read(), 1u);
+        EXPECT_EQ(L().i_Number_of_Layers, 0) << n;
+        EXPECT_EQ(P().Num_Profile_Points, 0);
+        EXPECT_EQ(P().Num_Gamma_Profile_Points, 0);
+        EXPECT_EQ(Pile_Property_Table.XGroundSurface, 4.0);
+    }
+}
+
+TEST_F(Soil_Layers_Reader, UserCurveWithoutTopPointsGoesOnToTheBottomLine) {
+    Give_Body("1\n14 0 10\n100 0\n110 2\n0 0\n1 400\n");
+    Read_Soil_Layers();
+    ASSERT_EQ(Run_Status.i_Error_Code, 0) << Report();
+    const auto& u = User_PY_Curve_Data;
+    EXPECT_EQ(u.Num_User_PY_Points(1), 0);
+    EXPECT_EQ(u.Num_User_PY_Points(2), 2);
+    EXPECT_EQ(u.X_User_PY_Curve(1), 0.0);
+    EXPECT_EQ(u.X_User_PY_Curve(2), 10.0);
+    EXPECT_EQ(P().Gamma_Profile(2), 110.0);
+    EXPECT_EQ(u.User_PY_p(2, 2), 400.0);
+}
+
+TEST_F(Soil_Layers_Reader, UnusableCountsAndCodesAreInputErrors) {
+    const std::string clay = "1 0 10\n110 500 0.02\n112 800 0.01\n";
+    struct Case {
+        const char* name;
+        std::string body;
+        int32_t code;
+        std::string report_part;
+    };
+    const Case cases[] = {
+        {"41 layers", "41\n" + clay, 192, "The number of soil layers in the section SOIL LAYERS is 41"},
+        {"code 19", "2\n" + clay + "19 10 20\n", 199,
+         "\nINPUT ERROR - Unrecognized soil model code 19 for soil layer 2 (the codes are 1 to 18)\n" +
+             test::Error_99_Block("19 10 20")},
+        {"code 20", "2\n" + clay + "20 10 20\n", 199, "Unrecognized soil model code 20 for soil layer 2"},
+        {"code 0", "1\n0 0 10\n", 199, "Unrecognized soil model code 0 for soil layer 1"},
+        {"code 21", "1\n21 0 10\n", 199, "Unrecognized soil model code 21 for soil layer 1"},
+        {"51 user points", "1\n14 0 10\n100 51\n", 192, "The number of points of user p-y curve 1"},
+        {"a word for a code", "1\nclay 0 10\n", 191, "Input Data Error No. 91"},
+        {"file ends in a layer", "1\n1 0 10\n110 500 0.02\n", 190, "Input Data Error No. 90"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset_All_Records();
+        Clear_Output();
+        Soil_Layer_Data.i_Number_of_Layers = 5;
+        Soil_Property_Profile.Num_Profile_Points = 10;
+        Give_Body(c.body);
+        Read_Soil_Layers();
+        EXPECT_EQ(Run_Status.i_Error_Code, c.code);
+        EXPECT_NE(Report().find(c.report_part), std::string::npos) << Report();
+        EXPECT_NE(Messages().find(c.report_part.substr(0, 40)), std::string::npos) << Messages();
+        EXPECT_EQ(P().Num_Profile_Points, 10);  // nothing shifted or counted
+        EXPECT_EQ(User_PY_Curve_Data.Num_User_PY_Points(1), 0);
+        for (int l = 1; l <= 2; ++l) {
+            const int32_t code = L().i_SoilLayer_py_Type(l);
+            EXPECT_TRUE(code >= 0 && code <= 18) << code;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace torvi
