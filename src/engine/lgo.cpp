@@ -11,6 +11,7 @@
 #include "engine/platform.hpp"
 #include "engine/special_analyses.hpp"
 #include "engine/unit_labels.hpp"
+#include "input/input_reader.hpp"
 #include "input/read_input_data.hpp"
 #include "input/unit_conversion.hpp"
 #include "report/echo/input_echo.hpp"
@@ -270,10 +271,20 @@ bool Read_And_Prepare_Input() {
         Record_Input_Error(25);
         return false;
     }
-    if (Read_File_Tag() == "TORVIP8") {
-        Read_Input_Data();
-        if (Error_Raised()) return false;
+    // Without the tag the file is not ours to read: running on records it
+    // never filled would end as a success with nothing analysed.
+    const std::string tag = Read_File_Tag();
+    if (tag != "TORVIP8") {
+        const std::string found = Trim_Right(tag);
+        Raise_Input_Error(Input_Error_Missing_Tag,
+                          {"Problem:  The file tag TORVIP8 is missing from the start of the input data file;",
+                           found.empty() ? std::string("          the file holds no item at all.")
+                                         : "          its first item is \"" + found + "\".",
+                           "Solution: Make TORVIP8 the first line of the input data file."});
+        return false;
     }
+    Read_Input_Data();
+    if (Error_Raised()) return false;
     Write_Line(Unit::Messages, "Reading of input data completed");
     const int32_t units = Run_Options.IUNITS;
     if (units == Run_Options.i_Units_USCS) Run_Status.ib_Units_Converted = False_Value;

@@ -1,7 +1,150 @@
 #include "input/read_input_data.hpp"
 
+#include <utility>
+#include <vector>
+
+#include "engine/model/records.hpp"
+#include "engine/output/registers.hpp"
+#include "input/input_reader.hpp"
+#include "input/read_loading.hpp"
+#include "input/read_lrfd.hpp"
+#include "input/read_options.hpp"
+#include "input/read_pile_extras.hpp"
+#include "input/read_sections.hpp"
+#include "input/read_soil_layers.hpp"
+#include "input/read_special_controls.hpp"
+
 namespace torvi {
-// Stand-in until the keyword sections are read: the run goes on with the
-// cleared input records.
-void Read_Input_Data() {}
+
+namespace {
+
+using Section_Reader = void (*)();
+
+struct Section_Keyword {
+    const char* keyword;
+    Section_Reader reader;
+};
+
+// In the order in which a keyword line is tested; the first equal one wins.
+constexpr Section_Keyword Input_Section_Keywords[] = {
+    {"TITLE", Read_Title},
+    {"OPTIONS", Read_Options},
+    {"SECTIONS", Read_Sections},
+    {"AXIAL THRUST LOADS", Read_Axial_Thrust_Loads},
+    {"SOIL LAYERS", Read_Soil_Layers},
+    {"TIP SHEAR", Read_Tip_Shear},
+    {"PILE BATTER AND SLOPE", Read_Batter_And_Slope},
+    {"GROUPEFF", Read_PY_Multipliers},
+    {"LRFD LOADS", Read_LRFD_Loads},
+    {"LRFD FACTORS AND CASES", Read_LRFD_Factors_And_Cases},
+    {"LOADING", Read_Loading},
+    {"SOIL MOVEMENTS", Read_Soil_Movements},
+    {"GROUP EFFECT FACTORS", Read_PY_Multipliers},
+    {"DEPTHS OF PRINTED P-Y CURVES", Read_PY_Output_Depths},
+    {"FOUNDATION STIFFNESS", Read_Foundation_Stiffness},
+    {"PILE PUSHOVER ANALYSIS DATA", Read_Pushover_Data},
+    {"PILE BUCKLING ANALYSIS DATA", Read_Buckling_Data},
+};
+
+// Keyword lines compare whole: trailing blanks do not count, anything else
+// (leading blanks, case, a tab) does.
+Section_Reader Reader_Of(const std::string& input_line) {
+    const std::string key = Trim_Right(input_line);
+    for (const auto& k : Input_Section_Keywords)
+        if (key == k.keyword) return k.reader;
+    return nullptr;
+}
+
+bool At_End_Of_File() {
+    const auto& in = Input_Data_Unit();
+    return in.next_line >= in.lines.size();
+}
+
+void Raise_Missing_End() {
+    Raise_Input_Error(Input_Error_End_Of_File,
+                      {"Problem:  The input data file ends after line " + std::to_string(Last_Input_Line_Number()) +
+                           " without the closing line END.",
+                       "Solution: Complete the input data and end the file with the line END."});
+}
+
+}  // namespace
+
+void Raise_Unrecognized_Line(const std::string& input_line) {
+    const std::string shown = Fit_Text(input_line, LineLength);
+    for (Unit u : {Unit::Report, Unit::Messages})
+        Write_Block(u, {"", "", "***** Input Error No. 99 *****", "", "The following line is unrecognized or is out-of-order",
+                        "", shown, "", ""});
+    Record_Run_Error("INP00099", 199);
+}
+
+void Read_Input_Data() {
+    Clear_Required_Option_Marks();
+    Write_Line(Unit::Messages, "Input of data begun");
+    Write_Line(Unit::Messages, "");
+    for (;;) {
+        if (At_End_Of_File()) {
+            Raise_Missing_End();
+            return;
+        }
+        std::string input_line;
+        if (!Read_Line_A256(input_line, "END")) return;
+        if (Section_Reader reader = Reader_Of(input_line)) {
+            reader();
+            if (Error_Raised()) return;
+            continue;
+        }
+        if (Trim_Right(input_line) == "END") {
+            // Options are checked once the whole file is read: they may come
+            // in more than one OPTIONS section.
+            if (!Check_Required_Options()) return;
+            Build_Axial_Thrust_List();
+            return;
+        }
+        Raise_Unrecognized_Line(input_line);
+        return;
+    }
+}
+
+void Read_Title() {
+    Write_Line(Unit::Messages, "Reading title data");
+    for (int i = 1; i <= 5; ++i) {
+        std::string line;
+        if (!Read_Line_A256(line, "TITLE")) return;
+        Run_Text_Tables.Problem_Title(i) = line;
+    }
+}
+
+void Build_Axial_Thrust_List() {
+    const auto& o = Run_Options;
+    if (o.ib_ComputeInteraction != 0 || Pile_Section_Map.i_Number_of_Sections < 1) return;
+    const bool lrfd = Is_True(o.ib_UseLRFD);
+    const int32_t n = lrfd ? LRFD_Data.Num_LRFD_Loads : Pile_Head_Loading.NumLoadCases;
+    // The list has room for 100 thrusts; more would run past the tables.
+    if (!Check_Count(n, 0, MaxAxialThrusts, "END", lrfd ? "LRFD loads for the axial thrust list"
+                                                            : "load cases for the axial thrust list"))
+        return;
+    auto& t = Moment_Curvature_Tables;
+    t.AxialThrustLoad.Fill(0.0);
+    t.NumAxialThrusts = n;
+    const bool pounds = o.IUNITS == o.i_Units_USCS;
+    for (int i = 1; i <= n; ++i) {
+        const double p = lrfd ? LRFD_Data.LRFD_Load_Axial(i) : Pile_Head_Loading.AxialLoad(i);
+        t.AxialThrustLoad(i) = pounds ? p / 1000.0 : p;
+    }
+    for (int i = 1; i <= n - 1; ++i)
+        for (int j = i + 1; j <= n; ++j)
+            if (t.AxialThrustLoad(i) > t.AxialThrustLoad(j)) std::swap(t.AxialThrustLoad(i), t.AxialThrustLoad(j));
+    if (n < 2) return;
+    const std::vector<double> sorted(t.AxialThrustLoad.v.begin(), t.AxialThrustLoad.v.begin() + n);
+    t.AxialThrustLoad.Fill(0.0);
+    int kept = 0;
+    for (double p : sorted) {
+        bool seen = false;
+        for (int k = 1; k <= kept; ++k)
+            if (t.AxialThrustLoad(k) == p) seen = true;
+        if (!seen) t.AxialThrustLoad(++kept) = p;
+    }
+    t.NumAxialThrusts = kept;
+}
+
 }  // namespace torvi

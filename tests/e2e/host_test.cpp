@@ -12,6 +12,20 @@ namespace {
 using test::Read_File;
 using test::Write_File;
 
+const std::string Minimal_Input =
+    "TORVIP8\nTITLE\nA pile\n\n\n\n\nOPTIONS\nUnits USCS\nNumberPileIncrements\n100\nIterationsLimit\n100\n"
+    "MaxDeflectionLimit\n100\nConvergenceTolerance\n1E-5\nEND OPTIONS\nEND\n";
+
+// The same file as Windows writes it.
+std::string With_CRLF(const std::string& text) {
+    std::string r;
+    for (char c : text) {
+        if (c == '\n') r += '\r';
+        r += c;
+    }
+    return r;
+}
+
 class Host : public test::Work_Folder_Test {
 protected:
     // Runs the host with arguments; returns its exit code, output in out_.
@@ -26,7 +40,7 @@ protected:
 
 TEST_F(Host, RunsTheEngineAndReportsTheStatusInWords) {
     std::filesystem::create_directory(Path("case"));
-    Write_File(Path("case/pile.txt"), "TORVIP8\r\nTITLE\r\n");
+    Write_File(Path("case/pile.txt"), With_CRLF(Minimal_Input));
     EXPECT_EQ(Run("case/pile.txt"), 0);
     EXPECT_NE(out_.find("Report: " + Path("case/pile.report.txt").string()), std::string::npos);
     EXPECT_NE(out_.find("Status 0: ended normally"), std::string::npos);
@@ -41,7 +55,7 @@ TEST_F(Host, RunsTheEngineAndReportsTheStatusInWords) {
 }
 
 TEST_F(Host, OutputFolderAndDecimalComma) {
-    Write_File(Path("pile.txt"), "TORVIP8\n");
+    Write_File(Path("pile.txt"), Minimal_Input);
     EXPECT_EQ(Run("--comma --out results pile.txt"), 0);
     EXPECT_EQ(Read_File(Path("results/NAMES.DAT")).substr(0, 1), "/");  // the input lies elsewhere: full path
     EXPECT_NE(Read_File(Path("results/pile.messages.txt")).find(" seconds"), std::string::npos);

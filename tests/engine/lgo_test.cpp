@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/model/records.hpp"
 #include "engine/unit_labels.hpp"
 #include "test_support.hpp"
@@ -12,6 +14,12 @@ namespace {
 using test::Lines_Of;
 using test::Read_File;
 using test::Write_File;
+
+// The smallest input data file that reads without error: the title, the
+// options every pile run needs, and the closing line.
+const std::string Minimal_Input =
+    "TORVIP8\nTITLE\nA pile\n\n\n\n\nOPTIONS\nUnits USCS\nNumberPileIncrements\n100\nIterationsLimit\n100\n"
+    "MaxDeflectionLimit\n100\nConvergenceTolerance\n1E-5\nEND OPTIONS\nEND\n";
 
 class Entry_Point : public test::Work_Folder_Test {};
 
@@ -49,7 +57,7 @@ TEST_F(Entry_Point, BlankOrMissingNamesAreRuntimeErrorSeventeen) {
         {{}},                                        // empty file
     };
     for (const auto& c : cases) {
-        Write_File(Path("in.txt"), "TORVIP8\n");
+        Write_File(Path("in.txt"), Minimal_Input);
         Write_Names(c.records);
         EXPECT_EQ(LGO(8008, 1), 217);
         EXPECT_FALSE(std::filesystem::exists(Path("plot.txt")));
@@ -58,7 +66,7 @@ TEST_F(Entry_Point, BlankOrMissingNamesAreRuntimeErrorSeventeen) {
 }
 
 TEST_F(Entry_Point, ShortControlFileNeverReusesAnEarlierRunsNames) {
-    Write_Standard_Run("TORVIP8\n");
+    Write_Standard_Run(Minimal_Input);
     ASSERT_EQ(LGO(8008, 1), 0);
     const std::string first_plot = Read_File(Path("plot.txt"));
     Write_Names({"in.txt", "out2.txt"});
@@ -70,7 +78,7 @@ TEST_F(Entry_Point, NamesLongerThan256CharactersAreCut) {
     // A folder keeps each path component within the file system's limit.
     std::filesystem::create_directory(Path("d"));
     const std::string long_name = "d/" + std::string(254, 'r') + "EXTRA";
-    Write_File(Path("in.txt"), "TORVIP8\n");
+    Write_File(Path("in.txt"), Minimal_Input);
     Write_Names({"in.txt", long_name, "plot.txt", "msg.txt"});
     Write_File(Path("M_vs_EI_report_names.txt"), "");
     EXPECT_EQ(LGO(8008, 1), 0);
@@ -85,7 +93,7 @@ TEST_F(Entry_Point, MissingInputOrListFileEndsWithARuntimeError) {
     EXPECT_NE(Read_File(Path("msg.txt")).find("**** Runtime Error No. 7 ****"), std::string::npos);
     EXPECT_NE(Read_File(Path("out.txt")).find("The analysis ended due to runtime error No. 7."), std::string::npos);
 
-    Write_Standard_Run("TORVIP8\n");
+    Write_Standard_Run(Minimal_Input);
     std::filesystem::remove(Path("M_vs_EI_report_names.txt"));
     EXPECT_EQ(LGO(8008, 1), 212);
 }
@@ -106,16 +114,21 @@ TEST_F(Entry_Point, EmptyInputFileIsInputErrorTwentyFive) {
 }
 
 TEST_F(Entry_Point, RunEndsNormallyWithEndingLinesAndRunTimes) {
-    Write_Standard_Run("TORVIP8\n");
+    Write_Standard_Run(Minimal_Input);
     EXPECT_EQ(LGO(8008, 2), 0);
     const auto msg = Lines_Of(Read_File(Path("msg.txt")));
     ASSERT_GE(msg.size(), 6u);
-    EXPECT_EQ(msg.front(), "Reading of input data completed");
+    EXPECT_EQ(msg.front(), "Input of data begun");
+    EXPECT_NE(std::find(msg.begin(), msg.end(), "Reading of input data completed"), msg.end());
     const std::vector<std::string> tail(msg.end() - 6, msg.end());
     EXPECT_EQ(tail, (std::vector<std::string>{"", "This analysis ended normally ", "",
                                                "Runtime for moment-curvature computations = 0,000 seconds", "",
                                                "Runtime for entire analysis by Torvi      = 0,250 seconds"}));
-    EXPECT_EQ(Read_File(Path("out.txt")), "\nThis analysis ended normally \n\n");
+    const std::string report = Read_File(Path("out.txt"));
+    const std::string ending = "\nThis analysis ended normally \n\n";
+    ASSERT_GE(report.size(), ending.size());
+    EXPECT_EQ(report.substr(report.size() - ending.size()), ending);
+    EXPECT_EQ(report.find("Torvi ended prematurely"), std::string::npos);
     const auto plot = Lines_Of(Read_File(Path("plot.txt")));
     ASSERT_EQ(plot.size(), 4u);
     EXPECT_EQ(plot[0].substr(104), "Line 1 : i_Analysis_Type, IUNITS, ib_ComputeKmatrix_1T0F");
@@ -124,13 +137,44 @@ TEST_F(Entry_Point, RunEndsNormallyWithEndingLinesAndRunTimes) {
 }
 
 TEST_F(Entry_Point, ListFileKeepsAtMostAHundredNames) {
-    Write_Standard_Run("TORVIP8\n");
+    Write_Standard_Run(Minimal_Input);
     std::string list;
     for (int k = 1; k <= 130; ++k) list += "mc" + std::to_string(k) + ".txt\n";
     Write_File(Path("M_vs_EI_report_names.txt"), list);
     EXPECT_EQ(LGO(8008, 1), 0);
     EXPECT_EQ(M_vs_EI_Report_List.Num_M_vs_EI_Report_Names, 100);
     EXPECT_EQ(Trim_Right(M_vs_EI_Report_List.M_vs_EI_Report_Names(100)), "mc100.txt");
+}
+
+TEST_F(Entry_Point, FileWithoutTheTagIsInputErrorNinetyThree) {
+    struct Case {
+        const char* text;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"TORVIP7\nTITLE\n", "          its first item is \"TORVIP7\"."},
+        {"torvip8\n", "          its first item is \"torvip8\"."},
+        {"TITLE\nA pile\n", "          its first item is \"TITLE\"."},
+        {"  \n\n", "          the file holds no item at all."},
+    };
+    for (const auto& c : cases) {
+        Write_Standard_Run(c.text);
+        EXPECT_EQ(LGO(8008, 1), 193) << c.text;
+        const std::string block = "**** Input Data Error No. 93 ****\n\n"
+                                  "Problem:  The file tag TORVIP8 is missing from the start of the input data file;\n" +
+                                  std::string(c.shown) + "\nSolution: Make TORVIP8 the first line of the input data file.\n";
+        const std::string report = Read_File(Path("out.txt"));
+        EXPECT_NE(report.find(block), std::string::npos) << report;
+        EXPECT_NE(report.find("The analysis ended due to input error No. 93."), std::string::npos);
+        EXPECT_NE(Read_File(Path("msg.txt")).find(block), std::string::npos);
+    }
+}
+
+TEST_F(Entry_Point, TagAloneEndsBeforeEndWithInputErrorNinety) {
+    Write_Standard_Run("TORVIP8\n");
+    EXPECT_EQ(LGO(8008, 1), 190);
+    EXPECT_NE(Read_File(Path("out.txt")).find("Problem:  The input data file ends after line 1 without the closing line END."),
+              std::string::npos);
 }
 
 TEST(Run_Records, FixedTablesAndUnitLabels) {

@@ -1,0 +1,173 @@
+#include "input/read_loading.hpp"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "engine/model/records.hpp"
+#include "engine/output/registers.hpp"
+#include "input/input_reader.hpp"
+
+namespace torvi {
+
+namespace {
+
+// A profile count of 0 or less means "no distributed load"; above the
+// profile's 50 points nothing may be read.
+bool Read_Dist_Load_Count(int32_t& n, const std::string& what) {
+    List_Read r("LOADING");
+    r.Int(n);
+    if (!r.Ok()) return false;
+    return n <= MaxDistLoadPoints || Check_Count(n, 0, MaxDistLoadPoints, "LOADING", what);
+}
+
+// Depths of a US customary profile are given in feet and kept in inches.
+bool Read_Dist_Load_Points(int k) {
+    auto& d = Distributed_Load_Profiles;
+    for (int j = 1; j <= d.NumDistLoadPoints(k); ++j) {
+        int32_t item = 0;
+        List_Read r("LOADING");
+        r.Int(item).Real(d.XDistLoad(j, k)).Real(d.DistLoad(j, k));
+        if (!r.Ok()) return false;
+    }
+    if (Run_Options.IUNITS == Run_Options.i_Units_USCS)
+        for (int j = 1; j <= d.NumDistLoadPoints(k); ++j) d.XDistLoad(j, k) *= 12.0;
+    return true;
+}
+
+void Raise_Soil_Movement_Count(int32_t n) {
+    const std::string count = "Number of lines specified for soil movement data = " + Format_I(n, 0);
+    for (Unit u : {Unit::Messages, Unit::Report})
+        Write_Block(u, {"**** Input Data Error No. 53 ****", "", count,
+                        "The number of lines of soil movement data cannot be less than 2 or exceed 100.", ""});
+    Record_Run_Error("INP00053", 153);
+}
+
+// Movements of an SI profile are given in millimetres and kept in metres.
+bool Read_Soil_Movement_Profile(int k) {
+    auto& s = Soil_Movement_Data;
+    int32_t& n = s.Num_Soil_Movement_Points(k);
+    List_Read count("SOIL MOVEMENTS");
+    count.Int(n);
+    if (!count.Ok()) return false;
+    if (n < MinSoilMovementPoints || n > MaxSoilMovementPoints) {
+        Raise_Soil_Movement_Count(n);
+        return false;
+    }
+    for (int i = 1; i <= n; ++i) {
+        int32_t item = 0;
+        List_Read r("SOIL MOVEMENTS");
+        r.Int(item).Real(s.X_Soil_Movement(i, k)).Real(s.Soil_Movement(i, k));
+        if (!r.Ok()) return false;
+    }
+    if (Run_Options.IUNITS == Run_Options.i_Units_SI)
+        for (int i = 1; i <= n; ++i) s.Soil_Movement(i, k) /= 1000.0;
+    return true;
+}
+
+}  // namespace
+
+void Read_Loading() {
+    Write_Line(Unit::Messages, "Reading pile head loading data");
+    auto& h = Pile_Head_Loading;
+    int32_t cases = 0;
+    List_Read count("LOADING");
+    count.Int(cases);
+    if (!count.Ok() || !Check_Count(cases, 1, MaxLoadCases, "LOADING", "load cases")) return;
+    h.NumLoadCases = cases;
+    for (int k = 1; k <= cases; ++k) {
+        int32_t item = 0;
+        int32_t study = 0;
+        List_Read r("LOADING");
+        r.Int(item).Int(h.i_LoadType(k)).Real(h.PileHeadLoad1(k)).Real(h.PileHeadLoad2(k)).Real(h.AxialLoad(k)).Int(study);
+        if (!r.Ok()) return;
+        // The switch turns the deflection-versus-length study off only with 1.
+        h.b_TopYvsLength(k) = To_Logical(study != 1);
+    }
+    auto& d = Distributed_Load_Profiles;
+    if (Is_True(Run_Options.ib_UseDistributedLoadingOne)) {
+        int32_t n = 0;
+        if (!Read_Dist_Load_Count(n, "points of the distributed load profile for all load cases")) return;
+        d.NumDistLoadPoints(0) = n;
+        if (n <= 0) {
+            d.XDistLoad.Fill(0.0);
+            d.DistLoad.Fill(0.0);
+        } else if (!Read_Dist_Load_Points(0)) {
+            return;
+        }
+    }
+    if (Is_True(Run_Options.ib_UseDistributedLoadingAll)) {
+        for (int k = 1; k <= cases; ++k) {
+            int32_t n = 0;
+            if (!Read_Dist_Load_Count(n, "points of the distributed load profile of load case " + std::to_string(k)))
+                return;
+            d.NumDistLoadPoints(k) = n;
+            if (n <= 0) {
+                for (int j = 1; j <= 2; ++j) {
+                    d.XDistLoad(j, k) = 0.0;
+                    d.DistLoad(j, k) = 0.0;
+                }
+            } else if (!Read_Dist_Load_Points(k)) {
+                return;
+            }
+        }
+    }
+}
+
+void Read_Soil_Movements() {
+    if (Is_True(Run_Options.ib_UseSoilMovementOne)) {
+        Write_Line(Unit::Messages, "Reading soil movement data");
+        if (!Read_Soil_Movement_Profile(0)) return;
+    }
+    if (Is_True(Run_Options.ib_UseSoilMovementAll)) {
+        Write_Line(Unit::Messages, "Reading multiple soil movement profile data");
+        // One profile per load case: the profiles hold 100 cases.
+        const int32_t cases = Pile_Head_Loading.NumLoadCases;
+        if (cases > MaxLoadCases && !Check_Count(cases, 0, MaxLoadCases, "SOIL MOVEMENTS", "load cases")) return;
+        for (int k = 1; k <= cases; ++k)
+            if (!Read_Soil_Movement_Profile(k)) return;
+    }
+}
+
+void Read_PY_Output_Depths() {
+    auto& p = PY_Output_Depth_Data;
+    for (int k = 1; k <= MaxPYOutputDepths; ++k) {
+        p.PY_Output_Depths(k).Y_Values.Fill(0.0);
+        p.PY_Output_Depths(k).Num_Y_Values = 0;
+    }
+    if (p.i_PrintPYCurves > 0) {
+        Write_Line(Unit::Messages, "Reading p-y output depths and optional y-values data");
+        int32_t n = 0;
+        List_Read count("DEPTHS OF PRINTED P-Y CURVES");
+        count.Int(n);
+        if (!count.Ok() || !Check_Count(n, 1, MaxPYOutputDepths, "DEPTHS OF PRINTED P-Y CURVES", "output depths"))
+            return;
+        p.Num_PY_Output_Depths = n;
+        for (int k = 1; k <= n; ++k) {
+            int32_t item = 0;
+            List_Read r("DEPTHS OF PRINTED P-Y CURVES");
+            r.Int(item).Real(p.PY_Output_Depths(k).Depth);
+            if (!r.Ok()) return;
+        }
+    }
+    int n = p.Num_PY_Output_Depths;
+    for (int i = 1; i <= n - 1; ++i)
+        for (int j = i + 1; j <= n; ++j)
+            if (p.PY_Output_Depths(i).Depth > p.PY_Output_Depths(j).Depth)
+                std::swap(p.PY_Output_Depths(i), p.PY_Output_Depths(j));
+    // Depths closer than the tolerance name one curve: only the depths move.
+    for (int l = 1; l <= n; ++l) {
+        int j = l + 1;
+        while (j <= n) {
+            if (std::abs(p.PY_Output_Depths(j).Depth - p.PY_Output_Depths(l).Depth) < DepthTolerance) {
+                for (int m = j; m <= n - 1; ++m) p.PY_Output_Depths(m).Depth = p.PY_Output_Depths(m + 1).Depth;
+                --n;
+            } else {
+                ++j;
+            }
+        }
+    }
+    p.Num_PY_Output_Depths = n;
+}
+
+}  // namespace torvi

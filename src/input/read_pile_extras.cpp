@@ -1,0 +1,99 @@
+#include "input/read_pile_extras.hpp"
+
+#include <utility>
+
+#include "engine/model/records.hpp"
+#include "engine/output/registers.hpp"
+#include "input/input_reader.hpp"
+
+namespace torvi {
+
+void Read_Axial_Thrust_Loads() {
+    constexpr const char* section = "AXIAL THRUST LOADS";
+    Moment_Curvature_Tables.AxialThrustLoad.Fill(0.0);
+    auto& h = Pile_Head_Loading;
+    int32_t n = 0;
+    List_Read count(section);
+    count.Int(n);
+    if (!count.Ok()) return;
+    if (n <= 0) {
+        h.NumLoadCases = 1;
+        return;
+    }
+    // The loads become load cases and thrust rows: 100 of each at most.
+    if (!Check_Count(n, 0, MaxAxialThrusts, section, "axial thrust loads")) return;
+    h.NumLoadCases = n;
+    Write_Line(Unit::Messages, "Reading axial thrust force data for EI-only computations");
+    for (int i = 1; i <= n; ++i) {
+        int32_t item = 0;
+        List_Read r(section);
+        r.Int(item).Real(h.AxialLoad(i));
+        if (!r.Ok()) return;
+    }
+    for (int i = 1; i <= n - 1; ++i)
+        for (int j = i + 1; j <= n; ++j)
+            if (h.AxialLoad(i) > h.AxialLoad(j)) std::swap(h.AxialLoad(i), h.AxialLoad(j));
+}
+
+void Read_Tip_Shear() {
+    constexpr const char* section = "TIP SHEAR";
+    auto& t = Tip_Shear_Data;
+    int32_t n = 0;
+    List_Read count(section);
+    count.Int(n);
+    if (!count.Ok()) return;
+    if (n > MaxTipShearPoints && !Check_Count(n, 0, MaxTipShearPoints, section, "points of the tip shear curve")) return;
+    t.Num_Tip_Shear_Points = n;
+    if (n <= 0) return;
+    Write_Line(Unit::Messages, "Reading tip shear data");
+    for (int i = 1; i <= n; ++i) {
+        int32_t item = 0;
+        List_Read r(section);
+        r.Int(item).Real(t.Tip_Shear_Displacement(i)).Real(t.Tip_Shear_Force(i));
+        if (!r.Ok()) return;
+    }
+}
+
+void Read_Batter_And_Slope() {
+    constexpr const char* section = "PILE BATTER AND SLOPE";
+    Write_Line(Unit::Messages, "Reading pile batter and ground slope angles");
+    auto& g = Pile_Geometry_Data;
+    // The ground slope comes first, although the keyword names the batter first.
+    double slope = 0.0;
+    double batter = 0.0;
+    List_Read first(section);
+    first.Real(slope);
+    if (!first.Ok()) return;
+    List_Read second(section);
+    second.Real(batter);
+    if (!second.Ok()) return;
+    g.GroundSlope = slope * 3.141592653589793 / 180.0;
+    g.PileBatter = batter * 3.141592653589793 / 180.0;
+    g.EffectiveSlope = g.GroundSlope - g.PileBatter;
+}
+
+void Read_PY_Multipliers() {
+    constexpr const char* section = "GROUPEFF";
+    auto& m = PY_Multiplier_Table;
+    int32_t n = 0;
+    List_Read count(section);
+    count.Int(n);
+    if (!count.Ok()) return;
+    // Without the modifiers the rows stay unread and the count only waits for
+    // a later "UsePYModifiers" line, which overwrites it.
+    if (!Is_True(Run_Options.ib_UsePYModifiers)) {
+        m.Num_PY_Multipliers = n;
+        return;
+    }
+    if (!Check_Count(n, 1, MaxPYModifierPoints, section, "p-y multiplier rows")) return;
+    m.Num_PY_Multipliers = n;
+    Write_Line(Unit::Messages, "Reading p-y multiplier data");
+    for (int i = 1; i <= n; ++i) {
+        int32_t item = 0;
+        List_Read r(section);
+        r.Int(item).Real(m.X_PY_Multiplier(i)).Real(m.PMult_Table(i)).Real(m.YMult_Table(i));
+        if (!r.Ok()) return;
+    }
+}
+
+}  // namespace torvi

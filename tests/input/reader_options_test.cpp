@@ -1,0 +1,203 @@
+// OPTIONS ... END OPTIONS: what each option line stores, the checks of the
+// value lines and their message blocks.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "input/input_file_fixture.hpp"
+
+namespace torvi {
+namespace {
+
+using test::Error_99_Text;
+using test::File_With;
+using test::Premature_End;
+
+class Options : public test::Input_File_Test {};
+
+TEST_F(Options, OptionLinesStoreTheirFields) {
+    const auto& o = Run_Options;
+    struct Case {
+        std::string lines;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"Units SI\nConvergenceTolerance\n1E-7\n", [&] { EXPECT_EQ(o.IUNITS, 2); }},
+        {"UseLRFD YES\n", [&] { EXPECT_EQ(o.ib_UseLRFD, -1); }},
+        {"UseLRFD YES\nUseLRFD NO\n", [&] { EXPECT_EQ(o.ib_UseLRFD, 0); }},
+        {"ComputeEIOnly YES\n", [&] { EXPECT_EQ(o.i_Analysis_Type, 2); }},
+        {"ComputeEIOnly NO\n", [&] { EXPECT_EQ(o.i_Analysis_Type, 3); }},
+        {"Loading CYCLIC\n100\n",
+         [&] {
+             EXPECT_EQ(o.ib_LoadingCyclic, -1);
+             EXPECT_EQ(Analysis_Option_Values.NumberOfCycles, 100.0);
+         }},
+        {"Loading CYCLIC\n5\nLoading STATIC\n", [&] { EXPECT_EQ(o.ib_LoadingCyclic, 0); }},
+        {"UsePYModifiers YES\n",
+         [&] {
+             EXPECT_EQ(o.ib_UsePYModifiers, -1);
+             EXPECT_EQ(PY_Multiplier_Table.Num_PY_Multipliers, 1);
+         }},
+        {"UsePYModifiers YES\nUsePYModifiers NO\n",
+         [&] {
+             EXPECT_EQ(o.ib_UsePYModifiers, 0);
+             EXPECT_EQ(PY_Multiplier_Table.Num_PY_Multipliers, 0);
+         }},
+        {"UseTipShear YES\n", [&] { EXPECT_EQ(o.ib_UseTipShear, -1); }},
+        {"UseDistributedLoading ONE\nUseDistributedLoading ALL\n",
+         [&] {
+             EXPECT_EQ(o.ib_UseDistributedLoadingOne, 0);
+             EXPECT_EQ(o.ib_UseDistributedLoadingAll, -1);
+         }},
+        {"UseDistributedLoading ALL\nUseDistributedLoading NO\n",
+         [&] { EXPECT_EQ(o.ib_UseDistributedLoadingAll, 0); }},
+        {"UseSoilMovement ALL\nUseSoilMovement ONE\n",
+         [&] {
+             EXPECT_EQ(o.ib_UseSoilMovementOne, -1);
+             EXPECT_EQ(o.ib_UseSoilMovementAll, 0);
+         }},
+        {"ComputeKmatrix YES\nComputePushover YES\nComputePileBuckling YES\nComputeShearCapacity YES\n",
+         [&] {
+             EXPECT_EQ(o.ib_ComputeKmatrix, -1);
+             EXPECT_EQ(o.ib_ComputePushover, -1);
+             EXPECT_EQ(o.ib_ComputePileBuckling, -1);
+             EXPECT_EQ(o.ib_ComputeShearCapacity, -1);
+         }},
+        {"PrintPYCurves YES\n",
+         [&] {
+             EXPECT_EQ(PY_Output_Depth_Data.i_PrintPYCurves, 1);
+             EXPECT_EQ(o.ib_PrintPYCurves, -1);
+         }},
+        {"PrintSummaryOnly YES\nPrintNarrowReport YES\n",
+         [&] {
+             EXPECT_EQ(o.ib_PrintSummaryOnly, -1);
+             EXPECT_EQ(o.ib_PrintFullOutput, 0);
+             EXPECT_EQ(o.ib_PrintNarrowReport, -1);
+         }},
+        {"PrintSummaryOnly YES\nPrintSummaryOnly NO\n5\n",
+         [&] {
+             EXPECT_EQ(o.ib_PrintFullOutput, -1);
+             EXPECT_EQ(Analysis_Option_Values.NodePrintIncrement, 5);
+         }},
+        {"ComputeInteraction YES\nAASHTO\n",
+         [&] {
+             EXPECT_EQ(o.ib_ComputeInteraction, -1);
+             EXPECT_EQ(o.i_Design_Code, 1);
+         }},
+        {"ComputeInteraction YES\nACI318  trailing words\n", [&] { EXPECT_EQ(o.i_Design_Code, 2); }},
+        {"ComputeInteraction YES\nEurocode2\nComputeInteraction NO\n",
+         [&] {
+             EXPECT_EQ(o.i_Design_Code, 3);
+             EXPECT_EQ(o.ib_ComputeInteraction, 0);
+         }},
+        // Unknown and misspelt lines are passed over, their fields untouched.
+        {"UseTipShear yes\nComputeKmatrix  YES\n UseLRFD YES\nSomething else\n\n",
+         [&] {
+             EXPECT_EQ(o.ib_UseTipShear, 0);
+             EXPECT_EQ(o.ib_ComputeKmatrix, 0);
+             EXPECT_EQ(o.ib_UseLRFD, 0);
+         }},
+        // END OPTIONS with a leading blank is just another unknown line.
+        {" END OPTIONS\nUseTipShear YES\n", [&] { EXPECT_EQ(o.ib_UseTipShear, -1); }},
+        {"NumberPileIncrements\n40\nIterationsLimit\n1000\nMaxDeflectionLimit\n2.54\n",
+         [&] {
+             EXPECT_EQ(Pile_Geometry_Data.NumberPileIncrements, 40);
+             EXPECT_EQ(o.IterationsLimit, 1000);
+             EXPECT_EQ(o.MaxDeflectionLimit, 2.54);
+             EXPECT_EQ(o.ConvergenceTolerance, 1e-5);
+         }},
+        {"NumberPileIncrements\n500\nIterationsLimit\n30\nConvergenceTolerance\n0.1\n",
+         [&] { EXPECT_EQ(o.ConvergenceTolerance, 0.1); }},
+        {"Units SI\nConvergenceTolerance\n0.00254\n", [&] { EXPECT_EQ(o.ConvergenceTolerance, 0.00254); }},
+    };
+    for (const auto& c : cases) {
+        Reset_All_Records();
+        ASSERT_EQ(Read(File_With(c.lines, "")), 0) << c.lines << Report();
+        SCOPED_TRACE(c.lines);
+        c.check();
+    }
+}
+
+TEST_F(Options, ToleranceBeforeTheUnitsLineIsNotChecked) {
+    ASSERT_EQ(Read("OPTIONS\nConvergenceTolerance\n5\nUnits USCS\nNumberPileIncrements\n100\nIterationsLimit\n100\n"
+                   "MaxDeflectionLimit\n100\nEND OPTIONS\nEND\n"),
+              0)
+        << Report();
+    EXPECT_EQ(Run_Options.ConvergenceTolerance, 5.0);
+}
+
+TEST_F(Options, FailedValueChecksWriteTheirBlocksAndKeepTheValue) {
+    const std::string e55 =
+        "**** Input Data Error No. 55 ****\n\nProblem:  The number of pile increments is less than 40.\n\n"
+        "Solution: Increase the number of pile increments to more than 40, preferably more than 100 increments.\n";
+    const std::string e56 =
+        "**** Input Data Error No. 56 ****\n\nProblem:  The number of pile increments is more than 500.\n\n"
+        "Solution: Limit the number of pile increments to 500 or less.\n";
+    const std::string e81 =
+        "***** Input Data Error No. 81 *****\n\nProblem: Input value for iterations limit = 29 and is less than 30 "
+        "iteractions\nSolution:  Correct input value to be between 30 and 1000 iterations.\n\n\n";
+    const std::string e81_high =
+        "***** Input Data Error No. 81 *****\n\nProblem: Input value for iterations limit = 1001 and is more than "
+        "1,000 iteractions\nSolution:  Correct input value to be between 30 and 1000 iterations.\n\n\n";
+    const std::string e75 =
+        "\n**** Input Data Error No. 75 ****\n\n"
+        "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.\n"
+        "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.\n\n";
+    const std::string us_advice = "The recommended value for convergence tolerance is 0.00001 inches.\n\n";
+    const std::string si_advice = "The recommended value for convergence tolerance is 2.54E-7 meters.\n\n";
+    const std::string e65 = "\n**** Input Data Error No. 65 ****\n\n"
+                            "Input value for convergence tolerance is too small (less than 1E-10 inches).\n" + us_advice;
+    const std::string e66 = "\n**** Input Data Error No. 66 ****\n\n"
+                            "Input value for convergence tolerance is too large (more than 0.1 inches). \n" + us_advice;
+    const std::string e67 =
+        "\n**** Input Data Error No. 67 ****\n\n"
+        "Input value for convergence tolerance is too small (less than 2.5E-12 meters). \n" + si_advice;
+    const std::string e68 = "\n**** Input Data Error No. 68 ****\n\n"
+                            "Input value of convergence tolerance too large (more than 2.54E-3 meters). \n" + si_advice;
+    struct Case {
+        std::string lines;
+        int error;
+        std::string block;
+        bool to_messages;
+        std::function<void()> kept;
+    };
+    const auto& o = Run_Options;
+    const Case cases[] = {
+        {"NumberPileIncrements\n39\n", 55, e55, true,
+         [&] { EXPECT_EQ(Pile_Geometry_Data.NumberPileIncrements, 39); }},
+        {"NumberPileIncrements\n501\n", 56, e56, true,
+         [&] { EXPECT_EQ(Pile_Geometry_Data.NumberPileIncrements, 501); }},
+        {"IterationsLimit\n29\n", 81, e81, false, [&] { EXPECT_EQ(o.IterationsLimit, 29); }},
+        {"IterationsLimit\n1001\n", 81, e81_high, false, [&] { EXPECT_EQ(o.IterationsLimit, 1001); }},
+        {"MaxDeflectionLimit\n0\n", 75, e75, true, [&] { EXPECT_EQ(o.MaxDeflectionLimit, 0.0); }},
+        {"MaxDeflectionLimit\n-3\n", 75, e75, true, [&] { EXPECT_EQ(o.MaxDeflectionLimit, -3.0); }},
+        {"ConvergenceTolerance\n0\n", 65, e65, true, [&] { EXPECT_EQ(o.ConvergenceTolerance, 0.0); }},
+        {"ConvergenceTolerance\n0.1000001\n", 66, e66, true, [] {}},
+        {"Units SI\nConvergenceTolerance\n1E-13\n", 67, e67, true, [] {}},
+        {"Units SI\nConvergenceTolerance\n0.0026\n", 68, e68, true,
+         [&] { EXPECT_EQ(o.ConvergenceTolerance, 0.0026); }},
+    };
+    for (const auto& c : cases) {
+        Reset_All_Records();
+        // The option after the failing one is never read.
+        EXPECT_EQ(Read(File_With(c.lines + "UseTipShear YES\n", "")), 100 + c.error) << c.lines;
+        SCOPED_TRACE(c.lines);
+        EXPECT_EQ(Report(), c.block + Premature_End(c.error));
+        const std::string head = "Input of data begun\n\nReading analysis options\n";
+        EXPECT_EQ(Messages(), c.to_messages ? head + c.block : head);
+        EXPECT_EQ(o.ib_UseTipShear, 0);
+        c.kept();
+    }
+}
+
+TEST_F(Options, UnknownInteractionCodeIsInputError99OnTheOptionLine) {
+    EXPECT_EQ(Read(File_With("ComputeInteraction YES\naci318\n", "")), 199);
+    EXPECT_EQ(Report(), "INPUT ERROR - Unrecognized command for interaction code option\n" +
+                            Error_99_Text("ComputeInteraction YES") + Premature_End(99));
+    EXPECT_EQ(Messages(), "Input of data begun\n\nReading analysis options\n" + Error_99_Text("ComputeInteraction YES"));
+    EXPECT_EQ(Run_Options.ib_ComputeInteraction, -1);
+    EXPECT_EQ(Run_Options.i_Design_Code, 0);
+}
+
+}  // namespace
+}  // namespace torvi

@@ -1,0 +1,81 @@
+// The reader inside whole runs of the engine.
+#include <gtest/gtest.h>
+
+#include "engine/lgo.hpp"
+#include "engine/model/records.hpp"
+#include "input/input_file_fixture.hpp"
+
+namespace torvi {
+namespace {
+
+using test::File_With;
+using test::Read_File;
+
+class Reader_Run : public test::Work_Folder_Test {};
+
+const std::string Full_File =
+    "TORVIP8\n" + test::Five_Title_Lines +
+    File_With("UseTipShear YES\nUsePYModifiers YES\nUseDistributedLoading ONE\nUseSoilMovement ONE\n"
+              "ComputeKmatrix YES\nComputePushover YES\nComputePileBuckling YES\n",
+              "LOADING\n2\n1 1 1000 0 5000 1\n2 2 2000 0 2000 0\n2\n1 0 1\n2 10 1\n"
+              "SOIL MOVEMENTS\n2\n1 0 0.5\n2 10 0\n"
+              "TIP SHEAR\n2\n1 0 0\n2 0.5 100\n"
+              "PILE BATTER AND SLOPE\n5\n2\n"
+              "GROUPEFF\n1\n1 0 0.8 1\n"
+              "FOUNDATION STIFFNESS\n0\n10\n1\n"
+              "PILE PUSHOVER ANALYSIS DATA\n0\n0\n10\n2\n0.1\n0\n"
+              "PILE BUCKLING ANALYSIS DATA\n0\n10\n100\n0\n0\n0\n1E6\n");
+
+TEST_F(Reader_Run, EverySectionOfAFileReadsInARun) {
+    // What the run does after reading rests on sections this file leaves out;
+    // the read itself must complete.
+    Write_Standard_Run(Full_File);
+    LGO(8008, 1);
+    const std::string messages = Read_File(Path("msg.txt"));
+    const std::string expected_start =
+        "Input of data begun\n\nReading title data\nReading analysis options\nReading pile head loading data\n"
+        "Reading soil movement data\nReading tip shear data\nReading pile batter and ground slope angles\n"
+        "Reading p-y multiplier data\nReading of input data completed\n";
+    EXPECT_EQ(messages.substr(0, expected_start.size()), expected_start);
+    EXPECT_EQ(Pile_Head_Loading.NumLoadCases, 2);
+    EXPECT_EQ(Tip_Shear_Data.Num_Tip_Shear_Points, 2);
+    EXPECT_EQ(Buckling_Control.PMaxBuckling, 1e6);
+}
+
+TEST_F(Reader_Run, SecondRunNeverSeesTheFirstFilesData) {
+    Write_Standard_Run(Full_File);
+    LGO(8008, 1);
+    ASSERT_EQ(Pile_Head_Stiffness_Control.NumKPoints, 10);
+    // The same process reads a file that leaves every one of those sections out.
+    Write_Standard_Run("TORVIP8\n" + File_With("", ""));
+    LGO(8008, 1);
+    ASSERT_NE(Read_File(Path("msg.txt")).find("Reading of input data completed"), std::string::npos);
+    EXPECT_EQ(Run_Text_Tables.Problem_Title(1), "");
+    EXPECT_EQ(Run_Options.ib_UseTipShear, 0);
+    EXPECT_EQ(Run_Options.ib_ComputePushover, 0);
+    EXPECT_EQ(Pile_Head_Loading.NumLoadCases, 0);
+    EXPECT_EQ(Pile_Head_Loading.AxialLoad(1), 0.0);
+    EXPECT_EQ(Distributed_Load_Profiles.NumDistLoadPoints(0), 0);
+    EXPECT_EQ(Soil_Movement_Data.Num_Soil_Movement_Points(0), 0);
+    EXPECT_EQ(Tip_Shear_Data.Num_Tip_Shear_Points, 0);
+    EXPECT_EQ(Tip_Shear_Data.Tip_Shear_Force(2), 0.0);
+    EXPECT_EQ(Pile_Geometry_Data.GroundSlope, 0.0);
+    EXPECT_EQ(PY_Multiplier_Table.Num_PY_Multipliers, 0);
+    EXPECT_EQ(Pile_Head_Stiffness_Control.NumKPoints, 0);
+    EXPECT_EQ(Pushover_Control.NumPushoverPoints, 0);
+    EXPECT_EQ(Buckling_Control.PMaxBuckling, 0.0);
+}
+
+TEST_F(Reader_Run, ReadingErrorKeepsItsBlockInTheReport) {
+    Write_Standard_Run("TORVIP8\n" + File_With("", "NOT A SECTION\n"));
+    EXPECT_EQ(LGO(8008, 1), 199);
+    const std::string report = Read_File(Path("out.txt"));
+    EXPECT_EQ(report.rfind(test::Error_99_Text("NOT A SECTION") + test::Premature_End(99) +
+                               "\nThe analysis ended due to input error No. 99.\n\n",
+                           0),
+              0u)
+        << report;
+}
+
+}  // namespace
+}  // namespace torvi
