@@ -1,14 +1,480 @@
 #include "engine/load_case_loop.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "engine/distributed_loads.hpp"
+#include "engine/fd_solution.hpp"
+#include "engine/model/records.hpp"
+#include "engine/node_grid.hpp"
+#include "engine/node_response.hpp"
+#include "engine/output/registers.hpp"
+#include "engine/output/report_primitives.hpp"
 #include "engine/output/run_units.hpp"
+#include "input/input_reader.hpp"
 #include "report/results/results_report.hpp"
 #include "soil/layering_correction.hpp"
+#include "soil/node_layers.hpp"
+#include "soil/py_pass.hpp"
 
 namespace torvi {
 
+namespace {
+
+constexpr double Initial_Soil_Modulus = 50000.0;
+constexpr int Reported_Last_Passes = 5;
+constexpr int Input_Error_Tip_Shear = 50;
+
+// The deflection-versus-length study is built with the special analyses;
+// until then a case that asks for it gets none.
+void Compute_Deflection_vs_Pile_Length(int32_t) {}
+
+std::string Length_Label() { return " " + Unit_Labels.Lbl_Length; }
+
+bool Refuse_Count(int32_t n, int32_t hi, const std::string& what) {
+    if (n <= hi) return true;
+    Raise_Input_Error(Input_Error_Count_Out_Of_Range,
+                      {"Problem:  The number of " + what + " is " + std::to_string(n) + ".",
+                       "          It must not exceed " + std::to_string(hi) + ".",
+                       "Solution: Correct the input data file."});
+    return false;
+}
+
+// Counts the solution reads that could lie beyond their records, refused
+// before any case is solved or reported.
+bool Check_Case_Counts(int32_t cases) {
+    if (!Refuse_Count(cases, MaxLoadCases, Is_True(Run_Options.ib_UseLRFD) ? "LRFD load combinations" : "load cases"))
+        return false;
+    if (Is_True(Run_Options.ib_UseTipShear)) {
+        const int32_t points = Tip_Shear_Data.Num_Tip_Shear_Points;
+        if (points < 1) {
+            Raise_Input_Error(Input_Error_Tip_Shear,
+                              {"Problem:   Shear resistance at the pile tip is switched on, but its curve",
+                               "           has no points.", "",
+                               "Solution:  Give the curve in the section TIP SHEAR or switch UseTipShear off."});
+            return false;
+        }
+        if (!Refuse_Count(points, MaxTipShearPoints, "points of the tip shear curve")) return false;
+    }
+    for (int k = 0; k <= MaxLoadCases; ++k) {
+        if (!Refuse_Count(Distributed_Load_Profiles.NumDistLoadPoints(k), MaxDistLoadPoints,
+                          "points of distributed-load profile " + std::to_string(k)))
+            return false;
+        if (!Refuse_Count(Soil_Movement_Data.Num_Soil_Movement_Points(k), MaxSoilMovementPoints,
+                          "points of soil-movement profile " + std::to_string(k)))
+            return false;
+    }
+    return true;
+}
+
+void Set_Pile_Head_Condition(int32_t k) {
+    auto& st = Pile_Solution_State;
+    if (Is_True(Run_Options.ib_UseLRFD)) {
+        const auto& lrfd = LRFD_Data;
+        st.i_Current_Load_Type = 1;
+        st.AxialLoadQ = lrfd.LRFD_Factored_Axial(k);
+        st.VHead = lrfd.LRFD_Factored_Shear(k);
+        st.MHead = lrfd.LRFD_Factored_Moment(k);
+    } else {
+        const auto& load = Pile_Head_Loading;
+        st.AxialLoadQ = load.AxialLoad(k);
+        st.i_Current_Load_Type = load.i_LoadType(k);
+        const double L1 = load.PileHeadLoad1(k), L2 = load.PileHeadLoad2(k);
+        switch (st.i_Current_Load_Type) {
+            case 1: st.VHead = L1, st.MHead = L2; break;
+            case 2: st.VHead = L1, st.SHead = L2; break;
+            case 3: st.VHead = L1, st.RHead = L2; break;
+            case 4: st.YHead = L1, st.MHead = L2; break;
+            case 5: st.YHead = L1, st.SHead = L2; break;
+            default: break;
+        }
+    }
+    st.VTip = 0.0;
+}
+
+Out_Line Trace_Line(Unit u, int32_t j, const char* y_label) {
+    const auto& st = Pile_Solution_State;
+    return Line_For(u)
+        .A("Iteration ")
+        .I(j, 0)
+        .A(",")
+        .T(17)
+        .A(y_label)
+        .ES(Pile_Node_Data.YNode(1), 12, 4)
+        .A(", dYmax =")
+        .ES(st.DYMax, 12, 4)
+        .A(" at node ")
+        .I(st.NodeDYMax, 0)
+        .A(", Delta dYmax =")
+        .ES(st.DeltaDYMax, 12, 4);
+}
+
+void Write_Not_A_Number_Error(int32_t j) {
+    const auto& nd = Pile_Node_Data;
+    if (std::isnan(nd.YNode(1))) {
+        Write_Line(Unit::Report, "**** Runtime Error No. 28 has occured when computing top deflection ****");
+        Write_Line(Unit::Report, "");
+        Write_Line(Unit::Report, Line_For(Unit::Report).A("Top deflection is Not-A-Number after iteration ").I(j, 0));
+    } else {
+        Write_Line(Unit::Report, "**** Runtime Error No. 28 has occured when computing change in deflections ****");
+        Write_Line(Unit::Report, "");
+        Write_Line(Unit::Report,
+                   Line_For(Unit::Report).A("Maximum change in deflection is Not-A-Number after iteration ").I(j, 0));
+    }
+    auto node_line = [&](const char* what, int i) {
+        Write_Line(Unit::Messages, Line_For(Unit::Messages).A("Iteration ").I(j, 0).A(what).I(i, 0));
+    };
+    for (int i = 1; i <= nd.NumNodes && i <= MaxNodes; ++i) {
+        if (std::isnan(nd.YNode(i))) node_line(", computed deflection Y is not-a-number at node ", i);
+        if (std::isnan(nd.EsNode(i))) node_line(", computed soil modulus Es is not-a-number at node ", i);
+        if (std::isnan(nd.EINode(i))) node_line(", computed EI is not-a-number at node ", i);
+    }
+    Run_Status.i_Error_Code = Runtime_Error_Base + 28;
+}
+
+void Write_Excess_Deflection_Error() {
+    const std::string head = "**** Runtime Error No. 9 ****";
+    const std::string detected = "An error in the analysis was detected by the program. ";
+    const std::string problem = "Problem:  The computed deflection is larger than the specified excess deflection limit.";
+    auto value_line = [](Unit u, const char* text, double v) {
+        return Line_For(u).A(text).ES(v, 12, 4).A(Length_Label()).Str();
+    };
+    const char* computed = "          The computed deflection of the pile head is ";
+    const char* limit = "          The specified excess deflection limit is    ";
+    const std::string cause = "          This error may be due to overloading the pile or bad input data.";
+    const std::string solution1 = "Solution: Please check input values for pile loading and soil properties for accuracy ";
+    const std::string solution2 = "          and/or increase the diameter and/or length of the pile if necessary.";
+    const double y1 = Pile_Node_Data.YNode(1), ymax = Run_Options.MaxDeflectionLimit;
+    Write_Block(Unit::Report, {"", "", head, "", detected, "", problem, "", value_line(Unit::Report, computed, y1),
+                               value_line(Unit::Report, limit, ymax), cause, "", solution1, solution2, ""});
+    Write_Block(Unit::Messages, {head, detected, "", problem, value_line(Unit::Messages, computed, y1),
+                                 value_line(Unit::Messages, limit, ymax), "", cause, "", solution1, "", solution2, ""});
+    Record_Runtime_Error(9);
+}
+
+// Advice on a tolerance below the recommended upper limit.
+void Write_Tolerance_Advice(bool us, bool estimate_failed) {
+    const double dymax = Pile_Solution_State.DYMax;
+    Write_Line(Unit::Report, "The current value for convergence tolerance is less than the recommended upper limit of ");
+    Write_Line(Unit::Report, us ? "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value "
+                                : "0.00000254 meters, so a solution is possible if the convergence tolerance is raised to a value ");
+    Write_Line(Unit::Report, Line_For(Unit::Report).A("greater than ").ES(dymax, 12, 4).A(Length_Label()).A("."));
+    Write_Line(Unit::Report, "");
+    if (us)
+        Write_Line(Unit::Report, "It is recommended that the convergence tolerance not be raised above 0.0001 inches.");
+    else if (estimate_failed)
+        Write_Line(Unit::Report, "It is recommended that the convergence tolerance not be raised above 2.54E-6 meters.");
+    else
+        Write_Line(Unit::Report, "It is recommended that the convergence tolerance not be raised above 0.00000254 meters.");
+    Write_Line(Unit::Report, "");
+}
+
+void Write_Convergence_Verdict(long long N) {
+    const int32_t limit = Run_Options.IterationsLimit;
+    if (N < 1000 && limit < 1000) {
+        Write_Block(Unit::Report, {"The analysis of convergence performance found that it is not likely that a ",
+                                   "solution can be obtained by changing the solution criteria for this problem. ",
+                                   "However, the maximum number of iterations is less than 1000, so a solution ",
+                                   "may be obtained by raising the maximum number of iterations to 1000.", ""});
+    } else if (N == 1000 && limit < 1000) {
+    } else {
+        Write_Block(Unit::Report, {"The analysis of convergence performance found that it is not possible to obtain a ",
+                                   "solution by changing the solution criteria for this problem. This indicates that  ",
+                                   "the pile is loaded above its structural and/or geotechnical capacity."});
+    }
+}
+
+void Write_Non_Convergence_Error() {
+    const auto& st = Pile_Solution_State;
+    const auto& opt = Run_Options;
+    const double tol = opt.ConvergenceTolerance;
+    const int32_t limit = opt.IterationsLimit;
+    const std::string dashes36(36, '-'), dashes77(77, '-');
+    Write_Block(Unit::Report, {"", "", dashes36, "  ****  Runtime Error No. 10  ****  ", dashes36, ""});
+    Write_Line(Unit::Report, Line_For(Unit::Report)
+                                 .A("The analysis failed to converge within the limit of ")
+                                 .I(limit, 0)
+                                 .A(" iterations."));
+    Write_Line(Unit::Report, "");
+    const std::pair<const char*, double> measures[4] = {
+        {"Maximum change in nodal deflections                      = ", st.DYMax},
+        {"Maximum change in nodal deflections from prior iteration = ", st.DeltaDYMax},
+        {"Minimum change in nodal deflections in all interations   = ", st.DYMaxMin},
+        {"Specified convergence tolerance on nodal deflections     = ", tol}};
+    for (const auto& [text, v] : measures) {
+        Write_Line(Unit::Report, Line_For(Unit::Report).A(text).ES(v, 12, 4).A(Length_Label()));
+        Write_Line(Unit::Report, "");
+    }
+    Write_Line(Unit::Report, "");
+    Write_Block(Unit::Report, {dashes77, "         Analysis of Convergence Performance and Recommendations for         ",
+                               "         Modification of Iterations Limit and Convergence Tolerance          ", dashes77, "",
+                               "The following recommendations are made on the basis of an analysis of ",
+                               "convergence performance for the last analysis. ", ""});
+
+    const bool us = opt.IUNITS == opt.i_Units_USCS;
+    const bool si = opt.IUNITS == opt.i_Units_SI;
+    const double L = us ? 0.0001 : 0.00000254;
+    const double E = std::abs(limit + (st.DYMax - tol) / st.DeltaDYMax);
+    // An infinite estimate (no change of the measure between the last two
+    // passes) is as unusable as one that is not a number.
+    if (!std::isfinite(E) || E >= 9.0e18) {
+        Write_Block(Unit::Report, {"The estimated number of iterations needed to obtain a solution cannot be computed.",
+                                   "for the current convergence limit values.", ""});
+        const bool advise = us ? tol < L && limit <= 1000 && st.DYMax < L : si && tol < L && st.DYMax < L;
+        if (advise) Write_Tolerance_Advice(us, true);
+        return;
+    }
+    const long long N = static_cast<long long>(E);
+    Write_Line(Unit::Report, "The estimated number of iterations needed to obtain a solution for the current convergence ");
+    Write_Line(Unit::Report, Line_For(Unit::Report).A("tolerance value is ").I(N, 0).A(" iterations."));
+    Write_Line(Unit::Report, "");
+    if (!us && !si) return;
+    if (tol < L && (si || limit <= 1000)) {
+        if (N < 1000) {
+            Write_Line(Unit::Report, "A solution may be possible by increasing the maximum number of iterations to above this value.");
+        } else if (N > 1000) {
+            Write_Line(Unit::Report, us ? "The estimated number of iterations required to obtain a solution is greater than 1000, so a "
+                                        : "The estimated number of iterations required to obtain a solution is greater than 1,000, so a ");
+            Write_Line(Unit::Report, "solution can only be obtained if the convergence tolerance is increased in value.");
+            Write_Line(Unit::Report, "");
+        }
+        if (st.DYMax < L) Write_Tolerance_Advice(us, false);
+    }
+    if (st.DYMax >= L) Write_Convergence_Verdict(N);
+}
+
+void Write_Failure_Header(int32_t k, const std::vector<std::string>& last_passes) {
+    if (last_passes.empty()) return;
+    const int32_t limit = Run_Options.IterationsLimit;
+    Write_Empty_Lines(Unit::Report, 2);
+    Write_Line(Unit::Report, Line_For(Unit::Report)
+                                 .A("Analysis Case ")
+                                 .I(k, 0)
+                                 .A(" has failed to converge within ")
+                                 .I(limit, 0)
+                                 .A(" iterations."));
+    Write_Line(Unit::Report, "");
+    Write_Line(Unit::Report, "The following lines are a few of the results from the last five iterations.");
+    Write_Line(Unit::Report, "");
+    for (const auto& line : last_passes) Write_Line(Unit::Report, line);
+}
+
+void Write_Case_Ending_Plot_Record(int32_t k, bool lrfd) {
+    const std::string label = lrfd ? "Line 11: Num. points on Ytop vs. Length curve for LRFD load case "
+                                   : "Line 11: Num. points on Ytop vs. Length curve for load case ";
+    Write_Plot_Record(Out_Line().A("    0"), label + Format_I(k, 0));
+}
+
+// What follows a converged case: the p-y curves after case 1, the results
+// chapter and the deflection-versus-length study. False when the run ends.
+bool Report_Converged_Case(int32_t k, int32_t j, int32_t saved_print_switch) {
+    Write_Line(Unit::Messages, "");
+    Write_Line(Unit::Messages, Line_For(Unit::Messages).A("The convergence criteria have been met for load case ").I(k, 0));
+    if (k == 1) {
+        auto& print = PY_Output_Depth_Data.i_PrintPYCurves;
+        print = saved_print_switch;
+        if (print != 0) {
+            Compute_PY_Output_Curves();
+            if (Error_Raised()) return false;
+            print = 0;
+        } else {
+            Write_Plot_Record(Out_Line().A("    0"), "Line 6 : number of output p-y curves");
+        }
+    }
+    Run_Status.ib_Stiffness_Case = False_Value;
+    for (int s = 1; s <= MaxSections; ++s) Section_Maxima.MMaxSection(s, k) = 0.0;
+    Write_Load_Case_Results(k, j);
+    if (Run_Options.ib_UseLRFD != 0) {
+        Write_Case_Ending_Plot_Record(k, true);
+    } else if (Is_True(Pile_Head_Loading.b_TopYvsLength(k))) {
+        Write_Line(Unit::Messages, "");
+        Write_Line(Unit::Messages, Line_For(Unit::Messages)
+                                       .A("Computing top deflection vs. pile embedment length for load case ")
+                                       .I(k, 0)
+                                       .A("."));
+        Compute_Deflection_vs_Pile_Length(k);
+        if (Error_Raised()) return false;
+    } else {
+        Write_Case_Ending_Plot_Record(k, false);
+    }
+    Write_Line(Unit::Messages, "");
+    Write_Line(Unit::Messages, Line_For(Unit::Messages).A("Completed analysis of load case ").I(k, 0));
+    Write_Line(Unit::Messages, "");
+    return true;
+}
+
+}  // namespace
+
+int32_t Axial_Thrust_Row(double v) {
+    const auto& mc = Moment_Curvature_Tables;
+    const int rows = std::min(mc.NumAxialThrusts, MaxAxialThrusts);
+    if (rows < 1) return 0;
+    if (v <= mc.AxialThrustLoad(1)) return 1;
+    int t = 1;
+    for (int r = 1; r <= rows; ++r)
+        if (mc.AxialThrustLoad(r) <= v) t = r;
+    return t;
+}
+
+void Update_Bending_Stiffness_For_Case() {
+    const auto& opt = Run_Options;
+    if (opt.i_Analysis_Type < opt.i_Analysis_Pile_Nonlinear_EI) return;
+    double v = Pile_Solution_State.AxialLoadQ;
+    if (opt.IUNITS == opt.i_Units_USCS) v /= 1000.0;
+    const int32_t t = Axial_Thrust_Row(v);
+    // Without thrust rows there are no curves: the property-table stiffness stands.
+    if (t < 1) return;
+    Update_Nonlinear_EI(t, v);
+}
+
+Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
+    auto& st = Pile_Solution_State;
+    const auto& opt = Run_Options;
+    const int32_t limit = opt.IterationsLimit;
+    Iteration_Result result;
+    for (int32_t j = 1; j <= limit; ++j) {
+        result.pass = j;
+        Node_Response.MMaxAbs = Node_Response.StressMaxAbs = Node_Response.VMaxAbs = 0.0;
+        Solve_Pile_Deflections(j);
+        if (Error_Raised()) {
+            result.outcome = Case_Outcome::Run_Error;
+            return result;
+        }
+        if (control.test_not_a_number && (std::isnan(Pile_Node_Data.YNode(1)) || std::isnan(st.DYMax))) {
+            result.outcome = Case_Outcome::Not_A_Number;
+            return result;
+        }
+        if (control.trace) Write_Line(Unit::Messages, Trace_Line(Unit::Messages, j, "Y(top) ="));
+        st.DYMaxMin = j == 1 ? st.DYMax : std::min(st.DYMaxMin, st.DYMax);
+        if (control.trace && j > limit - Reported_Last_Passes)
+            result.last_passes.push_back(Trace_Line(Unit::Report, j, " Y(top) =").Str());
+        if (std::abs(st.DYMax) <= opt.ConvergenceTolerance) {
+            if (j > 5) {
+                result.outcome = Case_Outcome::Converged;
+                return result;
+            }
+        } else if (j > 10 && std::abs(Pile_Node_Data.YNode(1)) >= opt.MaxDeflectionLimit) {
+            result.outcome = Case_Outcome::Deflection_Limit;
+            return result;
+        }
+        if (control.soil_update)
+            control.soil_update(j + 1);
+        else
+            Compute_PY_All_Layers(j + 1);
+        if (Error_Raised()) {
+            result.outcome = Case_Outcome::Run_Error;
+            return result;
+        }
+        Update_Bending_Stiffness_For_Case();
+        if (Error_Raised()) {
+            result.outcome = Case_Outcome::Run_Error;
+            return result;
+        }
+    }
+    result.outcome = Case_Outcome::Passes_Exhausted;
+    result.pass = (limit > 0 ? limit : 0) + 1;
+    return result;
+}
+
+void Set_Up_Load_Case(int32_t k) {
+    auto& nd = Pile_Node_Data;
+    const auto& opt = Run_Options;
+    auto& soil = Soil_Layer_Data;
+    Run_Status.i_Load_Case = k;
+    Run_Status.i_Distributed_Load_Profile = Is_True(opt.ib_UseDistributedLoadingAll) ? k : 0;
+    Set_Up_Case_Nodes(true, true);
+    Assign_Nodes_To_Layers(nd.NumNodes);
+    if (Is_True(opt.ib_UseLRFD)) Compute_LRFD_Nodal_Loads();
+
+    // Every case starts without soil movement unless its options give one,
+    // so an earlier case never shifts this one.
+    auto& sm = Soil_Movement_Data;
+    sm.Node_Soil_Movement.Fill(0.0);
+    if (Is_True(opt.ib_UseSoilMovementOne) && sm.Num_Soil_Movement_Points(0) > 1)
+        Assign_Soil_Movements_To_Nodes(nd.NumNodes, 0);
+    if (Is_True(opt.ib_UseSoilMovementAll) && k <= MaxLoadCases && sm.Num_Soil_Movement_Points(k) > 1)
+        Assign_Soil_Movements_To_Nodes(nd.NumNodes, k);
+
+    Write_Line(Unit::Messages, Line_For(Unit::Messages).A("Computing lateral response of pile for load number ").I(k, 0));
+    nd.YNode.Fill(0.0);
+    const int n = std::min(nd.NumNodes, MaxNodes);
+    if (Is_True(opt.ib_UseLRFD)) {
+        for (int i = 1; i <= MaxNodes; ++i) nd.WNode(i) = 0.0;
+        for (int i = 1; i <= n; ++i) nd.WNode(i) = fn_LRFD_DistLoad_at_Node(i, k);
+    }
+    const double ground = Pile_Property_Table.XGroundSurface;
+    for (int i = 1; i <= n; ++i) nd.EsNode(i) = ground > nd.XVertNode(i) ? 0.0 : Initial_Soil_Modulus;
+
+    const int layers = std::min(soil.i_Number_of_Layers, LayerSlots);
+    for (int l = 1; l <= layers; ++l) {
+        if (soil.i_TopNodeInLayer(l) == 0) continue;
+        const std::string word = PY_Model_Word(l);
+        if (word != "Vuggy LS" && word != "MassRock") continue;
+        Pile_Solution_State.i_pyFirst = soil.i_TopNodeInLayer(l);
+        Pile_Solution_State.i_pyLast = soil.i_BottomNodeInLayer(l);
+        Compute_PY_Layer(l);
+        if (Error_Raised()) return;
+    }
+
+    Set_Pile_Head_Condition(k);
+    if (opt.IterationsLimit >= 1) {
+        Update_Bending_Stiffness_For_Case();
+        if (Error_Raised()) return;
+    }
+    // A code set by the first sweep ends the run after the first pass.
+    Compute_PY_All_Layers(1);
+}
+
+Case_Outcome Iterate_Load_Case(int32_t k, int32_t& passes, const Soil_Update& soil_update) {
+    Iteration_Control control;
+    control.trace = true;
+    control.soil_update = soil_update;
+    const Iteration_Result r = Iterate_To_Convergence(control);
+    passes = r.pass;
+    switch (r.outcome) {
+        case Case_Outcome::Converged:
+        case Case_Outcome::Run_Error: break;
+        case Case_Outcome::Not_A_Number: Write_Not_A_Number_Error(r.pass); break;
+        case Case_Outcome::Deflection_Limit: Write_Excess_Deflection_Error(); break;
+        case Case_Outcome::Passes_Exhausted:
+            // The last passes are shown only for a case that has failed.
+            Write_Failure_Header(k, r.last_passes);
+            Write_Non_Convergence_Error();
+            Record_Runtime_Error(10);
+            break;
+    }
+    return r.outcome;
+}
+
+Case_Outcome Solve_Load_Case(int32_t k, int32_t& passes) {
+    passes = 0;
+    Set_Up_Load_Case(k);
+    if (Error_Raised()) return Case_Outcome::Run_Error;
+    return Iterate_Load_Case(k, passes);
+}
+
 void Run_Load_Case_Loop() {
+    const auto& opt = Run_Options;
+    const bool lrfd = Is_True(opt.ib_UseLRFD);
+    const int32_t cases = lrfd ? LRFD_Data.Num_LRFD_Combinations : Pile_Head_Loading.NumLoadCases;
+    if (!Check_Case_Counts(cases)) return;
+    const double saved_length = Pile_Geometry_Data.PileLength;
+    auto& print = PY_Output_Depth_Data.i_PrintPYCurves;
+    const int32_t saved_print = print;
+    print = 0;
+    if (lrfd) Pile_Head_Loading.NumLoadCases = cases;
     Compute_Layering_Corrections();
-    // The load cases themselves are solved here once the solution pass exists.
+    Run_Status.i_Load_Case = 1;
+    for (int32_t k = 1; k <= cases; ++k) {
+        Pile_Geometry_Data.PileLength = saved_length;
+        int32_t passes = 0;
+        // A case that does not converge ends the run, whatever its head
+        // condition: its results would be reported from an unsettled state.
+        if (Solve_Load_Case(k, passes) != Case_Outcome::Converged) return;
+        if (!Report_Converged_Case(k, passes, saved_print)) return;
+    }
     Write_Results_Summary();
     Write_Line(Unit::Messages, "Completed analysis of all pile loading cases");
 }

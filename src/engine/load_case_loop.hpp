@@ -1,6 +1,68 @@
 #pragma once
+// The load-case loop: every load case set up on the node grid and iterated to
+// convergence, each finite-difference pass followed by new soil moduli from
+// the p-y curves and, for nonlinear bending stiffness, new bending stiffnesses.
+// The special analyses repeat the same passes with their own loadings through
+// Iterate_To_Convergence.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace torvi {
-// The layering correction, every load case solved to convergence, and the
-// summary after the last case.
+
+// How the passes of a case or trial ended.
+enum class Case_Outcome {
+    Converged,         // within the tolerance after more than five passes
+    Run_Error,         // a called routine set the run error code
+    Not_A_Number,      // head deflection or largest change not a number
+    Deflection_Limit,  // head deflection at or beyond the limit after the tenth pass
+    Passes_Exhausted,  // no convergence within IterationsLimit passes
+};
+
+// The soil-modulus update between two passes; the argument is the number of
+// the pass to come. The p-y sweep over all layers unless a caller gives its own.
+using Soil_Update = std::function<void(int32_t iteration)>;
+
+struct Iteration_Control {
+    bool trace = false;              // the load-case trace: every pass to the message file
+    bool test_not_a_number = true;
+    Soil_Update soil_update;         // empty: Compute_PY_All_Layers
+};
+
+struct Iteration_Result {
+    Case_Outcome outcome = Case_Outcome::Passes_Exhausted;
+    int32_t pass = 0;                        // the pass that ended it; IterationsLimit + 1 when they ran out
+    std::vector<std::string> last_passes;    // with trace: the report's trace lines of the last five passes
+};
+
+// Passes of the pile solution on the set-up case until it converges or stops.
+Iteration_Result Iterate_To_Convergence(const Iteration_Control& control = {});
+
+// Row of the moment-curvature tables for axial load v (kips in US customary
+// runs, kN in SI): 1 at or below the first thrust, else the last row whose
+// thrust is at or below v; 0 when the tables hold no thrust.
+int32_t Axial_Thrust_Row(double v);
+
+// The nonlinear bending-stiffness update for the current AxialLoadQ, in runs
+// whose analysis type asks for it.
+void Update_Bending_Stiffness_For_Case();
+
+// Set-up of load case k on the current PileLength: nodes, loads, soil
+// movement, initial soil moduli, head condition, initial bending stiffness
+// and the first p-y pass.
+void Set_Up_Load_Case(int32_t k);
+
+// Iterates the set-up case k with the load-case trace; a case that does not
+// converge writes its runtime error (28, 9 or 10) and sets the run error code.
+// `passes` receives the converging pass.
+Case_Outcome Iterate_Load_Case(int32_t k, int32_t& passes, const Soil_Update& soil_update = {});
+
+// Set-up and iteration of load case k.
+Case_Outcome Solve_Load_Case(int32_t k, int32_t& passes);
+
+// The layering correction, every load case solved to convergence and
+// reported, and the summary after the last case.
 void Run_Load_Case_Loop();
+
 }  // namespace torvi

@@ -1,0 +1,230 @@
+#include "engine/fd_solution.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/model/records.hpp"
+#include "engine/node_grid.hpp"
+#include "engine/output/registers.hpp"
+#include "engine/output/run_units.hpp"
+
+namespace torvi {
+
+namespace {
+
+constexpr double ZeroPivotLimit = 1e-50;
+
+bool Is_Elastic_Section_Type(int32_t type) { return type == 11 || type == 12; }
+
+// Shear at the tip from the tip-shear curve at the tip deflection y.
+double Tip_Shear_At(double y) {
+    const auto& ts = Tip_Shear_Data;
+    // A curve without points carries no shear; the load-case loop refuses
+    // such a curve before any pass, so this only keeps the pass in bounds.
+    const int N = std::min(ts.Num_Tip_Shear_Points, MaxTipShearPoints);
+    if (N < 1) return 0.0;
+    const auto& D = ts.Tip_Shear_Displacement;
+    const auto& F = ts.Tip_Shear_Force;
+    const double u = std::abs(y);
+    double v = F(N);
+    for (int j = 2; j <= N; ++j)
+        if (u <= D(j)) {
+            v = F(j - 1) + (u - D(j - 1)) * (F(j) - F(j - 1)) / (D(j) - D(j - 1));
+            break;
+        }
+    return y < 0.0 ? -v : v;
+}
+
+using Head_Matrix = Array2<double, HeadSystemSize, HeadSystemSize>;
+using Head_Vector = Array1<double, HeadSystemSize>;
+
+// The dumps show the system as it stands: partly eliminated, with the
+// solution of the previous pass.
+void Write_Small_Pivot_Block(Unit u, int k, const Head_Matrix& A, const Head_Vector& b, const Head_Vector& x) {
+    const double pivot = A(k, k);
+    Write_Line(u, "");
+    Write_Line(u, "");
+    Write_Line(u, "**** Runtime Error No. 11 ****");
+    Write_Line(u, "");
+    Write_Line(u, u == Unit::Report ? "Problem:  Solution failed due to small pivot value in Gauss solver."
+                                    : "Problem:  Solution failed due to small pivot value.");
+    Write_Line(u, Line_For(u).A("          Node number = ").I(k, 0));
+    Write_Line(u, Line_For(u).A("          Pivot value = ").ES(pivot, 12, 5));
+    Write_Line(u, "");
+    Write_Line(u, "Solution: This error usually occurs when a lateral bearing capacity failure occurs. ");
+    Write_Line(u, "          Reduce the load on the pile and repeat the analysis.");
+    Write_Line(u, "          You may also consider increasing pile diameter or pile length.");
+    Write_Line(u, "");
+    Write_Line(u, "");
+    Write_Line(u, "[A] matrix ");
+    Write_Line(u, "");
+    for (int r = 1; r <= HeadSystemSize; ++r) {
+        Out_Line line = Line_For(u);
+        for (int c = 1; c <= HeadSystemSize; ++c)
+            line.A("A[").I(r, 0).A(",").I(c, 0).A("] = ").ES(A(r, c), 12, 4).A("     ");
+        Write_Line(u, line);
+    }
+    Write_Line(u, "");
+    const char* names[2] = {"b", "x"};
+    const Head_Vector* vectors[2] = {&b, &x};
+    for (int v = 0; v < 2; ++v) {
+        Write_Line(u, "");
+        Write_Line(u, "");
+        Write_Line(u, std::string("{") + names[v] + "} vector ");
+        Write_Line(u, "");
+        for (int i = 1; i <= HeadSystemSize; ++i)
+            Write_Line(u, Line_For(u).A(names[v]).A("{").I(i, 0).A("} = ").ES((*vectors[v])(i), 12, 4));
+        Write_Line(u, "");
+    }
+}
+
+}  // namespace
+
+void Solve_Gauss(Array2<double, HeadSystemSize, HeadSystemSize>& A, Array1<double, HeadSystemSize>& b,
+                 Array1<double, HeadSystemSize>& x, int32_t n) {
+    for (int k = 1; k <= n - 1; ++k) {
+        if (std::abs(A(k, k)) < ZeroPivotLimit) {
+            Write_Small_Pivot_Block(Unit::Report, k, A, b, x);
+            Write_Small_Pivot_Block(Unit::Messages, k, A, b, x);
+            Record_Runtime_Error(11);
+            return;
+        }
+        for (int i = k + 1; i <= n; ++i) {
+            if (A(i, k) == 0.0) continue;
+            const double f = A(i, k) / A(k, k);
+            for (int j = k + 1; j <= n; ++j) A(i, j) -= f * A(k, j);
+            b(i) -= f * b(k);
+        }
+    }
+    x(n) = b(n) / A(n, n);
+    for (int i = n - 1; i >= 1; --i) {
+        double s = b(i);
+        for (int j = i + 1; j <= n; ++j) s -= A(i, j) * x(j);
+        x(i) = s / A(i, i);
+    }
+}
+
+void Solve_Pile_Deflections(int32_t iteration) {
+    auto& nd = Pile_Node_Data;
+    auto& st = Pile_Solution_State;
+    auto& fd = FD_Recursion_Data;
+    auto& hs = Head_System_Data;
+    // Node n + 2 of the recursion must fit the work arrays.
+    const int n = std::clamp(nd.NumNodes, 0, std::min(MaxNodes, FDWorkSlots - 2));
+    const double h = nd.PileIncrement;
+    const double Q = st.AxialLoadQ;
+    const double h2 = h * h, h3 = h2 * h, h4 = h2 * h2;
+    const double Qh2 = Q * h2;
+    auto E = [&](int i) { return nd.EINode(i); };
+
+    if (!Is_Elastic_Section_Type(Section_Type_Of_Node(2))) nd.EINode(2) = nd.EINode(1);
+    if (iteration == 1) st.DYMaxPrev = 0.0;
+    st.VTip = Is_True(Run_Options.ib_UseTipShear) && n >= 1 ? Tip_Shear_At(nd.YNode(n)) : 0.0;
+
+    auto& a = fd.CoefYm1Node;
+    auto& b = fd.CoefYm2Node;
+    auto& D = fd.DenomNode;
+    auto& L = fd.LoadTermNode;
+    auto& T = fd.TipTermNode;
+    // Entries below the tip are read only through terms that vanish there; they
+    // are cleared so that no value of an earlier, longer grid can leak in.
+    for (int m = n + 1; m <= std::max(n + 2, 5); ++m) a(m) = b(m) = D(m) = L(m) = T(m) = 0.0;
+
+    if (n >= 1) {
+        const double En1 = n >= 2 ? E(n - 1) : E(n);
+        D(n) = nd.EsNode(n) * h4 + E(n) + En1 - 2.0 * Qh2;
+        b(n) = (E(n) + En1) / D(n);
+        a(n) = 2.0 * (E(n) + En1 - Qh2) / D(n);
+        L(n) = nd.WNode(n) * h4 / D(n);
+        T(n) = -2.0 * st.VTip * h3 / D(n);
+    }
+    for (int m = n - 1; m >= 1; --m) {
+        // The tip moment is zero: at m = n - 1 every term in E(m + 1) is absent.
+        const double Ep = m == n - 1 ? 0.0 : E(m + 1);
+        const double Em = m == 1 ? E(1) : E(m - 1);
+        const double P = 2.0 * E(m) + (2.0 - a(m + 2)) * Ep - Qh2;
+        D(m) = (2.0 * E(m) - Qh2) * (2.0 - a(m + 1)) + nd.EsNode(m) * h4 + Em +
+               (1.0 - b(m + 2) - a(m + 1) * (2.0 - a(m + 2))) * Ep;
+        b(m) = Em / D(m);
+        a(m) = (2.0 * (E(m) + Em) - (1.0 - b(m + 1)) * Qh2 - (2.0 * E(m) + (2.0 - a(m + 2)) * Ep) * b(m + 1)) / D(m);
+        L(m) = (nd.WNode(m) * h4 + L(m + 1) * P - Ep * L(m + 2)) / D(m);
+        T(m) = (T(m + 1) * P - Ep * T(m + 2)) / D(m);
+    }
+    auto c = [&](int m) { return L(m) + T(m); };
+
+    const double y1_old = nd.YNode(1);
+    const double y2_old = nd.YNode(2);
+    auto& A = hs.HeadMatrix;
+    auto& rhs = hs.HeadRHS;
+    auto& x = hs.HeadSolution;
+    A.Fill(0.0);
+    rhs.Fill(0.0);
+    A(1, 1) = 1.0;
+    const double E1 = E(1);
+    const int type = st.i_Current_Load_Type;
+    if (type >= 1 && type <= 3) {
+        const double g = 2.0 - Qh2 / E1;
+        A(1, 2) = -g, A(1, 4) = g, A(1, 5) = -1.0;
+        rhs(1) = 2.0 * st.VHead * h3 / E1;
+        A(2, 1) = 1.0, A(2, 2) = -a(3), A(2, 3) = b(3);
+        rhs(2) = c(3);
+        A(3, 2) = 1.0, A(3, 3) = -a(2), A(3, 4) = b(2);
+        rhs(3) = c(2);
+        if (type == 1) {
+            A(4, 2) = 1.0, A(4, 3) = -2.0, A(4, 4) = 1.0;
+            rhs(4) = st.MHead * h2 / E1;
+        } else if (type == 2) {
+            A(4, 2) = 1.0, A(4, 4) = -1.0;
+            rhs(4) = 2.0 * h * st.SHead;
+        } else {
+            const double r = h * st.RHead / (2.0 * E1);
+            A(4, 2) = 1.0 - r, A(4, 3) = -2.0, A(4, 4) = 1.0 + r;
+        }
+        A(5, 3) = 1.0, A(5, 4) = -a(1), A(5, 5) = b(1);
+        rhs(5) = c(1);
+        Solve_Gauss(A, rhs, x, 5);
+        if (Error_Raised()) return;
+        nd.YNode(2) = x(2), nd.YNode(1) = x(3), nd.YImagNode0 = x(4), nd.YImagNodeM1 = x(5);
+    } else if (type == 4) {
+        A(1, 2) = -2.0, A(1, 3) = 1.0;
+        rhs(1) = st.MHead * h2 / E1;
+        A(2, 2) = 1.0;
+        rhs(2) = st.YHead;
+        A(3, 1) = 1.0, A(3, 2) = -a(2), A(3, 3) = b(2);
+        rhs(3) = c(2);
+        A(4, 2) = 1.0, A(4, 3) = -a(1), A(4, 4) = b(1);
+        rhs(4) = c(1);
+        Solve_Gauss(A, rhs, x, 4);
+        if (Error_Raised()) return;
+        nd.YNode(2) = x(1), nd.YNode(1) = x(2), nd.YImagNode0 = x(3), nd.YImagNodeM1 = x(4);
+    } else if (type == 5) {
+        const double S = st.SHead;
+        const double y1 = st.YHead + Soil_Movement_Data.Node_Soil_Movement(1);
+        const double y2 = (a(2) * y1 + 2.0 * h * S * b(2) + c(2)) / (1.0 + b(2));
+        const double y0 = y2 - 2.0 * h * S;
+        nd.YNode(1) = y1, nd.YNode(2) = y2, nd.YImagNode0 = y0;
+        nd.YImagNodeM1 = (a(1) * y0 + c(1) - y1) / b(1);
+    }
+
+    double dymax = std::max(std::abs(y1_old - nd.YNode(1)), std::abs(y2_old - nd.YNode(2)));
+    if (std::isnan(nd.YNode(1) - y1_old) || std::isnan(nd.YNode(2) - y2_old)) dymax = std::nan("");
+    int node_of_max = 2;
+    for (int m = 3; m <= n; ++m) {
+        const double old = nd.YNode(m);
+        nd.YNode(m) = c(m) + a(m) * nd.YNode(m - 1) - b(m) * nd.YNode(m - 2);
+        const double change = std::abs(old - nd.YNode(m));
+        // A change that is not a number is kept, so that the loop sees it.
+        if (!std::isnan(dymax) && (change > dymax || std::isnan(change))) {
+            dymax = change;
+            node_of_max = m;
+        }
+    }
+    st.DYMax = dymax;
+    st.NodeDYMax = node_of_max;
+    st.DeltaDYMax = std::abs(st.DYMax - st.DYMaxPrev);
+    st.DYMaxPrev = st.DYMax;
+    if (n >= 2) nd.YNode(n + 1) = 2.0 * nd.YNode(n) - nd.YNode(n - 1);
+}
+
+}  // namespace torvi

@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/model/solution_records.hpp"
+
+namespace torvi {
+
+// One pass of the finite-difference beam-column solution: new deflections of
+// every node for the current bending stiffness, soil moduli, load terms,
+// axial load and pile-head condition, and the largest change of deflection
+// against the previous pass. `iteration` is 1 for the first pass of a case.
+// Linear in the number of nodes: a sweep up for the recursion, a small head
+// system, a sweep down. A small pivot in the head system is runtime error 11.
+void Solve_Pile_Deflections(int32_t iteration);
+
+// Elimination without pivoting of the leading n-by-n part (n = 4 or 5) of A;
+// A and b are overwritten. A pivot below 1e-50 in magnitude writes the
+// runtime error 11 blocks, records the error and leaves x as it was.
+void Solve_Gauss(Array2<double, HeadSystemSize, HeadSystemSize>& A, Array1<double, HeadSystemSize>& b,
+                 Array1<double, HeadSystemSize>& x, int32_t n);
+
+}  // namespace torvi

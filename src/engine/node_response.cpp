@@ -1,0 +1,159 @@
+#include "engine/node_response.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/model/records.hpp"
+#include "engine/node_grid.hpp"
+#include "section/bending_stiffness.hpp"
+
+namespace torvi {
+
+namespace {
+
+bool Is_Elastic_Section_Type(int32_t type) { return type == 11 || type == 12; }
+constexpr int32_t Embedded_Pole_Shape = 6;
+
+}  // namespace
+
+void Compute_Node_Responses(int32_t i) {
+    auto& nd = Pile_Node_Data;
+    auto& st = Pile_Solution_State;
+    auto& r = Node_Response;
+    const int n = nd.NumNodes;
+    if (i < 1 || i > std::min(n, MaxNodes)) return;
+    const double h = nd.PileIncrement;
+    const double Q = st.AxialLoadQ;
+    auto y = [&](int j) { return nd.YNode(j); };
+    auto E = [&](int j) { return nd.EINode(j); };
+    const int32_t section_type = Section_Type_Of_Node(i);
+
+    if (i <= 2 && !Is_Elastic_Section_Type(section_type)) nd.EINode(2) = nd.EINode(1);
+
+    double M, V, S;
+    if (i == 1) {
+        const double y0 = nd.YImagNode0, ym1 = nd.YImagNodeM1;
+        M = E(1) * (y(2) - 2.0 * y(1) + y0) / (h * h);
+        S = (y(2) - y0) / (2.0 * h);
+        if (st.i_Current_Load_Type != 5) {
+            V = E(1) * (y(3) - 2.0 * y(2) + 2.0 * y0 - ym1) / (2.0 * h * h * h) + Q * S;
+        } else {
+            // The head deflection is imposed, so the shear comes from a
+            // one-sided difference of the moment below the head.
+            S = st.SHead;
+            const double M2 = E(2) * (y(1) - 2.0 * y(2) + y(3)) / (h * h);
+            const double M3 = E(3) * (y(2) - 2.0 * y(3) + y(4)) / (h * h);
+            V = Q * S + (4.0 * M2 - 3.0 * M - M3) / (2.0 * h);
+        }
+        r.SlopeHead = S;
+        const int32_t type = st.i_Current_Load_Type;
+        if (type == 4 || type == 5) st.VHead = V;
+        if (type == 2 || type == 3 || type == 5) st.MHead = M;
+    } else if (i == n) {
+        M = 0.0;
+        V = st.VTip;
+        S = (y(n) - y(n - 1)) / h;
+    } else {
+        M = E(i) * (y(i - 1) - 2.0 * y(i) + y(i + 1)) / (h * h);
+        S = (y(i + 1) - y(i - 1)) / (2.0 * h);
+        const double M_below = E(i + 1) * (y(i) - 2.0 * y(i + 1) + y(i + 2)) / (h * h);
+        V = Q * S + (M_below - nd.MNode(i - 1)) / (2.0 * h);
+    }
+    r.MAtNode = M;
+    r.VAtNode = V;
+    r.SlopeAtNode = S;
+    nd.MNode(i) = nd.MNodeCopy(i) = M;
+    nd.VNode(i) = V;
+    nd.SlopeNode(i) = S;
+
+    Compute_Pile_Properties_at_Depth_X(nd.XNode(i));
+    const auto& p = Pile_Properties_At_Depth;
+    if (p.IAtX == 0.0 || p.AreaAtX == 0.0) {
+        r.StressAtNode = 0.0;
+    } else {
+        const int32_t s = Pile_Section_Map.i_SectionOfNode(i);
+        const bool pole = Is_Elastic_Section_Type(section_type) &&
+                          Pile_Section_Data(s).i_Elastic_Shape == Embedded_Pole_Shape;
+        const double c = 0.5 * (pole ? p.Dim2AtX : p.WidthAtX);
+        r.StressAtNode = std::abs(Q) / p.AreaAtX + std::abs(r.MAtNode) * c / p.IAtX;
+    }
+    if (std::abs(r.StressAtNode) > std::abs(r.StressMaxAbs)) r.StressMaxAbs = r.StressAtNode;
+}
+
+void Update_Nonlinear_EI(int32_t t, double P) {
+    auto& nd = Pile_Node_Data;
+    const auto& mc = Moment_Curvature_Tables;
+    const auto& table = Pile_Property_Table;
+    const bool us = Run_Options.IUNITS == Run_Options.i_Units_USCS;
+    const int S = std::clamp(Pile_Section_Map.i_Number_of_Sections, 0, MaxSections);
+    const int n = std::min(nd.NumNodes, MaxNodes);
+    if (t < 1 || t > MaxAxialThrusts) return;
+    for (int i = 1; i <= n; ++i) {
+        const int32_t type = Section_Type_Of_Node(i);
+        if (type == 11) continue;
+        // The tables are indexed by the section whose bottom is at or below
+        // the node: a node on a boundary belongs to the upper section.
+        int s = S;
+        for (int k = 1; k <= S; ++k)
+            if (table.XPropPoint(2 * k) >= nd.XNode(i)) {
+                s = k;
+                break;
+            }
+        if (s < 1) continue;
+        Compute_Node_Responses(i);
+        double M = nd.MNode(i);
+        if (us) {
+            M /= 1000.0;  // the tables hold kip-inches
+            nd.MNode(i) = M;
+        }
+        if (type == 12) {
+            const double Mp = us ? nd.MCapNode(i) / 1000.0 : nd.MCapNode(i);
+            const double Mr = std::abs(std::max(mc.MomentCurve(s, t, 1), std::abs(M)));
+            const double phi = Curvature_At_Node(i);
+            if (Mp > Mr || phi == 0.0) {
+                nd.EINode(i) = nd.EIInitialNode(i) = Pile_Properties_At_Depth.EIAtX;
+            } else {
+                nd.EINode(i) = std::abs(Mp / phi) * (us ? 1000.0 : 1.0);
+            }
+            continue;
+        }
+        const double EI1 = fn_EI_at_Node(i, s, t);
+        if (t < mc.NumAxialThrusts && t + 1 <= MaxAxialThrusts && P > mc.AxialThrustLoad(1)) {
+            const double EI2 = fn_EI_at_Node(i, s, t + 1);
+            const double P1 = mc.AxialThrustLoad(t), P2 = mc.AxialThrustLoad(t + 1);
+            nd.EINode(i) = EI2 - (EI2 - EI1) * (P2 - P) / (P2 - P1);
+        } else {
+            nd.EINode(i) = EI1;
+        }
+    }
+}
+
+void Check_Node_Equilibrium(int32_t i, int32_t /*check_switch*/) {
+    const auto& nd = Pile_Node_Data;
+    auto& eq = Equilibrium_Check_Data;
+    if (i < 3 || i >= nd.NumNodes) return;
+    const double h = nd.PileIncrement;
+    const double Q = Pile_Solution_State.AxialLoadQ;
+    auto y = [&](int j) { return nd.YNode(j); };
+    if (i <= 3) {
+        eq.EqHeadMoment = Pile_Solution_State.MHead;
+        eq.EqHeadShear = nd.EINode(1) * (y(3) - 2.0 * y(2) + 2.0 * nd.YImagNode0 - nd.YImagNodeM1) / (2.0 * h * h * h);
+        eq.EqHeadSlope = (y(2) - nd.YImagNode0) / (2.0 * h);
+    }
+    eq.EqMomentGradient = (Node_Response.MAtNode - eq.EqHeadMoment) / (2.0 * h);
+    eq.EqSlope = (y(i) - y(i - 2)) / (2.0 * h);
+    const double Vh = eq.EqHeadShear + Q * eq.EqHeadSlope;
+    auto r = [&](int j) { return nd.WNode(j) - nd.EsNode(j) * y(j); };
+    const double m = (Vh + 0.5 * h * r(i - 2)) * h + Q * (y(i - 2) - y(i - 1)) + eq.EqHeadMoment - eq.MPrevNode;
+    const double f = Vh - (Q * eq.EqSlope + eq.EqMomentGradient) + 0.5 * h * (r(i - 2) + r(i - 1));
+    if (std::abs(m) > std::abs(eq.MImbalanceMax)) {
+        eq.MImbalanceMax = m;
+        eq.NodeMImbalanceMax = i;
+    }
+    if (std::abs(f) > std::abs(eq.FImbalanceMax)) {
+        eq.FImbalanceMax = f;
+        eq.NodeFImbalanceMax = i;
+    }
+}
+
+}  // namespace torvi

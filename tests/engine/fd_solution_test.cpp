@@ -1,0 +1,319 @@
+// The finite-difference pass against closed-form solutions of the beam on an
+// elastic foundation (Hetenyi) and of simple beams, and its edge cases.
+#include "engine/fd_solution.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <numbers>
+#include <utility>
+
+#include "engine/node_response.hpp"
+#include "solver_fixture.hpp"
+
+namespace torvi {
+namespace {
+
+// A long steel-like pile on a constant soil modulus: beta = (k / 4EI)^(1/4) =
+// 0.01257 /in, 1/beta = 79.5 in, beta L = 15.1, so the far end adds nothing
+// measurable (e^-15 ~ 3e-7). With 400 increments beta h = 0.0377.
+constexpr double EI = 1.0e10;   // lb-in^2
+constexpr double k = 1000.0;    // lb/in^2
+constexpr double L = 1200.0;    // in
+const double beta = std::pow(k / (4.0 * EI), 0.25);
+
+// The scheme is second order: its error is c (beta h)^2 with c of order one.
+// With (beta h)^2 = 1.4e-3 at 400 increments a relative tolerance of 0.5 %
+// holds every head condition while a wrong term (first order or worse)
+// is off by several percent.
+constexpr double Relative_Tolerance = 5e-3;
+
+class Beam_On_Elastic_Foundation : public test::Solver_Test {
+protected:
+    double Head_Deflection(int type, double load1, double load2, int increments = 400) {
+        Set_Pile(L, EI, increments);
+        Set_Case(1, type, load1, load2);
+        int32_t passes = 0;
+        EXPECT_EQ(Solve_On_Constant_Soil(k, passes), Case_Outcome::Converged);
+        EXPECT_EQ(passes, 6);  // linear soil: exact after one pass, converged at the sixth
+        Compute_Node_Responses(1);
+        return Pile_Node_Data.YNode(1);
+    }
+};
+
+TEST_F(Beam_On_Elastic_Foundation, FreeHeadShearAndMoment) {
+    const double V = 10000.0, M = 500000.0;
+    const double y0 = Head_Deflection(1, V, M);
+    EXPECT_NEAR(y0, 2 * V * beta / k + 2 * M * beta * beta / k, Relative_Tolerance * std::abs(y0));
+    // The given values stay as given.
+    EXPECT_EQ(Pile_Solution_State.VHead, V);
+    EXPECT_EQ(Pile_Solution_State.MHead, M);
+}
+
+TEST_F(Beam_On_Elastic_Foundation, FreeHeadMaximumMomentAndItsDepth) {
+    const double V = 10000.0;
+    Head_Deflection(1, V, 0.0);
+    double m_max = 0.0, x_max = 0.0;
+    for (int i = 1; i <= Pile_Node_Data.NumNodes; ++i) {
+        Compute_Node_Responses(i);
+        if (std::abs(Node_Response.MAtNode) > std::abs(m_max)) m_max = Node_Response.MAtNode, x_max = Pile_Node_Data.XNode(i);
+    }
+    // M(x) = (V / beta) e^(-beta x) sin(beta x), largest at beta x = pi / 4.
+    const double expected = V / beta * std::exp(-std::numbers::pi / 4) * std::sin(std::numbers::pi / 4);
+    EXPECT_NEAR(expected * beta / V, 0.3224, 1e-4);
+    EXPECT_NEAR(m_max, expected, Relative_Tolerance * expected);
+    EXPECT_NEAR(x_max, std::numbers::pi / (4 * beta), Pile_Node_Data.PileIncrement);
+}
+
+TEST_F(Beam_On_Elastic_Foundation, FixedHeadDeflectionAndMoment) {
+    const double V = 10000.0;
+    const double y0 = Head_Deflection(2, V, 0.0);
+    EXPECT_NEAR(y0, V * beta / k, Relative_Tolerance * y0);
+    // A zero slope is symmetric about the head.
+    EXPECT_NEAR(Pile_Node_Data.YImagNode0, Pile_Node_Data.YNode(2), 1e-12 * y0);
+    // The head moment is computed for a slope condition: it holds the head.
+    EXPECT_NEAR(Pile_Solution_State.MHead, -V / (2 * beta), Relative_Tolerance * V / (2 * beta));
+}
+
+TEST_F(Beam_On_Elastic_Foundation, RotationalRestraintBetweenFreeAndFixed) {
+    // With R = k / (4 beta^3): theta = -V beta^2 / k, M = R theta = -V / (4 beta)
+    // and y0 = 2 V beta / k + 2 M beta^2 / k = 1.5 V beta / k.
+    const double V = 10000.0, R = k / (4 * beta * beta * beta);
+    const double y0 = Head_Deflection(3, V, R);
+    EXPECT_NEAR(y0, 1.5 * V * beta / k, Relative_Tolerance * y0);
+    EXPECT_NEAR(Pile_Solution_State.MHead, -V / (4 * beta), Relative_Tolerance * V / (4 * beta));
+}
+
+TEST_F(Beam_On_Elastic_Foundation, RotationalRestraintOfZeroIsAFreeHead) {
+    const double V = 10000.0;
+    const double free = Head_Deflection(1, V, 0.0);
+    const double restrained = Head_Deflection(3, V, 0.0);
+    EXPECT_NEAR(restrained, free, 1e-12 * free);
+}
+
+TEST_F(Beam_On_Elastic_Foundation, DeflectionControlledHeads) {
+    const double Y = 0.5;
+    // Deflection and zero moment: V = k Y / (2 beta).
+    EXPECT_EQ(Head_Deflection(4, Y, 0.0), Y);
+    EXPECT_NEAR(Pile_Solution_State.VHead, k * Y / (2 * beta), Relative_Tolerance * k * Y / (2 * beta));
+    // Deflection and zero slope: V = k Y / beta, from the one-sided moment difference.
+    EXPECT_EQ(Head_Deflection(5, Y, 0.0), Y);
+    EXPECT_NEAR(Pile_Solution_State.VHead, k * Y / beta, Relative_Tolerance * k * Y / beta);
+    EXPECT_EQ(Node_Response.SlopeHead, 0.0);  // the given slope is reported
+}
+
+TEST_F(Beam_On_Elastic_Foundation, ErrorFallsWithTheSquareOfTheSpacing) {
+    const double V = 10000.0, exact = 2 * V * beta / k;
+    const double coarse = std::abs(Head_Deflection(1, V, 0.0, 100) - exact);
+    const double fine = std::abs(Head_Deflection(1, V, 0.0, 200) - exact);
+    EXPECT_NEAR(coarse / fine, 4.0, 0.4);
+}
+
+TEST_F(Beam_On_Elastic_Foundation, HeadShearEqualsSoilReactionsPlusTipShear) {
+    // A short pile (beta L = 2.5) so that the tip spring carries a share.
+    Set_Pile(200.0, EI, 200);
+    Run_Options.ib_UseTipShear = True_Value;
+    Tip_Shear_Data.Num_Tip_Shear_Points = 2;
+    Tip_Shear_Data.Tip_Shear_Displacement(2) = 10.0;
+    Tip_Shear_Data.Tip_Shear_Force(2) = 10.0 * 1.0e4;  // a linear spring of 1e4 lb/in
+    Run_Options.IterationsLimit = 500;
+    const double V = 10000.0;
+    Set_Case(1, 1, V, 0.0);
+    int32_t passes = 0;
+    ASSERT_EQ(Solve_On_Constant_Soil(k, passes), Case_Outcome::Converged);
+    const auto& nd = Pile_Node_Data;
+    const int n = nd.NumNodes;
+    double soil = 0.0;  // trapezoidal sum of k y over the pile
+    for (int i = 1; i <= n; ++i) soil += (i == 1 || i == n ? 0.5 : 1.0) * k * nd.YNode(i) * nd.PileIncrement;
+    const double tip = Pile_Solution_State.VTip;
+    EXPECT_NEAR(tip, 1.0e4 * nd.YNode(n), 1e-6 * std::abs(tip));
+    EXPECT_GT(std::abs(tip), 0.03 * V);
+    // The short pile swings back at the tip, so the spring pulls the other
+    // way and the soil takes more than V.
+    EXPECT_LT(tip, 0.0);
+    // The scheme balances forces exactly with trapezoidal weights at the
+    // nodes: only rounding is left (1e-10 of V observed).
+    EXPECT_NEAR(soil + tip, V, 1e-7 * V);
+}
+
+// Head deflection of a semi-infinite beam-column EI y'''' + Q y'' + k y = 0
+// under head shear V, from its characteristic roots: y = Re(C e^(r x)) with
+// r = -a + i b, a^2 = (sqrt(k/EI) - Q/(2EI)) / 2, b^2 = (sqrt(k/EI) + Q/(2EI)) / 2,
+// and C from the two head conditions (zero moment or zero slope, and
+// EI y''' + Q y' = V).
+double Beam_Column_Head_Deflection(double Q, double V, bool fixed_head) {
+    const double root = std::sqrt(k / EI);
+    const std::complex<double> r(-std::sqrt((root - Q / (2 * EI)) / 2), std::sqrt((root + Q / (2 * EI)) / 2));
+    // Re(C z) = c1 Re z - c2 Im z for C = c1 + i c2.
+    const std::complex<double> p = fixed_head ? r : r * r;
+    const std::complex<double> q = fixed_head ? EI * r * r * r : EI * r * r * r + Q * r;
+    const double det = -p.real() * q.imag() + p.imag() * q.real();
+    return p.imag() * V / det;
+}
+
+TEST_F(Beam_On_Elastic_Foundation, AxialLoadGrowsDeflectionTowardTheCriticalLoad) {
+    // A fixed head is half of an infinite beam under 2V, which buckles at
+    // Qcr = 2 sqrt(k EI): y0 = V beta / (k sqrt(1 - Q / Qcr)). Close to Qcr the
+    // decay length grows (1/a = 795 in at 0.99 Qcr), hence a longer pile.
+    // Tolerance as above: (b h)^2 is at most 1.1e-2 here, and the observed
+    // error stays below 0.2 %.
+    const double Qcr = 2.0 * std::sqrt(k * EI);
+    const double V = 10000.0;
+    double previous = 0.0;
+    for (double fraction : {0.0, 0.5, 0.9, 0.99}) {
+        const double Q = fraction * Qcr;
+        const double exact = Beam_Column_Head_Deflection(Q, V, true);
+        EXPECT_NEAR(exact, V * beta / (k * std::sqrt(1.0 - fraction)), 1e-9 * exact);
+        Set_Pile(3000.0, EI, 500);
+        Set_Case(1, 2, V, 0.0, Q);
+        int32_t passes = 0;
+        ASSERT_EQ(Solve_On_Constant_Soil(k, passes), Case_Outcome::Converged) << fraction;
+        const double y0 = Pile_Node_Data.YNode(1);
+        EXPECT_NEAR(y0, exact, Relative_Tolerance * exact) << fraction;
+        EXPECT_GT(y0, previous);
+        previous = y0;
+    }
+    EXPECT_GT(previous, 10.0 * V * beta / k);
+}
+
+TEST_F(Beam_On_Elastic_Foundation, AxialLoadOnAFreeHead) {
+    // A free head buckles at sqrt(k EI), half of Qcr (its determinant above
+    // vanishes there); at 0.3 Qcr it is well below that.
+    const double Q = 0.3 * 2.0 * std::sqrt(k * EI), V = 10000.0;
+    Set_Pile(3000.0, EI, 500);
+    Set_Case(1, 1, V, 0.0, Q);
+    int32_t passes = 0;
+    ASSERT_EQ(Solve_On_Constant_Soil(k, passes), Case_Outcome::Converged);
+    const double exact = Beam_Column_Head_Deflection(Q, V, false);
+    EXPECT_GT(exact, 2.0 * V * beta / k);
+    EXPECT_NEAR(Pile_Node_Data.YNode(1), exact, Relative_Tolerance * exact);
+}
+
+class Finite_Difference_Pass : public test::Solver_Test {};
+
+TEST_F(Finite_Difference_Pass, UniformDistributedLoadTranslatesThePile) {
+    // EI y'''' + k y = W with free ends is solved by y = W / k exactly, and
+    // so is its difference form: only rounding is left. 44 increments of
+    // 120 in put the tip node 1.4e-14 short of the tip, so the tip load must
+    // be told by the node number to take its half spacing.
+    const double W = 25.0;
+    Set_Pile(120.0, 1.0e8, 44);
+    ASSERT_NE(44 * (120.0 / 44), 120.0);
+    Run_Options.ib_UseDistributedLoadingOne = True_Value;
+    auto& d = Distributed_Load_Profiles;
+    d.NumDistLoadPoints(0) = 2;
+    d.XDistLoad(1, 0) = 0.0, d.DistLoad(1, 0) = W;
+    d.XDistLoad(2, 0) = 120.0, d.DistLoad(2, 0) = W;
+    Set_Case(1, 1, 0.0, 0.0);
+    int32_t passes = 0;
+    ASSERT_EQ(Solve_On_Constant_Soil(k, passes), Case_Outcome::Converged);
+    const auto& nd = Pile_Node_Data;
+    for (int i = 1; i <= nd.NumNodes; ++i) {
+        EXPECT_NEAR(nd.WNode(i), W, 1e-12 * W) << i;
+        EXPECT_NEAR(nd.YNode(i), W / k, 1e-9 * W / k) << i;
+    }
+}
+
+TEST_F(Finite_Difference_Pass, GuidedCantileverOnATipSpring) {
+    // No soil, head moved by Y with zero slope, tip on a linear spring Kt:
+    // the tip force Kt y_tip bends a cantilever of length L, so
+    // y_tip = Y - Kt y_tip L^3 / (3 EI), y_tip = Y / (1 + Kt L^3 / (3 EI)).
+    // Kt L^3 / (3 EI) = 0.5 keeps the pass-to-pass update of the tip force
+    // contracting. The cubic deflection is exact in the interior, the head
+    // slope condition has an O(h^2) error: (h / L)^2 = 2.5e-5, tolerance 1e-4.
+    const double EIc = 1.0e8, Lc = 120.0, Y = 1.0;
+    const double Kt = 0.5 * 3.0 * EIc / (Lc * Lc * Lc);
+    Set_Pile(Lc, EIc, 200);
+    Run_Options.ib_UseTipShear = True_Value;
+    Tip_Shear_Data.Num_Tip_Shear_Points = 2;
+    Tip_Shear_Data.Tip_Shear_Displacement(2) = 10.0;
+    Tip_Shear_Data.Tip_Shear_Force(2) = 10.0 * Kt;
+    Set_Case(1, 5, Y, 0.0);
+    int32_t passes = 0;
+    ASSERT_EQ(Solve_On_Constant_Soil(0.0, passes), Case_Outcome::Converged);
+    EXPECT_GT(passes, 20);  // the tip force settles pass by pass
+    const double expected = Y / (1.0 + Kt * Lc * Lc * Lc / (3.0 * EIc));
+    EXPECT_NEAR(Pile_Node_Data.YNode(Pile_Node_Data.NumNodes), expected, 1e-4 * expected);
+}
+
+TEST_F(Finite_Difference_Pass, TipShearFromTheCurveAtTheLastDeflection) {
+    Set_Pile(120.0, 1.0e8, 40);
+    Set_Case(1, 1, 100.0, 0.0);
+    Set_Up_Load_Case(1);
+    const int n = Pile_Node_Data.NumNodes;
+    Solve_Pile_Deflections(1);
+    EXPECT_EQ(Pile_Solution_State.VTip, 0.0);  // option off
+    for (int m = 1; m <= n; ++m) EXPECT_EQ(FD_Recursion_Data.TipTermNode(m), 0.0);
+
+    Run_Options.ib_UseTipShear = True_Value;
+    Tip_Shear_Data.Num_Tip_Shear_Points = 2;
+    Tip_Shear_Data.Tip_Shear_Displacement(2) = 0.5;
+    Tip_Shear_Data.Tip_Shear_Force(2) = 1000.0;
+    const std::pair<double, double> cases[] = {{-0.25, -500.0}, {2.0, 1000.0}, {0.1, 200.0}};
+    for (const auto& [tip_y, shear] : cases) {
+        Pile_Node_Data.YNode(n) = tip_y;
+        Solve_Pile_Deflections(2);
+        EXPECT_DOUBLE_EQ(Pile_Solution_State.VTip, shear) << tip_y;
+    }
+}
+
+TEST_F(Finite_Difference_Pass, ChangeMeasuresAndTipExtrapolation) {
+    Set_Pile(1200.0, EI, 200);
+    Set_Case(1, 4, 1.0, 0.0);
+    Set_Up_Load_Case(1);
+    Set_Soil_Modulus(k);
+    Solve_Pile_Deflections(1);
+    const auto& nd = Pile_Node_Data;
+    const auto& st = Pile_Solution_State;
+    const int n = nd.NumNodes;
+    // From zeros the largest change is the head's own, reported as node 2.
+    EXPECT_EQ(st.DYMax, 1.0);
+    EXPECT_EQ(st.NodeDYMax, 2);
+    EXPECT_EQ(st.DeltaDYMax, st.DYMax);
+    EXPECT_EQ(nd.YNode(n + 1), 2 * nd.YNode(n) - nd.YNode(n - 1));
+    Solve_Pile_Deflections(2);
+    EXPECT_LT(st.DYMax, 1e-12);
+    EXPECT_NEAR(st.DeltaDYMax, 1.0, 1e-12);
+}
+
+TEST_F(Finite_Difference_Pass, DeflectionAndSlopeHeadMovesWithTheSoil) {
+    Set_Pile(1200.0, EI, 200);
+    Set_Case(1, 5, 1.0, 0.0);
+    Set_Up_Load_Case(1);
+    Set_Soil_Modulus(k);
+    Soil_Movement_Data.Node_Soil_Movement(1) = 0.2;
+    Solve_Pile_Deflections(1);
+    EXPECT_EQ(Pile_Node_Data.YNode(1), 1.2);
+    EXPECT_EQ(Pile_Node_Data.YImagNode0, Pile_Node_Data.YNode(2));
+}
+
+TEST_F(Finite_Difference_Pass, SmallPivotIsRuntimeErrorEleven) {
+    auto& hs = Head_System_Data;
+    hs.HeadMatrix.Fill(0.0);
+    for (int i = 1; i <= 5; ++i) hs.HeadMatrix(i, i) = 1.0, hs.HeadRHS(i) = i, hs.HeadSolution(i) = 7.0;
+    hs.HeadMatrix(2, 1) = 1.0;
+    hs.HeadMatrix(2, 2) = 1e-60;  // becomes the pivot of step 2 unchanged (row 1 has no column 2)
+    Solve_Gauss(hs.HeadMatrix, hs.HeadRHS, hs.HeadSolution, 5);
+    EXPECT_EQ(Run_Status.i_Error_Code, 211);
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(hs.HeadSolution(i), 7.0);
+    const std::string report = Report();
+    EXPECT_NE(report.find("\n\n**** Runtime Error No. 11 ****\n\n"
+                          "Problem:  Solution failed due to small pivot value in Gauss solver.\n"
+                          "          Node number = 2\n"
+                          "          Pivot value =  1.00000E-60\n\n"),
+              std::string::npos);
+    EXPECT_NE(report.find("\n\n[A] matrix \n\n"
+                          "A[1,1] =   1.0000E+00     A[1,2] =   0.0000E+00     A[1,3] =   0.0000E+00     "
+                          "A[1,4] =   0.0000E+00     A[1,5] =   0.0000E+00     \n"),
+              std::string::npos);
+    EXPECT_NE(report.find("{b} vector \n\nb{1} =   1.0000E+00\nb{2} =   1.0000E+00\n"), std::string::npos);
+    EXPECT_NE(report.find("{x} vector \n\nx{1} =   7.0000E+00\n"), std::string::npos);
+    EXPECT_EQ(Count(report, "A["), 25);
+    const std::string messages = Messages();
+    EXPECT_NE(messages.find("Problem:  Solution failed due to small pivot value.\n"), std::string::npos);
+    EXPECT_EQ(Count(messages, "A["), 25);
+}
+
+}  // namespace
+}  // namespace torvi

@@ -1,0 +1,69 @@
+// The secant bending stiffness of a node on its moment-curvature curve.
+#include "section/bending_stiffness.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/model/records.hpp"
+
+namespace torvi {
+namespace {
+
+class Bending_Stiffness : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Reset_All_Records();
+        Run_Options.IUNITS = 1;
+        auto& nd = Pile_Node_Data;
+        nd.NumNodes = 10;
+        nd.PileIncrement = 1.0;
+        // Curve of section 2, thrust row 3 (kip-in, rad/in, kip-in^2).
+        auto& mc = Moment_Curvature_Tables;
+        mc.NumCurvPnts(2, 3) = 4;
+        const double phi[4] = {1e-5, 2e-5, 4e-5, 6e-5}, m[4] = {100.0, 150.0, 170.0, 170.0};
+        for (int p = 1; p <= 4; ++p) mc.CurvatureCurve(2, 3, p) = phi[p - 1], mc.MomentCurve(2, 3, p) = m[p - 1];
+        mc.EICurve(2, 3, 1) = 1.0e7;
+    }
+    // Curvature phi at node 5 from its neighbours.
+    static void Bend_Node_5(double phi, double moment) {
+        auto& nd = Pile_Node_Data;
+        nd.YNode(4) = 0.0, nd.YNode(5) = 0.0, nd.YNode(6) = phi;
+        nd.MNode(5) = moment;
+    }
+};
+
+TEST_F(Bending_Stiffness, SecantOnTheCurve) {
+    struct Case {
+        double phi, moment, expected;  // lb-in^2 in a US customary run
+    };
+    const Case cases[] = {
+        {0.5e-5, 500.0, 1.0e10},                  // below the first curvature: initial
+        {3e-5, 50.0, 1.0e10},                     // moment below the first point: initial
+        {3e-5, 500.0, 160.0 / 3e-5 * 1000.0},     // halfway along the second segment
+        {5e-5, 500.0, 170.0 / 5e-5 * 1000.0},     // a flat segment keeps its moment
+        {8e-5, 500.0, 170.0 / 8e-5 * 1000.0},     // beyond the curve: last moment
+        {-3e-5, -500.0, 160.0 / 3e-5 * 1000.0},   // by magnitude
+    };
+    for (const auto& c : cases) {
+        Bend_Node_5(c.phi, c.moment);
+        Pile_Node_Data.EIInitialNode(5) = 0.0;
+        EXPECT_DOUBLE_EQ(fn_EI_at_Node(5, 2, 3), c.expected) << c.phi;
+        EXPECT_EQ(Pile_Node_Data.EIInitialNode(5), 1.0e10);
+    }
+    Run_Options.IUNITS = 2;  // SI: the tables are already in kN and metres
+    Bend_Node_5(3e-5, 500.0);
+    EXPECT_DOUBLE_EQ(fn_EI_at_Node(5, 2, 3), 160.0 / 3e-5);
+}
+
+TEST_F(Bending_Stiffness, HeadUsesTheImaginaryNodeAndTheTipIsStraight) {
+    auto& nd = Pile_Node_Data;
+    nd.YImagNode0 = 3e-5, nd.YNode(1) = 0.0, nd.YNode(2) = 0.0;
+    nd.MNode(1) = 500.0;
+    EXPECT_DOUBLE_EQ(fn_EI_at_Node(1, 2, 3), 160.0 / 3e-5 * 1000.0);
+    nd.YNode(9) = 1.0, nd.YNode(10) = 0.0, nd.YNode(11) = 5.0;
+    nd.MNode(10) = 500.0;
+    EXPECT_EQ(Curvature_At_Node(10), 0.0);
+    EXPECT_EQ(fn_EI_at_Node(10, 2, 3), 1.0e10);
+}
+
+}  // namespace
+}  // namespace torvi

@@ -1,0 +1,109 @@
+// Nodes in soil layers, output depths in soil layers and the soil movement
+// at the nodes.
+#include "soil/node_layers.hpp"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "engine/model/records.hpp"
+#include "engine/output/run_units.hpp"
+
+namespace torvi {
+namespace {
+
+class Node_Layers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Reset_All_Records();
+        Unit_Stream(Unit::Report).Open_Memory();
+        // 21 nodes 6 in apart; the vertical depths differ from the positions
+        // along the pile so that the right one is seen to be used.
+        auto& nd = Pile_Node_Data;
+        nd.NumNodes = 21;
+        for (int i = 1; i <= 21; ++i) nd.XVertNode(i) = 6.0 * (i - 1), nd.XNode(i) = 1000.0 + i;
+    }
+    void TearDown() override { Close_Run_Units(); }
+    static void Set_Layers(const std::vector<std::pair<double, double>>& layers) {
+        auto& soil = Soil_Layer_Data;
+        soil.i_Number_of_Layers = static_cast<int32_t>(layers.size());
+        for (std::size_t l = 0; l < layers.size(); ++l)
+            soil.XLayerTop(static_cast<int>(l) + 1) = layers[l].first, soil.XLayerBottom(static_cast<int>(l) + 1) = layers[l].second;
+    }
+    static std::pair<int, int> Range(int l) {
+        return {Soil_Layer_Data.i_TopNodeInLayer(l), Soil_Layer_Data.i_BottomNodeInLayer(l)};
+    }
+};
+
+TEST_F(Node_Layers, NodeRangesOfTheLayers) {
+    using R = std::pair<int, int>;
+    // A node on an interface (60 in, node 11) belongs to the lower layer.
+    Set_Layers({{0, 60}, {60, 120}});
+    Assign_Nodes_To_Layers(21);
+    EXPECT_EQ(Range(1), R(1, 10));
+    EXPECT_EQ(Range(2), R(11, 21));
+    // A layer between two nodes holds none; the layer above reaches down to
+    // the next layer with nodes.
+    Set_Layers({{0, 61}, {61, 64}, {64, 120}});
+    Assign_Nodes_To_Layers(21);
+    EXPECT_EQ(Range(1), R(1, 11));
+    EXPECT_EQ(Range(2), R(0, 0));
+    EXPECT_EQ(Range(3), R(12, 21));
+    // A layer whose only node lies on its bottom gets an empty range.
+    Set_Layers({{57, 60}, {60, 120}});
+    Assign_Nodes_To_Layers(21);
+    EXPECT_EQ(Range(1), R(11, 10));
+    EXPECT_EQ(Range(2), R(11, 21));
+    // The last layer with nodes ends at the last node, even above the tip.
+    Set_Layers({{0, 30}, {30, 90}});
+    Assign_Nodes_To_Layers(21);
+    EXPECT_EQ(Range(2), R(6, 21));
+    // Nodes above the ground are in no layer.
+    Set_Layers({{13, 120}});
+    Assign_Nodes_To_Layers(21);
+    EXPECT_EQ(Range(1), R(4, 21));
+}
+
+TEST_F(Node_Layers, OutputDepthsInTheLayers) {
+    using R = std::pair<int, int>;
+    auto& nd = Pile_Node_Data;
+    Set_Layers({{0, 60}, {60, 120}});
+    nd.XNode(1) = 10.0, nd.XNode(2) = 50.0, nd.XNode(3) = 70.0;
+    Assign_PY_Output_Depths_To_Layers(3);
+    EXPECT_EQ(Range(1), R(1, 2));
+    EXPECT_EQ(Range(2), R(3, 3));
+    EXPECT_EQ(Unit_Stream(Unit::Report).Memory_Text(), "");
+    // A depth below the last layer leaves the layer above with an empty range.
+    nd.XNode(3) = 130.0;
+    Assign_PY_Output_Depths_To_Layers(3);
+    EXPECT_EQ(Range(1), R(1, -1));
+    EXPECT_EQ(Unit_Stream(Unit::Report).Memory_Text(),
+              "ERROR 3 in computing i_BottomNodeInLayer in subroutine Assign_PY_Output_Depths_To_Layers\n"
+              "Num_Nodes_To_Assign = 3\nILAYER              = 1\nKLAYER              = 3\n"
+              "Jlayer              = 3\ni_Number_of_Layers  = 2\n");
+}
+
+TEST_F(Node_Layers, SoilMovementAtTheNodes) {
+    auto& sm = Soil_Movement_Data;
+    auto& nd = Pile_Node_Data;
+    for (int i = 1; i <= 21; ++i) nd.XNode(i) = 6.0 * (i - 1);
+    sm.Num_Soil_Movement_Points(4) = 4;
+    const double z[4] = {12, 24, 24, 48}, s[4] = {1.0, 2.0, 4.0, 4.0};
+    for (int p = 1; p <= 4; ++p) sm.X_Soil_Movement(p, 4) = z[p - 1], sm.Soil_Movement(p, 4) = s[p - 1];
+    for (int i = 1; i <= 21; ++i) sm.Node_Soil_Movement(i) = -9.0;
+    Assign_Soil_Movements_To_Nodes(21, 4);
+    const std::pair<int, double> cases[] = {
+        {2, 0.0},   // 6: above the profile
+        {3, 1.0},   // 12: its first point
+        {4, 1.5},   // 18
+        {5, 3.0},   // 24: on the step, the mean of both movements
+        {6, 4.0},   // 30
+        {9, 4.0},   // 48: its last point
+        {10, 0.0},  // 54: below the profile
+    };
+    for (const auto& [i, movement] : cases) EXPECT_DOUBLE_EQ(sm.Node_Soil_Movement(i), movement) << i;
+}
+
+}  // namespace
+}  // namespace torvi

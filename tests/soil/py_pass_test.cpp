@@ -1,0 +1,86 @@
+// The p-y sweep over the layers: which layers are visited, the bookkeeping
+// of layers below rock, and what the first sweep does to the soil moduli.
+#include "soil/py_pass.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/model/records.hpp"
+
+namespace torvi {
+namespace {
+
+class PY_Pass : public ::testing::Test {
+protected:
+    void SetUp() override { Reset_All_Records(); }
+    // Layers with the given soil codes, each holding two nodes.
+    static void Set_Layers(std::initializer_list<int> codes) {
+        auto& soil = Soil_Layer_Data;
+        int l = 0;
+        for (int code : codes) {
+            ++l;
+            soil.i_SoilLayer_py_Type(l) = code;
+            soil.i_TopNodeInLayer(l) = 2 * l - 1;
+            soil.i_BottomNodeInLayer(l) = 2 * l;
+        }
+        soil.i_Number_of_Layers = l;
+        Pile_Node_Data.NumNodes = 2 * l;
+    }
+    static bool Below_Rock(int l) { return Is_True(Soil_Layer_Data.ib_LayerBelowRock(l)); }
+};
+
+TEST_F(PY_Pass, ModelWordsOfTheLayers) {
+    Set_Layers({1, 6, 18, 19});
+    EXPECT_EQ(PY_Model_Word(1), "SoftClay");
+    EXPECT_EQ(PY_Model_Word(2), "API Sand");
+    EXPECT_EQ(PY_Model_Word(3), "Frz Soil");
+    EXPECT_EQ(PY_Model_Word(4), "Undefined");
+    Soil_Layer_Data.i_SoilLayer_py_Type(1) = 0;
+    EXPECT_EQ(PY_Model_Word(1), "");
+}
+
+TEST_F(PY_Pass, LayersBelowRockAreFlagged) {
+    // Sand, weak rock, soft clay, user p-y, vuggy limestone.
+    Set_Layers({5, 8, 1, 14, 9});
+    Compute_PY_All_Layers(1);
+    EXPECT_FALSE(Below_Rock(1));
+    EXPECT_TRUE(Below_Rock(2));  // the weak rock itself
+    EXPECT_TRUE(Below_Rock(3));
+    EXPECT_FALSE(Below_Rock(4));  // user curves are left out
+    EXPECT_TRUE(Below_Rock(5));
+    EXPECT_EQ(Soil_Layer_Data.Num_Rock_Layers_Above, 2);
+    EXPECT_EQ(Pile_Solution_State.i_pyFirst, 9);
+    EXPECT_EQ(Pile_Solution_State.i_pyLast, 10);
+
+    // Vuggy limestone at the ground is not below rock; the layers under it are.
+    Reset_All_Records();
+    Set_Layers({9, 5});
+    Compute_PY_All_Layers(1);
+    EXPECT_FALSE(Below_Rock(1));
+    EXPECT_TRUE(Below_Rock(2));
+
+    // A layer without nodes gets neither a call nor a flag.
+    Reset_All_Records();
+    Set_Layers({8, 5});
+    Soil_Layer_Data.i_TopNodeInLayer(1) = 0;
+    Compute_PY_All_Layers(1);
+    EXPECT_FALSE(Below_Rock(1));
+    EXPECT_FALSE(Below_Rock(2));
+}
+
+TEST_F(PY_Pass, FirstSweepClearsModuliThatAreNotNumbers) {
+    Set_Layers({18, 18});  // frozen soil: no routine, the set-up moduli stay
+    auto& es = Pile_Node_Data.EsNode;
+    for (int i = 1; i <= 4; ++i) es(i) = 50000.0;
+    es(3) = std::numeric_limits<double>::quiet_NaN();
+    Compute_PY_All_Layers(2);
+    EXPECT_TRUE(std::isnan(es(3)));
+    Compute_PY_All_Layers(1);
+    EXPECT_EQ(es(3), 0.0);
+    EXPECT_EQ(es(2), 50000.0);
+}
+
+}  // namespace
+}  // namespace torvi
