@@ -1,0 +1,301 @@
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include "engine/model/input_records.hpp"
+#include "engine/model/solution_records.hpp"
+#include "engine/output/report_primitives.hpp"
+#include "report/results/results_report.hpp"
+
+namespace torvi {
+
+namespace {
+
+Output_Unit& Report() { return Unit_Stream(Unit::Report); }
+
+// A number inside a sentence: written into its fixed field, then the blanks removed.
+std::string Inline_F(double x, int w, int d) {
+    const std::string s = Format_F(x, w, d, Decimal_Of(Unit::Report));
+    const auto b = s.find_first_not_of(' ');
+    return b == std::string::npos ? std::string() : Trim_Right(s.substr(b));
+}
+
+// ---------------------------------------------------------------------------
+// Conventional table: column codes, header cells and row values.
+
+constexpr int Summary_Columns = 10;
+
+// Header rows: line 1, line 2, the US unit line, the SI unit line, the dashes.
+// How a code's cells are placed: as they stand, centred in 10 columns, or
+// centred in the table's field width W (dashes W long).
+enum class Cell_Form { Fixed, Centred10, CentredW };
+struct Summary_Column {
+    Cell_Form form;
+    const char* rows[5];
+};
+const Summary_Column& Column_Of(int32_t code) {
+    static const Summary_Column columns[12] = {
+        {Cell_Form::Fixed, {"", "", "", "", ""}},  // 0: no column
+        {Cell_Form::Fixed, {"Load", "Case", " No.", " No.", "----"}},
+        {Cell_Form::Fixed, {"Load ", "Type ", " 1   ", " 1   ", "-----"}},
+        {Cell_Form::CentredW, {"          ", " Pile-head", "  Load 1  ", "  Load 1  ", nullptr}},
+        {Cell_Form::Centred10, {"   Load   ", "   Type   ", "    2     ", "    2     ", nullptr}},
+        {Cell_Form::CentredW, {"          ", " Pile-head", "  Load 2  ", "  Load 2  ", nullptr}},
+        {Cell_Form::CentredW, {"   Axial  ", "  Loading ", "    lbs   ", "    kN    ", nullptr}},
+        {Cell_Form::CentredW, {" Pile-head", "Deflection", "  inches  ", "  meters  ", nullptr}},
+        {Cell_Form::CentredW, {"Max Moment", "  in Pile ", "  in-lbs  ", "   kN-m   ", nullptr}},
+        {Cell_Form::CentredW, {" Max Shear", "  in Pile ", "    lbs   ", "    kN    ", nullptr}},
+        {Cell_Form::CentredW, {" Pile-head", " Rotation ", "  radians ", "  radians ", nullptr}},
+        {Cell_Form::Fixed, {"    ", "Load", "Type", "Type", "----"}},
+    };
+    return columns[code >= 0 && code <= 11 ? code : 0];
+}
+
+struct Summary_Layout {
+    int32_t codes[Summary_Columns];
+    int32_t width;
+    int32_t gap;
+};
+constexpr Summary_Layout Full_Summary = {{1, 2, 3, 4, 5, 6, 7, 10, 9, 8}, 10, 1};
+constexpr Summary_Layout Narrow_Summary = {{1, 11, 7, 10, 9, 8, 0, 0, 0, 0}, 12, 3};
+
+void Write_Header_Cell(int32_t code, int row, int32_t W) {
+    const Summary_Column& c = Column_Of(code);
+    if (row == 4 && c.form != Cell_Form::Fixed) {
+        Report().Put(std::string(static_cast<std::size_t>(c.form == Cell_Form::Centred10 ? 10 : W), '-'));
+        return;
+    }
+    switch (c.form) {
+        case Cell_Form::Fixed: Report().Put(c.rows[row]); break;
+        case Cell_Form::Centred10: Write_Centred_Text10(c.rows[row], 10); break;
+        case Cell_Form::CentredW: Write_Centred_Text10(c.rows[row], W); break;
+    }
+}
+
+void Write_Header_Line(const Summary_Layout& L, int row) {
+    for (int j = 0; j < Summary_Columns; ++j) {
+        if (L.codes[j] == 0) continue;
+        if (j > 0) Write_Blanks(L.gap);
+        Write_Header_Cell(L.codes[j], row, L.width);
+    }
+    Write_Blank_Line();
+}
+
+// Load labels by pile-head condition type 1..5, 10 characters each.
+std::string Load_Label(int which, int32_t type, int32_t units) {
+    static const char* const load1_us[5] = {"V, lb     ", "V, lb     ", "V, lb     ", "y, in     ", "y, in     "};
+    static const char* const load1_si[5] = {"V, kN     ", "V, kN     ", "V, kN     ", "y, m      ", "y, m      "};
+    static const char* const load2_us[5] = {" M, in-lb ", "  S, rad  ", "R, in-lb/r", " M, in-lb ", "  S, rad  "};
+    static const char* const load2_si[5] = {"  M, kN-m ", "  S, rad  ", " R, kN-m/r", "  M, kN-m ", "  S, rad  "};
+    if (type < 1 || type > 5) return std::string(10, ' ');  // keeps the row aligned
+    const bool us = units == 1;
+    if (which == 1) return (us ? load1_us : load1_si)[type - 1];
+    return (us ? load2_us : load2_si)[type - 1];
+}
+
+void Write_Summary_Row(const Summary_Layout& L, int32_t k) {
+    const auto& load = Pile_Head_Loading;
+    const auto& r = Load_Case_Summary;
+    const int32_t units = Run_Options.IUNITS;
+    const bool labelled = units == 1 || units == 2;
+    const int32_t type = Pile_Solution_State.i_Current_Load_Type;
+    for (int j = 0; j < Summary_Columns; ++j) {
+        const int32_t code = L.codes[j];
+        if (code == 0) continue;
+        if (j > 0) Write_Blanks(L.gap);
+        switch (code) {
+            case 1: Report().Put(Format_I(k, 3) + " "); break;
+            case 2:
+                if (labelled) Report().Put(Load_Label(1, type, units).substr(0, 5));
+                break;
+            case 3: Write_Real_Value(load.PileHeadLoad1(k), L.width); break;
+            case 4:
+                if (labelled) Write_Text10(Load_Label(2, type, units));
+                break;
+            case 5: Write_Real_Value(load.PileHeadLoad2(k), L.width); break;
+            case 6: Write_Real_Value(load.AxialLoad(k), L.width); break;
+            case 7: Write_Real_Value(r.TopY(k), L.width); break;
+            case 8: Write_Real_Value(r.MaxMoment(k), L.width); break;
+            case 9: Write_Real_Value(r.MaxShear(k), L.width); break;
+            case 10: Write_Real_Value(r.TopRotation(k), L.width); break;
+            case 11: Report().Put(Format_I(type, 3) + " "); break;
+            default: break;
+        }
+    }
+    Write_Blank_Line();
+}
+
+void Write_Legend(int32_t units) {
+    Write_Text_Line("Definitions of Pile-head Loading Conditions:");
+    Write_Blank_Line();
+    if (units == 1) {
+        Write_Text_Line("Load Type 1: Load 1 = Shear, V, lbs, and Load 2 = Moment, M, in-lbs");
+        Write_Text_Line("Load Type 2: Load 1 = Shear, V, lbs, and Load 2 = Slope, S, radians");
+        Write_Text_Line("Load Type 3: Load 1 = Shear, V, lbs, and Load 2 = Rot. Stiffness, R, in-lbs/rad.");
+        Write_Text_Line("Load Type 4: Load 1 = Top Deflection, y, inches, and Load 2 = Moment, M, in-lbs");
+        Write_Text_Line("Load Type 5: Load 1 = Top Deflection, y, inches, and Load 2 = Slope, S, radians");
+    } else if (units == 2) {
+        Write_Text_Line("Load Type 1: Load 1 = Shear, V, kN, and Load 2 = Moment, M, kN-m ");
+        Write_Text_Line("Load Type 2: Load 1 = Shear, V, kN, and Load 2 = Slope, S, radians");
+        Write_Text_Line("Load Type 3: Load 1 = Shear, V, kN, and Load 2 = Rot. Stiffness, R, kN-m/rad.");
+        Write_Text_Line("Load Type 4: Load 1 = Top Deflection, y, m, and Load 2 = Moment, M, kN-m");
+        Write_Text_Line("Load Type 5: Load 1 = Top Deflection, y, m, and Load 2 = Slope, S, radians");
+    } else {
+        return;
+    }
+    Write_Empty_Lines(Unit::Report, 2);
+}
+
+// ---------------------------------------------------------------------------
+// LRFD summary table: fixed header lines, case number and value columns.
+
+void Write_LRFD_Header(bool narrow, int32_t units) {
+    if (narrow) {
+        if (units == 1 || units == 2) {
+            Write_Text_Line("                         Maximum        Maximum                 ");
+            Write_Text_Line("Load     Pile-head       Moment          Shear        Pile-Head ");
+            Write_Text_Line("Case    Deflection       in Pile        in Pile       Rotation  ");
+            Write_Text_Line(units == 1 ? " No.      inches         in-lbs           lbs          radians  "
+                                       : " No.      meters          kN-m            kN           radians  ");
+        }
+        Write_Text_Line("----   ------------   ------------   ------------   ------------");
+        return;
+    }
+    if (units == 1) {
+        Write_Text_Line("                                                                          Maximum        Maximum                    ");
+        Write_Text_Line("Load     Pile-head       Pile-head        Axial        Pile-head          Moment          Shear          Pile-Head  ");
+        Write_Text_Line("Case       Shear           Moment        Loading       Deflection         in Pile        in Pile         Rotation   ");
+        Write_Text_Line(" No.        lbs            in-lbs          lbs           inches            in-lbs          lbs            radians   ");
+    } else if (units == 2) {
+        Write_Text_Line("                                                                          Maximum        Maximum                    ");
+        Write_Text_Line("Load     Pile-head       Pile-head        Axial         Pile-head         Moment          Shear          Pile-Head  ");
+        Write_Text_Line("Case       Shear           Moment        Loading        Deflection        in Pile        in Pile         Rotation   ");
+        Write_Text_Line(" No.        kN              kN-m           kN             meters           kN-m            kN             radians   ");
+    } else {
+        return;
+    }
+    Write_Text_Line("----  --------------  --------------  --------------  --------------  --------------  --------------  --------------");
+}
+
+void Write_LRFD_Row(bool narrow, int32_t k) {
+    const auto& r = Load_Case_Summary;
+    const auto& lrfd = LRFD_Data;
+    const int32_t W = narrow ? 13 : 14;
+    const auto value = [W](double x) {
+        Write_Blanks(2);
+        Write_Real_Value(x, W);
+    };
+    Report().Put(Format_I(k, 3) + " ");
+    if (!narrow) {
+        // Combinations beyond the LRFD records cannot occur; their loads print as 0.
+        const bool has = k >= 1 && k <= MaxLRFDCombinations;
+        value(has ? lrfd.LRFD_Factored_Shear(k) : 0.0);
+        value(has ? lrfd.LRFD_Factored_Moment(k) : 0.0);
+        value(has ? lrfd.LRFD_Factored_Axial(k) : 0.0);
+    }
+    value(r.TopY(k));
+    value(r.MaxMoment(k));
+    value(r.MaxShear(k));
+    value(r.TopRotation(k));
+    Write_Blank_Line();
+}
+
+void Set_LRFD_Columns(std::initializer_list<int32_t> codes, int32_t W, int32_t gap) {
+    auto& c = LRFD_Column_Setting;
+    c.i_LRFD_Column_Code.Fill(LRFD_No_Column);
+    int j = 1;
+    for (int32_t code : codes) c.i_LRFD_Column_Code(j++) = code;
+    c.LRFD_Column_Width = W;
+    c.LRFD_Column_Gap = gap;
+}
+
+void Write_LRFD_Chapter() {
+    Write_Title("LRFD Performance by Load Case Combination");
+    const bool shear = Is_True(Pile_Section_Data(1).b_Shear_Capacity_Given);
+    if (!Is_True(Run_Options.ib_PrintNarrowReport)) {
+        if (shear)
+            Set_LRFD_Columns({1, 2, 3, 4, 5, 6, 7, 12, 13, 8, 14, 15, 9, 10, 11}, 12, 1);
+        else
+            Set_LRFD_Columns({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 12, 1);
+        Write_LRFD_Performance();
+        Write_LRFD_Critical_Cases();
+        return;
+    }
+    Set_LRFD_Columns({1, 2, 3, 4, 5, 7}, 12, 4);
+    Write_LRFD_Performance();
+    Write_Blank_Line();
+    if (shear) {
+        auto& codes = LRFD_Column_Setting.i_LRFD_Column_Code;
+        codes(3) = 12;
+        codes(4) = 13;
+        codes(5) = 8;
+        codes(6) = 15;
+        Write_LRFD_Performance();
+    }
+    Write_LRFD_Critical_Cases();
+}
+
+}  // namespace
+
+void Write_Results_Summary() {
+    const auto& load = Pile_Head_Loading;
+    const auto& r = Load_Case_Summary;
+    const int32_t units = Run_Options.IUNITS;
+    const bool lrfd = Is_True(Run_Options.ib_UseLRFD);
+    const bool narrow = Is_True(Run_Options.ib_PrintNarrowReport);
+    double MaxTopY = 0.0;
+    double MaxTopRotation = 0.0;
+
+    Write_Title(lrfd ? "Summary of Pile Responses for LRFD Analyses"
+                     : "Summary of Pile-head Responses for Conventional Analyses");
+    const Summary_Layout& L = narrow ? Narrow_Summary : Full_Summary;
+    if (lrfd) {
+        Write_LRFD_Header(narrow, units);
+    } else {
+        Write_Legend(units);
+        Write_Header_Line(L, 0);
+        Write_Header_Line(L, 1);
+        if (units == 1) Write_Header_Line(L, 2);
+        if (units == 2) Write_Header_Line(L, 3);
+        Write_Header_Line(L, 4);
+    }
+
+    // Every case has a summary slot; a count beyond them is never read past.
+    const int32_t cases = load.NumLoadCases < MaxCaseSlots ? load.NumLoadCases : MaxCaseSlots;
+    for (int32_t k = 1; k <= cases; ++k) {
+        Pile_Solution_State.i_Current_Load_Type = lrfd ? 1 : load.i_LoadType(k);
+        if (lrfd)
+            Write_LRFD_Row(narrow, k);
+        else
+            Write_Summary_Row(L, k);
+        // Strictly larger: of equal magnitudes the first case stays, and a
+        // not-a-number never compares larger.
+        if (std::fabs(r.TopY(k)) > std::fabs(MaxTopY)) MaxTopY = r.TopY(k);
+        if (std::fabs(r.TopRotation(k)) > std::fabs(MaxTopRotation)) MaxTopRotation = r.TopRotation(k);
+    }
+
+    const std::string label = units == 1
+        ? "Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)"
+        : "Line 13: TopV(kN),  TopY(m),  Max Moment(kN-m),   Max Shear(kN),  Rotation(rad)";
+    for (int32_t k = 1; k <= cases; ++k)
+        Write_Plot_Record(Out_Line()
+                              .ES(r.TopV(k), 15, 7)
+                              .ES(r.TopY(k), 15, 7)
+                              .ES(r.MaxMoment(k), 15, 7)
+                              .ES(r.MaxShear(k), 15, 7)
+                              .ES(r.TopRotation(k), 15, 7),
+                          label);
+
+    if (units == 1 || units == 2) {
+        Write_Empty_Lines(Unit::Report, 2);
+        Write_Text_Line("Maximum pile-head deflection = " + Inline_F(MaxTopY, 15, 10) +
+                        (units == 1 ? " inches" : " meters"));
+    }
+    Write_Text_Line("Maximum pile-head rotation   = " + Inline_F(MaxTopRotation, 15, 10) + " radians = " +
+                    Inline_F(MaxTopRotation * 180.0 / 3.141592654, 15, 6) + " deg. ");
+
+    if (lrfd) Write_LRFD_Chapter();
+}
+
+}  // namespace torvi
