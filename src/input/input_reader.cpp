@@ -126,41 +126,43 @@ List_Read::Token_Kind List_Read::Next_Token(std::string& token) {
     }
 }
 
-List_Read& List_Read::Int(int32_t& v) {
+template <class T>
+List_Read& List_Read::Number(T& v, bool (*parse)(const std::string&, T&), const char* expected) {
     if (!ok_) return *this;
     std::string t;
     if (Next_Token(t) != Token_Kind::Value) return *this;
-    if (!Parse_Int(t, v)) {
+    if (!parse(t, v)) {
         ok_ = false;
         Raise_Input_Error(Input_Error_Bad_Number,
-                          {"Problem:  A whole number was expected in the section " + section_ + " where line " +
-                               std::to_string(Last_Input_Line_Number()) + " has \"" + t + "\":",
+                          {std::string("Problem:  ") + expected + " was expected in the section " + section_ +
+                               " where line " + std::to_string(Last_Input_Line_Number()) + " has \"" + t + "\":",
                            "          " + Trim_Right(line_),
                            "Solution: Correct the input data file."});
     }
     return *this;
 }
 
-List_Read& List_Read::Real(double& v) {
-    if (!ok_) return *this;
-    std::string t;
-    if (Next_Token(t) != Token_Kind::Value) return *this;
-    if (!Parse_Real(t, v)) {
-        ok_ = false;
-        Raise_Input_Error(Input_Error_Bad_Number,
-                          {"Problem:  A number was expected in the section " + section_ + " where line " +
-                               std::to_string(Last_Input_Line_Number()) + " has \"" + t + "\":",
-                           "          " + Trim_Right(line_),
-                           "Solution: Correct the input data file."});
-    }
-    return *this;
-}
+List_Read& List_Read::Int(int32_t& v) { return Number(v, Parse_Int, "A whole number"); }
+
+List_Read& List_Read::Real(double& v) { return Number(v, Parse_Real, "A number"); }
 
 List_Read& List_Read::Word(std::string& w) {
     if (!ok_) return *this;
     std::string t;
     if (Next_Token(t) == Token_Kind::Value) w = t;
     return *this;
+}
+
+bool Read_Int_Line(const std::string& section, int32_t& v) {
+    List_Read r(section);
+    r.Int(v);
+    return r.Ok();
+}
+
+bool Read_Real_Line(const std::string& section, double& v) {
+    List_Read r(section);
+    r.Real(v);
+    return r.Ok();
 }
 
 }  // namespace torvi

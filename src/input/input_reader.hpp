@@ -55,6 +55,8 @@ public:
 private:
     enum class Token_Kind { Value, Null, End };
     Token_Kind Next_Token(std::string& token);
+    template <class T>
+    List_Read& Number(T& v, bool (*parse)(const std::string&, T&), const char* expected);
     std::string section_;
     std::string line_;
     std::size_t pos_ = 0;
@@ -62,6 +64,10 @@ private:
     bool ended_ = false;  // a slash ended the read
     bool ok_ = true;
 };
+
+// A line that holds one value: a list-directed read of a single item.
+bool Read_Int_Line(const std::string& section, int32_t& v);
+bool Read_Real_Line(const std::string& section, double& v);
 
 // Parses a whole list-directed integer or real; false when the text is not one.
 bool Parse_Int(const std::string& s, int32_t& v);

@@ -35,22 +35,10 @@ void Write_To(Unit first, Unit second, std::initializer_list<std::string> lines)
     Write_Block(second, lines);
 }
 
-bool Read_Int_Value(int32_t& v) {
-    List_Read r(Section);
-    r.Int(v);
-    return r.Ok();
-}
-
-bool Read_Real_Value(double& v) {
-    List_Read r(Section);
-    r.Real(v);
-    return r.Ok();
-}
-
 // Each check stores the value first: a value that fails stays in its field.
 void Read_Number_Of_Pile_Increments() {
     auto& n = Pile_Geometry_Data.NumberPileIncrements;
-    if (!Read_Int_Value(n)) return;
+    if (!Read_Int_Line(Section, n)) return;
     Marks.NumberPileIncrements = true;
     if (n < MinPileIncrements) {
         Write_To(Unit::Messages, Unit::Report,
@@ -68,7 +56,7 @@ void Read_Number_Of_Pile_Increments() {
 
 void Read_Iterations_Limit() {
     auto& n = Run_Options.IterationsLimit;
-    if (!Read_Int_Value(n)) return;
+    if (!Read_Int_Line(Section, n)) return;
     Marks.IterationsLimit = true;
     if (n >= MinIterationsLimit && n <= MaxIterationsLimit) return;
     const std::string bound = n < MinIterationsLimit ? " and is less than 30 iteractions" : " and is more than 1,000 iteractions";
@@ -80,7 +68,7 @@ void Read_Iterations_Limit() {
 
 void Read_Deflection_Limit() {
     auto& x = Run_Options.MaxDeflectionLimit;
-    if (!Read_Real_Value(x)) return;
+    if (!Read_Real_Line(Section, x)) return;
     Marks.MaxDeflectionLimit = true;
     if (x > 0.0) return;
     Write_To(Unit::Report, Unit::Messages,
@@ -100,7 +88,7 @@ void Tolerance_Error(int n, const std::string& problem, const std::string& recom
 // "Units" line is not checked.
 void Read_Convergence_Tolerance() {
     auto& x = Run_Options.ConvergenceTolerance;
-    if (!Read_Real_Value(x)) return;
+    if (!Read_Real_Line(Section, x)) return;
     Marks.ConvergenceTolerance = true;
     const std::string us_advice = "The recommended value for convergence tolerance is 0.00001 inches.";
     const std::string si_advice = "The recommended value for convergence tolerance is 2.54E-7 meters.";
@@ -160,7 +148,7 @@ bool Apply_Option(const std::string& line) {
         o.ib_LoadingCyclic = False_Value;
     } else if (Is(line, "Loading CYCLIC")) {
         o.ib_LoadingCyclic = True_Value;
-        Read_Real_Value(Analysis_Option_Values.NumberOfCycles);
+        Read_Real_Line(Section, Analysis_Option_Values.NumberOfCycles);
     } else if (Is(line, "UsePYModifiers YES")) {
         o.ib_UsePYModifiers = True_Value;
         PY_Multiplier_Table.Num_PY_Multipliers = 1;
@@ -221,7 +209,7 @@ bool Apply_Option(const std::string& line) {
     } else if (Is(line, "PrintSummaryOnly NO")) {
         o.ib_PrintSummaryOnly = False_Value;
         o.ib_PrintFullOutput = True_Value;
-        Read_Int_Value(Analysis_Option_Values.NodePrintIncrement);
+        Read_Int_Line(Section, Analysis_Option_Values.NodePrintIncrement);
     } else if (Is(line, "PrintNarrowReport YES")) {
         o.ib_PrintNarrowReport = True_Value;
     } else if (Is(line, "PrintNarrowReport NO")) {

@@ -17,22 +17,10 @@ const char* const Section_Keyword = "SECTIONS";
 constexpr double Pi_Over_4 = 0.7853981633974483;
 constexpr double Pi_Over_64 = 0.04908738521234052;
 
-bool Read_Int(int32_t& v) {
-    List_Read r(Section_Keyword);
-    r.Int(v);
-    return r.Ok();
-}
-
-bool Read_Real(double& v) {
-    List_Read r(Section_Keyword);
-    r.Real(v);
-    return r.Ok();
-}
-
 // Reads one value per line into the fields, in order.
 bool Read_Reals(std::initializer_list<double*> fields) {
     for (double* f : fields)
-        if (!Read_Real(*f)) return false;
+        if (!Read_Real_Line(Section_Keyword, *f)) return false;
     return true;
 }
 
@@ -142,7 +130,7 @@ void Add_Section_To_Pile(int k) {
 bool Read_User_Curves(int k) {
     auto& s = Pile_Section_Data(k);
     int32_t curves = 0;
-    if (!Read_Int(curves)) return false;
+    if (!Read_Int_Line(Section_Keyword, curves)) return false;
     if (curves > MaxAxialThrusts) {
         Check_Count(curves, 0, MaxAxialThrusts, Section_Keyword, "user curves of Section " + I0(k));
         return false;
@@ -151,7 +139,7 @@ bool Read_User_Curves(int k) {
     const bool m_ei = Is_True(s.b_Input_M_EI);
     for (int j = 1; j <= curves; ++j) {
         int32_t points = 0;
-        if (!Read_Real(s.User_Thrust(j)) || !Read_Int(points)) return false;
+        if (!Read_Real_Line(Section_Keyword, s.User_Thrust(j)) || !Read_Int_Line(Section_Keyword, points)) return false;
         if (points > MaxMCPoints) {
             Check_Count(points, 0, MaxMCPoints, Section_Keyword,
                         "points of user curve " + I0(j) + " of Section " + I0(k));
@@ -160,9 +148,9 @@ bool Read_User_Curves(int k) {
         s.Num_User_Points(j) = points;
         for (int p = 1; p <= points; ++p) {
             double& second = m_ei ? s.User_EI(p, j) : s.User_Curvature(p, j);
-            if (!Read_Real(s.User_Moment(p, j))) return false;
+            if (!Read_Real_Line(Section_Keyword, s.User_Moment(p, j))) return false;
             const std::size_t second_line = Input_Data_Unit().next_line;
-            if (!Read_Real(second)) return false;
+            if (!Read_Real_Line(Section_Keyword, second)) return false;
             // The other quantity is the moment divided by this one.
             if (second == 0.0) {
                 const std::string what = m_ei ? "bending stiffness" : "curvature";
@@ -186,7 +174,7 @@ bool Read_Section_Body(int k) {
     auto& s = Pile_Section_Data(k);
     const std::size_t type_line = Input_Data_Unit().next_line;
     int32_t type = 0;
-    if (!Read_Int(type)) return false;
+    if (!Read_Int_Line(Section_Keyword, type)) return false;
     if (type == 3) s.b_FillCoreWithConcrete = True_Value;
     if (type == -3) {
         s.b_FillCoreWithConcrete = False_Value;
@@ -229,7 +217,7 @@ bool Read_Section_Body(int k) {
             Set_Shear_Flag(s);
             break;
         case 11:
-            if (!Read_Real(s.Section_Length)) return false;
+            if (!Read_Real_Line(Section_Keyword, s.Section_Length)) return false;
             Read_Elastic_Section();
             if (Error_Raised()) return false;
             break;
@@ -258,7 +246,7 @@ bool Read_Section_Body(int k) {
 
 void Read_Sections() {
     int32_t n = 0;
-    if (!Read_Int(n)) return;
+    if (!Read_Int_Line(Section_Keyword, n)) return;
     if (n > MaxPileSections) {
         Check_Count(n, 0, MaxPileSections, Section_Keyword, "pile sections");
         return;
@@ -272,7 +260,7 @@ void Read_Sections() {
         Run_Status.i_Current_Section = k;
         Write_Line(Unit::Messages, "Reading section properties for Section " + I0(k));
         int32_t m = 0;
-        if (!Read_Int(m)) return;
+        if (!Read_Int_Line(Section_Keyword, m)) return;
         if (m != k) {
             Raise_Section_Out_Of_Order(k, m);
             return;

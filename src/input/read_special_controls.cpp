@@ -10,18 +10,6 @@ namespace torvi {
 
 namespace {
 
-bool Read_Int_Line(const char* section, int32_t& v) {
-    List_Read r(section);
-    r.Int(v);
-    return r.Ok();
-}
-
-bool Read_Real_Line(const char* section, double& v) {
-    List_Read r(section);
-    r.Real(v);
-    return r.Ok();
-}
-
 // The analyses are built for at most 101 points or steps. Beyond that the
 // count's own message goes to the report, and the run stops rather than
 // overrunning the analysis records; the count stays as read.
