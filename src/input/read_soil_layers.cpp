@@ -5,6 +5,7 @@
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
 #include "input/input_reader.hpp"
+#include "soil/py/hoek_brown_rock_types.hpp"
 
 namespace torvi {
 
@@ -140,6 +141,11 @@ bool Read_Layer_Properties(int l, int32_t code) {
         auto& P = Soil_Property_Profile;
         P.i_HB_Rock_Type(2 * l) = P.i_HB_Rock_Type(2 * l - 1);
         P.GSI_Profile(2 * l) = P.GSI_Profile(2 * l - 1);
+        // Refused when read, so that no later step runs with a stale or zero mi.
+        if (!Hoek_Brown_Rock_Type(P.i_HB_Rock_Type(2 * l - 1))) {
+            Raise_HB_Rock_Type_Error(l, P.i_HB_Rock_Type(2 * l - 1));
+            return false;
+        }
     }
     return true;
 }

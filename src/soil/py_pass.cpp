@@ -5,6 +5,7 @@
 
 #include "engine/model/records.hpp"
 #include "engine/output/registers.hpp"
+#include "soil/py/py_models.hpp"
 
 namespace torvi {
 
@@ -14,17 +15,28 @@ using PY_Routine = void (*)(int32_t);
 
 struct PY_Model {
     const char* word;
-    PY_Routine routine;  // null until the model's curves exist
+    PY_Routine routine;
 };
 
-// In the order in which a layer's word is compared. A model whose routine is
-// still null leaves the soil moduli of the case set-up at its nodes.
+// In the order in which a layer's word is compared.
 constexpr PY_Model PY_Models[] = {
-    {"SoftClay", nullptr}, {"SoftClyJ", nullptr}, {"StfClyBW", nullptr}, {"StfClyAW", nullptr},
-    {"StfClyAK", nullptr}, {"Sand", nullptr},     {"API Sand", nullptr}, {"Liq Sand", nullptr},
-    {"HyLiqSnd", nullptr}, {"Cem Silt", nullptr}, {"User p-y", nullptr}, {"WeakRock", nullptr},
-    {"Vuggy LS", nullptr}, {"MassRock", nullptr}, {"KS Loess", nullptr}, {"Piedmont", nullptr},
-    {"Elast SG", nullptr},
+    {"SoftClay", Compute_PY_Soft_Clay},
+    {"SoftClyJ", Compute_PY_Soft_Clay_J},
+    {"StfClyBW", Compute_PY_Stiff_Clay_Free_Water},
+    {"StfClyAW", Compute_PY_Stiff_Clay_No_Free_Water},
+    {"StfClyAK", Compute_PY_Stiff_Clay_No_Free_Water_k},
+    {"Sand", Compute_PY_Sand},
+    {"API Sand", Compute_PY_API_Sand},
+    {"Liq Sand", Compute_PY_Liquefied_Sand},
+    {"HyLiqSnd", Compute_PY_Hybrid_Liquefied_Sand},
+    {"Cem Silt", Compute_PY_Cemented_Silt},
+    {"User p-y", Compute_PY_User_Curves},
+    {"WeakRock", Compute_PY_Weak_Rock},
+    {"Vuggy LS", Compute_PY_Vuggy_Limestone},
+    {"MassRock", Compute_PY_Massive_Rock},
+    {"KS Loess", Compute_PY_Loess},
+    {"Piedmont", Compute_PY_Piedmont},
+    {"Elast SG", Compute_PY_Elastic_Subgrade},
 };
 
 }  // namespace
@@ -40,7 +52,7 @@ void Compute_PY_Layer(int32_t l) {
     const std::string word = PY_Model_Word(l);
     for (const auto& m : PY_Models)
         if (word == m.word) {
-            if (m.routine) m.routine(l);
+            m.routine(l);
             return;
         }
 }

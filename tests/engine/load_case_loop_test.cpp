@@ -43,8 +43,11 @@ TEST_F(Load_Case_Loop, SolvesEveryCaseOnTheSetUpSoilModulus) {
     const double expected = 5000.0 * beta / Setup_Modulus;
     EXPECT_NEAR(Pile_Node_Data.YNode(1), expected, 5e-3 * expected);
 
-    const auto lines = Lines_Of(Messages());
-    ASSERT_FALSE(lines.empty());
+    // The layering correction opens the messages with its line and an empty line.
+    auto lines = Lines_Of(Messages());
+    ASSERT_GT(lines.size(), 2u);
+    EXPECT_EQ(lines.front(), "Starting computations of layering depth corrections");
+    lines.erase(lines.begin(), lines.begin() + 2);
     EXPECT_EQ(lines.front(), "Computing lateral response of pile for load number 1");
     EXPECT_EQ(lines[1].substr(0, 24), "Iteration 1,    Y(top) =");
     EXPECT_NE(lines[1].find(", dYmax =", 36), std::string::npos);
@@ -70,7 +73,7 @@ TEST_F(Load_Case_Loop, SolvesEveryCaseOnTheSetUpSoilModulus) {
 
 TEST_F(Load_Case_Loop, NoCaseStillEndsWithTheSummaryLine) {
     Run_Load_Case_Loop();
-    EXPECT_EQ(Messages(), "Completed analysis of all pile loading cases\n");
+    EXPECT_EQ(Messages(), "Starting computations of layering depth corrections\n\nCompleted analysis of all pile loading cases\n");
     EXPECT_EQ(Plot(), "");
 }
 
@@ -81,7 +84,7 @@ TEST_F(Load_Case_Loop, PrintSwitchActsOnlyAfterCaseOne) {
     Run_Load_Case_Loop();
     EXPECT_EQ(Run_Status.i_Error_Code, 0);
     EXPECT_EQ(PY_Output_Depth_Data.i_PrintPYCurves, 0);
-    EXPECT_EQ(Count(Plot(), "Line 6"), 0);  // the report pass writes its own
+    EXPECT_EQ(Count(Plot(), "Line 6"), 1);  // the report pass's own, not the loop's
 }
 
 TEST_F(Load_Case_Loop, LrfdCasesUseTheFactoredLoadsOnAFreeHead) {

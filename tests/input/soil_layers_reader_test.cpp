@@ -250,5 +250,23 @@ TEST_F(Soil_Layers_Reader, UnusableCountsAndCodesAreInputErrors) {
     }
 }
 
+TEST_F(Soil_Layers_Reader, MassiveRockOutsideTheHoekBrownTableIsRefusedWhenRead) {
+    for (int32_t type : {0, 72}) {
+        SCOPED_TRACE(type);
+        Reset_All_Records();
+        Clear_Output();
+        Give_Body("1\n16 0 10\n150 5000 " + std::to_string(type) + " 0.25 45 3000000 1000000\n"
+                  "151 5500 12 0.3 60 3100000 1100000\n");
+        Read_Soil_Layers();
+        EXPECT_EQ(Run_Status.i_Error_Code, 180);
+        EXPECT_NE(Report().find("**** Input Data Error No. 80 ****"), std::string::npos) << Report();
+    }
+    Reset_All_Records();
+    Clear_Output();
+    Give_Body("1\n16 0 10\n150 5000 71 0.25 45 3000000 1000000\n151 5500 12 0.3 60 3100000 1100000\n");
+    Read_Soil_Layers();
+    EXPECT_EQ(Run_Status.i_Error_Code, 0);  // the last user-defined type is in the table
+}
+
 }  // namespace
 }  // namespace torvi

@@ -15,15 +15,17 @@ namespace {
 class PY_Pass : public ::testing::Test {
 protected:
     void SetUp() override { Reset_All_Records(); }
-    // Layers with the given soil codes, each holding two nodes.
+    // Layers with the given soil codes, each with a range of two nodes given
+    // in reverse order: the routines are called but return at once, so the
+    // sweep's own bookkeeping is what the tests see.
     static void Set_Layers(std::initializer_list<int> codes) {
         auto& soil = Soil_Layer_Data;
         int l = 0;
         for (int code : codes) {
             ++l;
             soil.i_SoilLayer_py_Type(l) = code;
-            soil.i_TopNodeInLayer(l) = 2 * l - 1;
-            soil.i_BottomNodeInLayer(l) = 2 * l;
+            soil.i_TopNodeInLayer(l) = 2 * l;
+            soil.i_BottomNodeInLayer(l) = 2 * l - 1;
         }
         soil.i_Number_of_Layers = l;
         Pile_Node_Data.NumNodes = 2 * l;
@@ -51,8 +53,9 @@ TEST_F(PY_Pass, LayersBelowRockAreFlagged) {
     EXPECT_FALSE(Below_Rock(4));  // user curves are left out
     EXPECT_TRUE(Below_Rock(5));
     EXPECT_EQ(Soil_Layer_Data.Num_Rock_Layers_Above, 2);
-    EXPECT_EQ(Pile_Solution_State.i_pyFirst, 9);
-    EXPECT_EQ(Pile_Solution_State.i_pyLast, 10);
+    EXPECT_EQ(Pile_Solution_State.i_pyFirst, 10);
+    EXPECT_EQ(Pile_Solution_State.i_pyLast, 9);
+    EXPECT_EQ(Run_Status.i_Error_Code, 0);
 
     // Vuggy limestone at the ground is not below rock; the layers under it are.
     Reset_All_Records();

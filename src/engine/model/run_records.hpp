@@ -60,6 +60,7 @@ inline Section_Code_Constants_Record Section_Code_Constants;
 // Working values of the p-y routine in hand; the soil models add theirs here.
 struct PY_Work_Data_Record {
     double J_SoftClay;
+    Logical b_AtInterface;  // the last strength lookup fell on a layer interface
 };
 inline PY_Work_Data_Record PY_Work_Data;
 

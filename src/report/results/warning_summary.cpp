@@ -219,6 +219,14 @@ constexpr const char* W356[] = {
     "          capacity of the pile.",
     "",
 };
+constexpr const char* W319[] = {
+    "",
+    "**** Warning ****",
+    "",
+    "A p-y curve was requested at a depth below the deepest soil layer. The curve",
+    "was reported at the bottom of the deepest layer instead.",
+    "",
+};
 constexpr const char* W400[] = {
     "",
     "**** Warning - Failure for One or More LRFD Load Cases ****",
@@ -474,6 +482,7 @@ const Warning_Text Warning_Texts[] = {
     {316, W316, Count(W316)},
     {317, W317, Count(W317)},
     {318, W318, Count(W318)},
+    {319, W319, Count(W319)},
     {330, W330, Count(W330)},
     {331, W331, Count(W331)},
     {351, W351, Count(W351)},

@@ -1,0 +1,165 @@
+#include "soil/py_common.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/distributed_loads.hpp"
+#include "engine/model/records.hpp"
+#include "engine/node_grid.hpp"
+#include "engine/output/registers.hpp"
+#include "engine/output/report_primitives.hpp"
+
+namespace torvi {
+
+namespace {
+
+bool US_Units() { return Run_Options.IUNITS == Run_Options.i_Units_USCS; }
+
+// Multiplier at x from one column of the p-y modifier table; a repeated depth
+// is a step, and the step takes the lower row's value.
+double Multiplier_At(double x, const Array1<double, MaxPYModifierPoints>& m) {
+    const auto& t = PY_Multiplier_Table;
+    const int n = std::min(t.Num_PY_Multipliers, MaxPYModifierPoints);
+    if (!Is_True(Run_Options.ib_UsePYModifiers) || n < 2) return 1.0;
+    if (x < t.X_PY_Multiplier(1) || x > t.X_PY_Multiplier(n)) return 1.0;
+    int k = n;
+    for (int r = 2; r <= n; ++r)
+        if (x <= t.X_PY_Multiplier(r)) {
+            k = r;
+            break;
+        }
+    if (x == t.X_PY_Multiplier(n)) return m(k);
+    if (x < t.X_PY_Multiplier(k)) {
+        const double x0 = t.X_PY_Multiplier(k - 1);
+        const double x1 = t.X_PY_Multiplier(k);
+        return m(k - 1) + (x - x0) * (m(k) - m(k - 1)) / (x1 - x0);
+    }
+    if (k < n && t.X_PY_Multiplier(k + 1) == t.X_PY_Multiplier(k)) return m(k + 1);
+    return m(k);
+}
+
+std::string Line8_Suffix(const PY_Plot_Labels& labels) {
+    if (US_Units()) return labels.suffix_uscs.empty() ? "): y(in), p(lb/in), for " + labels.model_text : labels.suffix_uscs;
+    return labels.suffix_si.empty() ? "): y(m),  p(kN/m),  for " + labels.model_text : labels.suffix_si;
+}
+
+}  // namespace
+
+bool PY_Report_Mode() { return PY_Output_Depth_Data.i_PrintPYCurves != 0; }
+
+double PY_Soil_Depth(int32_t i) {
+    return PY_Report_Mode() ? PY_Output_Depth_Data.X_PY_Output_Depth(i) : Pile_Node_Data.XVertNode(i);
+}
+
+double PY_Pile_Width(int32_t i) {
+    Compute_Pile_Properties_at_Depth_X(Pile_Node_Data.XNode(i));
+    return Pile_Properties_At_Depth.WidthAtX;
+}
+
+double fn_PMult_at_Depth_X(double x) { return Multiplier_At(x, PY_Multiplier_Table.PMult_Table); }
+double fn_YMult_at_Depth_X(double x) { return Multiplier_At(x, PY_Multiplier_Table.YMult_Table); }
+
+double PY_Signed_Deflection(int32_t i, double x) {
+    const auto& nd = Pile_Node_Data;
+    if (!PY_Report_Mode()) return nd.YNode(i);
+    const int n = std::clamp(nd.NumNodes, 1, MaxNodes);
+    if (x <= nd.XVertNode(1)) return nd.YNode(1);
+    for (int k = 2; k <= n; ++k)
+        if (nd.XVertNode(k) >= x) {
+            const double x0 = nd.XVertNode(k - 1);
+            const double x1 = nd.XVertNode(k);
+            if (x1 <= x0) return nd.YNode(k);
+            return nd.YNode(k - 1) + (x - x0) * (nd.YNode(k) - nd.YNode(k - 1)) / (x1 - x0);
+        }
+    return nd.YNode(n);
+}
+
+double PY_Equivalent_Layer_Top(int32_t l) {
+    const double eq = Layering_Correction_Data.X_Eq_LayerTop(l);
+    if (eq != UnsetValue) return eq;
+    return Soil_Layer_Data.XLayerTop(l) - Pile_Property_Table.XGroundSurface;
+}
+
+bool Soil_Movement_On() {
+    return Is_True(Run_Options.ib_UseSoilMovementOne) || Is_True(Run_Options.ib_UseSoilMovementAll);
+}
+
+double PY_Relative_Deflection(int32_t i, double ym, bool with_movement) {
+    // Without a soil-movement option the movement array carries nothing of
+    // this case, so only the pile's own deflection counts.
+    const double m = with_movement && Soil_Movement_On() ? Soil_Movement_Data.Node_Soil_Movement(i) : 0.0;
+    return std::fabs(Pile_Node_Data.YNode(i) - m) / ym;
+}
+
+void Store_PY_Load_Term(int32_t i) {
+    if (!Soil_Movement_On()) return;
+    auto& nd = Pile_Node_Data;
+    nd.WNode(i) = Soil_Movement_Data.Node_Soil_Movement(i) * nd.EsNode(i) +
+                  fn_DistLoad_at_Depth_X(nd.XNode(i), Run_Status.i_Distributed_Load_Profile);
+}
+
+void Write_PY_Line7(int32_t i, const PY_Plot_Labels& labels) {
+    const std::string& label = US_Units() ? labels.line7_uscs : labels.line7_si;
+    Write_Plot_Record(Out_Line().ES(PY_Output_Depth_Data.X_PY_Output_Depth(i), 15, 7).I(NumPYCurvePoints, 5),
+                      label + Format_I(i, 0));
+}
+
+void Write_PY_Line8(int32_t j, double y, double p, const PY_Plot_Labels& labels) {
+    Write_Plot_Record(Out_Line().ES(y, 15, 7).ES(p, 15, 7), "Line 8(" + Format_I(j, 0) + Line8_Suffix(labels));
+}
+
+void Write_PY_Curve(int32_t i, const PY_Plot_Labels& labels, const PY_Curve_Values& y, const PY_Curve_Values& p) {
+    Write_PY_Line7(i, labels);
+    Write_PY_Table_Heading(Run_Options.IUNITS);
+    for (int j = 0; j < NumPYCurvePoints; ++j) {
+        Write_PY_Table_Row(y[static_cast<std::size_t>(j)], p[static_cast<std::size_t>(j)]);
+        Write_PY_Line8(j + 1, y[static_cast<std::size_t>(j)], p[static_cast<std::size_t>(j)], labels);
+    }
+}
+
+void Write_PY_Table_Heading(int32_t u) {
+    if (u == 1) {
+        Write_Line(Unit::Report, "");
+        Write_Line(Unit::Report, "   y, inches         p, lbs/in   ");
+    } else if (u == 2) {
+        Write_Line(Unit::Report, "");
+        Write_Line(Unit::Report, "   y, meters          p, kN/m    ");
+    }
+    Write_Line(Unit::Report, "---------------   ---------------");
+}
+
+std::string Format_PY_Table_Value(double v, char decimal) {
+    if (std::fabs(v) < 1e-12) v = 0.0;
+    const double a = std::fabs(v);
+    if (std::isnan(v)) return Format_A("Not-a-Number", 12);
+    if (v == 0.0 || a < 1e-25) return " " + Format_F(0.0, 11, 5, decimal);
+    if (a > 99999999.99) return Format_ES(v, 12, 5, decimal);
+    if (a > 99999.99999) return " " + Format_F(v, 11, 0, decimal);
+    if (a > 0.001) return " " + Format_F(v, 11, 5, decimal);
+    if (a >= 1e-5) return " " + Format_F(v, 11, 8, decimal);
+    return Format_ES(v, 12, 5, decimal);
+}
+
+void Write_PY_Table_Row(double y, double p) {
+    const char d = Decimal_Of(Unit::Report);
+    Write_Line(Unit::Report, "  " + Format_PY_Table_Value(y, d) + std::string(6, ' ') + Format_PY_Table_Value(p, d));
+}
+
+void Write_PY_Value_Line(const std::string& text, double v, int w, int d, const std::string& unit) {
+    Out_Line line = Line_For(Unit::Report);
+    line.A(text).T(56).A("= ").F(v, w, d);
+    if (!unit.empty()) line.X(1).A(unit);
+    Write_Line(Unit::Report, line);
+}
+
+void Write_PY_Integer_Line(const std::string& text, int32_t v, int w) {
+    Write_Line(Unit::Report, Line_For(Unit::Report).A(text).T(56).A("= ").I(v, w));
+}
+
+double PY_Report_Depth(double x) { return US_Units() ? x / 12.0 : x; }
+
+void Register_Strength_Range_Warning(int32_t n) {
+    if (!Is_True(PY_Work_Data.b_AtInterface)) Register_Warning(-std::abs(n));
+}
+
+}  // namespace torvi

@@ -1,0 +1,120 @@
+#pragma once
+// What every p-y model shares. A model routine takes a layer number and works
+// over the indexes i_pyFirst..i_pyLast in one of two modes, read once at entry:
+// solve mode (nodes: secant soil modulus EsNode, load term WNode) or report
+// mode (requested depths: a 17-point curve to the report and the plot file).
+//
+// A typical model routine:
+//   const bool report = PY_Report_Mode();
+//   for (int32_t i = first; i <= last; ++i) {
+//       const double x = PY_Soil_Depth(i);            // below the pile head
+//       const double b = PY_Pile_Width(i);
+//       ... soil properties (soil_properties.hpp), return on Error_Raised() ...
+//       const double pm = fn_PMult_at_Depth_X(x), ym = fn_YMult_at_Depth_X(x);
+//       if (!report) {
+//           const double yr = PY_Relative_Deflection(i, ym, true);
+//           EsNode(i) = yr < limit ? Es_lim : pm * p(yr) / (ym * yr);
+//           Store_PY_Load_Term(i);                     // models that write one
+//       } else {
+//           heading block (Write_PY_Value_Line ...), then Write_PY_Curve(...)
+//       }
+//   }
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace torvi {
+
+// Points of every printed curve.
+constexpr int NumPYCurvePoints = 17;
+// Small-deflection limit of the models that use one.
+constexpr double LimitingDeflection = 1.0E-14;
+
+using PY_Curve_Values = std::array<double, NumPYCurvePoints>;
+
+// ---------------------------------------------------------------------------
+// Both modes.
+
+// True when the routines work in report mode (i_PrintPYCurves not 0).
+bool PY_Report_Mode();
+
+// Soil depth below the pile head of index i: XVertNode(i) in solve mode,
+// X_PY_Output_Depth(i) in report mode.
+double PY_Soil_Depth(int32_t i);
+
+// Pile width (diameter) b at XNode(i), the position along the pile.
+double PY_Pile_Width(int32_t i);
+
+// p- and y-multipliers at a depth x below the pile head (1.0 when the
+// multipliers are off or x lies outside the table).
+double fn_PMult_at_Depth_X(double x);
+double fn_YMult_at_Depth_X(double x);
+
+// Deflection with its sign at index i, for the direction-dependent factors of
+// sloping ground: YNode(i) in solve mode; in report mode the converged
+// deflection interpolated in XVertNode at the soil depth x.
+double PY_Signed_Deflection(int32_t i, double x);
+
+// Equivalent depth of the top of layer l below the ground surface; the
+// layer's own top below the ground while the layering correction has not set
+// one.
+double PY_Equivalent_Layer_Top(int32_t l);
+
+// True when either soil-movement option is on.
+bool Soil_Movement_On();
+
+// ---------------------------------------------------------------------------
+// Solve mode.
+
+// |YNode(i) - m| / ym, with m the node's soil movement when the model follows
+// the movement and a soil-movement option is on, else 0.
+double PY_Relative_Deflection(int32_t i, double ym, bool with_movement);
+
+// With a soil-movement option on: WNode(i) = movement x EsNode(i) + the
+// distributed load at XNode(i). Without one WNode is left as the case set it.
+void Store_PY_Load_Term(int32_t i);
+
+// ---------------------------------------------------------------------------
+// Report mode.
+
+// The plot labels of one model: the "Line 7" label in each unit system and
+// the model text of the "Line 8(" suffix. A model whose suffix differs in
+// form sets the two full suffixes instead.
+struct PY_Plot_Labels {
+    std::string line7_uscs;
+    std::string line7_si;
+    std::string model_text;
+    std::string suffix_uscs = {};  // full suffix, when not the common form
+    std::string suffix_si = {};
+};
+
+// The curve of output depth i after the model's heading block: plot record
+// "Line 7", the table heading, and for every point j the table row and the
+// plot record "Line 8(" with the printed pair (y(j), p(j)), multipliers
+// already applied.
+void Write_PY_Curve(int32_t i, const PY_Plot_Labels& labels, const PY_Curve_Values& y, const PY_Curve_Values& p);
+
+// The pieces of Write_PY_Curve, for a model that needs them apart.
+void Write_PY_Line7(int32_t i, const PY_Plot_Labels& labels);
+void Write_PY_Line8(int32_t j, double y, double p, const PY_Plot_Labels& labels);
+void Write_PY_Table_Heading(int32_t u);
+void Write_PY_Table_Row(double y, double p);
+// The 12-column field of one table value.
+std::string Format_PY_Table_Value(double v, char decimal);
+
+// One line of a heading block: text, tab to column 56, "= ", the value in
+// Fw.d, and when unit is not empty a blank and the unit.
+void Write_PY_Value_Line(const std::string& text, double v, int w, int d, const std::string& unit);
+// The same with an integer value in Iw.
+void Write_PY_Integer_Line(const std::string& text, int32_t v, int w);
+// A depth as the heading blocks print it: feet in US customary runs, metres in SI.
+double PY_Report_Depth(double x);
+
+// ---------------------------------------------------------------------------
+// Warnings and errors.
+
+// Registers warning n (a positive number) unless the last strength lookup
+// fell on a layer interface.
+void Register_Strength_Range_Warning(int32_t n);
+
+}  // namespace torvi

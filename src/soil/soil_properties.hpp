@@ -1,0 +1,41 @@
+#pragma once
+// Soil properties at one depth from the profile of two points per layer
+// (2l - 1 the top, 2l the bottom of layer l). Depths are below the pile head,
+// in internal units. A function that records an error returns 0.0; its caller
+// tests Error_Raised() and returns.
+#include <array>
+#include <cstdint>
+
+#include "engine/model/input_records.hpp"  // DepthTolerance: depths closer than this are one point
+
+namespace torvi {
+
+// A property below this counts as absent at an interface.
+constexpr double SmallValue = 1e-20;
+
+// Undrained shear strength (or rock compressive strength) at X; sets
+// PY_Work_Data.b_AtInterface. Input errors 5 and 60, runtime error 30,
+// internal error 999.
+double fn_Cu_at_Depth_X(double X);
+// Friction angle in degrees at X; input error 4 below the deepest point.
+double fn_Phi_at_Depth_X(double X);
+double fn_Eps50_at_Depth_X(double X);
+// J factor at X; 0.0 below the deepest point.
+double fn_J_at_Depth_X(double X);
+// Cone tip resistance at X within layer l (the layer must be thicker than 0).
+double fn_qc_at_Depth_X(int32_t l, double X);
+// Means from the ground surface down to X; input errors 3 and 15 below the
+// deepest point.
+double fn_Cu_Avg_to_Depth_X(double X);
+double fn_Gamma_Avg_to_Depth_X(double X);
+
+// S interpolated at r = a / b in the increasing table R; flat beyond R(10),
+// extrapolated below R(1).
+double fn_Table10_Interpolate(double a, double b, const std::array<double, 10>& S, const std::array<double, 10>& R);
+
+// Soil kind of layer l at an interface: 1 cohesive, 2 cohesionless, 3 rock,
+// 4 user input, 5 elastic subgrade, 0 other; "Cem Silt" is cohesive when its
+// strength value at the interface is above 0.
+int32_t Soil_Interface_Kind(int32_t l, double strength);
+
+}  // namespace torvi

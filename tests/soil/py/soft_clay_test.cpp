@@ -1,0 +1,220 @@
+// Soft clay p-y curves against Matlock (1970) worked by hand:
+//   pu = min((3 + g' z / c + J z / b) c b, 9 c b), y50 = 2.5 eps50 b,
+//   p = 0.5 pu (y / y50)^(1/3), flat at pu beyond 8 y50; cyclic 0.72 pu.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "soil/py/py_fixture.hpp"
+#include "soil/py/py_models.hpp"
+
+namespace torvi {
+namespace {
+
+constexpr double b = 24.0;        // in
+constexpr double c = 5.0;         // psi
+constexpr double g = 0.0347;      // pci
+constexpr double eps50 = 0.01;
+constexpr double y50 = 2.5 * eps50 * b;  // 0.6 in
+constexpr double Pi = 3.141592653589793;
+
+// Matlock's ultimate resistance at depth z below the ground, in lb/in.
+double Pu(double z, double J = 0.5) { return std::min((3.0 + g * z / c + J * z / b) * c * b, 9.0 * c * b); }
+
+class Soft_Clay : public test::PY_Fixture {
+protected:
+    // One soft clay layer from the ground (at the pile head) to 100 ft.
+    void SetUp() override {
+        PY_Fixture::SetUp();
+        Set_Pile(b, 1200.0);
+        Set_Layers({{1, 0.0, 1200.0, c, c, g, g, eps50, eps50, 0.5, 0.5}});
+    }
+    static double Es_At(double depth, double y, int32_t code = 1) {
+        Soil_Layer_Data.i_SoilLayer_py_Type(1) = code;
+        Set_Nodes({depth}, {y});
+        if (code == 1) Compute_PY_Soft_Clay(1);
+        else Compute_PY_Soft_Clay_J(1);
+        return Pile_Node_Data.EsNode(1);
+    }
+};
+
+TEST_F(Soft_Clay, MatlockAtAPoint) {
+    // The published example: pu = 559.97 lb/in and p(y50) = 279.98 lb/in at 60 in.
+    EXPECT_NEAR(Pu(60.0), 559.968, 1e-9);
+    EXPECT_NEAR(Es_At(60.0, y50) * y50, 279.984, 1e-9);
+    EXPECT_NEAR(Es_At(60.0, -y50) * y50, 279.984, 1e-9);  // either direction
+    EXPECT_NEAR(Es_At(60.0, 0.1) * 0.1, 0.5 * Pu(60.0) * std::cbrt(0.1 / y50), 1e-9);
+    // Static: pu at 8 y50 and beyond.
+    EXPECT_NEAR(Es_At(60.0, 8.0 * y50) * 8.0 * y50, Pu(60.0), 1e-9);
+    EXPECT_NEAR(Es_At(60.0, 20.0) * 20.0, Pu(60.0), 1e-9);
+    // Deep: the flow-around value 9 c b.
+    EXPECT_NEAR(Es_At(600.0, 20.0) * 20.0, 9.0 * c * b, 1e-9);
+    // J from the input profile.
+    Soil_Property_Profile.J_Profile(1) = Soil_Property_Profile.J_Profile(2) = 0.25;
+    EXPECT_NEAR(Es_At(60.0, y50, 15) * y50, 0.5 * Pu(60.0, 0.25), 1e-9);
+    EXPECT_EQ(Error_Code(), 0);
+}
+
+TEST_F(Soft_Clay, CyclicCurve) {
+    Run_Options.ib_LoadingCyclic = True_Value;
+    const double xr = 6.0 * b / (g * b / c + 0.5);
+    // At or below xr: 0.72 pu beyond 3 y50.
+    EXPECT_NEAR(Es_At(300.0, 10.0 * y50) * 10.0 * y50, 0.7211247851537042 * 9.0 * c * b, 1e-9);
+    EXPECT_NEAR(Es_At(300.0, 2.0 * y50) * 2.0 * y50, 0.5 * 9.0 * c * b * std::cbrt(2.0), 1e-9);
+    // At xr / 2 the plateau falls linearly to half of it at 15 y50.
+    const double z = xr / 2.0;
+    const double p3 = 0.7211247851537042 * Pu(z);
+    EXPECT_NEAR(Es_At(z, 15.0 * y50) * 15.0 * y50, 0.5 * p3, 1e-9);
+    EXPECT_NEAR(Es_At(z, 9.0 * y50) * 9.0 * y50, 0.75 * p3, 1e-9);
+    EXPECT_NEAR(Es_At(z, 40.0 * y50) * 40.0 * y50, 0.5 * p3, 1e-9);
+}
+
+TEST_F(Soft_Clay, DefaultEpsilon50ByCohesion) {
+    auto& sp = Soil_Property_Profile;
+    sp.Eps50_Profile(1) = sp.Eps50_Profile(2) = 0.0;
+    struct Case {
+        double c_psf, eps;
+    };
+    for (const Case& k : {Case{400.0, 0.02}, Case{600.0, 0.01}, Case{1500.0, 0.005}, Case{3999.0, 0.005},
+                          Case{4000.0, 0.004}}) {
+        sp.Cu_Profile(1) = sp.Cu_Profile(2) = k.c_psf / 144.0;
+        const double y = 2.5 * k.eps * b;
+        EXPECT_NEAR(Es_At(600.0, y) * y, 0.5 * 9.0 * k.c_psf / 144.0 * b, 1e-9) << k.c_psf;
+    }
+    // No unit system: no default, runtime error 37 without a message.
+    Run_Options.IUNITS = 0;
+    Es_At(600.0, 1.0);
+    EXPECT_EQ(Error_Code(), 237);
+    EXPECT_EQ(Report(), "");
+}
+
+TEST_F(Soft_Clay, SmallDeflectionTakesTheTangentWithoutMultipliers) {
+    auto& t = PY_Multiplier_Table;
+    Run_Options.ib_UsePYModifiers = True_Value;
+    t.Num_PY_Multipliers = 2;
+    t.X_PY_Multiplier(1) = 0.0, t.X_PY_Multiplier(2) = 1200.0;
+    t.PMult_Table(1) = t.PMult_Table(2) = 0.5;
+    t.YMult_Table(1) = t.YMult_Table(2) = 2.0;
+    // Tangent of 0.5 pu (y / y50)^(1/3) at 1e-5 y50.
+    const double tangent = Pu(60.0) / (6.0 * y50) * std::pow(1e-5, -2.0 / 3.0);
+    EXPECT_NEAR(Es_At(60.0, 0.0), tangent, 1e-9 * tangent);
+    EXPECT_NEAR(Es_At(60.0, 1e-6), tangent, 1e-9 * tangent);
+    // Above the limit the multipliers act: p-multiplier on p, y-multiplier on y.
+    EXPECT_NEAR(Es_At(60.0, 2.0 * y50), 0.5 * 0.5 * Pu(60.0) / (2.0 * y50), 1e-9);
+}
+
+TEST_F(Soft_Clay, SlopingGroundByDirectionOfDeflection) {
+    const double theta = 10.0 * Pi / 180.0;
+    Pile_Geometry_Data.EffectiveSlope = theta;
+    const double Np = 3.0 + g * 60.0 / c + 0.5 * 60.0 / b;
+    const double fa = 1.0 / (1.0 + std::tan(theta));
+    const double fb = std::cos(theta) / (std::sqrt(2.0) * std::cos(theta + Pi / 4.0));
+    EXPECT_NEAR(Es_At(60.0, y50) * y50, 0.5 * Np * fa * c * b, 1e-8);
+    EXPECT_NEAR(Es_At(60.0, -y50) * y50, 0.5 * Np * fb * c * b, 1e-8);
+}
+
+TEST_F(Soft_Clay, SameAnswerInSIUnits) {
+    const double es_us_small = Es_At(60.0, 0.0);
+    const double es_us = Es_At(60.0, 0.25);
+    // The same soil in SI: m, kPa, kN/m3.
+    constexpr double m_per_in = 0.0254, kPa_per_psi = 6.894757293168361;
+    constexpr double kN_m3_per_pci = 4.4482216152605e-3 / (0.0254 * 0.0254 * 0.0254);
+    Reset_All_Records();
+    Use_Units(2);
+    Set_Pile(b * m_per_in, 1200.0 * m_per_in);
+    Set_Layers({{1, 0.0, 1200.0 * m_per_in, c * kPa_per_psi, c * kPa_per_psi, g * kN_m3_per_pci, g * kN_m3_per_pci,
+                 eps50, eps50}});
+    EXPECT_NEAR(Es_At(60.0 * m_per_in, 0.0) / kPa_per_psi, es_us_small, 1e-9 * es_us_small);
+    EXPECT_NEAR(Es_At(60.0 * m_per_in, 0.25 * m_per_in) / kPa_per_psi, es_us, 1e-9 * es_us);
+}
+
+TEST_F(Soft_Clay, ZeroCohesionAcceptedOnlyAtTheFirstNode) {
+    auto& sp = Soil_Property_Profile;
+    sp.Cu_Profile(1) = 0.0;
+    Set_Nodes({0.0, 60.0}, {0.3, 0.3});
+    Compute_PY_Soft_Clay(1);
+    EXPECT_EQ(Error_Code(), 0);
+    EXPECT_EQ(Pile_Node_Data.EsNode(1), 0.0);
+    EXPECT_GT(Pile_Node_Data.EsNode(2), 0.0);
+
+    sp.Cu_Profile(2) = 0.0;
+    Compute_PY_Soft_Clay(1);
+    EXPECT_EQ(Error_Code(), 112);
+    EXPECT_NE(Messages().find("p-y curve using the Matlock soft clay criteria."), std::string::npos);
+    EXPECT_NE(Report().find("p-y curve using the soft clay criteria."), std::string::npos);
+
+    Run_Status.i_Error_Code = 0;
+    Compute_PY_Soft_Clay_J(1);
+    EXPECT_EQ(Error_Code(), 171);
+    EXPECT_NE(Report().find("Problem:  A negative or zero value of cohesion was input for a soft clay with J."),
+              std::string::npos);
+}
+
+TEST_F(Soft_Clay, ModulusThatIsNotANumber) {
+    Run_Options.ib_UsePYModifiers = True_Value;
+    auto& t = PY_Multiplier_Table;
+    t.Num_PY_Multipliers = 2;
+    t.X_PY_Multiplier(1) = 0.0, t.X_PY_Multiplier(2) = 1200.0;
+    t.PMult_Table(1) = t.PMult_Table(2) = 1.0;  // y-multiplier 0
+    Set_Nodes({30.0, 60.0}, {0.0, 0.0});
+    Compute_PY_Soft_Clay(1);
+    EXPECT_EQ(Error_Code(), 234);
+    EXPECT_NE(Report().find("The computed value of soil modulus computed in soft clay is not-a-number for node number 1\n"),
+              std::string::npos);
+}
+
+TEST_F(Soft_Clay, StrengthWarningsInsideALayerOnly) {
+    auto& sp = Soil_Property_Profile;
+    sp.Cu_Profile(1) = sp.Cu_Profile(2) = 1300.0 / 144.0;
+    Es_At(60.0, 0.3);
+    EXPECT_EQ(Warnings(3041), 1);
+    // At an interface of two such layers: no warning.
+    Set_Layers({{1, 0.0, 120.0, 10.0, 10.0, g, g, eps50, eps50}, {1, 120.0, 1200.0, 10.0, 10.0, g, g, eps50, eps50}});
+    Set_Nodes({120.0}, {0.3});
+    Compute_PY_Soft_Clay(2);
+    EXPECT_EQ(Warnings(3041), 1);
+    // SI: above 59.85 kPa.
+    Use_Units(2);
+    Set_Layers({{1, 0.0, 30.0, 60.0, 60.0, 9.0, 9.0, eps50, eps50}});
+    Set_Pile(0.6, 30.0);
+    Es_At(1.5, 0.01);
+    EXPECT_EQ(Warnings(3042), 1);
+}
+
+TEST_F(Soft_Clay, ReportCurveAtARequestedDepth) {
+    Set_Nodes({0.0, 1200.0});
+    Set_Output_Depths({60.0});
+    Compute_PY_Soft_Clay(1);
+    ASSERT_EQ(Error_Code(), 0);
+    const auto lines = test::Lines_Of(Report());
+    auto value_line = [](const std::string& text, const std::string& value) {
+        return text + std::string(55 - text.size(), ' ') + "= " + value;
+    };
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "");
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines[2], "p-y Curve Computed Using the Soft Clay Criteria for Static Loading");
+    EXPECT_EQ(lines[3], "");
+    EXPECT_EQ(lines[4], value_line("Soil Layer Number        ", "           1"));
+    const std::string r = Report();
+    EXPECT_NE(r.find(value_line("Depth of p-y curve below ground surface", "       5.000 ft")), std::string::npos);
+    EXPECT_NE(r.find(value_line("Static pu_s for flat ground    ", "     559.968 lb/in")), std::string::npos);
+    EXPECT_NE(r.find(value_line("y_50                           ", "     0.60000 in")), std::string::npos);
+    EXPECT_NE(r.find(value_line("Positive-y, static pu           ", "     559.968 lb/in")), std::string::npos);
+    // Points: 0, y50 (2 (j - 1) / 15)^3 ..., 8 y50 at pu, 8.5 y50.
+    EXPECT_NE(r.find("---------------   ---------------\n       0.00000           0.00000\n"), std::string::npos);
+    EXPECT_NE(r.find("\n       4.80000         559.96800\n       5.10000         559.96800\n"), std::string::npos);
+    const auto plot = test::Lines_Of(Plot());
+    ASSERT_EQ(plot.size(), 18u);
+    EXPECT_EQ(plot[0].substr(0, 20), "  6.0000000E+01   17");
+    EXPECT_EQ(plot[0].substr(104), "Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. 1");
+    // Point 3: y = y50 (4 / 15)^3.
+    const double y3 = y50 * std::pow(4.0 / 15.0, 3);
+    EXPECT_NEAR(std::stod(plot[3].substr(0, 15)), y3, 1e-7 * y3);
+    EXPECT_NEAR(std::stod(plot[3].substr(15, 15)), 0.5 * Pu(60.0) * (4.0 / 15.0), 1e-4);
+    EXPECT_EQ(plot[3].substr(104), "Line 8(3): y(in), p(lb/in), for soft clay");
+    EXPECT_EQ(Pile_Node_Data.EsNode(1), 0.0);  // report mode leaves the moduli alone
+}
+
+}  // namespace
+}  // namespace torvi

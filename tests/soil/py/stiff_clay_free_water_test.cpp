@@ -1,0 +1,167 @@
+// Stiff clay with free water: the static and cyclic curves of the published
+// criteria worked by hand at a point, their joints, the defaults of k and
+// epsilon-50, the checks and the report.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "soil/py/layered_soil_fixture.hpp"
+#include "soil/py/py_models.hpp"
+#include "soil/py/stiff_clay_factors.hpp"
+
+namespace torvi {
+namespace {
+
+class Stiff_Clay_Free_Water : public test::Layered_Soil_Fixture {
+protected:
+    // b = 24 in, c = 10 psi, gamma' = 0.0376 pci, eps50 = 0.007, k = 500 pci.
+    void SetUp() override {
+        Layered_Soil_Fixture::SetUp();
+        Set_Pile(24.0, 600.0);
+        Pile_Node_Data.PileIncrement = 6.0;
+        Uniform_Layer(2, 600.0, 0.0376, 0.0, 10.0, 0.007, 500.0);
+    }
+    static double p(double z, double y) { return Curve_At(Compute_PY_Stiff_Clay_Free_Water, z, {y})[0]; }
+
+    // At z = 60 in (z/b = 2.5): pc = 2c b + gamma b z + 2.83 c z = 2232.144 lb/in
+    // (below 11 c b = 2640), As = 0.5906624, Ac = 0.3, y50 = eps50 b = 0.168 in.
+    static constexpr double pc = 2232.144;
+    static constexpr double As = 0.5906624375;
+    static constexpr double y50 = 0.168;
+};
+
+TEST_F(Stiff_Clay_Free_Water, StaticCurveWorkedByHand) {
+    const double ya = As * y50;
+    EXPECT_NEAR(p(60.0, ya), 0.5 * pc * std::sqrt(As), 1e-6);  // 857.752
+    EXPECT_NEAR(p(60.0, 0.5 * ya), 0.5 * pc * std::sqrt(0.5 * As), 1e-6);
+    // Residual beyond 18 As y50: pc (0.5 sqrt(6 As) - 0.411 - 0.75 As) = 194.812.
+    EXPECT_NEAR(p(60.0, 20.0 * ya), 194.8116, 0.001);
+    EXPECT_NEAR(p(60.0, 100.0 * ya), 194.8116, 0.001);
+    // The joints: exact at As y50 and 18 As y50; at 6 As y50 the published
+    // 0.411 stands for 0.055 x 5^1.25 = 0.41122, a step of 0.00022 pc.
+    for (double f : {1.0, 6.0, 18.0}) {
+        const auto q = Curve_At(Compute_PY_Stiff_Clay_Free_Water, 60.0, {f * ya * (1 - 1e-10), f * ya * (1 + 1e-10)});
+        EXPECT_NEAR(q[0], q[1], (f == 6.0 ? 2.3e-4 : 1e-6) * pc) << f;
+    }
+}
+
+TEST_F(Stiff_Clay_Free_Water, CyclicCurveWorkedByHand) {
+    Run_Options.ib_LoadingCyclic = True_Value;
+    const double yp = 4.1 * As * y50;
+    // Peak Ac pc = 669.643 lb/in at 0.45 yp; residual 0.936 Ac pc - 0.102 pc yp / y50 = 75.413.
+    EXPECT_NEAR(p(60.0, 0.45 * yp), 0.3 * pc, 1e-6);
+    EXPECT_NEAR(p(60.0, 2.0 * yp), 75.4129, 0.001);
+    // Joints: at 0.6 yp the published 0.936 stands for 1 - (1/3)^2.5 = 0.93585.
+    for (double f : {0.6, 1.8}) {
+        const auto q = Curve_At(Compute_PY_Stiff_Clay_Free_Water, 60.0, {f * yp * (1 - 1e-10), f * yp * (1 + 1e-10)});
+        EXPECT_NEAR(q[0], q[1], (f == 0.6 ? 2e-4 : 1e-6) * 0.3 * pc) << f;
+    }
+}
+
+TEST_F(Stiff_Clay_Free_Water, InitialLineLimitsTheCurve) {
+    // With k = 1 pci the line k z y = 60 y lies under the square-root part.
+    Set_k(1, 1.0, 1.0);
+    EXPECT_NEAR(p(60.0, 0.05), 3.0, 1e-12);
+    // At the ground surface k z = 0: no resistance, limiting modulus 0.
+    Set_k(1, 500.0, 500.0);
+    Curve_At(Compute_PY_Stiff_Clay_Free_Water, 0.0, {0.5, 0.0});
+    EXPECT_EQ(Pile_Node_Data.EsNode(1), 0.0);
+    EXPECT_EQ(Pile_Node_Data.EsNode(2), 0.0);
+}
+
+TEST_F(Stiff_Clay_Free_Water, DefaultsByCohesionBand) {
+    struct Case {
+        double c_psf;
+        bool cyclic;
+        double k;
+    };
+    // 1000 psf exactly is band 2.
+    const Case cases[] = {{999.0, false, 250.0},
+                          {1000.0, false, 500.0},
+                          {1000.0, true, 200.0},
+                          {3000.0, false, 1000.0},
+                          {5000.0, true, 800.0}};
+    for (const auto& c : cases) {
+        Uniform_Layer(2, 600.0, 0.0376, 0.0, c.c_psf / 144.0, 0.007, 0.0);
+        Run_Options.ib_LoadingCyclic = To_Logical(c.cyclic);
+        Curve_At(Compute_PY_Stiff_Clay_Free_Water, 60.0, {0.0});
+        EXPECT_DOUBLE_EQ(Pile_Node_Data.EsNode(1), c.k * 60.0) << c.c_psf;
+    }
+    // A zero bottom k is the top value, copied into the layer.
+    Uniform_Layer(2, 600.0, 0.0376, 0.0, 10.0, 0.007, 0.0);
+    Set_k(1, 700.0, 0.0);
+    Curve_At(Compute_PY_Stiff_Clay_Free_Water, 300.0, {0.0});
+    EXPECT_DOUBLE_EQ(Pile_Node_Data.EsNode(1), 700.0 * 300.0);
+    EXPECT_EQ(Soil_Layer_Data.Subgrade_k_Bottom(1), 700.0);
+    // An epsilon-50 of 0 in a 5000 psf clay is 0.004: p(As y50) with y50 = 0.096 in.
+    Uniform_Layer(2, 600.0, 0.0376, 0.0, 5000.0 / 144.0, 0.0, 2000.0);
+    Run_Options.ib_LoadingCyclic = False_Value;
+    const double c = 5000.0 / 144.0;
+    const double pct = 2 * c * 24 + 0.0376 * 24 * 60 + 2.83 * c * 60;
+    EXPECT_NEAR(p(60.0, As * 0.004 * 24.0), 0.5 * pct * std::sqrt(As), 1e-6);
+}
+
+TEST_F(Stiff_Clay_Free_Water, CoefficientsAsAndAc) {
+    EXPECT_EQ(fn_As_Stiff_Clay(3.31), 0.6);
+    EXPECT_EQ(fn_Ac_Stiff_Clay(1.51), 0.3);
+    EXPECT_DOUBLE_EQ(fn_As_Stiff_Clay(0.0), 0.2345);
+    EXPECT_DOUBLE_EQ(fn_Ac_Stiff_Clay(0.0), 0.2);
+    EXPECT_NEAR(fn_As_Stiff_Clay(2.5), As, 1e-12);
+}
+
+TEST_F(Stiff_Clay_Free_Water, CohesionChecksAndWarnings) {
+    // Zero cohesion is accepted at the first index of a call, not after it.
+    Uniform_Layer(2, 600.0, 0.0376, 0.0, 0.0, 0.007, 500.0);
+    Curve_At(Compute_PY_Stiff_Clay_Free_Water, 60.0, {0.1});
+    EXPECT_EQ(Error_Code(), 0);
+    Curve_At(Compute_PY_Stiff_Clay_Free_Water, 60.0, {0.1, 0.1});
+    EXPECT_EQ(Error_Code(), 114);
+    EXPECT_NE(Messages().find("Problem:  A zero was input for the cohesion of a stiff clay. "), std::string::npos);
+
+    // Below 500 psf: warning 3051 at every evaluation; above 8000 psf: 3052.
+    Run_Status.i_Error_Code = 0;
+    const int32_t before = Warnings(3051);
+    Uniform_Layer(2, 600.0, 0.0376, 0.0, 400.0 / 144.0, 0.007, 500.0);
+    Curve_At(Compute_PY_Stiff_Clay_Free_Water, 60.0, {0.1, 0.2});
+    EXPECT_EQ(Warnings(3051) - before, 2);
+    Uniform_Layer(2, 600.0, 0.0376, 0.0, 9000.0 / 144.0, 0.007, 500.0);
+    p(60.0, 0.1);
+    EXPECT_EQ(Warnings(3052), 1);
+}
+
+TEST_F(Stiff_Clay_Free_Water, SameAnswerInSIUnits) {
+    for (bool cyclic : {false, true}) {
+        Restart(1);
+        SetUp();
+        Run_Options.ib_LoadingCyclic = To_Logical(cyclic);
+        const double us = p(60.0, 0.05);
+        Restart(2);
+        Set_Pile(0.6096, 15.24);
+        Pile_Node_Data.PileIncrement = 0.1524;
+        Uniform_Layer(2, 15.24, 0.0376 * test::Pci_To_kN_m3, 0.0, 10.0 * test::Psi_To_kPa, 0.007,
+                      500.0 * test::Pci_To_kN_m3);
+        Run_Options.ib_LoadingCyclic = To_Logical(cyclic);
+        const double si = p(1.524, 0.00127);
+        EXPECT_NEAR(si, us * test::Lb_in_To_kN_m, 1e-9 * si) << cyclic;
+    }
+}
+
+TEST_F(Stiff_Clay_Free_Water, ReportOfACyclicCurve) {
+    Run_Options.ib_LoadingCyclic = True_Value;
+    Analysis_Option_Values.NumberOfCycles = 100.0;
+    Set_Nodes({60.0});
+    Set_Output_Depths({60.0});
+    Compute_PY_Stiff_Clay_Free_Water(1);
+    const auto lines = Report_Lines();
+    EXPECT_TRUE(Has_Line(lines, "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"));
+    EXPECT_TRUE(Has_Line(lines, Fit_Text("pc", 55) + "=     2232.144 lb/in"));
+    EXPECT_TRUE(Has_Line(lines, Fit_Text("Number of Cycles of Loading", 55) + "=         100. cycles"));
+    // The cyclic rows: 3 blanks, y and p in the report's general 12-column form.
+    EXPECT_TRUE(Has_Line(lines, std::string(3, ' ') + "      0.0000" + std::string(5, ' ') + "      0.0000"));
+    const auto plot = test::Lines_Of(Plot());
+    ASSERT_EQ(plot.size(), 18u);
+    EXPECT_EQ(plot[1].substr(104), "Line 8(1): y(in), p(lb/in), for cyclic stiff clay w/free water");
+}
+
+}  // namespace
+}  // namespace torvi
