@@ -13,6 +13,7 @@
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "engine/output/run_units.hpp"
+#include "engine/special_analyses.hpp"
 #include "input/input_reader.hpp"
 #include "report/results/results_report.hpp"
 #include "soil/layering_correction.hpp"
@@ -26,10 +27,6 @@ namespace {
 constexpr double Initial_Soil_Modulus = 50000.0;
 constexpr int Reported_Last_Passes = 5;
 constexpr int Input_Error_Tip_Shear = 50;
-
-// The deflection-versus-length study is built with the special analyses;
-// until then a case that asks for it gets none.
-void Compute_Deflection_vs_Pile_Length(int32_t) {}
 
 std::string Length_Label() { return " " + Unit_Labels.Lbl_Length; }
 

@@ -50,7 +50,7 @@ std::string Input(bool si) {
     for (int i = 0; i < 2; ++i) t << v(120.0, pcf) << " " << v(2000.0, psf) << " 0.005\n";
     t << "6 " << v(40.0, Ft) << " " << v(60.0, Ft) << "\n";
     for (int i = 0; i < 2; ++i) t << v(65.0, pcf) << " 36 0\n";
-    t << "LOADING\n1\n1 1 " << v(20000.0, kN_Per_Lb) << " 0 0 0\n"
+    t << "LOADING\n1\n1 1 " << v(20000.0, kN_Per_Lb) << " 0 0 1\n"
       << "DEPTHS OF PRINTED P-Y CURVES\n4\n1 " << v(5.0, Ft) << "\n2 " << v(15.0, Ft) << "\n3 " << v(30.0, Ft) << "\n4 "
       << v(50.0, Ft) << "\nEND\n";
     return t.str();
