@@ -58,13 +58,10 @@ double Width_At(double x) {
 
 // Default epsilon-50 of a stiff clay with free water by its cohesion band.
 double Stiff_Clay_Default_Eps50(double c) {
-    static constexpr double US[3] = {6.944444444444445, 13.88888888888889, 27.77777777777778};
-    static constexpr double SI[3] = {47.88025898033334, 95.76051796066668, 191.52103592133335};
-    const double* limits = Is_SI() ? SI : US;
-    if (c < limits[0]) return 0.011;
-    if (c < limits[1]) return 0.007;
-    if (c < limits[2]) return 0.005;
-    return 0.004;
+    const double* limits = Is_SI() ? StiffClayBandsSI : StiffClayBandsUS;
+    for (int band = 0; band < 3; ++band)
+        if (c < limits[band]) return StiffClayEps50Band[band];
+    return StiffClayEps50Band[3];
 }
 
 // Soft clay resistance c b (gamma zg / c + 3 + J z / b), written without the

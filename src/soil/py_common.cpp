@@ -13,8 +13,6 @@ namespace torvi {
 
 namespace {
 
-bool US_Units() { return Run_Options.IUNITS == Run_Options.i_Units_USCS; }
-
 // Multiplier at x from one column of the p-y modifier table; a repeated depth
 // is a step, and the step takes the lower row's value.
 double Multiplier_At(double x, const Array1<double, MaxPYModifierPoints>& m) {
@@ -39,7 +37,8 @@ double Multiplier_At(double x, const Array1<double, MaxPYModifierPoints>& m) {
 }
 
 std::string Line8_Suffix(const PY_Plot_Labels& labels) {
-    if (US_Units()) return labels.suffix_uscs.empty() ? "): y(in), p(lb/in), for " + labels.model_text : labels.suffix_uscs;
+    if (PY_US_Units())
+        return labels.suffix_uscs.empty() ? "): y(in), p(lb/in), for " + labels.model_text : labels.suffix_uscs;
     return labels.suffix_si.empty() ? "): y(m),  p(kN/m),  for " + labels.model_text : labels.suffix_si;
 }
 
@@ -54,6 +53,12 @@ double PY_Soil_Depth(int32_t i) {
 double PY_Pile_Width(int32_t i) {
     Compute_Pile_Properties_at_Depth_X(Pile_Node_Data.XNode(i));
     return Pile_Properties_At_Depth.WidthAtX;
+}
+
+PY_Station PY_Station_At(int32_t i) {
+    const double x = PY_Soil_Depth(i);
+    const double zg = x - Pile_Property_Table.XGroundSurface;
+    return {x, zg, PY_Pile_Width(i), fn_PMult_at_Depth_X(x), fn_YMult_at_Depth_X(x)};
 }
 
 double fn_PMult_at_Depth_X(double x) { return Multiplier_At(x, PY_Multiplier_Table.PMult_Table); }
@@ -99,7 +104,7 @@ void Store_PY_Load_Term(int32_t i) {
 }
 
 void Write_PY_Line7(int32_t i, const PY_Plot_Labels& labels) {
-    const std::string& label = US_Units() ? labels.line7_uscs : labels.line7_si;
+    const std::string& label = PY_US_Units() ? labels.line7_uscs : labels.line7_si;
     Write_Plot_Record(Out_Line().ES(PY_Output_Depth_Data.X_PY_Output_Depth(i), 15, 7).I(NumPYCurvePoints, 5),
                       label + Format_I(i, 0));
 }
@@ -145,18 +150,52 @@ void Write_PY_Table_Row(double y, double p) {
     Write_Line(Unit::Report, "  " + Format_PY_Table_Value(y, d) + std::string(6, ' ') + Format_PY_Table_Value(p, d));
 }
 
-void Write_PY_Value_Line(const std::string& text, double v, int w, int d, const std::string& unit) {
+bool PY_US_Units() { return Run_Options.IUNITS == Run_Options.i_Units_USCS; }
+
+void Write_PY_Field_Line(const std::string& text, const std::string& field, const std::string& unit) {
     Out_Line line = Line_For(Unit::Report);
-    line.A(text).T(56).A("= ").F(v, w, d);
+    line.A(text).T(56).A("= ").A(field);
     if (!unit.empty()) line.X(1).A(unit);
     Write_Line(Unit::Report, line);
 }
 
-void Write_PY_Integer_Line(const std::string& text, int32_t v, int w) {
-    Write_Line(Unit::Report, Line_For(Unit::Report).A(text).T(56).A("= ").I(v, w));
+void Write_PY_Value_Line(const std::string& text, double v, int w, int d, const std::string& unit) {
+    Write_PY_Field_Line(text, PY_F_Field(v, w, d), unit);
 }
 
-double PY_Report_Depth(double x) { return US_Units() ? x / 12.0 : x; }
+void Write_PY_Integer_Line(const std::string& text, int32_t v, int w) { Write_PY_Field_Line(text, Format_I(v, w)); }
+
+std::string PY_F_Field(double v, int w, int d) { return Format_F(v, w, d, Decimal_Of(Unit::Report)); }
+std::string PY_ES_Field(double v, int w, int d) { return Format_ES(v, w, d, Decimal_Of(Unit::Report)); }
+std::string PY_Real_Value_Field(double v, int w) { return Format_Real_Value(v, w, Decimal_Of(Unit::Report)); }
+
+std::string PY_Label(const std::string& label) { return Trim_Right(label); }
+
+double PY_Report_Depth(double x) { return PY_US_Units() ? x / 12.0 : x; }
+
+void Write_PY_Depth_Lines(int32_t l, double x, double zg) {
+    const std::string unit = PY_Label(Unit_Labels.Lbl_Depth);
+    Write_PY_Field_Line("Depth of top of Layer " + Format_I(l, 0) + " below pile head",
+                        PY_F_Field(PY_Report_Depth(Soil_Layer_Data.XLayerTop(l)), 12, 3), unit);
+    Write_PY_Field_Line("Depth of p-y curve below pile head", PY_F_Field(PY_Report_Depth(x), 12, 3), unit);
+    Write_PY_Field_Line("Depth of p-y curve below ground surface", PY_F_Field(PY_Report_Depth(zg), 12, 3), unit);
+}
+
+void Write_PY_Pile_Diameter_Line(double b, const std::string& text) {
+    if (PY_US_Units())
+        Write_PY_Field_Line(text, PY_F_Field(b, 12, 3), PY_Label(Unit_Labels.Lbl_Length));
+    else
+        Write_PY_Field_Line(text, PY_F_Field(b * 1000.0, 12, 3), PY_Label(Unit_Labels.Lbl_Dimension));
+}
+
+void Write_PY_Heading_Opening(const std::string& title, int32_t l, int w, double x, double zg, double b) {
+    Write_Empty_Lines(Unit::Report, 2);
+    Write_Line(Unit::Report, title);
+    Write_Line(Unit::Report, "");
+    Write_PY_Field_Line("Soil Layer Number", Format_I(l, w));
+    Write_PY_Depth_Lines(l, x, zg);
+    Write_PY_Pile_Diameter_Line(b);
+}
 
 void Register_Strength_Range_Warning(int32_t n) {
     if (!Is_True(PY_Work_Data.b_AtInterface)) Register_Warning(-std::abs(n));

@@ -45,6 +45,14 @@ double PY_Soil_Depth(int32_t i);
 // Pile width (diameter) b at XNode(i), the position along the pile.
 double PY_Pile_Width(int32_t i);
 
+// Where index i stands, as every model starts it: the soil depth x below the
+// pile head, the depth zg below the ground surface, the pile width b and the
+// p- and y-multipliers at x. Raises no error.
+struct PY_Station {
+    double x, zg, b, pm, ym;
+};
+PY_Station PY_Station_At(int32_t i);
+
 // p- and y-multipliers at a depth x below the pile head (1.0 when the
 // multipliers are off or x lies outside the table).
 double fn_PMult_at_Depth_X(double x);
@@ -102,13 +110,34 @@ void Write_PY_Table_Row(double y, double p);
 // The 12-column field of one table value.
 std::string Format_PY_Table_Value(double v, char decimal);
 
-// One line of a heading block: text, tab to column 56, "= ", the value in
-// Fw.d, and when unit is not empty a blank and the unit.
+// True when IUNITS is the US customary code.
+bool PY_US_Units();
+
+// One line of a heading block: text, tab to column 56, "= ", the value field,
+// and when unit is not empty a blank and the unit.
+void Write_PY_Field_Line(const std::string& text, const std::string& field, const std::string& unit = {});
+// The same with the value in Fw.d.
 void Write_PY_Value_Line(const std::string& text, double v, int w, int d, const std::string& unit);
 // The same with an integer value in Iw.
 void Write_PY_Integer_Line(const std::string& text, int32_t v, int w);
+
+// Value fields in the report's decimal symbol.
+std::string PY_F_Field(double v, int w, int d);
+std::string PY_ES_Field(double v, int w, int d);
+std::string PY_Real_Value_Field(double v, int w);  // the form of Write_Real_Value
+// A unit label without its trailing blanks.
+std::string PY_Label(const std::string& label);
+
 // A depth as the heading blocks print it: feet in US customary runs, metres in SI.
 double PY_Report_Depth(double x);
+// "Depth of top of Layer l below pile head", "Depth of p-y curve below pile
+// head" and "... below ground surface", F12.3 in feet or metres.
+void Write_PY_Depth_Lines(int32_t l, double x, double zg);
+// "Pile diameter" (or another text): inches in US customary runs, millimetres in SI runs.
+void Write_PY_Pile_Diameter_Line(double b, const std::string& text = "Pile diameter");
+// The opening of a heading block: two empty lines, the title, an empty line,
+// "Soil Layer Number" in Iw, the depth lines and the pile diameter line.
+void Write_PY_Heading_Opening(const std::string& title, int32_t l, int w, double x, double zg, double b);
 
 // ---------------------------------------------------------------------------
 // Warnings and errors.

@@ -27,25 +27,9 @@ constexpr double DegPerRad = 180.0 / Pi;
 // line meets A pu, where the tanh is within 0.4 % of its limit.
 constexpr double ReportStepFactor = 0.19634954084936207;
 
-std::string Lbl(const std::string& s) { return Trim_Right(s); }
-
 void Write_Both(Unit first, Unit second, std::initializer_list<std::string> lines) {
     for (Unit u : {first, second})
         for (const auto& line : lines) Write_Line(u, line);
-}
-
-void Write_Slope_Lines(int32_t l, double phi_d) {
-    const double slope_d = Pile_Geometry_Data.GroundSlope * DegPerRad;
-    if (slope_d <= phi_d) return;
-    for (Unit u : {Unit::Report, Unit::Messages}) {
-        Write_Line(u, Line_For(u)
-                          .A("In this case, for layer " + Format_I(l, 0) + " the ground slope angle is ")
-                          .F(slope_d, 0, 2)
-                          .A(" degrees "));
-        Write_Line(u, Line_For(u).A("and is greater than the friction angle of ").F(phi_d, 0, 2).A(" degrees. "));
-        Write_Line(u, "");
-        Write_Line(u, "The friction angle of this soil must be higher than the ground slope angle in order to run.");
-    }
 }
 
 const PY_Plot_Labels API_Labels{"Line 7:  API sand p-y curve depth (in), no. p-y points on curve no. ",
@@ -66,15 +50,11 @@ void Compute_PY_API_Sand(int32_t l) {
     double F = 0.0;  // kept from the previous index when the direction is undecided
 
     for (int32_t i = st.i_pyFirst; i <= st.i_pyLast; ++i) {
-        const double x = PY_Soil_Depth(i);
-        const double zg = x - Pile_Property_Table.XGroundSurface;
-        const double b = PY_Pile_Width(i);
+        const auto [x, zg, b, pmult, ymult] = PY_Station_At(i);
         const double gamma = fn_Gamma_Avg_to_Depth_X(x);
         if (Error_Raised()) return;
         const double phi_d = fn_Phi_at_Depth_X(x);
         if (Error_Raised()) return;
-        const double pmult = fn_PMult_at_Depth_X(x);
-        const double ymult = fn_YMult_at_Depth_X(x);
         const double phi = phi_d * Pi / 180.0;
 
         // A sand whose friction angle starts at 0 on the layer's top line is
@@ -124,7 +104,7 @@ void Compute_PY_API_Sand(int32_t l) {
                             "          greater than the internal friction angle of the sand.", "",
                             "Solution: Set the combined values for pile batter and ground slope angle to ",
                             "          be less than the angle of friction.", ""});
-                Write_Slope_Lines(l, phi_d);
+                for (Unit u : {Unit::Report, Unit::Messages}) Write_Sand_Slope_Lines(u, l, phi_d);
                 Record_Input_Error(2);
                 return;
             }
@@ -166,28 +146,29 @@ void Compute_PY_API_Sand(int32_t l) {
         Write_Line(Unit::Report, cyclic ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading"
                                         : "p-y Curve Computed Using API Sand Criteria for Static Loading");
         Write_Line(Unit::Report, "");
-        const std::string depth = Lbl(us ? lbl.Lbl_Depth : lbl.Lbl_Length);
+        const std::string depth = PY_Label(us ? lbl.Lbl_Depth : lbl.Lbl_Length);
         Write_PY_Integer_Line("Soil Layer Number", l, 12);
         Write_PY_Value_Line("Depth of top of Layer " + Format_I(l, 0) + " below pile head",
-                            PY_Report_Depth(Soil_Layer_Data.XLayerTop(l)), 12, 3, Lbl(lbl.Lbl_Depth));
+                            PY_Report_Depth(Soil_Layer_Data.XLayerTop(l)), 12, 3, PY_Label(lbl.Lbl_Depth));
         Write_PY_Value_Line("Depth of p-y curve below pile head", PY_Report_Depth(x), 12, 3, depth);
         Write_PY_Value_Line("Depth of p-y curve below ground surface", PY_Report_Depth(zg), 12, 3, depth);
         Write_PY_Value_Line(us ? "Equiv. depth of p-y curve below ground surface"
                                : "Equivalent depth of p-y curve below ground surface",
                             PY_Report_Depth(z), 12, 3, depth);
-        Write_PY_Value_Line("Pile diameter", us ? b : b * 1000.0, 12, 3, Lbl(us ? lbl.Lbl_Length : lbl.Lbl_Dimension));
+        Write_PY_Value_Line("Pile diameter", us ? b : b * 1000.0, 12, 3,
+                            PY_Label(us ? lbl.Lbl_Length : lbl.Lbl_Dimension));
         Write_PY_Value_Line("Average effective unit weight", us ? gamma * 1728.0 : gamma, 12, us ? 3 : 5,
-                            Lbl(us ? lbl.Lbl_Unit_Weight : lbl.Lbl_Subgrade_Modulus));
+                            PY_Label(us ? lbl.Lbl_Unit_Weight : lbl.Lbl_Subgrade_Modulus));
         Write_PY_Value_Line("Ground slope angle", geo.GroundSlope * DegPerRad, 12, 3, "degrees");
         Write_PY_Value_Line("Pile batter angle", geo.PileBatter * DegPerRad, 12, 3, "degrees");
         Write_PY_Value_Line("Effective slope angle", geo.EffectiveSlope * DegPerRad, 12, 3, "degrees");
         Write_PY_Value_Line("Angle of friction", phi_d, 12, 3, "degrees");
         Write_PY_Value_Line("A", A, 12, 5, "");
-        Write_PY_Value_Line("k_py", k, 12, 3, Lbl(lbl.Lbl_Subgrade_Modulus));
+        Write_PY_Value_Line("k_py", k, 12, 3, PY_Label(lbl.Lbl_Subgrade_Modulus));
         Write_PY_Value_Line("C1", C1, 12, 5, "");
         Write_PY_Value_Line("C2", C2, 12, 5, "");
         Write_PY_Value_Line("C3", C3, 12, 5, "");
-        const std::string line_load = Lbl(lbl.Lbl_Line_Load);
+        const std::string line_load = PY_Label(lbl.Lbl_Line_Load);
         Write_PY_Value_Line("Pus", pus, 12, 3, line_load);
         Write_PY_Value_Line("Pud", pud, 12, 3, line_load);
         Write_PY_Value_Line("Pu", pu, 12, 3, line_load);

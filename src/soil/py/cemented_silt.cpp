@@ -16,8 +16,8 @@
 #include "engine/output/run_units.hpp"
 #include "soil/layering_correction.hpp"
 #include "soil/py/py_models.hpp"
-#include "soil/py/py_report_lines.hpp"
 #include "soil/py/sand_factors.hpp"
+#include "soil/py/stiff_clay_factors.hpp"
 #include "soil/py_common.hpp"
 #include "soil/soil_properties.hpp"
 
@@ -34,20 +34,17 @@ constexpr double QuarterPi = 0.7853981633974483;
 // Default k (pci, kN/m3): a clay part by the cohesion band and the loading,
 // and a sand part by the friction angle and the water table.
 double Default_k(double c, double phi_d, double gamma, bool us, bool cyclic) {
-    const double c_bounds_us[3] = {6.944444444444445, 13.88888888888889, 27.77777777777778};
+    // The criteria's own rounding of the SI band limits.
     const double c_bounds_si[3] = {47.8803, 95.7606, 191.5212};
-    const double clay_static_us[4] = {250.0, 500.0, 1000.0, 2000.0};
-    const double clay_cyclic_us[4] = {100.0, 200.0, 400.0, 800.0};
-    const double clay_static_si[4] = {67861.8, 135723.6, 271447.2, 542894.4};
-    const double clay_cyclic_si[4] = {27144.71, 54289.4, 108578.9, 217157.7};
-    const double* bounds = us ? c_bounds_us : c_bounds_si;
+    const double* bounds = us ? StiffClayBandsUS : c_bounds_si;
     int band = 3;
     for (int j = 0; j < 3; ++j)
         if (c < bounds[j]) {
             band = j;
             break;
         }
-    const double* clay = us ? (cyclic ? clay_cyclic_us : clay_static_us) : (cyclic ? clay_cyclic_si : clay_static_si);
+    const double* clay = us ? (cyclic ? StiffClayKCyclicUS : StiffClayKStaticUS)
+                            : (cyclic ? StiffClayKCyclicSI : StiffClayKStaticSI);
 
     const bool above_water = us ? gamma > 0.04507112268518519 : gamma > 12.225;
     const int row = phi_d <= 30.0 ? 0 : (phi_d <= 36.0 ? 1 : 2);
@@ -231,12 +228,8 @@ void Compute_PY_Cemented_Silt(int32_t l) {
                                 "cemented c-phi"};
 
     for (int32_t i = Pile_Solution_State.i_pyFirst; i <= Pile_Solution_State.i_pyLast; ++i) {
-        const double x = PY_Soil_Depth(i);
-        const double zg = x - Pile_Property_Table.XGroundSurface;
-        const double b = PY_Pile_Width(i);
+        const auto [x, zg, b, pm, ym] = PY_Station_At(i);
         if (Error_Raised()) return;
-        const double pm = fn_PMult_at_Depth_X(x);
-        const double ym = fn_YMult_at_Depth_X(x);
         const double gamma = fn_Gamma_Avg_to_Depth_X(x);
         if (Error_Raised()) return;
         const double c = fn_Cu_at_Depth_X(x);

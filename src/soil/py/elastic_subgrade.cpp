@@ -29,7 +29,7 @@ double Subgrade_Modulus_At(int32_t l, double x) {
 
 void Write_Elastic_Heading(int32_t l, double zg, double b, double ek, double pm, double ym) {
     const auto& L = Unit_Labels;
-    const bool us = Run_Options.IUNITS == Run_Options.i_Units_USCS;
+    const bool us = PY_US_Units();
     const std::string depth = Trim_Right(L.Lbl_Depth);
     const std::string curve_depth = us ? depth : Trim_Right(L.Lbl_Length);
     const double ground = Pile_Property_Table.XGroundSurface;
@@ -54,12 +54,8 @@ void Compute_PY_Elastic_Subgrade(int32_t l) {
     const int32_t first = Pile_Solution_State.i_pyFirst;
     const int32_t last = Pile_Solution_State.i_pyLast;
     for (int32_t i = first; i <= last; ++i) {
-        const double x = PY_Soil_Depth(i);
-        const double zg = x - Pile_Property_Table.XGroundSurface;
+        const auto [x, zg, b, pm, ym] = PY_Station_At(i);
         const double ek = Subgrade_Modulus_At(l, x);
-        const double pm = fn_PMult_at_Depth_X(x);
-        const double ym = fn_YMult_at_Depth_X(x);
-        const double b = PY_Pile_Width(i);
         if (Error_Raised()) return;
         if (!report) {
             // A straight line has the same secant at every deflection.

@@ -14,7 +14,6 @@
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
 #include "soil/py/py_models.hpp"
-#include "soil/py/py_report_lines.hpp"
 #include "soil/py/rollins_power_law.hpp"
 #include "soil/py_common.hpp"
 #include "soil/soil_properties.hpp"
@@ -59,12 +58,8 @@ void Compute_PY_Liquefied_Sand(int32_t l) {
                                 "liquefied sand"};
 
     for (int32_t i = Pile_Solution_State.i_pyFirst; i <= Pile_Solution_State.i_pyLast; ++i) {
-        const double x = PY_Soil_Depth(i);
-        const double zg = x - Pile_Property_Table.XGroundSurface;
-        const double b = PY_Pile_Width(i);
+        const auto [x, zg, b, pm, ym] = PY_Station_At(i);
         if (Error_Raised()) return;
-        const double pm = fn_PMult_at_Depth_X(x);
-        const double ym = fn_YMult_at_Depth_X(x);
         const double gamma = fn_Gamma_Avg_to_Depth_X(x);
         if (Error_Raised()) return;
 

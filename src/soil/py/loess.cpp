@@ -11,7 +11,6 @@
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
 #include "soil/py/py_models.hpp"
-#include "soil/py/py_report_lines.hpp"
 #include "soil/py_common.hpp"
 
 namespace torvi {
@@ -66,13 +65,9 @@ void Compute_PY_Loess(int32_t l) {
                                 "Line 7:  Loess p-y curve depth (m), no. p-y points on curve no. ", "Loess"};
 
     for (int32_t i = Pile_Solution_State.i_pyFirst; i <= Pile_Solution_State.i_pyLast; ++i) {
-        const double x = PY_Soil_Depth(i);
-        const double zg = x - Pile_Property_Table.XGroundSurface;
+        const auto [x, zg, b, pm, ym] = PY_Station_At(i);
         const double xp = Pile_Node_Data.XNode(i);
-        const double b = PY_Pile_Width(i);
         if (Error_Raised()) return;
-        const double pm = fn_PMult_at_Depth_X(x);
-        const double ym = fn_YMult_at_Depth_X(x);
         // A layer of no thickness has one value: its top line's.
         const double h = P.X_Profile(j2) - P.X_Profile(j1);
         const double qc = h > 0.0 ? P.qc_Profile(j1) + (x - P.X_Profile(j1)) / h * (P.qc_Profile(j2) - P.qc_Profile(j1))
@@ -90,12 +85,7 @@ void Compute_PY_Loess(int32_t l) {
             continue;
         }
 
-        Write_Empty_Lines(Unit::Report, 2);
-        Write_Line(Unit::Report, "p-y Curve for Loess");
-        Write_Line(Unit::Report, "");
-        Write_PY_Field_Line("Soil Layer Number", Format_I(l, 10));
-        Write_PY_Depth_Lines(l, x, zg);
-        Write_PY_Pile_Diameter_Line(b);
+        Write_PY_Heading_Opening("p-y Curve for Loess", l, 10, x, zg, b);
         const std::string stress = PY_Label(Unit_Labels.Lbl_Stress);
         Write_PY_Field_Line(near_surface ? "Depth Adj. Cone tip resistance" : "Cone tip resistance",
                             PY_F_Field(qa, 12, 3), stress);

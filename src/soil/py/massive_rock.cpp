@@ -18,7 +18,6 @@
 #include "engine/output/run_units.hpp"
 #include "soil/py/hoek_brown_rock_types.hpp"
 #include "soil/py/py_models.hpp"
-#include "soil/py/py_report_lines.hpp"
 #include "soil/py_common.hpp"
 #include "soil/soil_properties.hpp"
 
@@ -172,6 +171,7 @@ double qu_At_Interface(double x, int32_t k, bool at_tip) {
     return above == 1 ? (2.0 * ca + b) / 3.0 : (2.0 * cb + a) / 3.0;
 }
 
+// Not fn_Cu_at_Depth_X: a cohesive neighbour lends its Cu_Profile strength here, and the messages name rock strength.
 double fn_HB_qu_at_Depth_X(double x) {
     const auto& P = Soil_Property_Profile;
     const int np = std::clamp(P.Num_Profile_Points, 0, MaxSoilProfilePoints);
@@ -334,11 +334,7 @@ void Compute_PY_Massive_Rock(int32_t l) {
 
     for (int32_t i = Pile_Solution_State.i_pyFirst; i <= Pile_Solution_State.i_pyLast; ++i) {
         // 1. Depths, multipliers, width, bending stiffness, unit weight, strength.
-        const double x = PY_Soil_Depth(i);
-        const double zg = x - Pile_Property_Table.XGroundSurface;
-        const double pm = fn_PMult_at_Depth_X(x);
-        const double ym = fn_YMult_at_Depth_X(x);
-        const double b = PY_Pile_Width(i);
+        const auto [x, zg, b, pm, ym] = PY_Station_At(i);
         if (Error_Raised()) return;
         if (report) {
             EI = Section_EI_At(x);
@@ -444,12 +440,8 @@ void Compute_PY_Massive_Rock(int32_t l) {
             continue;
         }
 
-        Write_Empty_Lines(Unit::Report, 2);
-        Write_Line(Unit::Report, "p-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009");
-        Write_Line(Unit::Report, "");
-        Write_PY_Field_Line("Soil Layer Number", Format_I(l, 10));
-        Write_PY_Depth_Lines(l, x, zg);
-        Write_PY_Pile_Diameter_Line(b);
+        Write_PY_Heading_Opening("p-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009", l, 10, x,
+                                 zg, b);
         const std::string stress = PY_Label(Unit_Labels.Lbl_Stress);
         const std::string load = PY_Label(Unit_Labels.Lbl_Line_Load);
         Write_PY_Field_Line("Bending Stiffness of pile", PY_Real_Value_Field(EI, 12), us ? "lb-in^2" : "kN-m^2");

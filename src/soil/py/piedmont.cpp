@@ -15,7 +15,6 @@
 #include "engine/output/run_units.hpp"
 #include "engine/output/registers.hpp"
 #include "soil/py/py_models.hpp"
-#include "soil/py/py_report_lines.hpp"
 #include "soil/py_common.hpp"
 
 namespace torvi {
@@ -94,12 +93,8 @@ void Compute_PY_Piedmont(int32_t l) {
                                          : P.Epmt_Profile;
 
     for (int32_t i = first; i <= last; ++i) {
-        const double x = PY_Soil_Depth(i);
-        const double zg = x - Pile_Property_Table.XGroundSurface;
-        const double b = PY_Pile_Width(i);
+        const auto [x, zg, b, pm, ym] = PY_Station_At(i);
         if (Error_Raised()) return;
-        const double pm = fn_PMult_at_Depth_X(x);
-        const double ym = fn_YMult_at_Depth_X(x);
         // A layer of no thickness has one value: its top line's.
         const double h = P.X_Profile(j2) - P.X_Profile(j1);
         const double v = h > 0.0 ? values(j1) + (x - P.X_Profile(j1)) / h * (values(j2) - values(j1)) : values(j1);
@@ -112,12 +107,7 @@ void Compute_PY_Piedmont(int32_t l) {
             continue;
         }
 
-        Write_Empty_Lines(Unit::Report, 2);
-        Write_Line(Unit::Report, "p-y Curve Computed Using the Piedmont Residual Soil Criteria");
-        Write_Line(Unit::Report, "");
-        Write_PY_Field_Line("Soil Layer Number", Format_I(l, 10));
-        Write_PY_Depth_Lines(l, x, zg);
-        Write_PY_Pile_Diameter_Line(b);
+        Write_PY_Heading_Opening("p-y Curve Computed Using the Piedmont Residual Soil Criteria", l, 10, x, zg, b);
         Write_Field_Test_Lines(T, v, us);
         Write_PY_Field_Line("Initial p-y Modulus from Field Tests", PY_F_Field(c.Es0, 12, 3),
                             PY_Label(Unit_Labels.Lbl_Stress) + "/" + PY_Label(Unit_Labels.Lbl_Length));

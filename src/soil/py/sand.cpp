@@ -28,8 +28,6 @@ constexpr double DegPerRad = 180.0 / Pi;
 
 bool Is_US() { return Run_Options.IUNITS != 2; }
 
-std::string Lbl(const std::string& s) { return Trim_Right(s); }
-
 // The curve of one depth, step by step as the criteria build it.
 struct Reese_Curve {
     double kz = 0.0;  // initial modulus k zg
@@ -163,26 +161,14 @@ void Write_Runtime_Error_31_32(int n, int32_t i, int32_t l, double x, double phi
     depth_line.A("node number " + Format_I(i, 0))
         .A(n == 31 ? ". Depth of node below pile head = " : ". Nodal depth below pile head = ")
         .F(PY_Report_Depth(x), 0, 3)
-        .A(" " + Lbl(Is_US() ? lbl.Lbl_Depth : lbl.Lbl_Length));
+        .A(" " + PY_Label(Is_US() ? lbl.Lbl_Depth : lbl.Lbl_Length));
     Write_Block(Unit::Report,
                 {"**** Runtime Error No. " + std::to_string(n) + " ****", "",
                  "The computed value of soil modulus computed in Reese Sand is not-a-number for ", depth_line.Str(), "",
                  "This problem is usually due to a required soil property being left equal to zero ",
                  "or the combined effect of pile batter and ground slope exceeding the friction ",
                  "angle of one of the sand layers.", ""});
-    const double slope_d = Pile_Geometry_Data.GroundSlope * DegPerRad;
-    if (slope_d > phi_d) {
-        Write_Line(Unit::Report, Line_For(Unit::Report)
-                                     .A("In this case, for layer " + Format_I(l, 0) + " the ground slope angle is ")
-                                     .F(slope_d, 0, 2)
-                                     .A(" degrees "));
-        Write_Line(
-            Unit::Report,
-            Line_For(Unit::Report).A("and is greater than the friction angle of ").F(phi_d, 0, 2).A(" degrees. "));
-        Write_Line(Unit::Report, "");
-        Write_Line(Unit::Report,
-                   "The friction angle of this soil must be higher than the ground slope angle in order to run.");
-    }
+    Write_Sand_Slope_Lines(Unit::Report, l, phi_d);
     Run_Status.i_Error_Code = Runtime_Error_Base + n;
 }
 
@@ -302,6 +288,18 @@ double Sand_Layer_k(int32_t l, double x) {
     return kt + (x - soil.XLayerTop(l)) * (kb - kt) / (soil.XLayerBottom(l) - soil.XLayerTop(l));
 }
 
+void Write_Sand_Slope_Lines(Unit u, int32_t l, double phi_d) {
+    const double slope_d = Pile_Geometry_Data.GroundSlope * DegPerRad;
+    if (slope_d <= phi_d) return;
+    Write_Line(u, Line_For(u)
+                      .A("In this case, for layer " + Format_I(l, 0) + " the ground slope angle is ")
+                      .F(slope_d, 0, 2)
+                      .A(" degrees "));
+    Write_Line(u, Line_For(u).A("and is greater than the friction angle of ").F(phi_d, 0, 2).A(" degrees. "));
+    Write_Line(u, "");
+    Write_Line(u, "The friction angle of this soil must be higher than the ground slope angle in order to run.");
+}
+
 // ---------------------------------------------------------------------------
 
 void Compute_PY_Sand(int32_t l) {
@@ -316,15 +314,11 @@ void Compute_PY_Sand(int32_t l) {
     double F = 0.0;  // a deflection exactly at the threshold keeps the previous factor
 
     for (int32_t i = st.i_pyFirst; i <= st.i_pyLast; ++i) {
-        const double x = PY_Soil_Depth(i);
-        const double zg = x - Pile_Property_Table.XGroundSurface;
-        const double b = PY_Pile_Width(i);
+        const auto [x, zg, b, pmult, ymult] = PY_Station_At(i);
         const double gamma = fn_Gamma_Avg_to_Depth_X(x);
         if (Error_Raised()) return;
         const double phi_d = fn_Phi_at_Depth_X(x);
         if (Error_Raised()) return;
-        const double pmult = fn_PMult_at_Depth_X(x);
-        const double ymult = fn_YMult_at_Depth_X(x);
         const double phi = phi_d * Pi / 180.0;
 
         if (phi < 1e-10) {
@@ -387,7 +381,7 @@ void Compute_PY_Sand(int32_t l) {
                                      ? "p-y Curve in Sand for Cyclic Loading Conditions Computed Using Reese Criteria"
                                      : "p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria");
         Write_Line(Unit::Report, "");
-        const std::string depth = Lbl(lbl.Lbl_Depth);
+        const std::string depth = PY_Label(lbl.Lbl_Depth);
         Write_PY_Integer_Line("Soil Layer Number", l, 12);
         Write_PY_Value_Line("Depth of top of Layer " + Format_I(l, 0) + " below pile head",
                             PY_Report_Depth(Soil_Layer_Data.XLayerTop(l)), 12, 3, depth);
@@ -397,16 +391,17 @@ void Compute_PY_Sand(int32_t l) {
         Write_PY_Value_Line("Ground slope angle", geo.GroundSlope * DegPerRad, 12, 3, "degrees");
         Write_PY_Value_Line("Pile batter angle", geo.PileBatter * DegPerRad, 12, 3, "degrees");
         Write_PY_Value_Line("Effective slope angle", geo.EffectiveSlope * DegPerRad, 12, 3, "degrees");
-        Write_PY_Value_Line("Pile Diameter", us ? b : b * 1000.0, 12, 3, Lbl(us ? lbl.Lbl_Length : lbl.Lbl_Dimension));
+        Write_PY_Value_Line("Pile Diameter", us ? b : b * 1000.0, 12, 3,
+                            PY_Label(us ? lbl.Lbl_Length : lbl.Lbl_Dimension));
         Write_PY_Value_Line("Angle of Friction", phi_d, 12, 3, "degrees");
         Write_PY_Value_Line("Average Effective Unit Weight", us ? gamma * 1728.0 : gamma, 12, 3,
-                            Lbl(lbl.Lbl_Unit_Weight));
-        Write_PY_Value_Line("k_py", k, 12, 3, Lbl(lbl.Lbl_Subgrade_Modulus));
+                            PY_Label(lbl.Lbl_Unit_Weight));
+        Write_PY_Value_Line("k_py", k, 12, 3, PY_Label(lbl.Lbl_Subgrade_Modulus));
         Write_PY_Value_Line("K active", sc.Ka, 12, 3, "");
         Write_PY_Value_Line("K passive", sc.Kp, 12, 3, "");
         Write_PY_Value_Line("K0", SandK0, 12, 3, "");
-        const std::string line_load = Lbl(lbl.Lbl_Line_Load);
-        const std::string length = Lbl(lbl.Lbl_Length);
+        const std::string line_load = PY_Label(lbl.Lbl_Line_Load);
+        const std::string length = PY_Label(lbl.Lbl_Length);
         Write_PY_Value_Line("Pst", pst, 12, 3, line_load);
         Write_PY_Value_Line("Psd", psd, 12, 3, line_load);
         Write_PY_Value_Line(psd > pst ? "Ps = Pst (shallow controls)" : "Ps = Psd (deep controls)", ps, 12, 3,
@@ -422,7 +417,7 @@ void Compute_PY_Sand(int32_t l) {
         Write_PY_Value_Line("Pm = B ps", c.pm, 12, 3, line_load);
         Write_PY_Value_Line("Yu = 3b/80", c.yu, 12, 4, length);
         Write_PY_Value_Line("Pu = A Ps", c.pu, 12, 3, line_load);
-        Write_PY_Value_Line("Maximum Es value", kz, 12, 3, line_load + Lbl(lbl.Lbl_Slash) + length);
+        Write_PY_Value_Line("Maximum Es value", kz, 12, 3, line_load + PY_Label(lbl.Lbl_Slash) + length);
         Write_PY_Value_Line("p-multiplier", pmult, 12, 5, "");
         Write_PY_Value_Line("y-multiplier", ymult, 12, 5, "");
         Write_Line(Unit::Report, "");

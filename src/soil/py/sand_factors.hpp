@@ -3,12 +3,14 @@
 // earth-pressure coefficient, the empirical factors A (ultimate resistance)
 // and B (resistance at b/60) against the depth-to-width ratio z/b, their
 // polynomial fits, and the default initial modulus of subgrade reaction
-// against the friction angle. Shared by the sand, API sand and cemented silt
-// curves and by the layering correction.
+// against the friction angle; also the slope lines of the sand error messages.
+// Shared by the sand, API sand and cemented silt curves and by the layering
+// correction.
 #include <array>
 #include <cstdint>
 
 #include "engine/model/fixed_array.hpp"
+#include "engine/output/run_units.hpp"
 
 namespace torvi {
 
@@ -53,5 +55,10 @@ double Sand_Flow_Resistance(const Sand_Coefficients& s, double gamma, double zg,
 // k of a sand layer l at depth x from its top and bottom values; a top value
 // of 0 or less is stored back as 0 at both ends and gives 0.
 double Sand_Layer_k(int32_t l, double x);
+
+// After an error of a slope against the friction angle phi_d (degrees) of
+// layer l: on unit u, the lines that name a ground slope steeper than phi_d;
+// nothing when the slope is not steeper.
+void Write_Sand_Slope_Lines(Unit u, int32_t l, double phi_d);
 
 }  // namespace torvi

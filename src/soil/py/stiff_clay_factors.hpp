@@ -1,10 +1,42 @@
 #pragma once
 // Empirical coefficients of the stiff clay criteria of Reese, Cox and Koop
 // (1975) against the ratio r of depth to pile width: As for static and Ac for
-// cyclic loading. Shared by the stiff clay curves and the layering correction.
+// cyclic loading; and the defaults by cohesion band that the stiff clay
+// criteria (Reese, Cox and Koop 1975; Welch and Reese 1972) share. Cohesion in
+// psi (kPa), k in pci (kN/m3). Shared by the stiff clay and cemented silt
+// curves and by the layering correction.
+#include <cstdint>
+
 namespace torvi {
 
 double fn_As_Stiff_Clay(const double& r);
 double fn_Ac_Stiff_Clay(const double& r);
+
+// Upper cohesion limits of bands 1 to 3 (1000, 2000, 4000 psf), in psi.
+inline constexpr double StiffClayBandsUS[3] = {6.944444444444445, 13.88888888888889, 27.77777777777778};
+// The same limits converted exactly to kPa, as the free-water criteria and the
+// layering correction take them; the other criteria keep their own rounding.
+inline constexpr double StiffClayBandsSI[3] = {47.88025898033334, 95.76051796066668, 191.52103592133335};
+
+// Default epsilon-50 and k (pci) of bands 1 to 4.
+inline constexpr double StiffClayEps50Band[4] = {0.011, 0.007, 0.005, 0.004};
+inline constexpr double StiffClayKStaticUS[4] = {250.0, 500.0, 1000.0, 2000.0};
+inline constexpr double StiffClayKCyclicUS[4] = {100.0, 200.0, 400.0, 800.0};
+// k of bands 1 to 4 in kN/m3 as the criteria without free water and the
+// cemented silt criteria round them; the free-water criteria convert exactly.
+inline constexpr double StiffClayKStaticSI[4] = {67861.8, 135723.6, 271447.2, 542894.4};
+inline constexpr double StiffClayKCyclicSI[4] = {27144.71, 54289.4, 108578.9, 217157.7};
+
+// Band index 0 to 3 of cohesion c against three increasing upper limits.
+inline int Stiff_Clay_Band(double c, const double (&limits)[3]) {
+    int band = 0;
+    while (band < 3 && c >= limits[band]) ++band;
+    return band;
+}
+
+// k at depth x of stiff clay layer l from the layer's top and bottom values;
+// a bottom of 0 or less is stored back as the top's. The caller puts the band
+// default in place of a top value without a k.
+double Stiff_Clay_Layer_k(int32_t l, double x);
 
 }  // namespace torvi

@@ -22,22 +22,9 @@ namespace torvi {
 
 namespace {
 
-// Cohesion bands of the defaults: US customary psi (1000, 2000, 4000 psf) and SI kPa.
-constexpr double BandsUS[3] = {6.944444444444445, 13.88888888888889, 27.77777777777778};
-constexpr double BandsSI[3] = {47.88025898033334, 95.76051796066668, 191.52103592133335};
-constexpr double KStaticUS[4] = {250.0, 500.0, 1000.0, 2000.0};
-constexpr double KCyclicUS[4] = {100.0, 200.0, 400.0, 800.0};
+// k of the cohesion bands in kN/m3, converted exactly from the pci values.
 constexpr double KStaticSI[4] = {67861.775, 135723.55, 271447.1, 542894.2};
 constexpr double KCyclicSI[4] = {27144.71, 54289.42, 108578.84, 217157.68};
-constexpr double Eps50Band[4] = {0.011, 0.007, 0.005, 0.004};
-
-int Band(double c, const double (&limits)[3]) {
-    int band = 0;
-    while (band < 3 && c >= limits[band]) ++band;
-    return band;
-}
-
-std::string Lbl(const std::string& s) { return Trim_Right(s); }
 
 struct Stiff_Clay_Curve {
     bool cyclic = false;
@@ -77,6 +64,14 @@ double fn_Ac_Stiff_Clay(const double& r) {
     return std::min(0.3, ((0.011667 * r - 0.075) * r + 0.153333) * r + 0.2);
 }
 
+double Stiff_Clay_Layer_k(int32_t l, double x) {
+    auto& soil = Soil_Layer_Data;
+    const double kt = soil.Subgrade_k_Top(l);
+    if (soil.Subgrade_k_Bottom(l) <= 0.0) soil.Subgrade_k_Bottom(l) = kt;
+    const double kb = soil.Subgrade_k_Bottom(l);
+    return kb == kt ? kt : kt + (kb - kt) * (x - soil.XLayerTop(l)) / (soil.XLayerBottom(l) - soil.XLayerTop(l));
+}
+
 void Compute_PY_Stiff_Clay_Free_Water(int32_t l) {
     const auto& st = Pile_Solution_State;
     if (st.i_pyFirst > st.i_pyLast) return;
@@ -93,11 +88,7 @@ void Compute_PY_Stiff_Clay_Free_Water(int32_t l) {
     double G = 0.0;  // kept from the previous index when the direction is undecided
 
     for (int32_t i = st.i_pyFirst; i <= st.i_pyLast; ++i) {
-        const double x = PY_Soil_Depth(i);
-        const double zg = x - Pile_Property_Table.XGroundSurface;
-        const double pmult = fn_PMult_at_Depth_X(x);
-        const double ymult = fn_YMult_at_Depth_X(x);
-        const double b = PY_Pile_Width(i);
+        const auto [x, zg, b, pmult, ymult] = PY_Station_At(i);
         const double c = fn_Cu_at_Depth_X(x);
         if (Error_Raised()) return;
 
@@ -137,19 +128,15 @@ void Compute_PY_Stiff_Clay_Free_Water(int32_t l) {
         }
         c_prev = c;
 
-        const int band = units == 2 ? Band(c, BandsSI) : Band(c, BandsUS);
-        const double kt = soil.Subgrade_k_Top(l);
-        if (soil.Subgrade_k_Bottom(l) <= 0.0) soil.Subgrade_k_Bottom(l) = kt;
-        const double kb = soil.Subgrade_k_Bottom(l);
-        double k =
-            kb == kt ? kt : kt + (kb - kt) * (x - soil.XLayerTop(l)) / (soil.XLayerBottom(l) - soil.XLayerTop(l));
-        if (kt <= 0.0) {
-            if (units == 1) k = cyclic ? KCyclicUS[band] : KStaticUS[band];
+        const int band = Stiff_Clay_Band(c, units == 2 ? StiffClayBandsSI : StiffClayBandsUS);
+        double k = Stiff_Clay_Layer_k(l, x);
+        if (soil.Subgrade_k_Top(l) <= 0.0) {
+            if (units == 1) k = cyclic ? StiffClayKCyclicUS[band] : StiffClayKStaticUS[band];
             if (units == 2) k = cyclic ? KCyclicSI[band] : KStaticSI[band];
         }
 
         double eps50 = fn_Eps50_at_Depth_X(x);
-        if (eps50 <= 0.0 && (units == 1 || units == 2)) eps50 = Eps50Band[band];
+        if (eps50 <= 0.0 && (units == 1 || units == 2)) eps50 = StiffClayEps50Band[band];
         const double z = Layered_Equivalent_Depth(l, x);
         const double r = z / b;
         const double As = fn_As_Stiff_Clay(r);
@@ -185,31 +172,32 @@ void Compute_PY_Stiff_Clay_Free_Water(int32_t l) {
         }
 
         // Report mode.
-        const std::string depth = Lbl(us ? lbl.Lbl_Depth : lbl.Lbl_Length);
-        const std::string line_load = Lbl(lbl.Lbl_Line_Load);
+        const std::string depth = PY_Label(us ? lbl.Lbl_Depth : lbl.Lbl_Length);
+        const std::string line_load = PY_Label(lbl.Lbl_Line_Load);
         Write_Block(Unit::Report, {"", "",
                                    cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"
                                           : "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water",
                                    ""});
         Write_PY_Integer_Line("Soil Layer Number", l, 12);
         Write_PY_Value_Line("Depth of top of Layer " + Format_I(l, 0) + " below pile head",
-                            PY_Report_Depth(soil.XLayerTop(l)), 12, 3, Lbl(lbl.Lbl_Depth));
+                            PY_Report_Depth(soil.XLayerTop(l)), 12, 3, PY_Label(lbl.Lbl_Depth));
         Write_PY_Value_Line("Depth of p-y curve below pile head",
                             PY_Report_Depth(Pile_Property_Table.XGroundSurface + zg), 12, 3, depth);
         Write_PY_Value_Line("Depth of p-y curve below ground surface", PY_Report_Depth(zg), 12, 3, depth);
         Write_PY_Value_Line(cyclic ? "Equivalent Depth of p-y curve" : "Equivalent depth of p-y curve",
                             PY_Report_Depth(z), 12, 3, depth);
-        Write_PY_Value_Line("Pile diameter", us ? b : b * 1000.0, 12, 3, Lbl(us ? lbl.Lbl_Length : lbl.Lbl_Dimension));
-        const std::string strength = Lbl(us ? lbl.Lbl_Soil_Stress : lbl.Lbl_Stress);
+        Write_PY_Value_Line("Pile diameter", us ? b : b * 1000.0, 12, 3,
+                            PY_Label(us ? lbl.Lbl_Length : lbl.Lbl_Dimension));
+        const std::string strength = PY_Label(us ? lbl.Lbl_Soil_Stress : lbl.Lbl_Stress);
         Write_PY_Value_Line(cyclic ? "c (at curve depth)" : "Undrained cohesion at curve depth", us ? c * 144.0 : c, 12,
                             3, strength);
         Write_PY_Value_Line("Average cohesion between ground surface and depth", us ? ca * 144.0 : ca, 12,
                             cyclic && !us ? 3 : 5, strength);
         Write_PY_Value_Line("Average Eff. Unit Weight", us ? gamma * 1728.0 : gamma, 12, us ? 3 : 5,
-                            Lbl(us ? lbl.Lbl_Unit_Weight : lbl.Lbl_Subgrade_Modulus));
-        Write_PY_Value_Line("k", k, 12, 3, Lbl(lbl.Lbl_Subgrade_Modulus));
+                            PY_Label(us ? lbl.Lbl_Unit_Weight : lbl.Lbl_Subgrade_Modulus));
+        Write_PY_Value_Line("k", k, 12, 3, PY_Label(lbl.Lbl_Subgrade_Modulus));
         Write_PY_Value_Line("Epsilon50", eps50, 12, 5, "");
-        Write_PY_Value_Line("y50", curve.y50, 12, 3, Lbl(lbl.Lbl_Length));
+        Write_PY_Value_Line("y50", curve.y50, 12, 3, PY_Label(lbl.Lbl_Length));
         Write_PY_Value_Line("As", As, 12, cyclic ? 3 : 5, "");
         Write_PY_Value_Line(cyclic ? "Ac" : "Ac (not used)", Ac, 12, 5, "");
         Write_PY_Value_Line("pct", pct, 12, 3, line_load);

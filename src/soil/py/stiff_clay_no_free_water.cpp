@@ -14,6 +14,7 @@
 #include "engine/output/report_primitives.hpp"
 #include "soil/layering_correction.hpp"
 #include "soil/py/py_models.hpp"
+#include "soil/py/stiff_clay_factors.hpp"
 #include "soil/py_common.hpp"
 #include "soil/soil_properties.hpp"
 
@@ -23,21 +24,9 @@ namespace {
 
 constexpr double DegPerRad = 180.0 / 3.141592653589793;
 
-constexpr double BandsUS[3] = {6.944444444444445, 13.88888888888889, 27.77777777777778};
+// Welch and Reese's SI band limits, rounded apart from the exact conversion
+// that the free-water criteria use.
 constexpr double BandsSI[3] = {47.88025694, 95.76051388, 191.5210278};
-constexpr double Eps50Band[4] = {0.011, 0.007, 0.005, 0.004};
-constexpr double KStaticUS[4] = {250.0, 500.0, 1000.0, 2000.0};
-constexpr double KCyclicUS[4] = {100.0, 200.0, 400.0, 800.0};
-constexpr double KStaticSI[4] = {67861.8, 135723.6, 271447.2, 542894.4};
-constexpr double KCyclicSI[4] = {27144.71, 54289.4, 108578.9, 217157.7};
-
-int Band(double c, const double (&limits)[3]) {
-    int band = 0;
-    while (band < 3 && c >= limits[band]) ++band;
-    return band;
-}
-
-std::string Lbl(const std::string& s) { return Trim_Right(s); }
 
 struct Welch_Reese_Curve {
     bool cyclic = false;
@@ -113,11 +102,7 @@ void Compute_Stiff_Clay_No_Free_Water(int32_t l, bool with_k) {
     const double beta_s = std::fabs(s_eff);
 
     for (int32_t i = st.i_pyFirst; i <= st.i_pyLast; ++i) {
-        const double x = PY_Soil_Depth(i);
-        const double zg = x - Pile_Property_Table.XGroundSurface;
-        const double pmult = fn_PMult_at_Depth_X(x);
-        const double ymult = fn_YMult_at_Depth_X(x);
-        const double b = PY_Pile_Width(i);
+        const auto [x, zg, b, pmult, ymult] = PY_Station_At(i);
         const double c = fn_Cu_at_Depth_X(x);
         if (Error_Raised()) return;
         if (i > st.i_pyFirst && c < 1e-10) {
@@ -133,19 +118,16 @@ void Compute_Stiff_Clay_No_Free_Water(int32_t l, bool with_k) {
         }
         const double gamma = fn_Gamma_Avg_to_Depth_X(x);
         if (Error_Raised()) return;
-        const int band = units == 2 ? Band(c, BandsSI) : Band(c, BandsUS);
+        const int band = Stiff_Clay_Band(c, units == 2 ? BandsSI : StiffClayBandsUS);
         double eps50 = fn_Eps50_at_Depth_X(x);
-        if (eps50 <= 0.0 && (units == 1 || units == 2)) eps50 = Eps50Band[band];
+        if (eps50 <= 0.0 && (units == 1 || units == 2)) eps50 = StiffClayEps50Band[band];
 
         double k = 0.0;
         if (with_k) {
-            const double kt = soil.Subgrade_k_Top(l);
-            if (soil.Subgrade_k_Bottom(l) <= 0.0) soil.Subgrade_k_Bottom(l) = kt;
-            const double kb = soil.Subgrade_k_Bottom(l);
-            k = kb == kt ? kt : kt + (kb - kt) * (x - soil.XLayerTop(l)) / (soil.XLayerBottom(l) - soil.XLayerTop(l));
-            if (kt == 0.0) {
-                if (units == 1) k = cyclic ? KCyclicUS[band] : KStaticUS[band];
-                if (units == 2) k = cyclic ? KCyclicSI[band] : KStaticSI[band];
+            k = Stiff_Clay_Layer_k(l, x);
+            if (soil.Subgrade_k_Top(l) == 0.0) {
+                if (units == 1) k = cyclic ? StiffClayKCyclicUS[band] : StiffClayKStaticUS[band];
+                if (units == 2) k = cyclic ? StiffClayKCyclicSI[band] : StiffClayKStaticSI[band];
             }
         }
         const double z = Layered_Equivalent_Depth(l, x);
@@ -183,11 +165,11 @@ void Compute_Stiff_Clay_No_Free_Water(int32_t l, bool with_k) {
         }
 
         // Report mode.
-        const std::string line_load = Lbl(lbl.Lbl_Line_Load);
+        const std::string line_load = PY_Label(lbl.Lbl_Line_Load);
         const std::string title = cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water"
                                          : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water";
         if (!with_k) {
-            const std::string depth = Lbl(lbl.Lbl_Depth);
+            const std::string depth = PY_Label(lbl.Lbl_Depth);
             Write_Block(Unit::Report, {"", "", title, ""});
             Write_PY_Integer_Line("Soil Layer Number", l, 12);
             Write_PY_Value_Line("Depth of p-y curve below pile head",
@@ -198,47 +180,48 @@ void Compute_Stiff_Clay_No_Free_Water(int32_t l, bool with_k) {
             Write_PY_Value_Line("Equiv. depth of p-y curve below ground surface",
                                 PY_Report_Depth(curve.pu == pcd ? zg : z), 12, 3, depth);
             Write_PY_Value_Line("Pile diameter", us ? b : b * 1000.0, 12, 3,
-                                Lbl(us ? lbl.Lbl_Length : lbl.Lbl_Dimension));
+                                PY_Label(us ? lbl.Lbl_Length : lbl.Lbl_Dimension));
             Write_PY_Value_Line("Ground slope angle", geo.GroundSlope * DegPerRad, 12, 3, "degrees");
             Write_PY_Value_Line("Pile batter angle", geo.PileBatter * DegPerRad, 12, 3, "degrees");
             Write_PY_Value_Line("Effective slope angle", geo.EffectiveSlope * DegPerRad, 12, 3, "degrees");
-            Write_PY_Value_Line("Undrained cohesion", c, 12, 3, Lbl(lbl.Lbl_Stress));
-            if (us) Write_PY_Value_Line("Undrained cohesion", c * 144.0, 12, 3, Lbl(lbl.Lbl_Soil_Stress));
-            Write_PY_Value_Line("Average effective unit weight", gamma, 12, 5, Lbl(lbl.Lbl_Subgrade_Modulus));
+            Write_PY_Value_Line("Undrained cohesion", c, 12, 3, PY_Label(lbl.Lbl_Stress));
+            if (us) Write_PY_Value_Line("Undrained cohesion", c * 144.0, 12, 3, PY_Label(lbl.Lbl_Soil_Stress));
+            Write_PY_Value_Line("Average effective unit weight", gamma, 12, 5, PY_Label(lbl.Lbl_Subgrade_Modulus));
             if (us)
-                Write_PY_Value_Line("Average effective unit weight", gamma * 1728.0, 12, 3, Lbl(lbl.Lbl_Unit_Weight));
+                Write_PY_Value_Line("Average effective unit weight", gamma * 1728.0, 12, 3,
+                                    PY_Label(lbl.Lbl_Unit_Weight));
             Write_PY_Value_Line("Epsilon-50", eps50, 12, 5, "");
             Write_PY_Value_Line("Pct", pct, 12, 3, line_load);
             Write_PY_Value_Line("Pcd", pcd, 12, 3, line_load);
             Write_PY_Value_Line("Pu", curve.pu, 12, 3, line_load);
-            Write_PY_Value_Line("y50", curve.y50, 12, 5, Lbl(lbl.Lbl_Length));
+            Write_PY_Value_Line("y50", curve.y50, 12, 5, PY_Label(lbl.Lbl_Length));
             Write_PY_Value_Line("p-multiplier", pmult, 12, 5, "");
             Write_PY_Value_Line("y-multiplier", ymult, 12, 5, "");
             if (cyclic) Write_PY_Value_Line("Number of cycles of loading", N, 12, 0, "cycles");
         } else {
-            const std::string depth = Lbl(us ? lbl.Lbl_Depth : lbl.Lbl_Length);
+            const std::string depth = PY_Label(us ? lbl.Lbl_Depth : lbl.Lbl_Length);
             Write_Block(Unit::Report, {"", "", title, "with Option of Defining Initial k", ""});
             Write_PY_Integer_Line("Soil Layer Number", l, 12);
             Write_PY_Value_Line("Depth of top of Layer " + Format_I(l, 0) + " below pile head",
-                                PY_Report_Depth(soil.XLayerTop(l)), 12, 3, Lbl(lbl.Lbl_Depth));
+                                PY_Report_Depth(soil.XLayerTop(l)), 12, 3, PY_Label(lbl.Lbl_Depth));
             Write_PY_Value_Line("Depth of p-y curve below pile head",
                                 PY_Report_Depth(Pile_Property_Table.XGroundSurface + zg), 12, 3, depth);
             Write_PY_Value_Line("Depth of p-y curve below ground surface", PY_Report_Depth(zg), 12, 3, depth);
             Write_PY_Value_Line(cyclic ? "Equivalent Depth of p-y curve" : "Equivalent depth of p-y curve",
                                 PY_Report_Depth(z), 12, 3, depth);
             Write_PY_Value_Line("Pile diameter", us ? b : b * 1000.0, 12, 3,
-                                Lbl(us ? lbl.Lbl_Length : lbl.Lbl_Dimension));
+                                PY_Label(us ? lbl.Lbl_Length : lbl.Lbl_Dimension));
             Write_PY_Value_Line("Undrained cohesion", us ? c * 144.0 : c, 12, 3,
-                                Lbl(us ? lbl.Lbl_Soil_Stress : lbl.Lbl_Stress));
+                                PY_Label(us ? lbl.Lbl_Soil_Stress : lbl.Lbl_Stress));
             Write_PY_Value_Line(cyclic ? "Average Eff. Unit Weight" : "Average eff. unit weight",
                                 us ? gamma * 1728.0 : gamma, 12, us ? 3 : 5,
-                                Lbl(us ? lbl.Lbl_Unit_Weight : lbl.Lbl_Subgrade_Modulus));
-            Write_PY_Value_Line(cyclic ? "kpy" : "k_py", k, 12, 0, Lbl(lbl.Lbl_Subgrade_Modulus));
+                                PY_Label(us ? lbl.Lbl_Unit_Weight : lbl.Lbl_Subgrade_Modulus));
+            Write_PY_Value_Line(cyclic ? "kpy" : "k_py", k, 12, 0, PY_Label(lbl.Lbl_Subgrade_Modulus));
             Write_PY_Value_Line(cyclic ? "Epsilon-50" : "Epsilon_50", eps50, 12, 5, "");
             Write_PY_Value_Line("Pct", pct, 12, 3, line_load);
             Write_PY_Value_Line("Pcd", pcd, 12, 3, line_load);
             Write_PY_Value_Line("Pu", curve.pu, 12, 3, line_load);
-            Write_PY_Value_Line("y50", curve.y50, 12, 3, Lbl(lbl.Lbl_Length));
+            Write_PY_Value_Line("y50", curve.y50, 12, 3, PY_Label(lbl.Lbl_Length));
             Write_PY_Value_Line("p-multiplier", pmult, 12, 5, "");
             Write_PY_Value_Line("y-multiplier", ymult, 12, 5, "");
             if (cyclic) Write_PY_Value_Line("Number of Cycles of Loading", std::trunc(N), 12, 0, "cycles");

@@ -69,9 +69,8 @@ double P_At(int32_t l, double xp, double y) {
 
 void Write_User_Heading(int32_t l, double x, double b, double pm, double ym) {
     const auto& L = Unit_Labels;
-    const bool us = Run_Options.IUNITS == Run_Options.i_Units_USCS;
     const std::string depth = Trim_Right(L.Lbl_Depth);
-    const std::string curve_depth = us ? depth : Trim_Right(L.Lbl_Length);
+    const std::string curve_depth = PY_US_Units() ? depth : Trim_Right(L.Lbl_Length);
     Write_Empty_Lines(Unit::Report, 2);
     Write_Line(Unit::Report, "p-y Curve Computed by Interpolation Between User-input Curves");
     Write_Line(Unit::Report, "");
@@ -81,10 +80,7 @@ void Write_User_Heading(int32_t l, double x, double b, double pm, double ym) {
     Write_PY_Value_Line("Depth of p-y curve below pile head", PY_Report_Depth(x), 12, 3, curve_depth);
     Write_PY_Value_Line("Depth of p-y curve below ground surface",
                         PY_Report_Depth(x - Pile_Property_Table.XGroundSurface), 12, 3, curve_depth);
-    if (us)
-        Write_PY_Value_Line("Pile diameter", b, 12, 3, Trim_Right(L.Lbl_Length));
-    else
-        Write_PY_Value_Line("Pile diameter", b * 1000.0, 12, 3, Trim_Right(L.Lbl_Dimension));
+    Write_PY_Pile_Diameter_Line(b);
     Write_PY_Value_Line("p-multiplier", pm, 12, 3, "");
     Write_PY_Value_Line("y-multiplier", ym, 12, 3, "");
 }

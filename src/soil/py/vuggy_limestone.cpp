@@ -13,7 +13,6 @@
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
 #include "soil/py/py_models.hpp"
-#include "soil/py/py_report_lines.hpp"
 #include "soil/py_common.hpp"
 #include "soil/soil_properties.hpp"
 
@@ -51,12 +50,8 @@ void Compute_PY_Vuggy_Limestone(int32_t l) {
                                 "vuggy limestone rock"};
 
     for (int32_t i = Pile_Solution_State.i_pyFirst; i <= Pile_Solution_State.i_pyLast; ++i) {
-        const double x = PY_Soil_Depth(i);
-        const double zg = x - Pile_Property_Table.XGroundSurface;
-        const double b = PY_Pile_Width(i);
+        const auto [x, zg, b, pm, ym] = PY_Station_At(i);
         if (Error_Raised()) return;
-        const double pm = fn_PMult_at_Depth_X(x);
-        const double ym = fn_YMult_at_Depth_X(x);
         const double qu = fn_Cu_at_Depth_X(x);
         if (Error_Raised()) return;
         const double gamma = fn_Gamma_Avg_to_Depth_X(x);
@@ -78,12 +73,7 @@ void Compute_PY_Vuggy_Limestone(int32_t l) {
             continue;
         }
 
-        Write_Empty_Lines(Unit::Report, 2);
-        Write_Line(Unit::Report, "p-y Curve for Vuggy Limestone (Strong Rock) Criteria");
-        Write_Line(Unit::Report, "");
-        Write_PY_Field_Line("Soil Layer Number", Format_I(l, 12));
-        Write_PY_Depth_Lines(l, x, zg);
-        Write_PY_Pile_Diameter_Line(b);
+        Write_PY_Heading_Opening("p-y Curve for Vuggy Limestone (Strong Rock) Criteria", l, 12, x, zg, b);
         Write_PY_Field_Line("Uniaxial compressive strength", PY_F_Field(2.0 * c.su, 12, 3),
                             PY_Label(Unit_Labels.Lbl_Stress));
         Write_PY_Field_Line("p-multiplier", PY_F_Field(pm, 12, 5));

@@ -15,7 +15,6 @@
 #include "engine/output/report_primitives.hpp"
 #include "engine/output/run_units.hpp"
 #include "soil/py/py_models.hpp"
-#include "soil/py/py_report_lines.hpp"
 #include "soil/py_common.hpp"
 #include "soil/soil_properties.hpp"
 
@@ -224,12 +223,8 @@ void Compute_PY_Weak_Rock(int32_t l) {
     const int32_t first = Pile_Solution_State.i_pyFirst;
 
     for (int32_t i = first; i <= Pile_Solution_State.i_pyLast; ++i) {
-        const double x = PY_Soil_Depth(i);
-        const double zg = x - Pile_Property_Table.XGroundSurface;
-        const double b = PY_Pile_Width(i);
+        const auto [x, zg, b, pm, ym] = PY_Station_At(i);
         if (Error_Raised()) return;
-        const double pm = fn_PMult_at_Depth_X(x);
-        const double ym = fn_YMult_at_Depth_X(x);
 
         // 1. Strength, checked only away from an interface, where it is the rock's own.
         const double qu = fn_Cu_at_Depth_X(x);
@@ -300,12 +295,7 @@ void Compute_PY_Weak_Rock(int32_t l) {
             continue;
         }
 
-        Write_Empty_Lines(Unit::Report, 2);
-        Write_Line(Unit::Report, "p-y Curve Computed Using Weak Rock Criteria");
-        Write_Line(Unit::Report, "");
-        Write_PY_Field_Line("Soil Layer Number", Format_I(l, 12));
-        Write_PY_Depth_Lines(l, x, zg);
-        Write_PY_Pile_Diameter_Line(b);
+        Write_PY_Heading_Opening("p-y Curve Computed Using Weak Rock Criteria", l, 12, x, zg, b);
         if (us)
             Write_PY_Field_Line("Average effective unit weight", PY_F_Field(gamma * 1728.0, 12, 3),
                                 PY_Label(Unit_Labels.Lbl_Unit_Weight));
