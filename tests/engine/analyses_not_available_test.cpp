@@ -2,8 +2,6 @@
 // if it had been made.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "engine/lgo.hpp"
 #include "test_support.hpp"
 
@@ -13,10 +11,13 @@ namespace {
 using test::Read_File;
 
 std::string Example_With_Options(const std::string& extra_options) {
-    std::ifstream in(std::string(TORVI_FIXTURES) + "/../../examples/steel_pipe_us.txt");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::string marker = "END OPTIONS\n";
-    text.insert(text.find(marker), extra_options);
+    std::string text = Read_File(std::string(TORVI_EXAMPLES) + "/steel_pipe_us.txt");
+    const std::size_t options_end = text.find("END OPTIONS\n");
+    if (options_end == std::string::npos) {
+        ADD_FAILURE() << "the bundled US example cannot be read";
+        return {};
+    }
+    text.insert(options_end, extra_options);
     return text;
 }
 
@@ -53,6 +54,7 @@ TEST_F(Not_Available, SpecialAnalysesLeaveAWarningAndTheCasesStand) {
 
 TEST_F(Not_Available, DeflectionVersusLengthStudyLeavesAWarning) {
     std::string text = Example_With_Options("");
+    ASSERT_FALSE(text.empty());
     // A study switch other than 1 asks for the study.
     const std::string case1 = "1 1 20000 0 100000 1\n";
     text.replace(text.find(case1), case1.size(), "1 1 20000 0 100000 0\n");
