@@ -138,7 +138,7 @@ void Write_Input_Error_9(int32_t l, double phi_d) {
                         std::string("Solution: Set the value for slope angle to be less than the angle of friction."),
                         std::string("")};
     for (Unit u : {Unit::Messages, Unit::Report})
-        for (const auto& line : block) Write_Line(u, line);
+        Write_Block(u, block);
     const double slope_d = Pile_Geometry_Data.GroundSlope * DegPerRad;
     if (slope_d > phi_d) {
         for (Unit u : {Unit::Report, Unit::Messages}) {
@@ -218,7 +218,7 @@ double fn_Default_k_Sand(const double& phi, const double& gamma, const int32_t& 
                             std::string("for the API sand criteria or enter an appropriate proper value by entering"),
                             std::string("a non-zero for k.")};
         for (Unit u : {Unit::Report, Unit::Messages})
-            for (const auto& line : block) Write_Line(u, line);
+            Write_Block(u, block);
         Record_Runtime_Error(13);
         return 0.0;
     }

@@ -105,7 +105,7 @@ void Compute_PY_Stiff_Clay_Free_Water(int32_t l) {
                 std::string("input so that the strength values are correct for the soil type specified."),
                 std::string("")};
             for (Unit u : {Unit::Report, Unit::Messages})
-                for (const auto& line : block) Write_Line(u, line);
+                Write_Block(u, block);
             Record_Input_Error(14);
             return;
         }

@@ -56,7 +56,7 @@ void Write_Input_Error_13(bool with_k) {
             std::string("Solution: Please check the values of soil shear strength and revise the input data."),
             std::string("")};
         for (Unit u : {Unit::Report, Unit::Messages})
-            for (const auto& line : block) Write_Line(u, line);
+            Write_Block(u, block);
     } else {
         const auto block = {std::string("**** Input Data Error No. 13 ****"),
                             std::string(""),
@@ -67,7 +67,7 @@ void Write_Input_Error_13(bool with_k) {
                             std::string("the input data."),
                             std::string("")};
         for (Unit u : {Unit::Messages, Unit::Report})
-            for (const auto& line : block) Write_Line(u, line);
+            Write_Block(u, block);
     }
     Record_Input_Error(13);
 }
