@@ -40,11 +40,6 @@ void Set_Clock_For_Tests(std::function<double()> wall_clock, std::function<Local
     Local_Override() = std::move(local_time);
 }
 
-bool File_Exists(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
-}
-
 long long File_Size(const std::string& path) {
     std::error_code ec;
     const auto n = std::filesystem::file_size(path, ec);

@@ -18,7 +18,6 @@ Local_Date_Time Local_Time_Now();
 // Replaces the clock until reset with an empty function.
 void Set_Clock_For_Tests(std::function<double()> wall_clock, std::function<Local_Date_Time()> local_time);
 
-bool File_Exists(const std::string& path);
 // Size in bytes, or -1 when the file cannot be examined.
 long long File_Size(const std::string& path);
 

@@ -26,7 +26,6 @@ public:
     Out_Line& T(int column);
     Out_Line& Put(const std::string& piece);
     const std::string& Str() const { return text_; }
-    char Decimal() const { return decimal_; }
 
 private:
     std::string text_;

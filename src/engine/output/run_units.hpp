@@ -26,7 +26,6 @@ public:
     void Open_Memory();                  // keeps the text in memory (tests)
     void Close();
     void Rewind();                       // start the file afresh
-    bool Is_Open() const { return file_ != nullptr || memory_; }
 
     void Put(const std::string& piece);        // continue the pending line
     void Write_Line(const std::string& text);  // pending line + text, ended
