@@ -24,16 +24,6 @@ void Raise_End_Of_File(const std::string& section) {
 
 int Last_Input_Line_Number() { return static_cast<int>(Input_Data_Unit().next_line); }
 
-void Raise_Input_Error(int n, const std::vector<std::string>& lines) {
-    for (Unit u : {Unit::Report, Unit::Messages}) {
-        Write_Empty_Lines(u, 2);
-        Write_Line(u, "**** Input Data Error No. " + std::to_string(n) + " ****");
-        Write_Line(u, "");
-        for (const auto& l : lines) Write_Line(u, l);
-    }
-    Record_Input_Error(n);
-}
-
 bool Check_Count(int32_t n, int32_t lo, int32_t hi, const std::string& section, const std::string& what) {
     if (n >= lo && n <= hi) return true;
     Raise_Input_Error(Input_Error_Count_Out_Of_Range,

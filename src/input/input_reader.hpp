@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/output/registers.hpp"
+
 namespace torvi {
 
 constexpr int LineLength = 256;
@@ -25,11 +27,6 @@ int Last_Input_Line_Number();
 // Reads the next line whole, cut or blank-padded to 256 characters.
 // At the end of the file: input error 90 naming the section.
 bool Read_Line_A256(std::string& line, const std::string& section);
-
-// Writes an input error block ("**** Input Data Error No. n ****", an empty
-// line, then the given lines) to the report and the runtime message file and
-// records the error.
-void Raise_Input_Error(int n, const std::vector<std::string>& lines);
 
 // A count read from the file must lie in lo..hi before anything is stored
 // with it; otherwise input error 92 naming the section and the item.

@@ -22,6 +22,33 @@ void Record_Run_Error(const std::string& id, int32_t code) {
     Run_Status.i_Error_Code = code;
 }
 
+void Raise_Error(const Error_Block& b) {
+    const bool input = b.kind == Error_Kind::Input;
+    const std::string heading = !b.heading.empty() ? b.heading
+                                : input            ? "**** Input Data Error No. " + std::to_string(b.n) + " ****"
+                                                   : "**** Runtime Error No. " + std::to_string(b.n) + " ****";
+    auto write = [&](Unit u, const std::vector<std::string>& details) {
+        Write_Empty_Lines(u, b.blank_lines_before);
+        Write_Line(u, heading);
+        if (b.blank_after_heading) Write_Line(u, "");
+        for (const auto& l : details) Write_Line(u, l);
+    };
+    if (b.units != Error_Units::Report) write(Unit::Messages, b.message_details.empty() ? b.details : b.message_details);
+    if (b.units != Error_Units::Messages) write(Unit::Report, b.details);
+    if (input)
+        Record_Input_Error(b.n);
+    else
+        Record_Runtime_Error(b.n);
+}
+
+void Raise_Input_Error(int n, const std::vector<std::string>& details) {
+    Raise_Error({.kind = Error_Kind::Input, .n = n, .details = details});
+}
+
+void Raise_Runtime_Error(int n, const std::vector<std::string>& details) {
+    Raise_Error({.kind = Error_Kind::Runtime, .n = n, .details = details});
+}
+
 bool Error_Raised() { return Run_Status.i_Error_Code > 0; }
 
 void Register_Warning(int32_t n) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/output/run_units.hpp"
 
@@ -17,8 +18,33 @@ constexpr int32_t Internal_Error_Code = 999;
 std::string Input_Error_Id(int n);    // "INP00025"
 std::string Runtime_Error_Id(int n);  // "RUN00011"
 
-// Writes the premature-end line for input errors (and the size block of input
-// error 25) to the report, then stores the code.
+// The error catalogue: every error block of the run goes through here. The
+// standard block is two empty lines, the heading ("**** Input Data Error No.
+// n ****" or "**** Runtime Error No. n ****"), an empty line and the details,
+// written to
+// the report and the runtime message file; then the error is recorded.
+void Raise_Input_Error(int n, const std::vector<std::string>& details);
+void Raise_Runtime_Error(int n, const std::vector<std::string>& details);
+
+// The blocks whose form differs from the standard one.
+enum class Error_Kind { Input, Runtime };
+enum class Error_Units { Both, Report, Messages };
+struct Error_Block {
+    Error_Kind kind = Error_Kind::Input;
+    int n = 0;
+    std::vector<std::string> details = {};
+    int blank_lines_before = 2;
+    Error_Units units = Error_Units::Both;
+    std::string heading = {};                       // empty: the standard heading
+    bool blank_after_heading = true;
+    std::vector<std::string> message_details = {};  // the message file's lines, where they differ
+};
+void Raise_Error(const Error_Block& block);
+
+// Records an error whose block is written elsewhere (or nowhere): writes the
+// premature-end line for input errors (and the size block of input error 25)
+// to the report, then stores the code. Only the catalogue and the entry
+// point's own stops call it.
 void Record_Run_Error(const std::string& id, int32_t code);
 inline void Record_Input_Error(int n) { Record_Run_Error(Input_Error_Id(n), Input_Error_Base + n); }
 inline void Record_Runtime_Error(int n) { Record_Run_Error(Runtime_Error_Id(n), Runtime_Error_Base + n); }

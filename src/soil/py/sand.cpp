@@ -168,7 +168,7 @@ void Write_Runtime_Error_31_32(int n, int32_t i, int32_t l, double x, double phi
                  "This problem is usually due to a required soil property being left equal to zero ",
                  "or the combined effect of pile batter and ground slope exceeding the friction ",
                  "angle of one of the sand layers.", ""});
-    Write_Sand_Slope_Lines(Unit::Report, l, phi_d);
+    for (const auto& line : Sand_Slope_Lines(l, phi_d)) Write_Line(Unit::Report, line);
     Run_Status.i_Error_Code = Runtime_Error_Base + n;
 }
 
@@ -288,16 +288,14 @@ double Sand_Layer_k(int32_t l, double x) {
     return kt + (x - soil.XLayerTop(l)) * (kb - kt) / (soil.XLayerBottom(l) - soil.XLayerTop(l));
 }
 
-void Write_Sand_Slope_Lines(Unit u, int32_t l, double phi_d) {
+std::vector<std::string> Sand_Slope_Lines(int32_t l, double phi_d) {
     const double slope_d = Pile_Geometry_Data.GroundSlope * DegPerRad;
-    if (slope_d <= phi_d) return;
-    Write_Line(u, Line_For(u)
-                      .A("In this case, for layer " + Format_I(l, 0) + " the ground slope angle is ")
-                      .F(slope_d, 0, 2)
-                      .A(" degrees "));
-    Write_Line(u, Line_For(u).A("and is greater than the friction angle of ").F(phi_d, 0, 2).A(" degrees. "));
-    Write_Line(u, "");
-    Write_Line(u, "The friction angle of this soil must be higher than the ground slope angle in order to run.");
+    if (slope_d <= phi_d) return {};
+    const Unit u = Unit::Report;
+    return {Line_For(u).A("In this case, for layer " + Format_I(l, 0) + " the ground slope angle is ").F(slope_d, 0, 2).A(" degrees ").Str(),
+            Line_For(u).A("and is greater than the friction angle of ").F(phi_d, 0, 2).A(" degrees. ").Str(),
+            "",
+            "The friction angle of this soil must be higher than the ground slope angle in order to run."};
 }
 
 // ---------------------------------------------------------------------------

@@ -8,6 +8,8 @@
 // correction.
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/model/fixed_array.hpp"
 #include "engine/output/run_units.hpp"
@@ -57,8 +59,8 @@ double Sand_Flow_Resistance(const Sand_Coefficients& s, double gamma, double zg,
 double Sand_Layer_k(int32_t l, double x);
 
 // After an error of a slope against the friction angle phi_d (degrees) of
-// layer l: on unit u, the lines that name a ground slope steeper than phi_d;
-// nothing when the slope is not steeper.
-void Write_Sand_Slope_Lines(Unit u, int32_t l, double phi_d);
+// layer l: the lines that name a ground slope steeper than phi_d; none when
+// the slope is not steeper.
+std::vector<std::string> Sand_Slope_Lines(int32_t l, double phi_d);
 
 }  // namespace torvi
