@@ -4,6 +4,7 @@ namespace torvi {
 
 void Reset_Input_Records();
 void Reset_Solution_Records();
+void Reset_Section_Records();
 
 void Reset_Run_Records() {
     Reset_Record(Run_Status);
@@ -37,6 +38,7 @@ void Reset_All_Records() {
     Reset_Run_Records();
     Reset_Input_Records();
     Reset_Solution_Records();
+    Reset_Section_Records();
     Set_Fixed_Tables();
     Run_Options.ib_PrintFullOutput = True_Value;
     PY_Work_Data.J_SoftClay = 0.5;

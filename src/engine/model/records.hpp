@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/model/input_records.hpp"
 #include "engine/model/run_records.hpp"
+#include "engine/model/section_records.hpp"
 #include "engine/model/solution_records.hpp"
 
 namespace torvi {
