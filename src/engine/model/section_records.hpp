@@ -79,7 +79,7 @@ struct Section_Outline_Data_Record {
     double BendingDepth{};
     double BendingWidth{};
     int32_t NumCores{};
-    double CoreDiameter{};
+    Array1<double, MaxSectionCores> CoreDiameter{};  // outer diameter of core c
     double CoreWallThickness{};
     Array1<double, MaxSectionCores> CoreCentreX{}, CoreCentreY{};
     Array1<double, MaxSectionCores> RotatedCoreX{}, RotatedCoreY{};
