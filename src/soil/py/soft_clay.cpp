@@ -28,8 +28,8 @@ namespace torvi {
 namespace {
 
 constexpr double SoftClayLimitFactor = 1.0E-5;
-// The cube-root curve at 3 y50 over pu.
 constexpr double Cube_Root_Of_3 = std::cbrt(3.0);
+// The cube-root curve at 3 y50 over pu.
 constexpr double Cyclic_Plateau_Ratio = 0.5 * Cube_Root_Of_3;
 // The cube-root curve at SoftClayLimitFactor y50 over pu.
 constexpr double Limit_Curve_Ratio = 0.5 * std::pow(SoftClayLimitFactor, 1.0 / 3.0);
@@ -218,14 +218,15 @@ struct Soft_Clay_Model {
         // cohesion, SoftClyJ after.
         auto eps50 = [&] {
             in.eps50 = fn_Eps50_at_Depth_X(s.x);
-            if (in.eps50 <= 0.0) in.eps50 = Soft_Clay_Default_Eps50(in.c, Run_Options.IUNITS);
+            if (in.eps50 > 0.0 || std::isnan(in.eps50)) return true;
+            in.eps50 = Soft_Clay_Default_Eps50(in.c, Run_Options.IUNITS);
             if (in.eps50 > 0.0) return true;
             Raise_No_Default_Eps50(v, l);
             return false;
         };
         if (fixed_j && !eps50()) return std::nullopt;
-        const double c_warn = Psf_In(1250.0, Units_US);
-        if (US_Units() && in.c > c_warn) Register_Strength_Range_Warning(3041);
+        // Soft clay above 1250 psf.
+        if (US_Units() && in.c > Psf_In(1250.0, Units_US)) Register_Strength_Range_Warning(3041);
         if (Run_Options.IUNITS == Units_SI && in.c > Psf_In(1250.0, Units_SI)) Register_Strength_Range_Warning(3042);
         if (i > Pile_Solution_State.i_pyFirst && in.c < 1e-10) {
             Raise_Zero_Cohesion(v);
