@@ -77,6 +77,15 @@ struct Elastic_Subgrade_Model {
         return y;
     }
 
+    // The printed p is the multiplied modulus times y, rounded as it always was.
+    void Report_Points(const PY_Station& s, const Curve& c, PY_Curve_Values& y, PY_Curve_Values& p) {
+        const PY_Curve_Values d = Report_Deflections(c);
+        for (std::size_t j = 0; j < d.size(); ++j) {
+            y[j] = s.ym * d[j];
+            p[j] = s.pm * c.k * c.b * d[j];
+        }
+    }
+
     const PY_Plot_Labels& Labels(const Curve&) { return Elastic_Labels; }
 };
 
