@@ -6,126 +6,151 @@
 // 0.0375 b, constant beyond.
 // Inputs: US customary runs inches, lb, psi, pci (SPT N60 in blows/ft);
 // SI runs metres, kN, kPa, kN/m3 (blows/0.3 m).
-#include <algorithm>
-#include <array>
-#include <cmath>
+#include "soil/py/piedmont.hpp"
 
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
-#include "engine/output/report_primitives.hpp"
-#include "engine/output/run_units.hpp"
 #include "engine/output/registers.hpp"
 #include "soil/py/py_models.hpp"
-#include "soil/py_common.hpp"
+#include "soil/py_node_loop.hpp"
 
 namespace torvi {
 
 namespace {
 
-// Field_Test_Type_Codes; any other code is the pressuremeter.
-constexpr int32_t Test_SPT = 1;
-constexpr int32_t Test_CPT = 2;
-constexpr int32_t Test_DMT = 3;
+// kPa per psi as the SI correlations were converted: in full for the SPT and
+// the CPT, to nine decimals for the dilatometer and the pressuremeter.
+constexpr double kPa_Per_Psi = 6.894757293168;
+constexpr double kPa_Per_Psi_9 = 6.89475729;
 
-constexpr double psi_to_kPa = 6.894757293168;
-constexpr double inch_to_m = 0.0254;
+// The curve's corners as fractions of the width.
+constexpr double y1_Per_Width = 0.001;
+constexpr double y2_Per_Width = 0.0375;
+// Softening rate of the logarithmic part: p at y2 is a times its initial line.
+constexpr double Softening = 1.0 / (1.0 + std::log(y2_Per_Width / y1_Per_Width));
+// The plateau over b^2 Es0: the logarithmic part at y2 with ln 37.5 taken as 3.624.
+constexpr double Plateau_Factor = y2_Per_Width * (1.0 - Softening * 3.624);
 
-// Es0 from the field test value v (pci in US customary runs, kN/m3 in SI).
-double Es0_From_Test(int32_t T, double v, bool us) {
-    switch (T) {
-        case Test_SPT: return us ? 22.0 * v : v * 151.684660449696 / inch_to_m;
-        case Test_CPT: return us ? 0.813581360593824 * v : v * 0.813581360593824 / inch_to_m;
-        case Test_DMT: return us ? 0.076 * v : (v / psi_to_kPa) * 0.52400155404 / inch_to_m;
-        default: return us ? 0.235 * v : (v / psi_to_kPa) * 1.6202679631499999 / inch_to_m;
+}  // namespace
+
+double Piedmont_Es0(int32_t test, double v, Unit_System units) {
+    const bool us = units == Units_US;
+    switch (test) {
+        case Piedmont_SPT: return us ? 22.0 * v : v * (22.0 * kPa_Per_Psi) / M_Per_In;
+        case Piedmont_CPT: return us ? (0.118 * kPa_Per_Psi) * v : v * (0.118 * kPa_Per_Psi) / M_Per_In;
+        case Piedmont_DMT: return us ? 0.076 * v : (v / kPa_Per_Psi) * (0.076 * kPa_Per_Psi_9) / M_Per_In;
+        default: return us ? 0.235 * v : (v / kPa_Per_Psi) * (0.235 * kPa_Per_Psi_9) / M_Per_In;
     }
 }
 
-struct Piedmont_Curve {
-    double Es0, b, y1, y2, K1, pmax;
+double Piedmont_Curve::p(double y) const {
+    if (y < y1) return K1 * y;
+    // 1000 y / b is y / y1.
+    if (y < y2) return Es0 * b * y * (1.0 - Softening * std::log(1000.0 * y / b));
+    return pmax;
+}
 
-    explicit Piedmont_Curve(double es0, double width)
-        : Es0(es0), b(width), y1(0.001 * width), y2(0.0375 * width), K1(width * es0),
-          pmax(0.00811202840151955 * width * width * es0) {}
+double Piedmont_Curve::Small_Deflection() const { return LimitingDeflection; }
 
-    double p(double y) const {
-        if (y < y1) return K1 * y;
-        if (y < y2) return Es0 * b * y * (1.0 - 0.21624703162973105 * std::log(1000.0 * y / b));
-        return pmax;
+Piedmont_Curve Piedmont_Curve_At(const Piedmont_Inputs& in) {
+    Piedmont_Curve c;
+    c.Es0 = Piedmont_Es0(in.test, in.value, in.units);
+    c.b = in.b;
+    c.y1 = y1_Per_Width * in.b;
+    c.y2 = y2_Per_Width * in.b;
+    c.K1 = in.b * c.Es0;
+    c.pmax = Plateau_Factor * in.b * in.b * c.Es0;
+    return c;
+}
+
+namespace {
+
+const PY_Plot_Labels Piedmont_Labels{"Line 7:  Piedmont residual p-y curve depth (in), no. p-y points on curve no. ",
+                                     "Line 7:  Piedmont residual p-y curve depth (m), no. p-y points on curve no. ",
+                                     "Piedmont residual soil"};
+
+struct Piedmont_Model {
+    struct Curve : Piedmont_Curve {
+        int32_t test = Piedmont_SPT;
+        double value = 0, ym = 1;
+        // Near no deflection the node takes the initial slope over the
+        // y-multiplier only.
+        double Initial_Modulus() const { return K1 / ym; }
+    };
+    static constexpr bool Follows_Soil_Movement = true;
+    static constexpr bool Stores_Load_Term = false;
+
+    std::optional<Curve> Curve_At(int32_t l, int32_t, const PY_Station& s, bool) {
+        if (Error_Raised()) return std::nullopt;
+        const auto& P = Soil_Property_Profile;
+        const int32_t j1 = 2 * l - 1;
+        const int32_t j2 = 2 * l;
+        Piedmont_Inputs in;
+        in.test = P.i_Field_Test_Type(j1);
+        const auto& values = in.test == Piedmont_SPT   ? P.SPT_N_Profile
+                             : in.test == Piedmont_CPT ? P.qc_Profile
+                             : in.test == Piedmont_DMT ? P.Edmt_Profile
+                                                       : P.Epmt_Profile;
+        // A layer of no thickness has one value: its top line's.
+        const double h = P.X_Profile(j2) - P.X_Profile(j1);
+        in.value = h > 0.0 ? values(j1) + (s.x - P.X_Profile(j1)) / h * (values(j2) - values(j1)) : values(j1);
+        in.b = s.b;
+        in.units = PY_US_Units() ? Units_US : Units_SI;
+        Curve c;
+        static_cast<Piedmont_Curve&>(c) = Piedmont_Curve_At(in);
+        c.test = in.test;
+        c.value = in.value;
+        c.ym = s.ym;
+        return c;
     }
+
+    void Heading(int32_t l, const PY_Station& s, const Curve& c, PY_Heading& h) {
+        const bool us = PY_US_Units();
+        std::string name = "Pressuremeter Test";
+        std::string label = "DMT Epmt";
+        std::string unit = us ? "psi" : "kPa";
+        if (c.test == Piedmont_SPT) {
+            name = "Standard Penetration Test";
+            label = "SPT  N60-value";
+            unit = us ? "blows/ft" : "blows/0.3 m";
+        } else if (c.test == Piedmont_CPT) {
+            name = "Cone Penetration Test";
+            label = "CPT qc";
+        } else if (c.test == Piedmont_DMT) {
+            name = "Dilatometer Test";
+            label = "DMT Edmt";
+        }
+        h.Opening("p-y Curve Computed Using the Piedmont Residual Soil Criteria", l, 10, s.x, s.zg, s.b);
+        h.Field("Type of Field Test", name);
+        h.Value(label, c.value, 12, 3, unit);
+        h.Value("Initial p-y Modulus from Field Tests", c.Es0, 12, 3,
+                PY_Label(Unit_Labels.Lbl_Stress) + "/" + PY_Label(Unit_Labels.Lbl_Length));
+        h.Value("p-multiplier", s.pm, 12, 5);
+        h.Value("y-multiplier", s.ym, 12, 5);
+    }
+
+    // 0, y1, thirteen steps to y2, and a point on the plateau beyond it.
+    PY_Curve_Values Report_Deflections(const Curve& c) {
+        PY_Curve_Values y{};
+        y[1] = c.y1;
+        for (int k = 3; k <= 15; ++k) y[static_cast<std::size_t>(k - 1)] = c.y1 + (k - 2) * (c.y2 - c.y1) / 14.0;
+        y[15] = c.y2;
+        y[16] = 1.05 * c.y2;
+        return y;
+    }
+
+    const PY_Plot_Labels& Labels(const Curve&) { return Piedmont_Labels; }
 };
-
-void Write_Field_Test_Lines(int32_t T, double v, bool us) {
-    const char* name = "Pressuremeter Test";
-    const char* label = "DMT Epmt";
-    std::string unit = us ? "psi" : "kPa";
-    if (T == Test_SPT) {
-        name = "Standard Penetration Test";
-        label = "SPT  N60-value";
-        unit = us ? "blows/ft" : "blows/0.3 m";
-    } else if (T == Test_CPT) {
-        name = "Cone Penetration Test";
-        label = "CPT qc";
-    } else if (T == Test_DMT) {
-        name = "Dilatometer Test";
-        label = "DMT Edmt";
-    }
-    Write_PY_Field_Line("Type of Field Test", name);
-    Write_PY_Field_Line(label, PY_F_Field(v, 12, 3), unit);
-}
 
 }  // namespace
 
 void Compute_PY_Piedmont(int32_t l) {
-    if (Pile_Solution_State.i_pyFirst > Pile_Solution_State.i_pyLast) return;
-    const bool report = PY_Report_Mode();
-    const bool us = PY_US_Units();
-    const auto& P = Soil_Property_Profile;
-    const int32_t first = Pile_Solution_State.i_pyFirst;
-    const int32_t last = Pile_Solution_State.i_pyLast;
-    const PY_Plot_Labels labels{"Line 7:  Piedmont residual p-y curve depth (in), no. p-y points on curve no. ",
-                                "Line 7:  Piedmont residual p-y curve depth (m), no. p-y points on curve no. ",
-                                "Piedmont residual soil"};
-    const int32_t j1 = 2 * l - 1;
-    const int32_t j2 = 2 * l;
-    const int32_t T = P.i_Field_Test_Type(j1);
-    const auto& values = T == Test_SPT   ? P.SPT_N_Profile
-                         : T == Test_CPT ? P.qc_Profile
-                         : T == Test_DMT ? P.Edmt_Profile
-                                         : P.Epmt_Profile;
-
-    for (int32_t i = first; i <= last; ++i) {
-        const auto [x, zg, b, pm, ym] = PY_Station_At(i);
-        if (Error_Raised()) return;
-        // A layer of no thickness has one value: its top line's.
-        const double h = P.X_Profile(j2) - P.X_Profile(j1);
-        const double v = h > 0.0 ? values(j1) + (x - P.X_Profile(j1)) / h * (values(j2) - values(j1)) : values(j1);
-        const Piedmont_Curve c(Es0_From_Test(T, v, us), b);
-
-        if (!report) {
-            auto& nd = Pile_Node_Data;
-            const double yr = PY_Relative_Deflection(i, ym, true);
-            nd.EsNode(i) = yr >= LimitingDeflection ? (pm / ym) * c.p(yr) / yr : c.K1 / ym;
-            continue;
-        }
-
-        Write_PY_Heading_Opening("p-y Curve Computed Using the Piedmont Residual Soil Criteria", l, 10, x, zg, b);
-        Write_Field_Test_Lines(T, v, us);
-        Write_PY_Field_Line("Initial p-y Modulus from Field Tests", PY_F_Field(c.Es0, 12, 3),
-                            PY_Label(Unit_Labels.Lbl_Stress) + "/" + PY_Label(Unit_Labels.Lbl_Length));
-        Write_PY_Field_Line("p-multiplier", PY_F_Field(pm, 12, 5));
-        Write_PY_Field_Line("y-multiplier", PY_F_Field(ym, 12, 5));
-
-        PY_Curve_Values y{}, p{};
-        for (int k = 1; k <= NumPYCurvePoints; ++k) {
-            double yk = 0.0;
-            if (k == 2) yk = c.y1;
-            else if (k >= 3 && k <= 15) yk = c.y1 + (k - 2) * (c.y2 - c.y1) / 14.0;
-            else if (k == 16) yk = c.y2;
-            else if (k == 17) yk = 1.05 * c.y2;
-            y[static_cast<std::size_t>(k - 1)] = ym * yk;
-            p[static_cast<std::size_t>(k - 1)] = pm * c.p(yk);
-        }
-        Write_PY_Curve(i, labels, y, p);
-    }
+    Piedmont_Model m;
+    Run_PY_Node_Loop(l, m);
 }
 
 }  // namespace torvi

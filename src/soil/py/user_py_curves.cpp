@@ -3,16 +3,65 @@
 // depth between them (no published method; the curves are the user's).
 // Inputs: points (y, p) of each curve, y in in and p in lb/in (m and kN/m in
 // SI runs), deflections increasing; the pile width b for the report points.
+#include "soil/py/user_py_curves.hpp"
+
 #include <algorithm>
 #include <array>
-#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <optional>
+#include <string>
 
 #include "engine/model/records.hpp"
 #include "engine/output/registers.hpp"
 #include "soil/py/py_models.hpp"
-#include "soil/py_common.hpp"
+#include "soil/py_node_loop.hpp"
 
 namespace torvi {
+
+namespace {
+
+// p at deflection y on one curve: linear between points, flat beyond the last.
+double P_On_Curve(const User_PY_Points& c, double y) {
+    const std::size_t n = std::min(c.y.size(), c.p.size());
+    if (n < 1) return 0.0;
+    if (y == c.y[0] || n < 2) return c.p[0];
+    if (y > c.y[n - 1]) return c.p[n - 1];
+    std::size_t i = n - 1;
+    for (std::size_t s = 1; s < n; ++s)
+        if (c.y[s - 1] < y && y <= c.y[s]) {
+            i = s;
+            break;
+        }
+    const double y0 = c.y[i - 1];
+    const double y1 = c.y[i];
+    if (y1 == y0) return c.p[i];
+    return c.p[i - 1] + (y - y0) * (c.p[i] - c.p[i - 1]) / (y1 - y0);
+}
+
+// Secant slope of one curve at its second point: the modulus near y = 0.
+double Initial_Slope(const User_PY_Points& c) {
+    if (std::min(c.y.size(), c.p.size()) < 2 || c.y[1] == 0.0) return 0.0;
+    return c.p[1] / c.y[1];
+}
+
+// Linear in the position xp between the two curve positions; 0 outside.
+double Between_Curves(const User_PY_Inputs& in, double v1, double v2) {
+    if (in.xp < in.x_top || in.xp > in.x_bottom) return 0.0;
+    if (in.x_bottom == in.x_top) return v1;
+    return v1 + (v2 - v1) * (in.xp - in.x_top) / (in.x_bottom - in.x_top);
+}
+
+}  // namespace
+
+double User_PY_Curve::p(double y) const { return Between_Curves(in, P_On_Curve(in.top, y), P_On_Curve(in.bottom, y)); }
+double User_PY_Curve::Pu() const { return p(std::numeric_limits<double>::infinity()); }
+double User_PY_Curve::Small_Deflection() const { return LimitingDeflection; }
+double User_PY_Curve::Initial_Modulus() const {
+    return Between_Curves(in, Initial_Slope(in.top), Initial_Slope(in.bottom));
+}
+
+User_PY_Curve User_PY_Curve_At(const User_PY_Inputs& in) { return {in}; }
 
 namespace {
 
@@ -25,99 +74,69 @@ constexpr std::array<double, NumPYCurvePoints> UserCurveReportPoints = {
     0.0,   0.0002,  0.00125, 0.0025,  0.00375, 0.005, 0.00625, 0.0075, 0.00875,
     0.01,  0.01125, 0.0125,  0.01375, 0.015,   0.04,  0.075,   0.1};
 
-int Points_Of(int j) { return std::min(User_PY_Curve_Data.Num_User_PY_Points(j), MaxUserPYPoints); }
-
-// p at deflection y on curve j: linear between points, flat beyond the last.
-double P_On_Curve(int j, double y) {
+User_PY_Points Input_Curve(int j) {
     const auto& c = User_PY_Curve_Data;
-    const int n = Points_Of(j);
-    if (n < 1) return 0.0;
-    if (y == c.User_PY_y(j, 1) || n < 2) return c.User_PY_p(j, 1);
-    if (y > c.User_PY_y(j, n)) return c.User_PY_p(j, n);
-    int i = n;
-    for (int s = 2; s <= n; ++s)
-        if (c.User_PY_y(j, s - 1) < y && y <= c.User_PY_y(j, s)) {
-            i = s;
-            break;
-        }
-    const double y0 = c.User_PY_y(j, i - 1);
-    const double y1 = c.User_PY_y(j, i);
-    if (y1 == y0) return c.User_PY_p(j, i);
-    return c.User_PY_p(j, i - 1) + (y - y0) * (c.User_PY_p(j, i) - c.User_PY_p(j, i - 1)) / (y1 - y0);
+    const int n = std::min(c.Num_User_PY_Points(j), MaxUserPYPoints);
+    User_PY_Points pts;
+    for (int k = 1; k <= n; ++k) {
+        pts.y.push_back(c.User_PY_y(j, k));
+        pts.p.push_back(c.User_PY_p(j, k));
+    }
+    return pts;
 }
 
-// Secant slope of curve j at its second point: the modulus near y = 0.
-double Initial_Slope(int j) {
-    const auto& c = User_PY_Curve_Data;
-    if (Points_Of(j) < 2 || c.User_PY_y(j, 2) == 0.0) return 0.0;
-    return c.User_PY_p(j, 2) / c.User_PY_y(j, 2);
-}
+struct User_PY_Model {
+    struct Curve : User_PY_Curve {
+        double b = 0;
+    };
+    static constexpr bool Follows_Soil_Movement = true;
+    static constexpr bool Stores_Load_Term = true;
 
-// Linear in the position xp between the layer's two curve depths; 0 outside.
-double Between_Curves(int32_t l, double xp, double v1, double v2) {
-    const auto& c = User_PY_Curve_Data;
-    const double x1 = c.X_User_PY_Curve(2 * l - 1);
-    const double x2 = c.X_User_PY_Curve(2 * l);
-    if (xp < x1 || xp > x2) return 0.0;
-    if (x2 == x1) return v1;
-    return v1 + (v2 - v1) * (xp - x1) / (x2 - x1);
-}
+    std::optional<Curve> Curve_At(int32_t l, int32_t i, const PY_Station& s, bool) {
+        if (Error_Raised()) return std::nullopt;
+        const auto& uc = User_PY_Curve_Data;
+        User_PY_Inputs in;
+        in.top = Input_Curve(2 * l - 1);
+        in.bottom = Input_Curve(2 * l);
+        in.x_top = uc.X_User_PY_Curve(2 * l - 1);
+        in.x_bottom = uc.X_User_PY_Curve(2 * l);
+        // In either mode the position is the node's along the pile.
+        in.xp = Pile_Node_Data.XNode(i);
+        Curve c;
+        static_cast<User_PY_Curve&>(c) = User_PY_Curve_At(in);
+        c.b = s.b;
+        return c;
+    }
 
-double P_At(int32_t l, double xp, double y) {
-    return Between_Curves(l, xp, P_On_Curve(2 * l - 1, y), P_On_Curve(2 * l, y));
-}
+    void Heading(int32_t l, const PY_Station& s, const Curve&, PY_Heading& h) {
+        const auto& L = Unit_Labels;
+        const std::string depth = PY_Label(L.Lbl_Depth);
+        const std::string curve_depth = PY_US_Units() ? depth : PY_Label(L.Lbl_Length);
+        h.Text("").Text("").Text("p-y Curve Computed by Interpolation Between User-input Curves").Text("");
+        h.Integer("Soil Layer Number", l, 12);
+        h.Value("Depth of top of Layer " + Format_I(l, 0) + " below pile head",
+                PY_Report_Depth(Soil_Layer_Data.XLayerTop(l)), 12, 3, depth);
+        h.Value("Depth of p-y curve below pile head", PY_Report_Depth(s.x), 12, 3, curve_depth);
+        h.Value("Depth of p-y curve below ground surface", PY_Report_Depth(s.zg), 12, 3, curve_depth);
+        h.Pile_Diameter(s.b);
+        h.Value("p-multiplier", s.pm, 12, 3);
+        h.Value("y-multiplier", s.ym, 12, 3);
+    }
 
-void Write_User_Heading(int32_t l, double x, double b, double pm, double ym) {
-    const auto& L = Unit_Labels;
-    const std::string depth = Trim_Right(L.Lbl_Depth);
-    const std::string curve_depth = PY_US_Units() ? depth : Trim_Right(L.Lbl_Length);
-    Write_Empty_Lines(Unit::Report, 2);
-    Write_Line(Unit::Report, "p-y Curve Computed by Interpolation Between User-input Curves");
-    Write_Line(Unit::Report, "");
-    Write_PY_Integer_Line("Soil Layer Number", l, 12);
-    Write_PY_Value_Line("Depth of top of Layer " + Format_I(l, 0) + " below pile head",
-                        PY_Report_Depth(Soil_Layer_Data.XLayerTop(l)), 12, 3, depth);
-    Write_PY_Value_Line("Depth of p-y curve below pile head", PY_Report_Depth(x), 12, 3, curve_depth);
-    Write_PY_Value_Line("Depth of p-y curve below ground surface",
-                        PY_Report_Depth(x - Pile_Property_Table.XGroundSurface), 12, 3, curve_depth);
-    Write_PY_Pile_Diameter_Line(b);
-    Write_PY_Value_Line("p-multiplier", pm, 12, 3, "");
-    Write_PY_Value_Line("y-multiplier", ym, 12, 3, "");
-}
+    PY_Curve_Values Report_Deflections(const Curve& c) {
+        PY_Curve_Values y{};
+        for (std::size_t j = 0; j < y.size(); ++j) y[j] = c.b * UserCurveReportPoints[j];
+        return y;
+    }
+
+    const PY_Plot_Labels& Labels(const Curve&) { return User_Labels; }
+};
 
 }  // namespace
 
 void Compute_PY_User_Curves(int32_t l) {
-    const bool report = PY_Report_Mode();
-    const int32_t first = Pile_Solution_State.i_pyFirst;
-    const int32_t last = Pile_Solution_State.i_pyLast;
-    auto& nd = Pile_Node_Data;
-    for (int32_t i = first; i <= last; ++i) {
-        const double x = PY_Soil_Depth(i);
-        const double b = PY_Pile_Width(i);
-        const double pm = fn_PMult_at_Depth_X(x);
-        const double ym = fn_YMult_at_Depth_X(x);
-        if (Error_Raised()) return;
-        const double xp = nd.XNode(i);
-        if (!report) {
-            const double y = PY_Relative_Deflection(i, ym, true);
-            if (y < LimitingDeflection)
-                nd.EsNode(i) = Between_Curves(l, xp, Initial_Slope(2 * l - 1), Initial_Slope(2 * l));
-            else
-                nd.EsNode(i) = pm * P_At(l, xp, y) / (ym * y);
-            Store_PY_Load_Term(i);
-            continue;
-        }
-        Write_User_Heading(l, x, b, pm, ym);
-        PY_Curve_Values yv{};
-        PY_Curve_Values pv{};
-        for (std::size_t j = 0; j < UserCurveReportPoints.size(); ++j) {
-            const double yj = b * UserCurveReportPoints[j];
-            yv[j] = ym * yj;
-            pv[j] = pm * P_At(l, xp, yj);
-        }
-        Write_PY_Curve(i, User_Labels, yv, pv);
-    }
+    User_PY_Model m;
+    Run_PY_Node_Loop(l, m);
 }
 
 }  // namespace torvi

@@ -2,11 +2,25 @@
 // layer's two points.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "soil/py/elastic_subgrade.hpp"
 #include "soil/py/py_fixture.hpp"
 #include "soil/py/py_models.hpp"
 
 namespace torvi {
 namespace {
+
+TEST(Elastic_Subgrade_Curve, StraightLineWithoutLimit) {
+    // k = 150 pci, b = 30 in: 4500 lb/in2 at every deflection.
+    const Elastic_Subgrade_Curve c = Elastic_Subgrade_Curve_At({150.0, 30.0});
+    EXPECT_EQ(c.p(0.0), 0.0);
+    EXPECT_DOUBLE_EQ(c.p(0.4), 1800.0);
+    EXPECT_DOUBLE_EQ(c.p(12.0), 54000.0);
+    EXPECT_DOUBLE_EQ(c.Initial_Modulus(), 4500.0);
+    EXPECT_TRUE(std::isinf(c.Pu()));
+    EXPECT_TRUE(std::isinf(c.Small_Deflection()));  // every deflection takes the one modulus
+}
 
 class Elastic_Subgrade : public test::PY_Fixture {
 protected:

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "soil/py/loess.hpp"
 #include "soil/py/model_curve_fixture.hpp"
 #include "soil/py/py_models.hpp"
 
@@ -16,6 +17,39 @@ namespace {
 
 constexpr double pu = 9816.0;
 constexpr double yref = 0.117;
+
+// p(yref) over pu: 1 / (2 + 0.1 / e).
+const double p_yref_ratio = 1.0 / (2.0 + 0.1 / std::exp(1.0));
+
+TEST(Loess_Curve, WorkedByHand) {
+    Loess_Inputs in;
+    in.qc = 1000.0, in.b = 24.0, in.xp = 60.0, in.cycles = 1.0;
+    const Loess_Curve c = Loess_Curve_At(in);
+    EXPECT_FALSE(c.near_surface);
+    EXPECT_DOUBLE_EQ(c.qa, 1000.0);
+    EXPECT_DOUBLE_EQ(c.pu0, 409.0);
+    EXPECT_DOUBLE_EQ(c.pu, pu);
+    EXPECT_DOUBLE_EQ(c.Pu(), pu);
+    EXPECT_DOUBLE_EQ(c.Ei, pu / yref);
+    EXPECT_DOUBLE_EQ(c.Initial_Modulus(), pu / yref);
+    EXPECT_NEAR(c.p(yref), pu * p_yref_ratio, 1e-9);
+    EXPECT_NEAR(c.p(1e5), pu, 0.05);
+    EXPECT_GT(c.Small_Deflection(), 0.0);  // only no deflection at all
+    EXPECT_LT(c.Small_Deflection(), 1e-300);
+
+    // Near the surface qc (xp / (2 b) + 0.5): three quarters at xp = b / 2.
+    in.xp = 12.0;
+    const Loess_Curve near = Loess_Curve_At(in);
+    EXPECT_TRUE(near.near_surface);
+    EXPECT_DOUBLE_EQ(near.qa, 750.0);
+    EXPECT_DOUBLE_EQ(near.pu, 0.75 * pu);
+    // Ten cycles: pu / (1 + 0.24 ln 10).
+    in.xp = 60.0, in.cycles = 10.0;
+    EXPECT_NEAR(Loess_Curve_At(in).pu, pu / (1.0 + 0.24 * std::log(10.0)), 1e-9);
+    // SI runs: yref of 0.117 in in metres.
+    in.units = Units_SI;
+    EXPECT_DOUBLE_EQ(Loess_Curve_At(in).yref, 0.117 * 0.0254);
+}
 
 class Loess : public test::Model_Curve_Fixture {
 protected:

@@ -9,12 +9,54 @@
 #include <cmath>
 
 #include "soil/py/model_curve_fixture.hpp"
+#include "soil/py/piedmont.hpp"
 #include "soil/py/py_models.hpp"
+#include "soil/py_common.hpp"
 
 namespace torvi {
 namespace {
 
 constexpr double pmax = 1027.9562390405574;
+
+TEST(Piedmont_Curve, SptCurveByHand) {
+    Piedmont_Inputs in;
+    in.test = Piedmont_SPT, in.value = 10.0, in.b = 24.0;
+    const Piedmont_Curve c = Piedmont_Curve_At(in);
+    EXPECT_DOUBLE_EQ(c.Es0, 220.0);
+    EXPECT_DOUBLE_EQ(c.K1, 5280.0);
+    EXPECT_DOUBLE_EQ(c.Initial_Modulus(), 5280.0);
+    EXPECT_DOUBLE_EQ(c.y1, 0.024);
+    EXPECT_DOUBLE_EQ(c.y2, 0.9);
+    EXPECT_EQ(c.Small_Deflection(), LimitingDeflection);
+    EXPECT_NEAR(c.p(0.01), 52.8, 1e-12);
+    // p = Es0 b y (1 - ln(y / y1) / (1 + ln 37.5)).
+    const double a = 1.0 / (1.0 + std::log(37.5));
+    EXPECT_NEAR(c.p(0.3), 5280.0 * 0.3 * (1.0 - a * std::log(12.5)), 1e-9);
+    EXPECT_NEAR(c.p(0.3), 718.8487858983895, 1e-8);
+    // The plateau takes ln 37.5 as 3.624: a little above the curve's end.
+    const double plateau = 0.0375 * (1.0 - a * 3.624) * 24.0 * 24.0 * 220.0;
+    EXPECT_NEAR(c.pmax, pmax, 1e-9);
+    EXPECT_NEAR(plateau, pmax, 1e-9);
+    EXPECT_EQ(c.Pu(), c.pmax);
+    EXPECT_EQ(c.p(0.9), c.pmax);
+    EXPECT_EQ(c.p(50.0), c.pmax);
+}
+
+TEST(Piedmont_Curve, ModulusOfEachFieldTest) {
+    struct Case {
+        int32_t test;
+        double value;  // psi, or blows/ft
+        double Es0;    // pci
+    };
+    // SPT 22 N60; CPT 0.118 qc (kPa) in pci, i.e. 0.8136 qc (psi); DMT 0.076 Edmt; PMT 0.235 Epmt.
+    for (const Case& k : {Case{Piedmont_SPT, 10.0, 220.0}, Case{Piedmont_CPT, 1000.0, 813.581360593824},
+                          Case{Piedmont_DMT, 2000.0, 152.0}, Case{Piedmont_PMT, 3000.0, 705.0}, Case{5, 3000.0, 705.0}}) {
+        EXPECT_NEAR(Piedmont_Es0(k.test, k.value, Units_US), k.Es0, 1e-9) << k.test;
+        // SI: the value in kPa (blows/0.3 m), Es0 in kN/m3.
+        const double v_si = k.test == Piedmont_SPT ? k.value : k.value * test::kPa_Per_Psi;
+        EXPECT_NEAR(Piedmont_Es0(k.test, v_si, Units_SI) / test::kN_m3_Per_Pci, k.Es0, 1e-6 * k.Es0) << k.test;
+    }
+}
 
 class Piedmont : public test::Model_Curve_Fixture {
 protected:

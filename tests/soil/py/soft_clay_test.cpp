@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
+#include "engine/model/codes.hpp"
 #include "soil/py/py_fixture.hpp"
 #include "soil/py/py_models.hpp"
+#include "soil/py/soft_clay.hpp"
 
 namespace torvi {
 namespace {
@@ -16,10 +19,95 @@ constexpr double c = 5.0;         // psi
 constexpr double g = 0.0347;      // pci
 constexpr double eps50 = 0.01;
 constexpr double y50 = 2.5 * eps50 * b;  // 0.6 in
-constexpr double Pi = 3.141592653589793;
+constexpr double Pi = std::numbers::pi;
+// The cube-root curve at 3 y50 over pu.
+const double Cyclic_Ratio = 0.5 * std::cbrt(3.0);
 
 // Matlock's ultimate resistance at depth z below the ground, in lb/in.
 double Pu(double z, double J = 0.5) { return std::min((3.0 + g * z / c + J * z / b) * c * b, 9.0 * c * b); }
+
+// The curve alone: the published example's soil at z = 60 in on level ground.
+Soft_Clay_Inputs Example(double z, bool cyclic = false) {
+    Soft_Clay_Inputs in;
+    in.zg = in.z = z;
+    in.b = b, in.c = c, in.gamma = g, in.J = 0.5, in.eps50 = eps50, in.cyclic = cyclic;
+    return in;
+}
+
+TEST(Soft_Clay_Curve, StaticCurveWorkedByHand) {
+    const Soft_Clay_Curve k = Soft_Clay_Curve_At(Example(60.0));
+    // Np = 3 + 0.0347 x 60 / 5 + 0.5 x 60 / 24 = 4.6664; pu = Np c b = 559.968 lb/in.
+    EXPECT_NEAR(k.pu, 559.968, 1e-9);
+    EXPECT_NEAR(k.pu_flat, 559.968, 1e-9);
+    EXPECT_NEAR(k.pu_deep, 1080.0, 1e-9);
+    EXPECT_NEAR(k.Pu(), 559.968, 1e-9);
+    EXPECT_NEAR(k.y50, 0.6, 1e-15);
+    // xr = 6 b c / (c J + b g) = 720 / 3.3328 in.
+    EXPECT_NEAR(k.xr, 720.0 / 3.3328, 1e-9);
+    EXPECT_NEAR(k.p(0.6), 279.984, 1e-9);
+    EXPECT_NEAR(k.p(0.6 / 8.0), 279.984 / 2.0, 1e-9);  // the cube root of 1/8
+    EXPECT_NEAR(k.p(8.0 * 0.6), 559.968, 1e-9);
+    EXPECT_EQ(k.p(100.0), k.pu);
+    // Below 1e-5 y50: the straight line whose tangent-to-secant ratio is a third.
+    EXPECT_NEAR(k.Small_Deflection(), 6e-6, 1e-20);
+    const double es = 0.5 * 559.968 * std::cbrt(1e-5) / (3e-5 * 0.6);
+    EXPECT_NEAR(k.Initial_Modulus(), es, 1e-9 * es);
+    EXPECT_NEAR(k.p(3e-6), 3e-6 * es, 1e-12);
+    // Deep: the flow-around value 9 c b caps Np.
+    EXPECT_NEAR(Soft_Clay_Curve_At(Example(600.0)).pu, 1080.0, 1e-9);
+    // Zero cohesion at the layer top: a finite pu_s and Np = 9 (no resistance).
+    Soft_Clay_Inputs top = Example(0.0);
+    top.c = 0.0;
+    const Soft_Clay_Curve k0 = Soft_Clay_Curve_At(top);
+    EXPECT_EQ(k0.pu_flat, 0.0);
+    EXPECT_EQ(k0.pu, 0.0);
+}
+
+TEST(Soft_Clay_Curve, CyclicCurveWorkedByHand) {
+    // Below xr (216.04 in): the plateau 0.5 cbrt(3) pu from 3 y50 on, pu = 9 c b.
+    const Soft_Clay_Curve deep = Soft_Clay_Curve_At(Example(300.0, true));
+    EXPECT_NEAR(deep.p(3.0 * 0.6), Cyclic_Ratio * 1080.0, 1e-9);
+    EXPECT_NEAR(deep.p(40.0), Cyclic_Ratio * 1080.0, 1e-9);
+    EXPECT_NEAR(deep.Pu(), Cyclic_Ratio * 1080.0, 1e-9);
+    // At 60 in, above xr: from 3 y50 down to p3 z / xr at 15 y50, flat beyond.
+    const Soft_Clay_Curve k = Soft_Clay_Curve_At(Example(60.0, true));
+    const double p3 = Cyclic_Ratio * 559.968;
+    const double p15 = p3 * 60.0 * 3.3328 / 720.0;
+    EXPECT_NEAR(k.p3, p3, 1e-9);
+    EXPECT_NEAR(k.p15, p15, 1e-9);
+    EXPECT_NEAR(k.p(9.0 * 0.6), (p3 + p15) / 2.0, 1e-9);
+    EXPECT_NEAR(k.p(15.0 * 0.6), p15, 1e-9);
+    EXPECT_NEAR(k.p(30.0), p15, 1e-9);
+    EXPECT_NEAR(k.Pu(), p3, 1e-9);
+}
+
+TEST(Soft_Clay_Curve, DefaultEpsilon50AndSlopeFactors) {
+    struct Case {
+        double c_psf, eps;
+    };
+    constexpr double kPa_Per_Psf = 6.894757293168 / 144.0;
+    for (const Case& k : {Case{499.9, 0.02}, Case{500.0, 0.01}, Case{999.0, 0.01}, Case{1000.0, 0.005},
+                          Case{3999.0, 0.005}, Case{4000.0, 0.004}}) {
+        EXPECT_EQ(Soft_Clay_Default_Eps50(k.c_psf / 144.0, Units_US), k.eps) << k.c_psf;
+        EXPECT_EQ(Soft_Clay_Default_Eps50(k.c_psf * kPa_Per_Psf * (1.0 + 1e-12), Units_SI), k.eps) << k.c_psf;
+    }
+    EXPECT_EQ(Soft_Clay_Default_Eps50(std::nan(""), Units_US), 0.0);
+    EXPECT_EQ(Soft_Clay_Default_Eps50(5.0, 0), 0.0);
+
+    // Ground rising at 10 degrees: the pile pushed up the slope (positive y)
+    // meets 1 / (1 + tan 10); pushed down it, cos 10 / (sqrt 2 cos 55).
+    const double theta = 10.0 * Pi / 180.0;
+    const double fa = 1.0 / (1.0 + std::tan(theta));
+    const double fb = std::cos(theta) / (std::sqrt(2.0) * std::cos(theta + Pi / 4.0));
+    const auto up = Soft_Clay_Slope_Factors_For(0.1, theta);
+    EXPECT_NEAR(up.factor, fa, 1e-12);
+    EXPECT_NEAR(up.positive, fa, 1e-12);
+    EXPECT_NEAR(up.negative, fb, 1e-10);
+    EXPECT_NEAR(Soft_Clay_Slope_Factors_For(-0.1, theta).factor, fb, 1e-10);
+    EXPECT_NEAR(Soft_Clay_Slope_Factors_For(-0.1, -theta).factor, fa, 1e-12);
+    EXPECT_EQ(Soft_Clay_Slope_Factors_For(0.0, theta).factor, 1.0);  // no direction yet
+    EXPECT_EQ(Soft_Clay_Slope_Factors_For(0.1, 0.0).factor, 1.0);    // level ground
+}
 
 class Soft_Clay : public test::PY_Fixture {
 protected:
@@ -59,11 +147,11 @@ TEST_F(Soft_Clay, CyclicCurve) {
     Run_Options.ib_LoadingCyclic = True_Value;
     const double xr = 6.0 * b / (g * b / c + 0.5);
     // At or below xr: 0.72 pu beyond 3 y50.
-    EXPECT_NEAR(Es_At(300.0, 10.0 * y50) * 10.0 * y50, 0.7211247851537042 * 9.0 * c * b, 1e-9);
+    EXPECT_NEAR(Es_At(300.0, 10.0 * y50) * 10.0 * y50, Cyclic_Ratio * 9.0 * c * b, 1e-9);
     EXPECT_NEAR(Es_At(300.0, 2.0 * y50) * 2.0 * y50, 0.5 * 9.0 * c * b * std::cbrt(2.0), 1e-9);
     // At xr / 2 the plateau falls linearly to half of it at 15 y50.
     const double z = xr / 2.0;
-    const double p3 = 0.7211247851537042 * Pu(z);
+    const double p3 = Cyclic_Ratio * Pu(z);
     EXPECT_NEAR(Es_At(z, 15.0 * y50) * 15.0 * y50, 0.5 * p3, 1e-9);
     EXPECT_NEAR(Es_At(z, 9.0 * y50) * 9.0 * y50, 0.75 * p3, 1e-9);
     EXPECT_NEAR(Es_At(z, 40.0 * y50) * 40.0 * y50, 0.5 * p3, 1e-9);
@@ -81,11 +169,14 @@ TEST_F(Soft_Clay, DefaultEpsilon50ByCohesion) {
         const double y = 2.5 * k.eps * b;
         EXPECT_NEAR(Es_At(600.0, y) * y, 0.5 * 9.0 * k.c_psf / 144.0 * b, 1e-9) << k.c_psf;
     }
-    // No unit system: no default, runtime error 37 without a message.
+    // No unit system: no default, runtime error 37, its block in the message file only.
     Run_Options.IUNITS = 0;
     Es_At(600.0, 1.0);
     EXPECT_EQ(Error_Code(), 237);
     EXPECT_EQ(Report(), "");
+    EXPECT_NE(Messages().find("**** Runtime Error No. 37 ****\n\nNo default value of epsilon-50 applies to the "
+                              "undrained cohesion of soil layer 1.\n"),
+              std::string::npos);
 }
 
 TEST_F(Soft_Clay, SmallDeflectionTakesTheTangentWithoutMultipliers) {

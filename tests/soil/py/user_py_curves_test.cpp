@@ -8,9 +8,49 @@
 
 #include "soil/py/py_fixture.hpp"
 #include "soil/py/py_models.hpp"
+#include "soil/py/user_py_curves.hpp"
+#include "soil/py_common.hpp"
 
 namespace torvi {
 namespace {
+
+// The layer's two curves at 0 and 240 in, read at xp along the pile.
+User_PY_Inputs Two_Curves(double xp) {
+    User_PY_Inputs in;
+    in.top = {{0.0, 0.5, 2.0}, {0.0, 100.0, 200.0}};
+    in.bottom = {{0.0, 0.5, 2.0}, {0.0, 300.0, 600.0}};
+    in.x_top = 0.0, in.x_bottom = 240.0, in.xp = xp;
+    return in;
+}
+
+TEST(User_PY_Curve, InterpolatedAlongEachCurveThenInDepth) {
+    // A quarter of the way down: 0.75 of the top curve and 0.25 of the bottom one.
+    const User_PY_Curve c = User_PY_Curve_At(Two_Curves(60.0));
+    EXPECT_DOUBLE_EQ(c.p(0.5), 0.75 * 100.0 + 0.25 * 300.0);
+    EXPECT_DOUBLE_EQ(c.p(1.25), 0.75 * 150.0 + 0.25 * 450.0);
+    EXPECT_DOUBLE_EQ(c.p(5.0), 0.75 * 200.0 + 0.25 * 600.0);  // flat beyond the last points
+    EXPECT_DOUBLE_EQ(c.Pu(), 300.0);
+    EXPECT_DOUBLE_EQ(c.Initial_Modulus(), 0.75 * 200.0 + 0.25 * 600.0);  // secants at the second points
+    EXPECT_EQ(c.Small_Deflection(), LimitingDeflection);
+    // Outside the two curve depths: no resistance.
+    const User_PY_Curve below = User_PY_Curve_At(Two_Curves(241.0));
+    EXPECT_EQ(below.p(1.0), 0.0);
+    EXPECT_EQ(below.Initial_Modulus(), 0.0);
+}
+
+TEST(User_PY_Curve, CurvesOfOneOrNoPoints) {
+    User_PY_Inputs in = Two_Curves(120.0);
+    in.top = {{0.3}, {50.0}};  // one point: its p at every deflection, no initial slope
+    in.bottom = {};            // none: no resistance
+    const User_PY_Curve c = User_PY_Curve_At(in);
+    EXPECT_DOUBLE_EQ(c.p(0.1), 25.0);
+    EXPECT_DOUBLE_EQ(c.p(3.0), 25.0);
+    EXPECT_EQ(c.Initial_Modulus(), 0.0);
+    // Both curves at one depth: the top one.
+    in = Two_Curves(100.0);
+    in.x_bottom = in.x_top = 100.0;
+    EXPECT_DOUBLE_EQ(User_PY_Curve_At(in).p(1.25), 150.0);
+}
 
 class User_Curves : public test::PY_Fixture {
 protected:
