@@ -42,12 +42,13 @@ inline int Stiff_Clay_Band(double c, const double (&limits)[3]) {
 // Factor on the wedge resistance of a clay under an effective ground slope
 // (radians, with its sign) for a deflection y with its sign: the wedge is
 // weaker, 1 / (1 + tan b), when y has the sign of the slope, and stronger,
-// cos b sin 45 / cos(b + 45), against it; 1 on level ground.
-inline double Clay_Slope_Factor(double slope, double y) {
+// cos b sin 45 / cos(b + 45), against it; 1 on level ground. sin45 is
+// sin 45 degrees as the criteria take it.
+inline double Clay_Slope_Factor(double slope, double y, double sin45 = std::numbers::sqrt2 / 2.0) {
     const double beta = std::fabs(slope);
     if (beta <= 1e-20) return 1.0;
     if ((y > 1e-20) == (slope > 1e-20)) return 1.0 / (1.0 + std::tan(beta));
-    return std::cos(beta) * (std::numbers::sqrt2 / 2.0) / std::cos(beta + Pi / 4.0);
+    return std::cos(beta) * sin45 / std::cos(beta + Pi / 4.0);
 }
 
 // k at depth x of stiff clay layer l from the layer's top and bottom values;
