@@ -128,8 +128,8 @@ double Default_k(double c, double phi_d, double gamma, bool us, bool cyclic) {
             band = j;
             break;
         }
-    const double* clay = us ? (cyclic ? StiffClayKCyclicUS : StiffClayKStaticUS)
-                            : (cyclic ? StiffClayKCyclicSI : StiffClayKStaticSI);
+    const double* clay =
+        us ? (cyclic ? StiffClayKCyclicUS : StiffClayKStaticUS) : (cyclic ? StiffClayKCyclicSI : StiffClayKStaticSI);
 
     // Above the water table where the unit weight is over 77.8829 pcf (12.225 kN/m3).
     const bool above_water = us ? gamma > 77.8829 / Cu_In_Per_Cu_Ft : gamma > 12.225;
@@ -138,7 +138,8 @@ double Default_k(double c, double phi_d, double gamma, bool us, bool cyclic) {
     const double sand_below_us[3] = {20.0, 60.0, 125.0};
     const double sand_above_si[3] = {6786.18, 24430.24, 61075.6};
     const double sand_below_si[3] = {5428.94, 16286.83, 33930.9};
-    const double* sand = us ? (above_water ? sand_above_us : sand_below_us) : (above_water ? sand_above_si : sand_below_si);
+    const double* sand =
+        us ? (above_water ? sand_above_us : sand_below_us) : (above_water ? sand_above_si : sand_below_si);
     return clay[band] + sand[row];
 }
 
@@ -198,26 +199,27 @@ struct Cemented_Silt_Model {
         in.slope = Pile_Geometry_Data.EffectiveSlope;
         const double beta_s = std::fabs(in.slope);
         if (in.phi < beta_s) {
-            Raise_Error({.kind = Error_Kind::Runtime,
-                         .n = 23,
-                         .details = {"A runtime error occurred due to the input ground slope angle being greater ",
-                                     "than the angle of friction for cemented silt for layer " + Format_I(l, 0) + ".",
-                                     "", "Problem:  The angle of the ground slope can not be greater than the angle of ",
-                                     "          friction for cemented silt.", "",
-                                     "Solution: Set the value for slope angle to be less than the angle of friction ",
-                                     "          or convert the layer into an equivalent strength clay layer.", ""},
-                         .blank_lines_before = 0});
+            Raise_Error(
+                {.kind = Error_Kind::Runtime,
+                 .n = 23,
+                 .details = {"A runtime error occurred due to the input ground slope angle being greater ",
+                             "than the angle of friction for cemented silt for layer " + Format_I(l, 0) + ".", "",
+                             "Problem:  The angle of the ground slope can not be greater than the angle of ",
+                             "          friction for cemented silt.", "",
+                             "Solution: Set the value for slope angle to be less than the angle of friction ",
+                             "          or convert the layer into an equivalent strength clay layer.", ""},
+                 .blank_lines_before = 0});
             return std::nullopt;
         }
         if (std::pow(std::cos(beta_s), 2) - std::pow(std::cos(in.phi), 2) < 1e-10 && in.c <= 0.0) {
-            Raise_Error({.n = 11,
-                         .details = {"An error was detected in the input data when computing a p-y.",
-                                     "curve using the criteria for silt for layer " + Format_I(l, 0) + ".", "",
-                                     "Problem:  The angle of the ground slope can not be greater ",
-                                     "than the internal friction angle of cohesionless silt.", "",
-                                     "Solution:  Set the value for slope angle to be less than ",
-                                     "the angle of friction.", ""},
-                         .blank_lines_before = 0});
+            Raise_Error(
+                {.n = 11,
+                 .details = {"An error was detected in the input data when computing a p-y.",
+                             "curve using the criteria for silt for layer " + Format_I(l, 0) + ".", "",
+                             "Problem:  The angle of the ground slope can not be greater ",
+                             "than the internal friction angle of cohesionless silt.", "",
+                             "Solution:  Set the value for slope angle to be less than ", "the angle of friction.", ""},
+                 .blank_lines_before = 0});
             return std::nullopt;
         }
         in.y = PY_Signed_Deflection(i, s.x);
@@ -233,11 +235,13 @@ struct Cemented_Silt_Model {
         auto details = [&](Unit u) -> std::vector<std::string> {
             const char d = Decimal_Of(u);
             return {"Problem:  A negative or zero value of cohesion was input for Layer " + Format_I(l, 0) + ",",
-                    "          a soil defined as cemented silt.", "",
+                    "          a soil defined as cemented silt.",
+                    "",
                     "          Layer = " + Format_I(l, 0) + ", Depth = " + Format_F(x, 0, 3, d) + " " +
                         PY_Label(Unit_Labels.Lbl_Length) + ", c = " + Format_F(c, 0, 4, d) + " " +
                         PY_Label(Unit_Labels.Lbl_Stress),
-                    "", "Solution: Please revise and correct the input data. ",
+                    "",
+                    "Solution: Please revise and correct the input data. ",
                     "          Both cohesion and friction angle should be non-zero for cemented silt."};
         };
         Raise_Error({.n = 48,
@@ -249,7 +253,8 @@ struct Cemented_Silt_Model {
     // The report gives the block, the curve's values and an empty line; the
     // message file the heading and the two lines alone.
     static void Raise_No_Curve_Shape(int32_t l, const Curve& c) {
-        const std::string problem = "Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.";
+        const std::string problem =
+            "Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.";
         const std::string solution = "Solution: Check the input data for the cemented c-phi soil layers.";
         Raise_Error({.kind = Error_Kind::Runtime,
                      .n = 46,
@@ -290,7 +295,8 @@ struct Cemented_Silt_Model {
         depth_line("Equiv. depth of p-y curve below ground surface", in.z);
         h.Pile_Diameter(in.b);
         h.Value("Avg. eff. unit weight to depth", in.gamma, 12, 5, PY_Label(lbl.Lbl_Subgrade_Modulus));
-        if (us) h.Value("Average Effective Unit Weight", in.gamma * Cu_In_Per_Cu_Ft, 12, 3, PY_Label(lbl.Lbl_Unit_Weight));
+        if (us)
+            h.Value("Average Effective Unit Weight", in.gamma * Cu_In_Per_Cu_Ft, 12, 3, PY_Label(lbl.Lbl_Unit_Weight));
         h.Value("Undrained cohesion", in.c, 12, 3, PY_Label(lbl.Lbl_Stress));
         if (us) h.Value("Undrained cohesion", in.c * Sq_In_Per_Sq_Ft, 12, 3, PY_Label(lbl.Lbl_Soil_Stress));
         h.Value("Angle of friction, phi", c.phi_d, 12, 3, "deg.");

@@ -9,16 +9,16 @@ namespace torvi {
 // cohesion in psi (kPa), effective unit weight in pci (kN/m3), k in pci
 // (kN/m3), angles in radians.
 struct Cemented_Silt_Inputs {
-    double zg = 0;      // depth below the ground surface
-    double z = 0;       // equivalent depth (layering correction)
-    double b = 0;       // pile width
-    double c = 0;       // cohesion at the depth; 0 gives no cohesive part
-    double phi = 0;     // friction angle
-    double gamma = 0;   // average effective unit weight above the depth
-    double k = 0;       // initial modulus of subgrade reaction (the line is k z y)
-    double J = 0.5;     // the soft clay factor J of the cohesive part (dimensionless)
-    double slope = 0;   // effective ground slope with its sign; 0 on level ground
-    double y = 0;       // deflection with its sign: which side of the slope the pile pushes
+    double zg = 0;     // depth below the ground surface
+    double z = 0;      // equivalent depth (layering correction)
+    double b = 0;      // pile width
+    double c = 0;      // cohesion at the depth; 0 gives no cohesive part
+    double phi = 0;    // friction angle
+    double gamma = 0;  // average effective unit weight above the depth
+    double k = 0;      // initial modulus of subgrade reaction (the line is k z y)
+    double J = 0.5;    // the soft clay factor J of the cohesive part (dimensionless)
+    double slope = 0;  // effective ground slope with its sign; 0 on level ground
+    double y = 0;      // deflection with its sign: which side of the slope the pile pushes
     bool cyclic = false;
 };
 

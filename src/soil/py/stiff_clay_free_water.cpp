@@ -86,8 +86,8 @@ Stiff_Clay_Free_Water_Curve Stiff_Clay_Free_Water_Curve_At(const Stiff_Clay_Free
     c.pc = std::min(c.pct, c.pcd);
     c.y50 = in.eps50 * in.b;
     c.kz = in.k * in.zg;
-    c.p_residual = in.cyclic ? c.pc * (0.936 * c.Ac - 0.4182 * c.As)
-                             : c.pc * (0.5 * std::sqrt(6.0 * c.As) - 0.411 - 0.75 * c.As);
+    c.p_residual =
+        in.cyclic ? c.pc * (0.936 * c.Ac - 0.4182 * c.As) : c.pc * (0.5 * std::sqrt(6.0 * c.As) - 0.411 - 0.75 * c.As);
     c.p_peak = in.cyclic ? c.Ac * c.pc : c.pc * Static_Peak_Fraction(c.As);
     return c;
 }
@@ -147,8 +147,7 @@ struct Stiff_Clay_Free_Water_Model {
                                      "stiff clay with free water.", "",
                                      "Problem:  A zero was input for the cohesion of a stiff clay. ", "",
                                      "Solution:  Check and compare the values of shear strength and revise the ",
-                                     "input so that the strength values are correct for the soil type specified.",
-                                     ""},
+                                     "input so that the strength values are correct for the soil type specified.", ""},
                          .blank_lines_before = 0});
             return std::nullopt;
         }
@@ -187,7 +186,8 @@ struct Stiff_Clay_Free_Water_Model {
     }
 
     bool Check_Modulus(int32_t, const Curve& c, double, double es) {
-        if (!c.cyclic && std::isnan(es)) Write_Line(Unit::Messages, "Not-a-Number error in stiff clay with water at line 502");
+        if (!c.cyclic && std::isnan(es))
+            Write_Line(Unit::Messages, "Not-a-Number error in stiff clay with water at line 502");
         return true;
     }
 

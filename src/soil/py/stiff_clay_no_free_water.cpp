@@ -78,9 +78,7 @@ struct Stiff_Clay_No_Free_Water_Model {
         double pm = 1.0, ym = 1.0;
         // Without k the secant below y0 carries the multipliers, unlike the
         // initial modulus of the other curves.
-        double Initial_Modulus() const {
-            return with_k ? kz : pm / ym * 0.5 * pu * std::pow(y50 / y0, 0.75) / y50;
-        }
+        double Initial_Modulus() const { return with_k ? kz : pm / ym * 0.5 * pu * std::pow(y50 / y0, 0.75) / y50; }
     };
     static constexpr bool Follows_Soil_Movement = true;
     static constexpr bool Stores_Load_Term = true;
@@ -169,8 +167,8 @@ struct Stiff_Clay_No_Free_Water_Model {
             h.Value("Depth of p-y curve below ground surface", PY_Report_Depth(in.zg), 12, 3, depth);
             h.Value("Depth of top of layer " + Format_I(l, 0) + " below pile head",
                     PY_Report_Depth(Soil_Layer_Data.XLayerTop(l)), 12, 3, depth);
-            h.Value("Equiv. depth of p-y curve below ground surface", PY_Report_Depth(c.pu == c.pcd ? in.zg : in.z),
-                    12, 3, depth);
+            h.Value("Equiv. depth of p-y curve below ground surface", PY_Report_Depth(c.pu == c.pcd ? in.zg : in.z), 12,
+                    3, depth);
             h.Pile_Diameter(in.b);
             h.Value("Ground slope angle", geo.GroundSlope * Deg_Per_Rad, 12, 3, "degrees");
             h.Value("Pile batter angle", geo.PileBatter * Deg_Per_Rad, 12, 3, "degrees");
@@ -198,13 +196,14 @@ struct Stiff_Clay_No_Free_Water_Model {
                 PY_Report_Depth(Soil_Layer_Data.XLayerTop(l)), 12, 3, PY_Label(lbl.Lbl_Depth));
         h.Value("Depth of p-y curve below pile head", PY_Report_Depth(x), 12, 3, depth);
         h.Value("Depth of p-y curve below ground surface", PY_Report_Depth(in.zg), 12, 3, depth);
-        h.Value(cyclic ? "Equivalent Depth of p-y curve" : "Equivalent depth of p-y curve", PY_Report_Depth(in.z), 12, 3,
-                depth);
+        h.Value(cyclic ? "Equivalent Depth of p-y curve" : "Equivalent depth of p-y curve", PY_Report_Depth(in.z), 12,
+                3, depth);
         h.Pile_Diameter(in.b);
         h.Value("Undrained cohesion", us ? in.c * Sq_In_Per_Sq_Ft : in.c, 12, 3,
                 PY_Label(us ? lbl.Lbl_Soil_Stress : lbl.Lbl_Stress));
-        h.Value(cyclic ? "Average Eff. Unit Weight" : "Average eff. unit weight", us ? in.gamma * Cu_In_Per_Cu_Ft : in.gamma,
-                12, us ? 3 : 5, PY_Label(us ? lbl.Lbl_Unit_Weight : lbl.Lbl_Subgrade_Modulus));
+        h.Value(cyclic ? "Average Eff. Unit Weight" : "Average eff. unit weight",
+                us ? in.gamma * Cu_In_Per_Cu_Ft : in.gamma, 12, us ? 3 : 5,
+                PY_Label(us ? lbl.Lbl_Unit_Weight : lbl.Lbl_Subgrade_Modulus));
         h.Value(cyclic ? "kpy" : "k_py", in.k, 12, 0, PY_Label(lbl.Lbl_Subgrade_Modulus));
         h.Value(cyclic ? "Epsilon-50" : "Epsilon_50", in.eps50, 12, 5, "");
         h.Value("Pct", c.pct, 12, 3, line_load);

@@ -11,16 +11,16 @@ namespace torvi {
 // cohesion in psi (kPa), effective unit weight in pci (kN/m3), k in pci
 // (kN/m3), slope in radians.
 struct Stiff_Clay_No_Free_Water_Inputs {
-    double zg = 0;      // depth below the ground surface
-    double z = 0;       // equivalent depth (layering correction)
-    double b = 0;       // pile width
-    double c = 0;       // undrained cohesion at the depth
-    double gamma = 0;   // average effective unit weight above the depth
-    double eps50 = 0;   // strain at half the peak deviator stress (dimensionless)
-    double k = 0;       // initial modulus of subgrade reaction (with_k only)
-    double N = 1;       // number of load cycles, 1 or more (stretches the cyclic curve)
-    double slope = 0;   // effective ground slope with its sign; 0 on level ground
-    double y = 0;       // deflection with its sign, on sloping ground: which side the pile pushes
+    double zg = 0;     // depth below the ground surface
+    double z = 0;      // equivalent depth (layering correction)
+    double b = 0;      // pile width
+    double c = 0;      // undrained cohesion at the depth
+    double gamma = 0;  // average effective unit weight above the depth
+    double eps50 = 0;  // strain at half the peak deviator stress (dimensionless)
+    double k = 0;      // initial modulus of subgrade reaction (with_k only)
+    double N = 1;      // number of load cycles, 1 or more (stretches the cyclic curve)
+    double slope = 0;  // effective ground slope with its sign; 0 on level ground
+    double y = 0;      // deflection with its sign, on sloping ground: which side the pile pushes
     bool cyclic = false;
     bool with_k = false;  // "StfClyAK": the curve limited by k zg y
 };
