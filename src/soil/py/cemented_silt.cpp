@@ -8,9 +8,14 @@
 // initial line k z y by a parabola or straight lines.
 // Inputs: US customary runs inches, lb, psi (cohesion), pci (unit weight and
 // k), degrees; SI runs metres, kN, kPa, kN/m3, degrees.
+#include "soil/py/cemented_silt.hpp"
+
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
+#include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
@@ -18,7 +23,7 @@
 #include "soil/py/py_models.hpp"
 #include "soil/py/sand_factors.hpp"
 #include "soil/py/stiff_clay_factors.hpp"
-#include "soil/py_common.hpp"
+#include "soil/py_node_loop.hpp"
 #include "soil/soil_properties.hpp"
 
 namespace torvi {
@@ -28,8 +33,88 @@ namespace {
 // Slope of the straight line through (x1, y1) and (x2, y2).
 double fn_Line_Slope(double x2, double y1, double x1, double y2) { return (y2 - y1) / (x2 - x1); }
 
-constexpr double pi = 3.141592653589793;
-constexpr double QuarterPi = 0.7853981633974483;
+void Build_Shape(Cemented_Silt_Curve& c, double b) {
+    c.y_m = b / 60.0;
+    c.y_u = 3.0 * b / 80.0;
+    c.m = (c.p_u - c.p_m) / (c.y_u - c.y_m);
+    c.n = c.p_m / (std::fabs(c.m) * c.y_m);
+    c.C = c.n == 0.0 ? 0.0 : c.p_m / std::pow(c.y_m, 1.0 / c.n);
+    c.y_k = c.kz == 0.0 ? 0.0 : std::pow(c.C / c.kz, c.n / (c.n - 1.0));
+    c.y_1 = fn_Line_Slope(c.kz, 0.0, c.m, c.p_m - c.m * c.y_m);
+    c.y_2 = fn_Line_Slope(c.kz, 0.0, 0.0, c.p_u);
+    c.p_1 = c.kz * c.y_1;
+    // No resistance at all (no strength, or at the ground surface without
+    // cohesion): the flat curve p = 0.
+    if (c.p_u <= 0.0 || c.y_2 >= c.y_u)
+        c.type = 3;
+    else if (c.y_m <= c.y_1 && c.y_1 < c.y_u)
+        c.type = 2;
+    else if (c.y_k >= 0.0 && c.y_k < c.y_m)
+        c.type = 1;
+}
+
+}  // namespace
+
+double Cemented_Silt_Curve::p(double y) const {
+    switch (type) {
+        case 1:
+            if (y < y_k) return kz * y;
+            if (y <= y_m) return C * std::pow(y, 1.0 / n);
+            return y <= y_u ? p_m + m * (y - y_m) : p_u;
+        case 2:
+            if (y < y_1) return kz * y;
+            return y < y_u ? p_1 + m * (y - y_1) : p_u;
+        case 3: return y < y_2 ? kz * y : p_u;
+        default: return 0.0;
+    }
+}
+
+double Cemented_Silt_Curve::Pu() const {
+    switch (type) {
+        case 1: return std::max(p_m, p_u);
+        case 2: return std::max(p_1, p_u);
+        case 3: return p_u;
+        default: return 0.0;
+    }
+}
+
+Cemented_Silt_Curve Cemented_Silt_Curve_At(const Cemented_Silt_Inputs& in) {
+    Cemented_Silt_Curve c;
+    const double beta_s = std::fabs(in.slope);
+    c.A = fn_Table10_Interpolate(in.z, in.b, in.cyclic ? SandACyclicTable : SandAStaticTable, SandDepthRatioTable);
+    c.B = fn_Table10_Interpolate(in.z, in.b, in.cyclic ? SandBCyclicTable : SandBStaticTable, SandDepthRatioTable);
+    const Sand_Coefficients sc = Sand_Coefficients_For(in.phi, beta_s);
+
+    // Frictional resistance, as for sand, with the slope factor by the
+    // direction of deflection against the slope.
+    const double psd = Sand_Flow_Resistance(sc, in.gamma, in.zg, in.b);
+    c.ps = psd;
+    if (beta_s <= 1e-20) {
+        c.ps = std::min(Sand_Wedge_Resistance(sc, in.gamma, in.zg, in.z, in.b, 0.0, 1.0), psd);
+    } else {
+        const double t = std::tan(beta_s) * std::tan(sc.beta);
+        double F = 1.0;
+        if (in.y != 1.0E-14 && in.slope != 1.0E-14) F = (in.y > 1.0E-14) == (in.slope > 1.0E-14) ? 1.0 + t : 1.0 - t;
+        if (F > 1e-20) c.ps = std::min(Sand_Wedge_Resistance(sc, in.gamma, in.zg, in.z, in.b, t, F), psd);
+    }
+
+    // Cohesive resistance of the soft-clay form; none without cohesion.
+    if (in.c > 0.0) {
+        double Np = 3.0 + in.gamma * in.zg / in.c + in.J * in.z / in.b;
+        Np *= Clay_Slope_Factor(in.slope, in.y);
+        c.pc = std::min(in.c * in.b * Np, 9.0 * in.c * in.b);
+    }
+
+    // The cohesive part counts in the ultimate resistance as in the
+    // resistance at y_m.
+    c.kz = in.k * in.z;
+    c.p_m = 1.5 * c.ps + c.pc;
+    c.p_u = c.A * c.ps + c.pc;
+    Build_Shape(c, in.b);
+    return c;
+}
+
+namespace {
 
 // Default k (pci, kN/m3): a clay part by the cohesion band and the loading,
 // and a sand part by the friction angle and the water table.
@@ -43,16 +128,18 @@ double Default_k(double c, double phi_d, double gamma, bool us, bool cyclic) {
             band = j;
             break;
         }
-    const double* clay = us ? (cyclic ? StiffClayKCyclicUS : StiffClayKStaticUS)
-                            : (cyclic ? StiffClayKCyclicSI : StiffClayKStaticSI);
+    const double* clay =
+        us ? (cyclic ? StiffClayKCyclicUS : StiffClayKStaticUS) : (cyclic ? StiffClayKCyclicSI : StiffClayKStaticSI);
 
-    const bool above_water = us ? gamma > 0.04507112268518519 : gamma > 12.225;
+    // Above the water table where the unit weight is over 77.8829 pcf (12.225 kN/m3).
+    const bool above_water = us ? gamma > 77.8829 / Cu_In_Per_Cu_Ft : gamma > 12.225;
     const int row = phi_d <= 30.0 ? 0 : (phi_d <= 36.0 ? 1 : 2);
     const double sand_above_us[3] = {25.0, 90.0, 225.0};
     const double sand_below_us[3] = {20.0, 60.0, 125.0};
     const double sand_above_si[3] = {6786.18, 24430.24, 61075.6};
     const double sand_below_si[3] = {5428.94, 16286.83, 33930.9};
-    const double* sand = us ? (above_water ? sand_above_us : sand_below_us) : (above_water ? sand_above_si : sand_below_si);
+    const double* sand =
+        us ? (above_water ? sand_above_us : sand_below_us) : (above_water ? sand_above_si : sand_below_si);
     return clay[band] + sand[row];
 }
 
@@ -67,299 +154,245 @@ double Layer_k(int32_t l, double x, double c, double phi_d, double gamma, bool u
     return kt + (kb - kt) * (x - L.XLayerTop(l)) / (L.XLayerBottom(l) - L.XLayerTop(l));
 }
 
-struct Silt_Curve {
-    int type = 0;  // 1 parabolic, 2 tri-linear, 3 bi-linear; 0 none
-    double kz, y_m, y_u, p_m, p_u;
-    double m, n, C, y_k, y_1, y_2, p_1;
+const PY_Plot_Labels Silt_Labels{"Line 7:  Cemented silt p-y curve depth (in), no. p-y points on curve no. ",
+                                 "Line 7:  Cemented silt p-y curve depth (m), no. p-y points on curve no. ",
+                                 "cemented c-phi"};
 
-    double p(double y) const {
-        switch (type) {
-            case 1:
-                if (y < y_k) return kz * y;
-                if (y <= y_m) return C * std::pow(y, 1.0 / n);
-                return y <= y_u ? p_m + m * (y - y_m) : p_u;
-            case 2:
-                if (y < y_1) return kz * y;
-                return y < y_u ? p_1 + m * (y - y_1) : p_u;
-            case 3: return y < y_2 ? kz * y : p_u;
-            default: return 0.0;
-        }
-    }
-};
-
-Silt_Curve Build_Curve(double kz, double b, double p_m, double p_u) {
-    Silt_Curve c{};
-    c.kz = kz;
-    c.y_m = b / 60.0;
-    c.y_u = 3.0 * b / 80.0;
-    c.p_m = p_m;
-    c.p_u = p_u;
-    c.m = (p_u - p_m) / (c.y_u - c.y_m);
-    c.n = p_m / (std::fabs(c.m) * c.y_m);
-    c.C = c.n == 0.0 ? 0.0 : p_m / std::pow(c.y_m, 1.0 / c.n);
-    c.y_k = kz == 0.0 ? 0.0 : std::pow(c.C / kz, c.n / (c.n - 1.0));
-    c.y_1 = fn_Line_Slope(kz, 0.0, c.m, p_m - c.m * c.y_m);
-    c.y_2 = fn_Line_Slope(kz, 0.0, 0.0, p_u);
-    c.p_1 = kz * c.y_1;
-    // No resistance at all (no strength, or at the ground surface without
-    // cohesion): the flat curve p = 0.
-    if (p_u <= 0.0 || c.y_2 >= c.y_u) c.type = 3;
-    else if (c.y_m <= c.y_1 && c.y_1 < c.y_u) c.type = 2;
-    else if (c.y_k >= 0.0 && c.y_k < c.y_m) c.type = 1;
-    return c;
-}
-
-struct Silt_Report_Values {
-    int32_t l;
-    double x, zg, z, b, gamma, c, phi_d, k, A, B, ps, pc;
-    const Silt_Curve* curve;
-};
-
-void Write_Report_Rows(const Silt_Report_Values& v, bool with_equivalent_top) {
-    const bool us = PY_US_Units();
-    const std::string depth = PY_Label(Unit_Labels.Lbl_Depth);
-    const std::string length = PY_Label(Unit_Labels.Lbl_Length);
-    const std::string load = PY_Label(Unit_Labels.Lbl_Line_Load);
-    const std::string layer = Format_I(v.l, 0);
-    const double ground = Pile_Property_Table.XGroundSurface;
-    auto depth_line = [&](const std::string& text, double d) {
-        Write_PY_Field_Line(text, PY_F_Field(PY_Report_Depth(d), 12, 3), depth);
+struct Cemented_Silt_Model {
+    struct Curve : Cemented_Silt_Curve {
+        Cemented_Silt_Inputs in;
+        double phi_d = 0;
     };
-    Write_PY_Field_Line("Soil Layer Number", Format_I(v.l, 12));
-    depth_line("Depth of top of Layer " + layer + " below pile head", Soil_Layer_Data.XLayerTop(v.l));
-    depth_line("Depth of p-y curve below pile head", ground + v.zg);
-    depth_line("Depth of p-y curve below ground surface", v.zg);
-    if (with_equivalent_top) {
-        const double eq_top = PY_Equivalent_Layer_Top(v.l);
-        depth_line("Equiv. depth of top of Layer " + layer + " below pile head", ground + eq_top);
-        depth_line("Equiv. depth of top of Layer " + layer + " below ground surface", eq_top);
+    static constexpr bool Follows_Soil_Movement = true;
+    static constexpr bool Stores_Load_Term = true;
+
+    std::optional<Curve> Curve_At(int32_t l, int32_t i, const PY_Station& s, bool /*report*/) {
+        if (Error_Raised()) return std::nullopt;
+        Curve cv;
+        Cemented_Silt_Inputs& in = cv.in;
+        in.zg = s.zg;
+        in.b = s.b;
+        in.cyclic = Is_True(Run_Options.ib_LoadingCyclic);
+        in.J = PY_Work_Data.J_SoftClay;
+        in.gamma = fn_Gamma_Avg_to_Depth_X(s.x);
+        if (Error_Raised()) return std::nullopt;
+        in.c = fn_Cu_at_Depth_X(s.x);
+        if (Error_Raised()) return std::nullopt;
+        // The layer top may carry the strength of a cohesionless layer above.
+        if (in.c < 1e-10 && s.x > Soil_Layer_Data.XLayerTop(l)) {
+            Raise_No_Cohesion(l, s.x, in.c);
+            return std::nullopt;
+        }
+        cv.phi_d = fn_Phi_at_Depth_X(s.x);
+        if (Error_Raised()) return std::nullopt;
+        in.phi = cv.phi_d * Rad_Per_Deg;
+        if (in.phi < 1e-10) {
+            Raise_Error({.n = 10,
+                         .details = {"Problem:  A negative or zero value was input for the friction angle for a silt.",
+                                     "", "Solution:  Please revise and correct the input data. ",
+                                     "Both cohesion and friction angle must be non-zero for the cemented silt soil."},
+                         .blank_lines_before = 0});
+            return std::nullopt;
+        }
+        in.k = Layer_k(l, s.x, in.c, cv.phi_d, in.gamma, PY_US_Units(), in.cyclic);
+        in.z = Layered_Equivalent_Depth(l, s.x);
+        in.slope = Pile_Geometry_Data.EffectiveSlope;
+        const double beta_s = std::fabs(in.slope);
+        if (in.phi < beta_s) {
+            Raise_Error(
+                {.kind = Error_Kind::Runtime,
+                 .n = 23,
+                 .details = {"A runtime error occurred due to the input ground slope angle being greater ",
+                             "than the angle of friction for cemented silt for layer " + Format_I(l, 0) + ".", "",
+                             "Problem:  The angle of the ground slope can not be greater than the angle of ",
+                             "          friction for cemented silt.", "",
+                             "Solution: Set the value for slope angle to be less than the angle of friction ",
+                             "          or convert the layer into an equivalent strength clay layer.", ""},
+                 .blank_lines_before = 0});
+            return std::nullopt;
+        }
+        if (std::pow(std::cos(beta_s), 2) - std::pow(std::cos(in.phi), 2) < 1e-10 && in.c <= 0.0) {
+            Raise_Error(
+                {.n = 11,
+                 .details = {"An error was detected in the input data when computing a p-y.",
+                             "curve using the criteria for silt for layer " + Format_I(l, 0) + ".", "",
+                             "Problem:  The angle of the ground slope can not be greater ",
+                             "than the internal friction angle of cohesionless silt.", "",
+                             "Solution:  Set the value for slope angle to be less than ", "the angle of friction.", ""},
+                 .blank_lines_before = 0});
+            return std::nullopt;
+        }
+        in.y = PY_Signed_Deflection(i, s.x);
+        static_cast<Cemented_Silt_Curve&>(cv) = Cemented_Silt_Curve_At(in);
+        if (cv.type == 0) {
+            Raise_No_Curve_Shape(l, cv);
+            return std::nullopt;
+        }
+        return cv;
     }
-    depth_line("Equiv. depth of p-y curve below ground surface", v.z);
-    Write_PY_Pile_Diameter_Line(v.b);
-    Write_PY_Field_Line("Avg. eff. unit weight to depth", PY_F_Field(v.gamma, 12, 5),
-                        PY_Label(Unit_Labels.Lbl_Subgrade_Modulus));
-    if (us)
-        Write_PY_Field_Line("Average Effective Unit Weight", PY_F_Field(v.gamma * 1728.0, 12, 3),
-                            PY_Label(Unit_Labels.Lbl_Unit_Weight));
-    Write_PY_Field_Line("Undrained cohesion", PY_F_Field(v.c, 12, 3), PY_Label(Unit_Labels.Lbl_Stress));
-    if (us)
-        Write_PY_Field_Line("Undrained cohesion", PY_F_Field(v.c * 144.0, 12, 3), PY_Label(Unit_Labels.Lbl_Soil_Stress));
-    Write_PY_Field_Line("Angle of friction, phi", PY_F_Field(v.phi_d, 12, 3), "deg.");
-    Write_PY_Field_Line("k (interp. from input)", PY_F_Field(v.k, 12, 3), PY_Label(Unit_Labels.Lbl_Subgrade_Modulus));
-    Write_PY_Field_Line("x/B ratio", PY_F_Field(v.z / v.b, 12, 3));
-    Write_PY_Field_Line("A parameter = fn(x/B)", PY_F_Field(v.A, 12, 5));
-    Write_PY_Field_Line("B parameter = fn(x/B)", PY_F_Field(v.B, 12, 5));
-    Write_PY_Field_Line("ym = b/60", PY_F_Field(v.curve->y_m, 12, 5), length);
-    Write_PY_Field_Line("yu = 3b/80", PY_F_Field(v.curve->y_u, 12, 5), length);
-    Write_PY_Field_Line("Pu,phi", PY_F_Field(v.ps, 12, 3), load);
-    Write_PY_Field_Line("Pu,c", PY_F_Field(v.pc, 12, 3), load);
-    Write_PY_Field_Line("Pm = 1.5 Pu,phi + 1.0 Pu,c", PY_F_Field(v.curve->p_m, 12, 3), load);
-    Write_PY_Field_Line("Pu = A Pu,phi + Pu,c", PY_F_Field(v.curve->p_u, 12, 3), load);
-}
 
-void Raise_No_Cohesion(int32_t l, double x, double c) {
-    for (Unit u : {Unit::Messages, Unit::Report}) {
-        const char d = Decimal_Of(u);
-        Write_Block(u, {"**** Input Data Error No. 48 ****", "",
-                        "Problem:  A negative or zero value of cohesion was input for Layer " + Format_I(l, 0) + ",",
-                        "          a soil defined as cemented silt.", "",
-                        "          Layer = " + Format_I(l, 0) + ", Depth = " + Format_F(x, 0, 3, d) + " " +
-                            PY_Label(Unit_Labels.Lbl_Length) + ", c = " + Format_F(c, 0, 4, d) + " " +
-                            PY_Label(Unit_Labels.Lbl_Stress),
-                        "", "Solution: Please revise and correct the input data. ",
-                        "          Both cohesion and friction angle should be non-zero for cemented silt."});
+    static void Raise_No_Cohesion(int32_t l, double x, double c) {
+        auto details = [&](Unit u) -> std::vector<std::string> {
+            const char d = Decimal_Of(u);
+            return {"Problem:  A negative or zero value of cohesion was input for Layer " + Format_I(l, 0) + ",",
+                    "          a soil defined as cemented silt.",
+                    "",
+                    "          Layer = " + Format_I(l, 0) + ", Depth = " + Format_F(x, 0, 3, d) + " " +
+                        PY_Label(Unit_Labels.Lbl_Length) + ", c = " + Format_F(c, 0, 4, d) + " " +
+                        PY_Label(Unit_Labels.Lbl_Stress),
+                    "",
+                    "Solution: Please revise and correct the input data. ",
+                    "          Both cohesion and friction angle should be non-zero for cemented silt."};
+        };
+        Raise_Error({.n = 48,
+                     .details = details(Unit::Report),
+                     .blank_lines_before = 0,
+                     .message_details = details(Unit::Messages)});
     }
-    Record_Input_Error(48);
-}
 
-void Raise_No_Friction() {
-    for (Unit u : {Unit::Messages, Unit::Report})
-        Write_Block(u, {"**** Input Data Error No. 10 ****", "",
-                        "Problem:  A negative or zero value was input for the friction angle for a silt.", "",
-                        "Solution:  Please revise and correct the input data. ",
-                        "Both cohesion and friction angle must be non-zero for the cemented silt soil."});
-    Record_Input_Error(10);
-}
+    // The report gives the block, the curve's values and an empty line; the
+    // message file the heading and the two lines alone.
+    static void Raise_No_Curve_Shape(int32_t l, const Curve& c) {
+        const std::string problem =
+            "Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.";
+        const std::string solution = "Solution: Check the input data for the cemented c-phi soil layers.";
+        Raise_Error({.kind = Error_Kind::Runtime,
+                     .n = 46,
+                     .details = {problem, solution, ""},
+                     .blank_lines_before = 1,
+                     .units = Error_Units::Report});
+        PY_Heading rows;
+        Rows(l, c, false, rows);
+        Write_PY_Heading(rows);
+        Raise_Error({.kind = Error_Kind::Runtime,
+                     .n = 46,
+                     .details = {problem, solution},
+                     .blank_lines_before = 0,
+                     .units = Error_Units::Messages,
+                     .blank_after_heading = false});
+    }
 
-void Raise_Slope_Above_Friction(int32_t l) {
-    for (Unit u : {Unit::Messages, Unit::Report})
-        Write_Block(u, {"**** Runtime Error No. 23 ****", "",
-                        "A runtime error occurred due to the input ground slope angle being greater ",
-                        "than the angle of friction for cemented silt for layer " + Format_I(l, 0) + ".", "",
-                        "Problem:  The angle of the ground slope can not be greater than the angle of ",
-                        "          friction for cemented silt.", "",
-                        "Solution: Set the value for slope angle to be less than the angle of friction ",
-                        "          or convert the layer into an equivalent strength clay layer.", ""});
-    Record_Runtime_Error(23);
-}
+    // The values of the curve, in the heading and after error 46.
+    static void Rows(int32_t l, const Curve& c, bool with_equivalent_top, PY_Heading& h) {
+        const bool us = PY_US_Units();
+        const auto& lbl = Unit_Labels;
+        const auto& in = c.in;
+        const std::string depth = PY_Label(lbl.Lbl_Depth);
+        const std::string length = PY_Label(lbl.Lbl_Length);
+        const std::string load = PY_Label(lbl.Lbl_Line_Load);
+        const std::string layer = Format_I(l, 0);
+        const double ground = Pile_Property_Table.XGroundSurface;
+        auto depth_line = [&](const std::string& text, double d) { h.Value(text, PY_Report_Depth(d), 12, 3, depth); };
+        h.Integer("Soil Layer Number", l, 12);
+        depth_line("Depth of top of Layer " + layer + " below pile head", Soil_Layer_Data.XLayerTop(l));
+        depth_line("Depth of p-y curve below pile head", ground + in.zg);
+        depth_line("Depth of p-y curve below ground surface", in.zg);
+        if (with_equivalent_top) {
+            const double eq_top = PY_Equivalent_Layer_Top(l);
+            depth_line("Equiv. depth of top of Layer " + layer + " below pile head", ground + eq_top);
+            depth_line("Equiv. depth of top of Layer " + layer + " below ground surface", eq_top);
+        }
+        depth_line("Equiv. depth of p-y curve below ground surface", in.z);
+        h.Pile_Diameter(in.b);
+        h.Value("Avg. eff. unit weight to depth", in.gamma, 12, 5, PY_Label(lbl.Lbl_Subgrade_Modulus));
+        if (us)
+            h.Value("Average Effective Unit Weight", in.gamma * Cu_In_Per_Cu_Ft, 12, 3, PY_Label(lbl.Lbl_Unit_Weight));
+        h.Value("Undrained cohesion", in.c, 12, 3, PY_Label(lbl.Lbl_Stress));
+        if (us) h.Value("Undrained cohesion", in.c * Sq_In_Per_Sq_Ft, 12, 3, PY_Label(lbl.Lbl_Soil_Stress));
+        h.Value("Angle of friction, phi", c.phi_d, 12, 3, "deg.");
+        h.Value("k (interp. from input)", in.k, 12, 3, PY_Label(lbl.Lbl_Subgrade_Modulus));
+        h.Value("x/B ratio", in.z / in.b, 12, 3);
+        h.Value("A parameter = fn(x/B)", c.A, 12, 5);
+        h.Value("B parameter = fn(x/B)", c.B, 12, 5);
+        h.Value("ym = b/60", c.y_m, 12, 5, length);
+        h.Value("yu = 3b/80", c.y_u, 12, 5, length);
+        h.Value("Pu,phi", c.ps, 12, 3, load);
+        h.Value("Pu,c", c.pc, 12, 3, load);
+        h.Value("Pm = 1.5 Pu,phi + 1.0 Pu,c", c.p_m, 12, 3, load);
+        h.Value("Pu = A Pu,phi + Pu,c", c.p_u, 12, 3, load);
+    }
 
-void Raise_Slope_Not_Flatter(int32_t l) {
-    for (Unit u : {Unit::Messages, Unit::Report})
-        Write_Block(u, {"**** Input Data Error No. 11 ****", "",
-                        "An error was detected in the input data when computing a p-y.",
-                        "curve using the criteria for silt for layer " + Format_I(l, 0) + ".", "",
-                        "Problem:  The angle of the ground slope can not be greater ",
-                        "than the internal friction angle of cohesionless silt.", "",
-                        "Solution:  Set the value for slope angle to be less than ", "the angle of friction.", ""});
-    Record_Input_Error(11);
-}
+    bool Check_Modulus(int32_t, const Curve&, double, double es) {
+        if (es < 0.0) Write_Line(Unit::Messages, "An error ocurred");
+        return true;
+    }
 
-void Raise_No_Curve_Shape(const Silt_Report_Values& v) {
-    const std::string problem = "Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.";
-    const std::string solution = "Solution: Check the input data for the cemented c-phi soil layers.";
-    Write_Block(Unit::Report, {"", "**** Runtime Error No. 46 ****", "", problem, solution, ""});
-    Write_Report_Rows(v, false);
-    Write_Block(Unit::Messages, {"**** Runtime Error No. 46 ****", problem, solution});
-    Record_Runtime_Error(46);
-}
+    void Heading(int32_t l, const PY_Station& s, const Curve& c, PY_Heading& h) {
+        const std::string length = PY_Label(Unit_Labels.Lbl_Length);
+        const std::string load = PY_Label(Unit_Labels.Lbl_Line_Load);
+        h.Text("").Text("");
+        h.Text(c.in.cyclic ? "p-y Curve Computed Using the Cyclic Criteria for Cemented Silt"
+                           : "p-y Curve Computed Using the Static Criteria for Cemented Silt");
+        h.Text("");
+        Rows(l, c, true, h);
+        switch (c.type) {
+            case 1:
+                h.Text("This is a type 1 curve, including the parabolic section, with Yk < Ym < Yu.");
+                h.Value("Slope m from point m to point u", c.m, 12, 5);
+                h.Value("Parabola exponent n", c.n, 12, 5);
+                h.Value("S", c.C, 12, 5);
+                h.Value("yk", c.y_k, 12, 5, length);
+                h.Value("Pk", c.kz * c.y_k, 12, 3, load);
+                break;
+            case 2:
+                h.Text("This is a type 2 (tri-linear) curve with Ym < Ymu < Yu.");
+                h.Value("Ymu", c.y_1, 12, 5, length);
+                h.Value("Pmu", c.p_1, 12, 5, load);
+                break;
+            default:
+                h.Text("This is a type 3 (bi-linear) curve with Yu < Yur.");
+                h.Value("Yur", c.y_2, 12, 5, length);
+                h.Value("Pur", c.p_u, 12, 5, load);
+                break;
+        }
+        h.Value("p-multiplier", s.pm, 12, 5);
+        h.Value("y-multiplier", s.ym, 12, 5);
+    }
+
+    // The points of each part of the curve, and one beyond y_u.
+    PY_Curve_Values Report_Deflections(const Curve& c) {
+        PY_Curve_Values y{};
+        for (int j = 1; j <= NumPYCurvePoints; ++j) {
+            double yj = 0.0;
+            if (c.type == 1) {
+                if (j == 2)
+                    yj = c.y_k;
+                else if (j >= 3 && j <= 14)
+                    yj = c.y_k + (j - 2) * (c.y_m - c.y_k) / 13.0;
+                else if (j == 15)
+                    yj = c.y_m;
+                else if (j == 16)
+                    yj = c.y_u;
+                else if (j == 17)
+                    yj = 1.05 * c.y_u;
+            } else if (c.type == 2) {
+                if (j <= 14)
+                    yj = (j - 1) * c.y_1 / 14.0;
+                else if (j == 15)
+                    yj = c.y_1;
+                else if (j == 16)
+                    yj = c.y_u;
+                else
+                    yj = 1.05 * c.y_u;
+            } else {
+                // A curve without an initial slope (k z = 0) is flat at 0:
+                // print it over the span of a curve that reaches y_u.
+                const double y2 = std::isfinite(c.y_2) && c.y_2 > 0.0 ? c.y_2 : c.y_u;
+                yj = j <= 16 ? (j - 1) * y2 / 15.0 : 1.05 * y2;
+            }
+            y[static_cast<std::size_t>(j - 1)] = yj;
+        }
+        return y;
+    }
+
+    const PY_Plot_Labels& Labels(const Curve&) { return Silt_Labels; }
+};
 
 }  // namespace
 
 void Compute_PY_Cemented_Silt(int32_t l) {
-    if (Pile_Solution_State.i_pyFirst > Pile_Solution_State.i_pyLast) return;
-    const bool report = PY_Report_Mode();
-    const bool us = PY_US_Units();
-    const bool cyclic = Is_True(Run_Options.ib_LoadingCyclic);
-    const double s_eff = Pile_Geometry_Data.EffectiveSlope;
-    const double beta_s = std::fabs(s_eff);
-    const double J = PY_Work_Data.J_SoftClay;
-    const PY_Plot_Labels labels{"Line 7:  Cemented silt p-y curve depth (in), no. p-y points on curve no. ",
-                                "Line 7:  Cemented silt p-y curve depth (m), no. p-y points on curve no. ",
-                                "cemented c-phi"};
-
-    for (int32_t i = Pile_Solution_State.i_pyFirst; i <= Pile_Solution_State.i_pyLast; ++i) {
-        const auto [x, zg, b, pm, ym] = PY_Station_At(i);
-        if (Error_Raised()) return;
-        const double gamma = fn_Gamma_Avg_to_Depth_X(x);
-        if (Error_Raised()) return;
-        const double c = fn_Cu_at_Depth_X(x);
-        if (Error_Raised()) return;
-        // The layer top may carry the strength of a cohesionless layer above.
-        if (c < 1e-10 && x > Soil_Layer_Data.XLayerTop(l)) {
-            Raise_No_Cohesion(l, x, c);
-            return;
-        }
-        const double phi_d = fn_Phi_at_Depth_X(x);
-        if (Error_Raised()) return;
-        const double phi = phi_d * pi / 180.0;
-        if (phi < 1e-10) {
-            Raise_No_Friction();
-            return;
-        }
-        const double k = Layer_k(l, x, c, phi_d, gamma, us, cyclic);
-        const double z = Layered_Equivalent_Depth(l, x);
-        const double A = fn_Table10_Interpolate(z, b, cyclic ? SandACyclicTable : SandAStaticTable, SandDepthRatioTable);
-        const double B = fn_Table10_Interpolate(z, b, cyclic ? SandBCyclicTable : SandBStaticTable, SandDepthRatioTable);
-        if (phi < beta_s) {
-            Raise_Slope_Above_Friction(l);
-            return;
-        }
-        const double D = std::pow(std::cos(beta_s), 2) - std::pow(std::cos(phi), 2);
-        if (D < 1e-10 && c <= 0.0) {
-            Raise_Slope_Not_Flatter(l);
-            return;
-        }
-        const Sand_Coefficients sc = Sand_Coefficients_For(phi, beta_s);
-
-        // Frictional resistance, as for sand, with the slope factor by the
-        // direction of deflection against the slope.
-        const double psd = Sand_Flow_Resistance(sc, gamma, zg, b);
-        double ps = psd;
-        const double dy = PY_Signed_Deflection(i, x);
-        if (beta_s <= 1e-20) {
-            ps = std::min(Sand_Wedge_Resistance(sc, gamma, zg, z, b, 0.0, 1.0), psd);
-        } else {
-            const double t = std::tan(beta_s) * std::tan(sc.beta);
-            double F = 1.0;
-            if (dy != 1.0E-14 && s_eff != 1.0E-14) F = (dy > 1.0E-14) == (s_eff > 1.0E-14) ? 1.0 + t : 1.0 - t;
-            if (F > 1e-20) ps = std::min(Sand_Wedge_Resistance(sc, gamma, zg, z, b, t, F), psd);
-        }
-
-        // Cohesive resistance of the soft-clay form; none without cohesion.
-        double pc = 0.0;
-        if (c > 0.0) {
-            double Np = 3.0 + gamma * zg / c + J * z / b;
-            if (beta_s > 1e-20) {
-                const bool alike = (dy > 1e-20) == (s_eff > 1e-20);
-                Np *= alike ? 1.0 / (1.0 + std::tan(beta_s))
-                            : std::cos(beta_s) * 0.7071067811865476 / std::cos(beta_s + QuarterPi);
-            }
-            pc = std::min(c * b * Np, 9.0 * c * b);
-        }
-
-        // The cohesive part counts in the ultimate resistance as in the
-        // resistance at y_m.
-        const Silt_Curve curve = Build_Curve(k * z, b, 1.5 * ps + pc, A * ps + pc);
-        const Silt_Report_Values values{l, x, zg, z, b, gamma, c, phi_d, k, A, B, ps, pc, &curve};
-        if (curve.type == 0) {
-            Raise_No_Curve_Shape(values);
-            return;
-        }
-
-        if (!report) {
-            auto& es = Pile_Node_Data.EsNode(i);
-            const double yr = PY_Relative_Deflection(i, ym, true);
-            es = yr < LimitingDeflection ? curve.kz : pm * curve.p(yr) / (ym * yr);
-            if (es < 0.0) Write_Line(Unit::Messages, "An error ocurred");
-            Store_PY_Load_Term(i);
-            continue;
-        }
-
-        Write_Empty_Lines(Unit::Report, 2);
-        Write_Line(Unit::Report, cyclic ? "p-y Curve Computed Using the Cyclic Criteria for Cemented Silt"
-                                        : "p-y Curve Computed Using the Static Criteria for Cemented Silt");
-        Write_Line(Unit::Report, "");
-        Write_Report_Rows(values, true);
-        const std::string length = PY_Label(Unit_Labels.Lbl_Length);
-        const std::string load = PY_Label(Unit_Labels.Lbl_Line_Load);
-        switch (curve.type) {
-            case 1:
-                Write_Line(Unit::Report, "This is a type 1 curve, including the parabolic section, with Yk < Ym < Yu.");
-                Write_PY_Field_Line("Slope m from point m to point u", PY_F_Field(curve.m, 12, 5));
-                Write_PY_Field_Line("Parabola exponent n", PY_F_Field(curve.n, 12, 5));
-                Write_PY_Field_Line("S", PY_F_Field(curve.C, 12, 5));
-                Write_PY_Field_Line("yk", PY_F_Field(curve.y_k, 12, 5), length);
-                Write_PY_Field_Line("Pk", PY_F_Field(curve.kz * curve.y_k, 12, 3), load);
-                break;
-            case 2:
-                Write_Line(Unit::Report, "This is a type 2 (tri-linear) curve with Ym < Ymu < Yu.");
-                Write_PY_Field_Line("Ymu", PY_F_Field(curve.y_1, 12, 5), length);
-                Write_PY_Field_Line("Pmu", PY_F_Field(curve.p_1, 12, 5), load);
-                break;
-            default:
-                Write_Line(Unit::Report, "This is a type 3 (bi-linear) curve with Yu < Yur.");
-                Write_PY_Field_Line("Yur", PY_F_Field(curve.y_2, 12, 5), length);
-                Write_PY_Field_Line("Pur", PY_F_Field(curve.p_u, 12, 5), load);
-                break;
-        }
-        Write_PY_Field_Line("p-multiplier", PY_F_Field(pm, 12, 5));
-        Write_PY_Field_Line("y-multiplier", PY_F_Field(ym, 12, 5));
-
-        PY_Curve_Values y{}, p{};
-        for (int j = 1; j <= NumPYCurvePoints; ++j) {
-            double yj = 0.0;
-            if (curve.type == 1) {
-                if (j == 2) yj = curve.y_k;
-                else if (j >= 3 && j <= 14) yj = curve.y_k + (j - 2) * (curve.y_m - curve.y_k) / 13.0;
-                else if (j == 15) yj = curve.y_m;
-                else if (j == 16) yj = curve.y_u;
-                else if (j == 17) yj = 1.05 * curve.y_u;
-            } else if (curve.type == 2) {
-                if (j <= 14) yj = (j - 1) * curve.y_1 / 14.0;
-                else if (j == 15) yj = curve.y_1;
-                else if (j == 16) yj = curve.y_u;
-                else yj = 1.05 * curve.y_u;
-            } else {
-                // A curve without an initial slope (k z = 0) is flat at 0:
-                // print it over the span of a curve that reaches y_u.
-                const double y2 = std::isfinite(curve.y_2) && curve.y_2 > 0.0 ? curve.y_2 : curve.y_u;
-                yj = j <= 16 ? (j - 1) * y2 / 15.0 : 1.05 * y2;
-            }
-            y[static_cast<std::size_t>(j - 1)] = ym * yj;
-            p[static_cast<std::size_t>(j - 1)] = pm * curve.p(yj);
-        }
-        Write_PY_Curve(i, labels, y, p);
-    }
+    Cemented_Silt_Model m;
+    Run_PY_Node_Loop(l, m);
 }
 
 }  // namespace torvi

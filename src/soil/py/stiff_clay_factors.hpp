@@ -5,7 +5,11 @@
 // criteria (Reese, Cox and Koop 1975; Welch and Reese 1972) share. Cohesion in
 // psi (kPa), k in pci (kN/m3). Shared by the stiff clay and cemented silt
 // curves and by the layering correction.
+#include <cmath>
 #include <cstdint>
+#include <numbers>
+
+#include "engine/model/constants.hpp"
 
 namespace torvi {
 
@@ -13,7 +17,8 @@ double fn_As_Stiff_Clay(const double& r);
 double fn_Ac_Stiff_Clay(const double& r);
 
 // Upper cohesion limits of bands 1 to 3 (1000, 2000, 4000 psf), in psi.
-inline constexpr double StiffClayBandsUS[3] = {6.944444444444445, 13.88888888888889, 27.77777777777778};
+inline constexpr double StiffClayBandsUS[3] = {1000.0 / Sq_In_Per_Sq_Ft, 2000.0 / Sq_In_Per_Sq_Ft,
+                                               4000.0 / Sq_In_Per_Sq_Ft};
 // The same limits converted exactly to kPa, as the free-water criteria and the
 // layering correction take them; the other criteria keep their own rounding.
 inline constexpr double StiffClayBandsSI[3] = {47.88025898033334, 95.76051796066668, 191.52103592133335};
@@ -32,6 +37,18 @@ inline int Stiff_Clay_Band(double c, const double (&limits)[3]) {
     int band = 0;
     while (band < 3 && c >= limits[band]) ++band;
     return band;
+}
+
+// Factor on the wedge resistance of a clay under an effective ground slope
+// (radians, with its sign) for a deflection y with its sign: the wedge is
+// weaker, 1 / (1 + tan b), when y has the sign of the slope, and stronger,
+// cos b sin 45 / cos(b + 45), against it; 1 on level ground. sin45 is
+// sin 45 degrees as the criteria take it.
+inline double Clay_Slope_Factor(double slope, double y, double sin45 = std::numbers::sqrt2 / 2.0) {
+    const double beta = std::fabs(slope);
+    if (beta <= 1e-20) return 1.0;
+    if ((y > 1e-20) == (slope > 1e-20)) return 1.0 / (1.0 + std::tan(beta));
+    return std::cos(beta) * sin45 / std::cos(beta + Pi / 4.0);
 }
 
 // k at depth x of stiff clay layer l from the layer's top and bottom values;

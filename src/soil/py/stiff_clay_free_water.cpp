@@ -5,54 +5,92 @@
 // both limited by the initial line k z y.
 // Inputs in internal units: depths and widths in in (m), cohesion in psi
 // (kPa), effective unit weight in pci (kN/m3), k in pci (kN/m3).
+#include "soil/py/stiff_clay_free_water.hpp"
+
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
+#include "engine/model/codes.hpp"
+#include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "soil/layering_correction.hpp"
 #include "soil/py/py_models.hpp"
 #include "soil/py/stiff_clay_factors.hpp"
-#include "soil/py_common.hpp"
+#include "soil/py_node_loop.hpp"
 #include "soil/soil_properties.hpp"
 
 namespace torvi {
 
 namespace {
 
-// k of the cohesion bands in kN/m3, converted exactly from the pci values.
-constexpr double KStaticSI[4] = {67861.775, 135723.55, 271447.1, 542894.2};
-constexpr double KCyclicSI[4] = {27144.71, 54289.42, 108578.84, 217157.68};
+// The static curve without the initial line, in units of pc, against u = y / (As y50).
+double Static_Fraction(double As, double u) {
+    if (u <= 1.0) return 0.5 * std::sqrt(As * u);
+    return 0.5 * std::sqrt(As * u) - 0.055 * std::pow(u - 1.0, 1.25);
+}
 
-struct Stiff_Clay_Curve {
-    bool cyclic = false;
-    double pc = 0.0, y50 = 0.0, As = 0.0, Ac = 0.0, kz = 0.0;
-
-    double Unlimited(double y) const {
-        if (!cyclic) {
-            const double ya = As * y50;
-            if (y <= ya) return 0.5 * pc * std::sqrt(y / y50);
-            if (y <= 6.0 * ya) return 0.5 * pc * std::sqrt(y / y50) - 0.055 * pc * std::pow(y / ya - 1.0, 1.25);
-            if (y <= 18.0 * ya) return 0.5 * pc * std::sqrt(6.0 * As) - 0.411 * pc - 0.0625 * pc * (y - 6.0 * ya) / y50;
-            return 0.5 * pc * std::sqrt(6.0 * As) - 0.411 * pc - 0.75 * As * pc;
-        }
-        const double yp = 4.1 * As * y50;
-        if (y <= 0.6 * yp) return Ac * pc * (1.0 - std::pow(std::fabs((y - 0.45 * yp) / (0.45 * yp)), 2.5));
-        if (y <= 1.8 * yp) return 0.936 * Ac * pc - 0.085 * pc * (y - 0.6 * yp) / y50;
-        return 0.936 * Ac * pc - 0.102 * pc * yp / y50;
+// The peak of the static curve lies on its softening part, where
+// 0.25 sqrt(As / u) = 0.06875 (u - 1)^0.25 for some u in (1, 6); the slope
+// falls with u, so bisection finds it.
+double Static_Peak_Fraction(double As) {
+    double lo = 1.0;
+    double hi = 6.0;
+    for (int n = 0; n < 100; ++n) {
+        const double u = 0.5 * (lo + hi);
+        if (0.25 * std::sqrt(As / u) > 0.06875 * std::pow(u - 1.0, 0.25))
+            lo = u;
+        else
+            hi = u;
     }
-    double p(double y) const { return std::min(Unlimited(y), kz * y); }
-};
-
-const PY_Plot_Labels Static_Labels{
-    "Line 7:  Stiff clay with free water p-y curve depth (in), no. p-y points on curve no. ",
-    "Line 7:  Stiff clay with free water p-y curve depth (m), no. p-y points on curve no. ",
-    "static stiff clay w/free water"};
-const PY_Plot_Labels Cyclic_Labels{Static_Labels.line7_uscs, Static_Labels.line7_si, "cyclic stiff clay w/free water"};
+    return Static_Fraction(As, lo);
+}
 
 }  // namespace
+
+double Stiff_Clay_Free_Water_Curve::p(double y) const {
+    double q = 0.0;
+    if (!cyclic) {
+        const double ya = As * y50;
+        if (y <= ya)
+            q = 0.5 * pc * std::sqrt(y / y50);
+        else if (y <= 6.0 * ya)
+            q = 0.5 * pc * std::sqrt(y / y50) - 0.055 * pc * std::pow(y / ya - 1.0, 1.25);
+        else if (y <= 18.0 * ya)
+            q = 0.5 * pc * std::sqrt(6.0 * As) - 0.411 * pc - 0.0625 * pc * (y - 6.0 * ya) / y50;
+        else
+            q = 0.5 * pc * std::sqrt(6.0 * As) - 0.411 * pc - 0.75 * As * pc;
+    } else {
+        const double yp = 4.1 * As * y50;
+        if (y <= 0.6 * yp)
+            q = Ac * pc * (1.0 - std::pow(std::fabs((y - 0.45 * yp) / (0.45 * yp)), 2.5));
+        else if (y <= 1.8 * yp)
+            q = 0.936 * Ac * pc - 0.085 * pc * (y - 0.6 * yp) / y50;
+        else
+            q = 0.936 * Ac * pc - 0.102 * pc * yp / y50;
+    }
+    return std::min(q, kz * y);
+}
+
+Stiff_Clay_Free_Water_Curve Stiff_Clay_Free_Water_Curve_At(const Stiff_Clay_Free_Water_Inputs& in) {
+    Stiff_Clay_Free_Water_Curve c;
+    c.cyclic = in.cyclic;
+    const double r = in.z / in.b;
+    c.As = fn_As_Stiff_Clay(r);
+    c.Ac = fn_Ac_Stiff_Clay(r);
+    c.pct = (2.0 * in.ca * in.b + in.gamma * in.b * in.zg + 2.83 * in.ca * in.z) * Clay_Slope_Factor(in.slope, in.y);
+    c.pcd = 11.0 * in.c * in.b;
+    c.pc = std::min(c.pct, c.pcd);
+    c.y50 = in.eps50 * in.b;
+    c.kz = in.k * in.zg;
+    c.p_residual =
+        in.cyclic ? c.pc * (0.936 * c.Ac - 0.4182 * c.As) : c.pc * (0.5 * std::sqrt(6.0 * c.As) - 0.411 - 0.75 * c.As);
+    c.p_peak = in.cyclic ? c.Ac * c.pc : c.pc * Static_Peak_Fraction(c.As);
+    return c;
+}
 
 double fn_As_Stiff_Clay(const double& r) {
     if (r > 3.3) return 0.6;
@@ -72,179 +110,187 @@ double Stiff_Clay_Layer_k(int32_t l, double x) {
     return kb == kt ? kt : kt + (kb - kt) * (x - soil.XLayerTop(l)) / (soil.XLayerBottom(l) - soil.XLayerTop(l));
 }
 
-void Compute_PY_Stiff_Clay_Free_Water(int32_t l) {
-    const auto& st = Pile_Solution_State;
-    if (st.i_pyFirst > st.i_pyLast) return;
-    const bool report = PY_Report_Mode();
-    const bool cyclic = Is_True(Run_Options.ib_LoadingCyclic);
-    const int32_t units = Run_Options.IUNITS;
-    const bool us = units != 2;
-    const auto& geo = Pile_Geometry_Data;
-    const auto& lbl = Unit_Labels;
-    auto& soil = Soil_Layer_Data;
-    const double s_eff = geo.EffectiveSlope;
-    const double beta_s = std::fabs(s_eff);
-    double c_prev = 0.0;
-    double G = 0.0;  // kept from the previous index when the direction is undecided
+namespace {
 
-    for (int32_t i = st.i_pyFirst; i <= st.i_pyLast; ++i) {
-        const auto [x, zg, b, pmult, ymult] = PY_Station_At(i);
-        const double c = fn_Cu_at_Depth_X(x);
-        if (Error_Raised()) return;
+// k of the cohesion bands in kN/m3: the pci values times 271.4471.
+constexpr double KStaticSI[4] = {67861.775, 135723.55, 271447.1, 542894.2};
+constexpr double KCyclicSI[4] = {27144.71, 54289.42, 108578.84, 217157.68};
 
-        if (i > st.i_pyFirst && c < 1e-10) {
-            const auto block = {
-                std::string("**** Input Data Error No. 14 ****"),
-                std::string(""),
-                std::string("An error was detected in the input data used to compute p-y curves in "),
-                std::string("stiff clay with free water."),
-                std::string(""),
-                std::string("Problem:  A zero was input for the cohesion of a stiff clay. "),
-                std::string(""),
-                std::string("Solution:  Check and compare the values of shear strength and revise the "),
-                std::string("input so that the strength values are correct for the soil type specified."),
-                std::string("")};
-            for (Unit u : {Unit::Report, Unit::Messages})
-                Write_Block(u, block);
-            Record_Input_Error(14);
-            return;
+const PY_Plot_Labels Static_Labels{
+    "Line 7:  Stiff clay with free water p-y curve depth (in), no. p-y points on curve no. ",
+    "Line 7:  Stiff clay with free water p-y curve depth (m), no. p-y points on curve no. ",
+    "static stiff clay w/free water"};
+const PY_Plot_Labels Cyclic_Labels{Static_Labels.line7_uscs, Static_Labels.line7_si, "cyclic stiff clay w/free water"};
+
+struct Stiff_Clay_Free_Water_Model {
+    struct Curve : Stiff_Clay_Free_Water_Curve {
+        Stiff_Clay_Free_Water_Inputs in;
+    };
+    static constexpr bool Follows_Soil_Movement = true;
+    static constexpr bool Stores_Load_Term = true;
+
+    double c_prev = 0.0;  // cohesion of the previous index, for the average below the first layer
+
+    std::optional<Curve> Curve_At(int32_t l, int32_t i, const PY_Station& s, bool /*report*/) {
+        const int32_t first = Pile_Solution_State.i_pyFirst;
+        const int32_t units = Run_Options.IUNITS;
+        Curve cv;
+        Stiff_Clay_Free_Water_Inputs& in = cv.in;
+        in.zg = s.zg;
+        in.b = s.b;
+        in.cyclic = Is_True(Run_Options.ib_LoadingCyclic);
+        in.c = fn_Cu_at_Depth_X(s.x);
+        if (Error_Raised()) return std::nullopt;
+        if (i > first && in.c < 1e-10) {
+            Raise_Error({.n = 14,
+                         .details = {"An error was detected in the input data used to compute p-y curves in ",
+                                     "stiff clay with free water.", "",
+                                     "Problem:  A zero was input for the cohesion of a stiff clay. ", "",
+                                     "Solution:  Check and compare the values of shear strength and revise the ",
+                                     "input so that the strength values are correct for the soil type specified.", ""},
+                         .blank_lines_before = 0});
+            return std::nullopt;
         }
-        if (units == 1) {
-            if (c < 3.4722222222222223) Register_Strength_Range_Warning(3051);
-            if (c > 55.55555555555556) Register_Strength_Range_Warning(3052);
-        } else if (units == 2) {
-            if (c < 23.940129) Register_Strength_Range_Warning(3053);
-            if (c > 383.04206667) Register_Strength_Range_Warning(3054);
+        // The advised range of cohesion: 500 to 8000 psf.
+        if (units == Units_US) {
+            if (in.c < 500.0 / Sq_In_Per_Sq_Ft) Register_Strength_Range_Warning(3051);
+            if (in.c > 8000.0 / Sq_In_Per_Sq_Ft) Register_Strength_Range_Warning(3052);
+        } else if (units == Units_SI) {
+            if (in.c < 23.940129) Register_Strength_Range_Warning(3053);
+            if (in.c > 383.04206667) Register_Strength_Range_Warning(3054);
         }
 
-        const double gamma = fn_Gamma_Avg_to_Depth_X(x);
-        if (Error_Raised()) return;
-        double ca = 0.0;
+        in.gamma = fn_Gamma_Avg_to_Depth_X(s.x);
+        if (Error_Raised()) return std::nullopt;
         if (l == 1) {
-            ca = fn_Cu_Avg_to_Depth_X(x);
-            if (Error_Raised()) return;
+            in.ca = fn_Cu_Avg_to_Depth_X(s.x);
+            if (Error_Raised()) return std::nullopt;
         } else {
-            ca = i == st.i_pyFirst ? c : (c_prev + c) / 2.0;
+            in.ca = i == first ? in.c : (c_prev + in.c) / 2.0;
         }
-        c_prev = c;
+        c_prev = in.c;
 
-        const int band = Stiff_Clay_Band(c, units == 2 ? StiffClayBandsSI : StiffClayBandsUS);
-        double k = Stiff_Clay_Layer_k(l, x);
-        if (soil.Subgrade_k_Top(l) <= 0.0) {
-            if (units == 1) k = cyclic ? StiffClayKCyclicUS[band] : StiffClayKStaticUS[band];
-            if (units == 2) k = cyclic ? KCyclicSI[band] : KStaticSI[band];
+        const int band = Stiff_Clay_Band(in.c, units == Units_SI ? StiffClayBandsSI : StiffClayBandsUS);
+        in.k = Stiff_Clay_Layer_k(l, s.x);
+        if (Soil_Layer_Data.Subgrade_k_Top(l) <= 0.0) {
+            if (units == Units_US) in.k = in.cyclic ? StiffClayKCyclicUS[band] : StiffClayKStaticUS[band];
+            if (units == Units_SI) in.k = in.cyclic ? KCyclicSI[band] : KStaticSI[band];
         }
+        in.eps50 = fn_Eps50_at_Depth_X(s.x);
+        if (in.eps50 <= 0.0 && (units == Units_US || units == Units_SI)) in.eps50 = StiffClayEps50Band[band];
+        in.z = Layered_Equivalent_Depth(l, s.x);
+        in.slope = Pile_Geometry_Data.EffectiveSlope;
+        if (std::fabs(in.slope) > 1e-20) in.y = PY_Signed_Deflection(i, s.x);
+        static_cast<Stiff_Clay_Free_Water_Curve&>(cv) = Stiff_Clay_Free_Water_Curve_At(in);
+        return cv;
+    }
 
-        double eps50 = fn_Eps50_at_Depth_X(x);
-        if (eps50 <= 0.0 && (units == 1 || units == 2)) eps50 = StiffClayEps50Band[band];
-        const double z = Layered_Equivalent_Depth(l, x);
-        const double r = z / b;
-        const double As = fn_As_Stiff_Clay(r);
-        const double Ac = fn_Ac_Stiff_Clay(r);
+    bool Check_Modulus(int32_t, const Curve& c, double, double es) {
+        if (!c.cyclic && std::isnan(es))
+            Write_Line(Unit::Messages, "Not-a-Number error in stiff clay with water at line 502");
+        return true;
+    }
 
-        double pct = 2.0 * ca * b + gamma * b * zg + 2.83 * ca * z;
-        if (beta_s > 1e-20) {
-            const double y = PY_Signed_Deflection(i, x);
-            const int dy = y > 1e-20 ? 1 : (y < 1e-20 ? -1 : 0);
-            const int ds = s_eff > 1e-20 ? 1 : (s_eff < 1e-20 ? -1 : 0);
-            if (dy != 0 && ds != 0)
-                G = dy == ds ? 1.0 / (1.0 + std::tan(beta_s))
-                             : std::cos(beta_s) * 0.7071067811865476 / std::cos(beta_s + 0.7853981633974483);
-            pct *= G;
-        }
-        const double pcd = 11.0 * c * b;
-        Stiff_Clay_Curve curve;
-        curve.cyclic = cyclic;
-        curve.pc = std::min(pct, pcd);
-        curve.y50 = eps50 * b;
-        curve.As = As;
-        curve.Ac = Ac;
-        curve.kz = k * zg;
-
-        if (!report) {
-            auto& es = Pile_Node_Data.EsNode(i);
-            const double yr = PY_Relative_Deflection(i, ymult, true);
-            es = yr < LimitingDeflection ? curve.kz : pmult * curve.p(yr) / (ymult * yr);
-            if (!cyclic && std::isnan(es))
-                Write_Line(Unit::Messages, "Not-a-Number error in stiff clay with water at line 502");
-            Store_PY_Load_Term(i);
-            continue;
-        }
-
-        // Report mode.
+    void Heading(int32_t l, const PY_Station& s, const Curve& c, PY_Heading& h) {
+        const auto& lbl = Unit_Labels;
+        const bool us = PY_US_Units();
+        const bool cyclic = c.cyclic;
         const std::string depth = PY_Label(us ? lbl.Lbl_Depth : lbl.Lbl_Length);
         const std::string line_load = PY_Label(lbl.Lbl_Line_Load);
-        Write_Block(Unit::Report, {"", "",
-                                   cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"
-                                          : "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water",
-                                   ""});
-        Write_PY_Integer_Line("Soil Layer Number", l, 12);
-        Write_PY_Value_Line("Depth of top of Layer " + Format_I(l, 0) + " below pile head",
-                            PY_Report_Depth(soil.XLayerTop(l)), 12, 3, PY_Label(lbl.Lbl_Depth));
-        Write_PY_Value_Line("Depth of p-y curve below pile head",
-                            PY_Report_Depth(Pile_Property_Table.XGroundSurface + zg), 12, 3, depth);
-        Write_PY_Value_Line("Depth of p-y curve below ground surface", PY_Report_Depth(zg), 12, 3, depth);
-        Write_PY_Value_Line(cyclic ? "Equivalent Depth of p-y curve" : "Equivalent depth of p-y curve",
-                            PY_Report_Depth(z), 12, 3, depth);
-        Write_PY_Value_Line("Pile diameter", us ? b : b * 1000.0, 12, 3,
-                            PY_Label(us ? lbl.Lbl_Length : lbl.Lbl_Dimension));
         const std::string strength = PY_Label(us ? lbl.Lbl_Soil_Stress : lbl.Lbl_Stress);
-        Write_PY_Value_Line(cyclic ? "c (at curve depth)" : "Undrained cohesion at curve depth", us ? c * 144.0 : c, 12,
-                            3, strength);
-        Write_PY_Value_Line("Average cohesion between ground surface and depth", us ? ca * 144.0 : ca, 12,
-                            cyclic && !us ? 3 : 5, strength);
-        Write_PY_Value_Line("Average Eff. Unit Weight", us ? gamma * 1728.0 : gamma, 12, us ? 3 : 5,
-                            PY_Label(us ? lbl.Lbl_Unit_Weight : lbl.Lbl_Subgrade_Modulus));
-        Write_PY_Value_Line("k", k, 12, 3, PY_Label(lbl.Lbl_Subgrade_Modulus));
-        Write_PY_Value_Line("Epsilon50", eps50, 12, 5, "");
-        Write_PY_Value_Line("y50", curve.y50, 12, 3, PY_Label(lbl.Lbl_Length));
-        Write_PY_Value_Line("As", As, 12, cyclic ? 3 : 5, "");
-        Write_PY_Value_Line(cyclic ? "Ac" : "Ac (not used)", Ac, 12, 5, "");
-        Write_PY_Value_Line("pct", pct, 12, 3, line_load);
-        Write_PY_Value_Line("pcd", pcd, 12, 3, line_load);
-        Write_PY_Value_Line("pc", curve.pc, 12, 3, line_load);
-        const double pu =
-            cyclic ? curve.pc * (0.936 * Ac - 0.4182 * As) : curve.pc * (0.5 * std::sqrt(6.0 * As) - 0.411 - 0.75 * As);
-        Write_PY_Value_Line("pu", pu, 12, 3, line_load);
-        Write_PY_Value_Line("p-multiplier", pmult, 12, 5, "");
-        Write_PY_Value_Line("y-multiplier", ymult, 12, 5, "");
+        h.Text("").Text("");
+        h.Text(cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"
+                      : "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water");
+        h.Text("");
+        h.Integer("Soil Layer Number", l, 12);
+        h.Value("Depth of top of Layer " + Format_I(l, 0) + " below pile head",
+                PY_Report_Depth(Soil_Layer_Data.XLayerTop(l)), 12, 3, PY_Label(lbl.Lbl_Depth));
+        h.Value("Depth of p-y curve below pile head", PY_Report_Depth(Pile_Property_Table.XGroundSurface + c.in.zg), 12,
+                3, depth);
+        h.Value("Depth of p-y curve below ground surface", PY_Report_Depth(c.in.zg), 12, 3, depth);
+        h.Value(cyclic ? "Equivalent Depth of p-y curve" : "Equivalent depth of p-y curve", PY_Report_Depth(c.in.z), 12,
+                3, depth);
+        h.Pile_Diameter(c.in.b);
+        h.Value(cyclic ? "c (at curve depth)" : "Undrained cohesion at curve depth",
+                us ? c.in.c * Sq_In_Per_Sq_Ft : c.in.c, 12, 3, strength);
+        h.Value("Average cohesion between ground surface and depth", us ? c.in.ca * Sq_In_Per_Sq_Ft : c.in.ca, 12,
+                cyclic && !us ? 3 : 5, strength);
+        h.Value("Average Eff. Unit Weight", us ? c.in.gamma * Cu_In_Per_Cu_Ft : c.in.gamma, 12, us ? 3 : 5,
+                PY_Label(us ? lbl.Lbl_Unit_Weight : lbl.Lbl_Subgrade_Modulus));
+        h.Value("k", c.in.k, 12, 3, PY_Label(lbl.Lbl_Subgrade_Modulus));
+        h.Value("Epsilon50", c.in.eps50, 12, 5, "");
+        h.Value("y50", c.y50, 12, 3, PY_Label(lbl.Lbl_Length));
+        h.Value("As", c.As, 12, cyclic ? 3 : 5, "");
+        h.Value(cyclic ? "Ac" : "Ac (not used)", c.Ac, 12, 5, "");
+        h.Value("pct", c.pct, 12, 3, line_load);
+        h.Value("pcd", c.pcd, 12, 3, line_load);
+        h.Value("pc", c.pc, 12, 3, line_load);
+        h.Value("pu", c.p_residual, 12, 3, line_load);
+        h.Value("p-multiplier", s.pm, 12, 5, "");
+        h.Value("y-multiplier", s.ym, 12, 5, "");
         if (cyclic)
-            Write_PY_Value_Line("Number of Cycles of Loading", std::trunc(Analysis_Option_Values.NumberOfCycles), 12, 0,
-                                "cycles");
+            h.Value("Number of Cycles of Loading", std::trunc(Analysis_Option_Values.NumberOfCycles), 12, 0, "cycles");
+    }
 
-        PY_Curve_Values ys{};
-        PY_Curve_Values ps{};
-        const double ya = As * curve.y50;
+    // Thirteen points every half As y50 (static) or 0.05 yp (cyclic), then
+    // through the residual part.
+    PY_Curve_Values Report_Deflections(const Curve& c) {
+        const double ya = c.As * c.y50;
         const double yp = 4.1 * ya;
+        PY_Curve_Values y{};
         for (int j = 1; j <= NumPYCurvePoints; ++j) {
-            double y = 0.0;
-            if (!cyclic) {
+            double v = 0.0;
+            if (!c.cyclic) {
                 constexpr double Tail[4] = {10.0, 14.0, 18.0, 19.0};
-                y = j <= 13 ? (j - 1) * 0.5 * ya : Tail[j - 14] * ya;
+                v = j <= 13 ? (j - 1) * 0.5 * ya : Tail[j - 14] * ya;
             } else {
                 constexpr double Tail[4] = {1.0, 1.4, 1.8, 1.9};
-                y = j <= 13 ? (j - 1) * 0.05 * yp : Tail[j - 14] * yp;
+                v = j <= 13 ? (j - 1) * 0.05 * yp : Tail[j - 14] * yp;
             }
-            ys[static_cast<std::size_t>(j - 1)] = ymult * y;
-            ps[static_cast<std::size_t>(j - 1)] = pmult * curve.p(y);
+            y[static_cast<std::size_t>(j - 1)] = v;
         }
-        if (!cyclic) {
-            Write_PY_Curve(i, Static_Labels, ys, ps);
-        } else {
-            // The cyclic table prints its rows in the report's general number form.
-            Write_PY_Line7(i, Cyclic_Labels);
-            Write_PY_Table_Heading(units);
-            for (int j = 1; j <= NumPYCurvePoints; ++j) {
-                const auto jj = static_cast<std::size_t>(j - 1);
-                Write_Blanks(3);
-                Write_Real_Value(ys[jj], 12);
-                Write_Blanks(5);
-                Write_Real_Value(ps[jj], 12);
-                Write_Blank_Line();
-                Write_PY_Line8(j, ys[jj], ps[jj], Cyclic_Labels);
-            }
+        return y;
+    }
+
+    const PY_Plot_Labels& Labels(const Curve& c) { return c.cyclic ? Cyclic_Labels : Static_Labels; }
+};
+
+// The cyclic table prints its rows in the report's general number form, not
+// in the table form of the node loop, so its report step is its own, made of
+// the loop's pieces.
+void Report_Cyclic_Curves(int32_t l, Stiff_Clay_Free_Water_Model& m) {
+    const auto& st = Pile_Solution_State;
+    for (int32_t i = st.i_pyFirst; i <= st.i_pyLast; ++i) {
+        const PY_Station s = PY_Station_At(i);
+        const std::optional<Stiff_Clay_Free_Water_Model::Curve> c = m.Curve_At(l, i, s, true);
+        if (!c) return;
+        PY_Heading h;
+        m.Heading(l, s, *c, h);
+        Write_PY_Heading(h);
+        const PY_Curve_Values y = m.Report_Deflections(*c);
+        Write_PY_Line7(i, Cyclic_Labels);
+        Write_PY_Table_Heading(Run_Options.IUNITS);
+        for (std::size_t j = 0; j < y.size(); ++j) {
+            const double yj = s.ym * y[j];
+            const double pj = s.pm * c->p(y[j]);
+            Write_Blanks(3);
+            Write_Real_Value(yj, 12);
+            Write_Blanks(5);
+            Write_Real_Value(pj, 12);
+            Write_Blank_Line();
+            Write_PY_Line8(static_cast<int32_t>(j) + 1, yj, pj, Cyclic_Labels);
         }
     }
+}
+
+}  // namespace
+
+void Compute_PY_Stiff_Clay_Free_Water(int32_t l) {
+    Stiff_Clay_Free_Water_Model m;
+    if (PY_Report_Mode() && Is_True(Run_Options.ib_LoadingCyclic))
+        Report_Cyclic_Curves(l, m);
+    else
+        Run_PY_Node_Loop(l, m);
 }
 
 }  // namespace torvi

@@ -1,10 +1,13 @@
 // Stiff clay with free water: the static and cyclic curves of the published
-// criteria worked by hand at a point, their joints, the defaults of k and
-// epsilon-50, the checks and the report.
+// criteria worked by hand at a point, their joints and peaks, the slope
+// factor, the defaults of k and epsilon-50, the checks and the report.
+#include "soil/py/stiff_clay_free_water.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "engine/model/constants.hpp"
 #include "soil/py/layered_soil_fixture.hpp"
 #include "soil/py/py_models.hpp"
 #include "soil/py/stiff_clay_factors.hpp"
@@ -22,6 +25,10 @@ protected:
         Uniform_Layer(2, 600.0, 0.0376, 0.0, 10.0, 0.007, 500.0);
     }
     static double p(double z, double y) { return Curve_At(Compute_PY_Stiff_Clay_Free_Water, z, {y})[0]; }
+    // The same soil at z = 60 in as the pure curve takes it.
+    static Stiff_Clay_Free_Water_Inputs At_60() {
+        return {.zg = 60.0, .z = 60.0, .b = 24.0, .c = 10.0, .ca = 10.0, .gamma = 0.0376, .eps50 = 0.007, .k = 500.0};
+    }
 
     // At z = 60 in (z/b = 2.5): pc = 2c b + gamma b z + 2.83 c z = 2232.144 lb/in
     // (below 11 c b = 2640), As = 0.5906624, Ac = 0.3, y50 = eps50 b = 0.168 in.
@@ -31,37 +38,63 @@ protected:
 };
 
 TEST_F(Stiff_Clay_Free_Water, StaticCurveWorkedByHand) {
+    const Stiff_Clay_Free_Water_Curve c = Stiff_Clay_Free_Water_Curve_At(At_60());
+    EXPECT_NEAR(c.pct, pc, 1e-9);
+    EXPECT_NEAR(c.pcd, 2640.0, 1e-9);
+    EXPECT_NEAR(c.pc, pc, 1e-9);
+    EXPECT_NEAR(c.As, As, 1e-12);
+    EXPECT_NEAR(c.y50, y50, 1e-15);
     const double ya = As * y50;
-    EXPECT_NEAR(p(60.0, ya), 0.5 * pc * std::sqrt(As), 1e-6);  // 857.752
-    EXPECT_NEAR(p(60.0, 0.5 * ya), 0.5 * pc * std::sqrt(0.5 * As), 1e-6);
+    EXPECT_NEAR(c.p(ya), 0.5 * pc * std::sqrt(As), 1e-6);  // 857.752
+    EXPECT_NEAR(c.p(0.5 * ya), 0.5 * pc * std::sqrt(0.5 * As), 1e-6);
     // Residual beyond 18 As y50: pc (0.5 sqrt(6 As) - 0.411 - 0.75 As) = 194.812.
-    EXPECT_NEAR(p(60.0, 20.0 * ya), 194.8116, 0.001);
-    EXPECT_NEAR(p(60.0, 100.0 * ya), 194.8116, 0.001);
+    EXPECT_NEAR(c.p(20.0 * ya), 194.8116, 0.001);
+    EXPECT_NEAR(c.p(100.0 * ya), 194.8116, 0.001);
+    EXPECT_NEAR(c.p_residual, 194.8116, 0.001);
+    // The peak, on the softening part: 0.5 sqrt(As u) - 0.055 (u - 1)^1.25 is
+    // greatest, 0.5522177, at u = y / (As y50) = 4.29969.
+    EXPECT_NEAR(c.Pu(), 0.5522177 * pc, 1e-4);
+    EXPECT_NEAR(c.p(4.29969 * ya), c.Pu(), 1e-6);
     // The joints: exact at As y50 and 18 As y50; at 6 As y50 the published
     // 0.411 stands for 0.055 x 5^1.25 = 0.41122, a step of 0.00022 pc.
-    for (double f : {1.0, 6.0, 18.0}) {
-        const auto q = Curve_At(Compute_PY_Stiff_Clay_Free_Water, 60.0, {f * ya * (1 - 1e-10), f * ya * (1 + 1e-10)});
-        EXPECT_NEAR(q[0], q[1], (f == 6.0 ? 2.3e-4 : 1e-6) * pc) << f;
-    }
+    for (double f : {1.0, 6.0, 18.0})
+        EXPECT_NEAR(c.p(f * ya * (1 - 1e-10)), c.p(f * ya * (1 + 1e-10)), (f == 6.0 ? 2.3e-4 : 1e-6) * pc) << f;
 }
 
 TEST_F(Stiff_Clay_Free_Water, CyclicCurveWorkedByHand) {
-    Run_Options.ib_LoadingCyclic = True_Value;
+    Stiff_Clay_Free_Water_Inputs in = At_60();
+    in.cyclic = true;
+    const Stiff_Clay_Free_Water_Curve c = Stiff_Clay_Free_Water_Curve_At(in);
     const double yp = 4.1 * As * y50;
     // Peak Ac pc = 669.643 lb/in at 0.45 yp; residual 0.936 Ac pc - 0.102 pc yp / y50 = 75.413.
-    EXPECT_NEAR(p(60.0, 0.45 * yp), 0.3 * pc, 1e-6);
-    EXPECT_NEAR(p(60.0, 2.0 * yp), 75.4129, 0.001);
+    EXPECT_NEAR(c.p(0.45 * yp), 0.3 * pc, 1e-6);
+    EXPECT_NEAR(c.Pu(), 0.3 * pc, 1e-9);
+    EXPECT_NEAR(c.p(2.0 * yp), 75.4129, 0.001);
     // Joints: at 0.6 yp the published 0.936 stands for 1 - (1/3)^2.5 = 0.93585.
-    for (double f : {0.6, 1.8}) {
-        const auto q = Curve_At(Compute_PY_Stiff_Clay_Free_Water, 60.0, {f * yp * (1 - 1e-10), f * yp * (1 + 1e-10)});
-        EXPECT_NEAR(q[0], q[1], (f == 0.6 ? 2e-4 : 1e-6) * 0.3 * pc) << f;
-    }
+    for (double f : {0.6, 1.8})
+        EXPECT_NEAR(c.p(f * yp * (1 - 1e-10)), c.p(f * yp * (1 + 1e-10)), (f == 0.6 ? 2e-4 : 1e-6) * 0.3 * pc) << f;
+}
+
+TEST_F(Stiff_Clay_Free_Water, GroundSlopeScalesTheWedge) {
+    // 10 degrees: pct / (1 + tan 10) = 1897.554 pushing with the slope's sign;
+    // against it pct / (1 - tan 10) = 2709.988, above pcd = 11 c b = 2640.
+    Stiff_Clay_Free_Water_Inputs in = At_60();
+    in.slope = 10.0 * Rad_Per_Deg;
+    in.y = 0.1;
+    EXPECT_NEAR(Stiff_Clay_Free_Water_Curve_At(in).pc, 1897.5540, 1e-4);
+    in.y = -0.1;
+    const Stiff_Clay_Free_Water_Curve up = Stiff_Clay_Free_Water_Curve_At(in);
+    EXPECT_NEAR(up.pct, 2709.9880, 1e-4);
+    EXPECT_EQ(up.pc, 2640.0);
+    in.slope = -in.slope;
+    EXPECT_NEAR(Stiff_Clay_Free_Water_Curve_At(in).pc, 1897.5540, 1e-4);
 }
 
 TEST_F(Stiff_Clay_Free_Water, InitialLineLimitsTheCurve) {
     // With k = 1 pci the line k z y = 60 y lies under the square-root part.
-    Set_k(1, 1.0, 1.0);
-    EXPECT_NEAR(p(60.0, 0.05), 3.0, 1e-12);
+    Stiff_Clay_Free_Water_Inputs in = At_60();
+    in.k = 1.0;
+    EXPECT_NEAR(Stiff_Clay_Free_Water_Curve_At(in).p(0.05), 3.0, 1e-12);
     // At the ground surface k z = 0: no resistance, limiting modulus 0.
     Set_k(1, 500.0, 500.0);
     Curve_At(Compute_PY_Stiff_Clay_Free_Water, 0.0, {0.5, 0.0});
@@ -117,6 +150,15 @@ TEST_F(Stiff_Clay_Free_Water, CohesionChecksAndWarnings) {
     Curve_At(Compute_PY_Stiff_Clay_Free_Water, 60.0, {0.1, 0.1});
     EXPECT_EQ(Error_Code(), 114);
     EXPECT_NE(Messages().find("Problem:  A zero was input for the cohesion of a stiff clay. "), std::string::npos);
+    // The block opens without empty lines; the report closes it with the premature end.
+    EXPECT_EQ(Report(),
+              "**** Input Data Error No. 14 ****\n\n"
+              "An error was detected in the input data used to compute p-y curves in \n"
+              "stiff clay with free water.\n\n"
+              "Problem:  A zero was input for the cohesion of a stiff clay. \n\n"
+              "Solution:  Check and compare the values of shear strength and revise the \n"
+              "input so that the strength values are correct for the soil type specified.\n\n\n\n"
+              "Torvi ended prematurely due to input error number INP00014\n");
 
     // Below 500 psf: warning 3051 at every evaluation; above 8000 psf: 3052.
     Run_Status.i_Error_Code = 0;
