@@ -41,8 +41,9 @@ bool Check_Pile_Run() {
     const double length = Pile_Geometry_Data.PileLength;
     if (!(length > 0.0)) {
         Raise_Input_Error(Input_Error_Bad_Value,
-                          {"Problem:  The pile of the section SECTIONS has a length of " + Shown_Number(length) + ":",
-                           "          none of its sections adds a length.",
+                          {"Problem:  The pile of the section SECTIONS" + Line_Text(Line_Marks().sections) +
+                               " has a length of " + Shown_Number(length) + ":",
+                           "          none of its sections adds a length (a micropile section adds none).",
                            "Solution: Give the pile at least one section with a length."});
         return false;
     }
@@ -60,14 +61,17 @@ bool Check_Pile_Run() {
     const double limit = Run_Options.MaxDeflectionLimit;
     for (int k = 1; k <= h.NumLoadCases; ++k) {
         const int32_t type = h.i_LoadType(k);
-        const std::string where =
-            "load case " + std::to_string(k) + " in the section LOADING" + Line_Text(Line_Marks().load_case[k]);
+        const int line = Line_Marks().load_case[k];
+        const std::string where = "load case " + std::to_string(k) + " in the section LOADING" + Line_Text(line);
         if (!Is_Pile_Head_Condition(type)) {
-            // Load cases made from AXIAL THRUST LOADS carry no pile-head condition.
+            // LOADING refuses such a type when it is read: this case was made by
+            // AXIAL THRUST LOADS, which gives no pile-head condition.
             Raise_Input_Error(Input_Error_Bad_Value,
-                              {"Problem:  The pile-head condition type of " + where + " is " + std::to_string(type) + ".",
-                               "          The types are 1 to 5.",
-                               "Solution: Give the pile-head loads in the section LOADING."});
+                              {"Problem:  Load case " + std::to_string(k) +
+                                   " has no pile-head condition: its load cases were last given by the",
+                               "          section AXIAL THRUST LOADS, which gives axial loads alone.",
+                               "Solution: Give the pile-head loads in a section LOADING after AXIAL THRUST LOADS,",
+                               "          or analyse the sections alone (ComputeEIOnly YES)."});
             return false;
         }
         const bool deflection = type == Head_Deflection_Moment || type == Head_Deflection_Slope;

@@ -9,6 +9,7 @@ namespace torvi {
 // The lines of the input data file that the checks made once the whole file
 // is read name; noted by the readers, cleared when a read starts.
 struct Input_Line_Marks {
+    int sections = 0;                               // the count line of SECTIONS
     int first_layer = 0;                            // the depth line of soil layer 1
     std::array<int, MaxLoadCases + 1> load_case{};  // the line of each load case
 };

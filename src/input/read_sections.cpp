@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/input_records.hpp"
 #include "engine/model/run_records.hpp"
@@ -10,6 +11,7 @@
 #include "engine/output/run_units.hpp"
 #include "input/input_reader.hpp"
 #include "input/read_elastic_sections.hpp"
+#include "input/read_input_data.hpp"
 
 namespace torvi {
 
@@ -231,7 +233,7 @@ bool Read_Section_Body(int k) {
 
     std::array<int, 8> lines{};
     switch (type) {
-        case 4:
+        case Section_Steel_Pipe:
             if (!Read_Reals({&s.Section_Length, &s.Shear_Capacity, &s.Section_Diameter, &s.Casing_Wall_Thickness,
                              &s.Casing_Fy, &s.Casing_E},
                             lines))
@@ -241,14 +243,14 @@ bool Read_Section_Body(int k) {
             Scale_SI_Dimensions({&s.Section_Diameter, &s.Casing_Wall_Thickness});
             Set_Shear_Flag(s);
             break;
-        case 11:
+        case Section_Elastic:
             if (!Read_Reals({&s.Section_Length}, lines) ||
                 !Check_Positive(s.Section_Length, "length", Owner(k), lines[0]))
                 return false;
             Read_Elastic_Section();
             if (Error_Raised()) return false;
             break;
-        case 12:
+        case Section_Elastic_Plastic:
             if (!Read_Reals({&s.Section_Length, &s.Shear_Capacity, &s.Shear_Capacity_Bottom}, lines) ||
                 !Check_Positive(s.Section_Length, "length", Owner(k), lines[0]))
                 return false;
@@ -256,7 +258,7 @@ bool Read_Section_Body(int k) {
             Read_Elastic_Plastic_Section();
             if (Error_Raised()) return false;
             break;
-        case 13:
+        case Section_User_Bending_Curves:
             if (!Read_Reals({&s.Section_Length, &s.Shear_Capacity, &s.Section_Diameter}, lines) ||
                 !Check_Positive(s.Section_Length, "length", Owner(k), lines[0]) ||
                 !Check_Positive(s.Section_Diameter, "diameter", Owner(k), lines[2]))
@@ -265,7 +267,7 @@ bool Read_Section_Body(int k) {
             Set_Shear_Flag(s);
             Add_Section_To_Pile(k);
             return Read_User_Curves(k);
-        default:  // 14, the micropile: its length is not used
+        default:  // the micropile: its length is not used
             if (!Read_Reals({&s.Section_Length, &s.Shear_Capacity}, lines)) return false;
             Set_Shear_Flag(s);
             break;
@@ -280,6 +282,7 @@ void Read_Sections() {
     int32_t n = 0;
     if (!Read_Int_Line(Section_Keyword, n)) return;
     if (!Check_Count(n, 1, MaxPileSections, Section_Keyword, "pile sections")) return;
+    Line_Marks().sections = Last_Input_Line_Number();
     Pile_Section_Map.i_Number_of_Sections = n;
     Pile_Geometry_Data.PileLength = 0.0;
     Pile_Property_Table.XPropPoint(1) = 0.0;

@@ -290,10 +290,11 @@ TEST_F(Entry_Point, RunsThatWouldAnalyseNothingOrAWrongPileAreInputErrors) {
          "          beyond the deflection limit of the run, 100 (MaxDeflectionLimit in the section OPTIONS)."},
         {"load cases of axial thrusts only",
          Input_Head + Pile_Section + Sand_Layer + "AXIAL THRUST LOADS\n1\n1 100\n" + end, 194,
-         "Problem:  The pile-head condition type of load case 1 in the section LOADING is 0."},
+         "Problem:  Load case 1 has no pile-head condition: its load cases were last given by the\n"
+         "          section AXIAL THRUST LOADS, which gives axial loads alone."},
         {"a micropile alone has no length",
          Input_Head + "SECTIONS\n1\n1\n14\n40\n0\n" + Sand_Layer + One_Load + end, 194,
-         "Problem:  The pile of the section SECTIONS has a length of 0:"},
+         "Problem:  The pile of the section SECTIONS (line 20) has a length of 0:"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
