@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/model/fixed_array.hpp"
 #include "engine/output/registers.hpp"
@@ -36,10 +35,14 @@ bool Check_Count(int32_t n, int32_t lo, int32_t hi, const std::string& section, 
     return false;
 }
 
+// Without the process locale: the file's decimal symbol is the point.
 std::string Shown_Number(double x) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.6G", x);
-    return text;
+    const auto r = std::to_chars(text, text + sizeof text, x, std::chars_format::general, 6);
+    std::string shown(text, r.ptr);
+    for (char& c : shown)
+        if (c == 'e') c = 'E';
+    return shown;
 }
 
 bool Check_Positive(double v, const std::string& field, const std::string& owner, int line) {
