@@ -1,7 +1,11 @@
 #include "engine/lgo.hpp"
 
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "engine/load_case_loop.hpp"
 #include "engine/model/records.hpp"
@@ -11,6 +15,7 @@
 #include "engine/platform.hpp"
 #include "engine/special_analyses.hpp"
 #include "engine/unit_labels.hpp"
+#include "input/check_input_data.hpp"
 #include "input/input_reader.hpp"
 #include "input/read_input_data.hpp"
 #include "input/unit_conversion.hpp"
@@ -35,17 +40,33 @@ std::string Trim(const std::string& s) {
 
 bool Is_Blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
-void Write_Runtime_Block(Unit u, int n, const std::string& text) {
-    Write_Block(u, {"", "", "**** Runtime Error No. " + std::to_string(n) + " ****", "", text});
+// Runtime errors of the control file beyond the corrupted records.
+constexpr int Runtime_Error_Unusable_Name = 18;      // a name the record cannot carry as it is
+constexpr int Runtime_Error_Input_Overwritten = 19;  // the input data file named as an output file
+
+// No file of the run is open yet: the block goes to the default message file.
+void Raise_Control_File_Error(int n, const std::vector<std::string>& details) {
+    Raise_Error({.kind = Error_Kind::Runtime, .n = n, .details = details, .units = Error_Units::Messages});
+}
+
+const char* const Record_Names[4] = {"the input data file", "the output report file", "the plot output file",
+                                     "the runtime message file"};
+
+void Raise_Unusable_Name(int k, const std::string& problem, const std::string& solution) {
+    Raise_Control_File_Error(Runtime_Error_Unusable_Name,
+                             {"Problem:  Record " + std::to_string(k + 1) + " of NAMES.DAT (the name of " +
+                                  Record_Names[k] + ") " + problem,
+                              "Solution: " + solution});
 }
 
 // Reads the four names of NAMES.DAT. A record the file does not have counts
-// as blank, so a short file never reuses the names of an earlier run.
+// as blank, so a short file never reuses the names of an earlier run. A name
+// is taken only as it is written: one that the blank-padded record would
+// change (cut, trimmed or split over two records) would name another file.
 bool Read_Control_File() {
     std::ifstream in(Control_File_Name, std::ios::binary);
     if (!in) {
-        Write_Runtime_Block(Unit::Messages, 2, "Contents of file NAMES.DAT is corrupted.");
-        Record_Runtime_Error(2);
+        Raise_Control_File_Error(2, {"Contents of file NAMES.DAT is corrupted."});
         return false;
     }
     static const char* const corrupted[4] = {
@@ -60,11 +81,58 @@ bool Read_Control_File() {
         // A NUL or other control character cannot be part of a file name.
         for (char c : line)
             if (static_cast<unsigned char>(c) < 32 && c != '\t') {
-                Write_Runtime_Block(Unit::Messages, k + 3, corrupted[k]);
-                Record_Runtime_Error(k + 3);
+                Raise_Control_File_Error(k + 3, {corrupted[k]});
                 return false;
             }
+        if (!Is_Blank(line) && (line[0] == ' ' || line[0] == '\t')) {
+            Raise_Unusable_Name(k, "begins with a blank.", "Remove the leading blanks or rename the file.");
+            return false;
+        }
+        if (Trim_Right(line).size() > static_cast<std::size_t>(File_Name_Length)) {
+            Raise_Unusable_Name(k,
+                                "is longer than the " + std::to_string(File_Name_Length) +
+                                    " characters of its record.",
+                                "Use a shorter name or path for the file.");
+            return false;
+        }
         *fields[k] = Fit_Text(line, File_Name_Length);
+    }
+    std::string rest;
+    while (std::getline(in, rest)) {
+        if (!rest.empty() && rest.back() == '\r') rest.pop_back();
+        if (Is_Blank(rest)) continue;
+        Raise_Control_File_Error(Runtime_Error_Unusable_Name,
+                                 {"Problem:  NAMES.DAT holds more than four records: a file name holds a line break,",
+                                  "          so the names after it are not the files they name.",
+                                  "Solution: Rename the file without the line break."});
+        return false;
+    }
+    return true;
+}
+
+// The same file by two names counts too; a file that does not exist yet
+// cannot be the same as one that does.
+bool Same_File(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    std::error_code ec;
+    const bool same = std::filesystem::equivalent(a, b, ec);
+    return !ec && same;
+}
+
+// Opening the outputs truncates them, so an input data file named as one of
+// them would be emptied before it is read.
+bool Check_Input_Is_No_Output() {
+    const std::string input = Trim(Run_Files.Input_Data_File_Name);
+    const std::string outputs[3] = {Trim(Run_Files.Output_Report_File_Name), Trim(Run_Files.Plot_Output_File_Name),
+                                    Trim(Run_Files.Runtime_Message_File_Name)};
+    for (int k = 0; k < 3; ++k) {
+        if (!Same_File(input, outputs[k])) continue;
+        Raise_Control_File_Error(Runtime_Error_Input_Overwritten,
+                                 {"Problem:  NAMES.DAT names the input data file " + input + " also as " +
+                                      Record_Names[k + 1] + " " + outputs[k] + ".",
+                                  "          Writing that file would destroy the input before it is read.",
+                                  "Solution: Give the report, plot and message files names of their own."});
+        return false;
     }
     return true;
 }
@@ -94,19 +162,17 @@ bool Open_Run_Files() {
     const Unit units[3] = {Unit::Report, Unit::Plot, Unit::Messages};
     for (int k = 0; k < 3; ++k) {
         if (Unit_Stream(units[k]).Open(outputs[k])) continue;
-        Write_Block(Unit::Messages, {"", "", "**** Runtime Error No. 8 ****", "",
-                                     "Problem:  The output file " + outputs[k] + " cannot be created.",
-                                     "Solution: Check the file name in NAMES.DAT and that its folder can be written."});
-        Record_Runtime_Error(8);
+        Raise_Error({.kind = Error_Kind::Runtime,
+                     .n = 8,
+                     .details = {"Problem:  The output file " + outputs[k] + " cannot be created.",
+                                 "Solution: Check the file name in NAMES.DAT and that its folder can be written."},
+                     .units = Error_Units::Messages});
         return false;
     }
     const std::string input = Trim(Run_Files.Input_Data_File_Name);
     if (!Input_Data_Unit().Open(input)) {
-        for (Unit u : {Unit::Messages, Unit::Report})
-            Write_Block(u, {"", "", "**** Runtime Error No. 7 ****", "",
-                            "Problem:  The input data file " + input + " cannot be opened.",
-                            "Solution: Check the file name in NAMES.DAT and that the file exists."});
-        Record_Runtime_Error(7);
+        Raise_Runtime_Error(7, {"Problem:  The input data file " + input + " cannot be opened.",
+                                "Solution: Check the file name in NAMES.DAT and that the file exists."});
         return false;
     }
     return true;
@@ -118,11 +184,8 @@ bool Read_MC_File_List() {
     list.Num_M_vs_EI_Report_Names = 0;
     std::ifstream in(MC_List_File_Name, std::ios::binary);
     if (!in) {
-        for (Unit u : {Unit::Messages, Unit::Report})
-            Write_Block(u, {"", "", "**** Runtime Error No. 12 ****", "",
-                            std::string("Problem:  The list file ") + MC_List_File_Name + " cannot be opened.",
-                            "Solution: Write the list of moment-curvature file names into the working folder."});
-        Record_Runtime_Error(12);
+        Raise_Runtime_Error(12, {std::string("Problem:  The list file ") + MC_List_File_Name + " cannot be opened.",
+                                 "Solution: Write the list of moment-curvature file names into the working folder."});
         return false;
     }
     std::string line;
@@ -154,6 +217,27 @@ std::string Read_File_Tag() {
         return Fit_Text(item, 7);
     }
     return std::string();  // end of file before the first item
+}
+
+// A byte-order mark before the tag is the editor's, not the file's. A line
+// end of a carriage return alone is not one to the reader: the whole file
+// would be one line.
+bool Prepare_Input_Lines() {
+    auto& lines = Input_Data_Unit().lines;
+    static constexpr std::string_view Byte_Order_Mark = "\xEF\xBB\xBF";
+    if (!lines.empty() && lines[0].starts_with(Byte_Order_Mark)) lines[0].erase(0, Byte_Order_Mark.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].find('\r') == std::string::npos) continue;
+        Raise_Input_Error(Input_Error_Line_Ends,
+                          {"Problem:  Line " + std::to_string(i + 1) +
+                               " of the input data file holds a carriage return that ends no line:",
+                           "          the file has line ends of a carriage return alone, which this",
+                           "          program does not read as line ends.",
+                           "Solution: Save the input data file with line ends of a line feed (or carriage",
+                           "          return and line feed)."});
+        return false;
+    }
+    return true;
 }
 
 void Make_Layers_Contiguous() {
@@ -266,11 +350,13 @@ void Run_Pile_Analysis(Run_Clock_Marks& clock) {
 // Reads, echoes and converts the input; false when an error ended the run.
 bool Read_And_Prepare_Input() {
     if (File_Size(Trim(Run_Files.Input_Data_File_Name)) < 1) {
-        Write_Block(Unit::Messages, {"", "", "**** Input Data Error No. 25 ****", "",
-                                     "Size of the input data file is 0 bytes. No analysis could be performed.", ""});
-        Record_Input_Error(25);
+        Raise_Error({.kind = Error_Kind::Input,
+                     .n = 25,
+                     .details = {"Size of the input data file is 0 bytes. No analysis could be performed.", ""},
+                     .units = Error_Units::Messages});
         return false;
     }
+    if (!Prepare_Input_Lines()) return false;
     // Without the tag the file is not ours to read: running on records it
     // never filled would end as a success with nothing analysed.
     const std::string tag = Read_File_Tag();
@@ -286,6 +372,7 @@ bool Read_And_Prepare_Input() {
     Read_Input_Data();
     if (Error_Raised()) return false;
     Write_Line(Unit::Messages, "Reading of input data completed");
+    if (!Check_Input_Data()) return false;
     const int32_t units = Run_Options.IUNITS;
     if (units == Run_Options.i_Units_USCS) Run_Status.ib_Units_Converted = False_Value;
     if (units == Run_Options.i_Units_SI) Run_Status.ib_Units_Converted = True_Value;
@@ -339,7 +426,7 @@ int32_t Run_Engine(int32_t i_Decimal_Option) {
     Reset_All_Records();
     Run_Files.Decimal_Mode = i_Decimal_Option == 2 ? "COMMA" : "POINT";
     Run_Files.Version_Tag = "2015-08.008";
-    if (Read_Control_File() && Check_Blank_Names() && Open_Run_Files() && Read_MC_File_List() &&
+    if (Read_Control_File() && Check_Blank_Names() && Check_Input_Is_No_Output() && Open_Run_Files() && Read_MC_File_List() &&
         Read_And_Prepare_Input()) {
         if (Run_Options.i_Analysis_Type == Run_Options.i_Analysis_EI_Only)
             Run_EI_Only(clock);
@@ -373,7 +460,7 @@ extern "C" int32_t LGO(int32_t i_Interface_Number, int32_t i_Decimal_Option) {
         // Nothing may escape into the host: report it as an internal error.
         Write_Line(Unit::Messages, "**** Internal error: the analysis was stopped. ****");
         Close_Run_Units();
-        Run_Status.i_Error_Code = Internal_Error_Code;
+        Record_Run_Error(Runtime_Error_Id(Internal_Error_Code), Internal_Error_Code);
         return Internal_Error_Code;
     }
 }

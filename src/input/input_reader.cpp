@@ -12,6 +12,7 @@ namespace torvi {
 namespace {
 
 bool Is_Separator_Blank(char c) { return c == ' ' || c == '\t'; }
+bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
 
 void Raise_End_Of_File(const std::string& section) {
     Raise_Input_Error(Input_Error_End_Of_File,
@@ -30,6 +31,26 @@ bool Check_Count(int32_t n, int32_t lo, int32_t hi, const std::string& section, 
                       {"Problem:  The number of " + what + " in the section " + section + " is " + std::to_string(n) +
                            " (line " + std::to_string(Last_Input_Line_Number()) + ").",
                        "          It must lie between " + std::to_string(lo) + " and " + std::to_string(hi) + ".",
+                       "Solution: Correct the input data file."});
+    return false;
+}
+
+// Without the process locale: the file's decimal symbol is the point.
+std::string Shown_Number(double x) {
+    char text[32];
+    const auto r = std::to_chars(text, text + sizeof text, x, std::chars_format::general, 6);
+    std::string shown(text, r.ptr);
+    for (char& c : shown)
+        if (c == 'e') c = 'E';
+    return shown;
+}
+
+bool Check_Positive(double v, const std::string& field, const std::string& owner, int line) {
+    if (v > 0.0) return true;
+    Raise_Input_Error(Input_Error_Bad_Value,
+                      {"Problem:  The " + field + " of " + owner + " is " + Shown_Number(v) + " (line " +
+                           std::to_string(line) + ").",
+                       "          It must be greater than zero.",
                        "Solution: Correct the input data file."});
     return false;
 }
@@ -90,6 +111,7 @@ List_Read::Token_Kind List_Read::Next_Token(std::string& token) {
             line_ = in.lines[in.next_line++];
             pos_ = 0;
             have_line_ = true;
+            comma_joined_.clear();
         }
         while (pos_ < line_.size() && Is_Separator_Blank(line_[pos_])) ++pos_;
         if (pos_ >= line_.size()) {
@@ -108,6 +130,7 @@ List_Read::Token_Kind List_Read::Next_Token(std::string& token) {
         while (pos_ < line_.size() && !Is_Separator_Blank(line_[pos_]) && line_[pos_] != ',' && line_[pos_] != '/')
             ++pos_;
         token = line_.substr(start, pos_ - start);
+        token_end_ = pos_;
         // One comma after a value (with blanks around it) belongs to that value.
         std::size_t p = pos_;
         while (p < line_.size() && Is_Separator_Blank(line_[p])) ++p;
@@ -128,8 +151,34 @@ List_Read& List_Read::Number(T& v, bool (*parse)(const std::string&, T&), const 
                                " where line " + std::to_string(Last_Input_Line_Number()) + " has \"" + t + "\":",
                            "          " + Trim_Right(line_),
                            "Solution: Correct the input data file."});
+        return *this;
+    }
+    const std::size_t e = token_end_;
+    if (comma_joined_.empty() && Is_Digit(t.back()) && e + 1 < line_.size() && line_[e] == ',' &&
+        Is_Digit(line_[e + 1])) {
+        std::size_t f = e + 1;
+        while (f < line_.size() && !Is_Separator_Blank(line_[f]) && line_[f] != ',' && line_[f] != '/') ++f;
+        comma_joined_ = t + line_.substr(e, f - e);
     }
     return *this;
+}
+
+bool List_Read::Ok() {
+    if (!ok_ || finished_) return ok_;
+    finished_ = true;
+    if (comma_joined_.empty() || ended_ || !have_line_) return true;
+    std::size_t p = pos_;
+    while (p < line_.size() && Is_Separator_Blank(line_[p])) ++p;
+    if (p >= line_.size() || line_[p] == '/') return true;  // the line is read for all its items
+    ok_ = false;
+    Raise_Input_Error(Input_Error_Bad_Number,
+                      {"Problem:  Line " + std::to_string(Last_Input_Line_Number()) + " in the section " + section_ +
+                           " has \"" + comma_joined_ + "\", a number written with a decimal comma:",
+                       "          " + Trim_Right(line_),
+                       "          The decimal separator of the input data file is a point; a comma",
+                       "          separates two values, so every value after it would be shifted.",
+                       "Solution: Write the number with a decimal point."});
+    return false;
 }
 
 List_Read& List_Read::Int(int32_t& v) { return Number(v, Parse_Int, "A whole number"); }

@@ -20,6 +20,11 @@ constexpr int Input_Error_End_Of_File = 90;      // the file ends inside a secti
 constexpr int Input_Error_Bad_Number = 91;       // text where a number is read
 constexpr int Input_Error_Count_Out_Of_Range = 92;  // a count beyond its record's capacity
 constexpr int Input_Error_Missing_Tag = 93;      // first item is not the file tag
+constexpr int Input_Error_Bad_Value = 94;        // a value the analysis cannot work with
+constexpr int Input_Error_Layer_Depths = 95;     // soil layers out of order, overlapping, thin or below the tip
+constexpr int Input_Error_Missing_Section = 96;  // a section the analysis needs is absent
+constexpr int Input_Error_Line_Ends = 97;        // line ends of a carriage return alone
+constexpr int Input_Error_Cycles = 28;           // a number of cycles of loading outside 2..5000
 
 // 1-based line number of the last line read from the input data file.
 int Last_Input_Line_Number();
@@ -36,7 +41,10 @@ bool Check_Count(int32_t n, int32_t lo, int32_t hi, const std::string& section, 
 // from it, continuing on the following lines when the line has too few;
 // whatever follows the last item on its last line is ignored. Values are
 // separated by blanks or a comma; an empty value between two commas and the
-// items after a slash leave their variables unchanged.
+// items after a slash leave their variables unchanged. A number joined to the
+// next by a comma ("12,7") on a line that holds more items than the read
+// takes is a number with a decimal comma: Ok() refuses it (input error 91),
+// since read as two items every later value would shift.
 //
 //   List_Read r("LOADING");
 //   r.Int(n).Real(v1).Real(v2);
@@ -47,7 +55,8 @@ public:
     List_Read& Int(int32_t& v);
     List_Read& Real(double& v);
     List_Read& Word(std::string& w);
-    bool Ok() const { return ok_; }
+    // Ends the read: false when it failed, its error already raised.
+    bool Ok();
 
 private:
     enum class Token_Kind { Value, Null, End };
@@ -60,11 +69,22 @@ private:
     bool have_line_ = false;
     bool ended_ = false;  // a slash ended the read
     bool ok_ = true;
+    bool finished_ = false;
+    std::size_t token_end_ = 0;
+    std::string comma_joined_;  // the first "digits,digits" read on the current line
 };
 
 // A line that holds one value: a list-directed read of a single item.
 bool Read_Int_Line(const std::string& section, int32_t& v);
 bool Read_Real_Line(const std::string& section, double& v);
+
+// A value read from the file as a message shows it (six significant digits),
+// never cast to a narrower type.
+std::string Shown_Number(double x);
+
+// Input error 94 on a value that must be greater than zero: names the field,
+// what it belongs to (e.g. "Section 2 in the section SECTIONS") and the line.
+bool Check_Positive(double v, const std::string& field, const std::string& owner, int line);
 
 // Parses a whole list-directed integer or real; false when the text is not one.
 bool Parse_Int(const std::string& s, int32_t& v);

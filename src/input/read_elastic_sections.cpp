@@ -19,6 +19,7 @@ enum class SI_Scale { None, Length, Area, Inertia };
 struct Shape_Item {
     double* field;
     SI_Scale scale;
+    const char* name = nullptr;  // named when the value must be greater than zero
 };
 
 double SI_Divisor(SI_Scale s) {
@@ -33,29 +34,40 @@ double SI_Divisor(SI_Scale s) {
 bool Is_H_Pile(int32_t shape) { return shape == 4 || shape == 5; }
 
 // The lines of a shape, in input order, after E (and the plastic moments).
+// The widths that the soil acts on and the moments of inertia are named: a
+// zero or negative one leaves the pile without width or stiffness.
 std::vector<Shape_Item> Shape_Lines(Pile_Section_Data_Record& s, int32_t shape) {
     const SI_Scale L = SI_Scale::Length, A = SI_Scale::Area, I = SI_Scale::Inertia;
+    const char* const width_top = "width at the top";
+    const char* const width_bottom = "width at the bottom";
+    const char* const i_top = "moment of inertia at the top";
+    const char* const i_bottom = "moment of inertia at the bottom";
     switch (shape) {
         case 1:
         case 3:
-            return {{&s.Elas_Width_Top, L}, {&s.Elas_Width_Bottom, L}, {&s.Elas_Depth_Top, L},
-                    {&s.Elas_Depth_Bottom, L}, {&s.Elas_Area_Top, A},    {&s.Elas_Area_Bottom, A},
-                    {&s.Elas_I_Top, I},        {&s.Elas_I_Bottom, I}};
+            return {{&s.Elas_Width_Top, L, width_top}, {&s.Elas_Width_Bottom, L, width_bottom},
+                    {&s.Elas_Depth_Top, L},            {&s.Elas_Depth_Bottom, L},
+                    {&s.Elas_Area_Top, A},             {&s.Elas_Area_Bottom, A},
+                    {&s.Elas_I_Top, I, i_top},         {&s.Elas_I_Bottom, I, i_bottom}};
         case 2:
-            return {{&s.Elas_Width_Top, L}, {&s.Elas_Width_Bottom, L}, {&s.Elas_Area_Top, A},
-                    {&s.Elas_Area_Bottom, A}, {&s.Elas_I_Top, I},        {&s.Elas_I_Bottom, I}};
+            return {{&s.Elas_Width_Top, L, width_top}, {&s.Elas_Width_Bottom, L, width_bottom},
+                    {&s.Elas_Area_Top, A},             {&s.Elas_Area_Bottom, A},
+                    {&s.Elas_I_Top, I, i_top},         {&s.Elas_I_Bottom, I, i_bottom}};
         case 4:
+            return {{&s.Elas_Width_Top, L, "flange width"}, {&s.Elas_Depth_Top, L},
+                    {&s.Elas_Flange_Thickness, L},          {&s.Elas_Web_Thickness, L},
+                    {&s.Elas_Area_Top, A},                  {&s.Elas_I_Top, I, "moment of inertia"}};
         case 5:
-            return {{&s.Elas_Width_Top, L},        {&s.Elas_Depth_Top, L}, {&s.Elas_Flange_Thickness, L},
-                    {&s.Elas_Web_Thickness, L},    {&s.Elas_Area_Top, A},  {&s.Elas_I_Top, I}};
+            return {{&s.Elas_Width_Top, L},        {&s.Elas_Depth_Top, L, "section depth"},
+                    {&s.Elas_Flange_Thickness, L}, {&s.Elas_Web_Thickness, L},
+                    {&s.Elas_Area_Top, A},         {&s.Elas_I_Top, I, "moment of inertia"}};
         case 6:
-            return {{&s.Elas_Width_Top, L},   {&s.Elas_Width_Bottom, L}, {&s.Elas_Area_Top, A},
-                    {&s.Elas_Area_Bottom, A}, {&s.Elas_I_Top, I},        {&s.Elas_I_Bottom, I},
-                    {&s.Section_Diameter, L}};
+            return {{&s.Elas_Width_Top, L},  {&s.Elas_Width_Bottom, L}, {&s.Elas_Area_Top, A},
+                    {&s.Elas_Area_Bottom, A}, {&s.Elas_I_Top, I, i_top}, {&s.Elas_I_Bottom, I, i_bottom},
+                    {&s.Section_Diameter, L, "diameter of the drilled hole"}};
         default: return {};
     }
 }
-
 void Read_Elastic_Shape(bool plastic) {
     const int k = Run_Status.i_Current_Section;
     auto& s = Pile_Section_Data(k);
@@ -78,7 +90,7 @@ void Read_Elastic_Shape(bool plastic) {
         return;
     }
 
-    std::vector<Shape_Item> items{{&s.Elas_E, SI_Scale::None}};
+    std::vector<Shape_Item> items{{&s.Elas_E, SI_Scale::None, "elastic modulus"}};
     if (plastic) {
         items.push_back({&s.Plastic_Moment_Top, SI_Scale::None});
         if (!Is_H_Pile(shape)) items.push_back({&s.Plastic_Moment_Bottom, SI_Scale::None});
@@ -92,6 +104,10 @@ void Read_Elastic_Shape(bool plastic) {
         List_Read r(Section_Keyword);
         r.Real(*item.field);
         if (!r.Ok()) return;
+        if (item.name &&
+            !Check_Positive(*item.field, item.name, "Section " + Format_I(k, 0) + " in the section SECTIONS",
+                            Last_Input_Line_Number()))
+            return;
         if (si) *item.field /= SI_Divisor(item.scale);
     }
 
@@ -129,14 +145,16 @@ void Read_Elastic_Shape(bool plastic) {
 void Raise_Unusable_Section_Line(const std::vector<std::string>& why, std::size_t line_index) {
     const auto& in = Input_Data_Unit();
     const std::string line = line_index < in.lines.size() ? in.lines[line_index] : std::string();
+    // The explaining lines come before the block, in both files.
     for (Unit u : {Unit::Report, Unit::Messages}) {
         Write_Line(u, "");
         for (const auto& w : why) Write_Line(u, w);
-        Write_Block(u, {"", "", "***** Input Error No. 99 *****", "",
-                        "The following line is unrecognized or is out-of-order", "", Fit_Text(line, LineLength), "",
-                        ""});
     }
-    Record_Run_Error(Input_Error_Id(99), Input_Error_Base + 99);
+    Raise_Error({.kind = Error_Kind::Input,
+                 .n = 99,
+                 .details = {"The following line is unrecognized or is out-of-order", "", Fit_Text(line, LineLength),
+                             "", ""},
+                 .heading = "***** Input Error No. 99 *****"});
 }
 
 void Read_Elastic_Section() { Read_Elastic_Shape(false); }

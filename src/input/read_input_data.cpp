@@ -70,15 +70,21 @@ void Raise_Missing_End() {
 }  // namespace
 
 void Raise_Unrecognized_Line(const std::string& input_line) {
-    const std::string shown = Fit_Text(input_line, LineLength);
-    for (Unit u : {Unit::Report, Unit::Messages})
-        Write_Block(u, {"", "", "***** Input Error No. 99 *****", "", "The following line is unrecognized or is out-of-order",
-                        "", shown, "", ""});
-    Record_Run_Error("INP00099", 199);
+    Raise_Error({.kind = Error_Kind::Input,
+                 .n = 99,
+                 .details = {"The following line is unrecognized or is out-of-order", "",
+                             Fit_Text(input_line, LineLength), "", ""},
+                 .heading = "***** Input Error No. 99 *****"});
+}
+
+Input_Line_Marks& Line_Marks() {
+    static Input_Line_Marks marks;
+    return marks;
 }
 
 void Read_Input_Data() {
     Clear_Required_Option_Marks();
+    Line_Marks() = Input_Line_Marks{};
     Write_Line(Unit::Messages, "Input of data begun");
     Write_Line(Unit::Messages, "");
     for (;;) {

@@ -1,7 +1,19 @@
 #pragma once
+#include <array>
 #include <string>
 
+#include "engine/model/maxima.hpp"
+
 namespace torvi {
+
+// The lines of the input data file that the checks made once the whole file
+// is read name; noted by the readers, cleared when a read starts.
+struct Input_Line_Marks {
+    int sections = 0;                               // the count line of SECTIONS
+    int first_layer = 0;                            // the depth line of soil layer 1
+    std::array<int, MaxLoadCases + 1> load_case{};  // the line of each load case
+};
+Input_Line_Marks& Line_Marks();
 // Reads the input data file (unit 5, positioned after the file tag) into the
 // input records; an error leaves its code in Run_Status.
 void Read_Input_Data();

@@ -4,21 +4,23 @@
 #include <string>
 #include <utility>
 
+#include "engine/model/codes.hpp"
 #include "engine/model/records.hpp"
 #include "engine/output/registers.hpp"
 #include "input/input_reader.hpp"
+#include "input/read_input_data.hpp"
 
 namespace torvi {
 
 namespace {
 
-// A profile count of 0 or less means "no distributed load"; above the
-// profile's 50 points nothing may be read.
+// A profile count of 0 means "no distributed load"; above the profile's 50
+// points nothing may be read.
 bool Read_Dist_Load_Count(int32_t& n, const std::string& what) {
     List_Read r("LOADING");
     r.Int(n);
     if (!r.Ok()) return false;
-    return n <= MaxDistLoadPoints || Check_Count(n, 0, MaxDistLoadPoints, "LOADING", what);
+    return Check_Count(n, 0, MaxDistLoadPoints, "LOADING", what);
 }
 
 // Depths of a US customary profile are given in feet and kept in inches.
@@ -36,11 +38,11 @@ bool Read_Dist_Load_Points(int k) {
 }
 
 void Raise_Soil_Movement_Count(int32_t n) {
-    const std::string count = "Number of lines specified for soil movement data = " + Format_I(n, 0);
-    for (Unit u : {Unit::Messages, Unit::Report})
-        Write_Block(u, {"**** Input Data Error No. 53 ****", "", count,
-                        "The number of lines of soil movement data cannot be less than 2 or exceed 100.", ""});
-    Record_Run_Error("INP00053", 153);
+    Raise_Error({.kind = Error_Kind::Input,
+                 .n = 53,
+                 .details = {"Number of lines specified for soil movement data = " + Format_I(n, 0),
+                             "The number of lines of soil movement data cannot be less than 2 or exceed 100.", ""},
+                 .blank_lines_before = 0});
 }
 
 // Movements of an SI profile are given in millimetres and kept in metres.
@@ -81,6 +83,18 @@ void Read_Loading() {
         List_Read r("LOADING");
         r.Int(item).Int(h.i_LoadType(k)).Real(h.PileHeadLoad1(k)).Real(h.PileHeadLoad2(k)).Real(h.AxialLoad(k)).Int(study);
         if (!r.Ok()) return;
+        Line_Marks().load_case[k] = Last_Input_Line_Number();
+        // Any other code would be solved as a pile without head loads.
+        if (!Is_Pile_Head_Condition(h.i_LoadType(k))) {
+            Raise_Input_Error(Input_Error_Bad_Value,
+                              {"Problem:  The pile-head condition type of load case " + std::to_string(k) +
+                                   " in the section LOADING is " + std::to_string(h.i_LoadType(k)) + " (line " +
+                                   std::to_string(Last_Input_Line_Number()) + ", second value).",
+                               "          The types are 1 (shear and moment), 2 (shear and slope), 3 (shear and",
+                               "          rotational stiffness), 4 (deflection and moment), 5 (deflection and slope).",
+                               "Solution: Give each load case one of the types 1 to 5."});
+            return;
+        }
         // The switch turns the deflection-versus-length study off only with 1.
         h.b_TopYvsLength(k) = To_Logical(study != 1);
     }

@@ -1,6 +1,7 @@
 #include "input/read_options.hpp"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/model/records.hpp"
@@ -19,6 +20,10 @@ constexpr const char* Section = "OPTIONS";
 constexpr double MinConvergenceToleranceUS = 1.0e-10;  // inches
 constexpr double MinConvergenceToleranceSI = 2.5e-12;  // metres
 
+// The range of the number of cycles of cyclic loading.
+constexpr double MinCycles = 2.0;
+constexpr double MaxCycles = 5000.0;
+
 struct Required_Option_Marks {
     bool Units = false;
     bool NumberPileIncrements = false;
@@ -30,9 +35,16 @@ Required_Option_Marks Marks;
 
 bool Is(const std::string& line, const char* option) { return Trim_Right(line) == option; }
 
-void Write_To(Unit first, Unit second, std::initializer_list<std::string> lines) {
-    Write_Block(first, lines);
-    Write_Block(second, lines);
+// The blocks of the option errors: no empty line before the heading unless
+// the block gives one, to the report alone or to both files.
+void Raise_Option_Error(int n, std::vector<std::string> details, int blank_lines_before = 0,
+                        Error_Units units = Error_Units::Both, std::string heading = {}) {
+    Raise_Error({.kind = Error_Kind::Input,
+                 .n = n,
+                 .details = std::move(details),
+                 .blank_lines_before = blank_lines_before,
+                 .units = units,
+                 .heading = std::move(heading)});
 }
 
 // Each check stores the value first: a value that fails stays in its field.
@@ -41,16 +53,12 @@ void Read_Number_Of_Pile_Increments() {
     if (!Read_Int_Line(Section, n)) return;
     Marks.NumberPileIncrements = true;
     if (n < MinPileIncrements) {
-        Write_To(Unit::Messages, Unit::Report,
-                 {"**** Input Data Error No. 55 ****", "", "Problem:  The number of pile increments is less than 40.", "",
-                  "Solution: Increase the number of pile increments to more than 40, preferably more than 100 "
-                  "increments."});
-        Record_Run_Error("INP00055", 155);
+        Raise_Option_Error(55, {"Problem:  The number of pile increments is less than 40.", "",
+                                "Solution: Increase the number of pile increments to more than 40, preferably more "
+                                "than 100 increments."});
     } else if (n > MaxPileIncrements) {
-        Write_To(Unit::Messages, Unit::Report,
-                 {"**** Input Data Error No. 56 ****", "", "Problem:  The number of pile increments is more than 500.", "",
-                  "Solution: Limit the number of pile increments to 500 or less."});
-        Record_Run_Error("INP00056", 156);
+        Raise_Option_Error(56, {"Problem:  The number of pile increments is more than 500.", "",
+                                "Solution: Limit the number of pile increments to 500 or less."});
     }
 }
 
@@ -60,10 +68,10 @@ void Read_Iterations_Limit() {
     Marks.IterationsLimit = true;
     if (n >= MinIterationsLimit && n <= MaxIterationsLimit) return;
     const std::string bound = n < MinIterationsLimit ? " and is less than 30 iteractions" : " and is more than 1,000 iteractions";
-    Write_Block(Unit::Report, {"***** Input Data Error No. 81 *****", "",
-                               "Problem: Input value for iterations limit = " + Format_I(n, 0) + bound,
-                               "Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""});
-    Record_Run_Error("INP00081", 181);
+    Raise_Option_Error(81,
+                       {"Problem: Input value for iterations limit = " + Format_I(n, 0) + bound,
+                        "Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""},
+                       0, Error_Units::Report, "***** Input Data Error No. 81 *****");
 }
 
 void Read_Deflection_Limit() {
@@ -71,17 +79,42 @@ void Read_Deflection_Limit() {
     if (!Read_Real_Line(Section, x)) return;
     Marks.MaxDeflectionLimit = true;
     if (x > 0.0) return;
-    Write_To(Unit::Report, Unit::Messages,
-             {"", "**** Input Data Error No. 75 ****", "",
-              "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
-              "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.", ""});
-    Record_Run_Error("INP00075", 175);
+    Raise_Option_Error(75,
+                       {"Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
+                        "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.",
+                        ""},
+                       1);
 }
 
 void Tolerance_Error(int n, const std::string& problem, const std::string& recommended) {
-    Write_To(Unit::Messages, Unit::Report,
-             {"", "**** Input Data Error No. " + std::to_string(n) + " ****", "", problem, recommended, ""});
-    Record_Input_Error(n);
+    Raise_Option_Error(n, {problem, recommended, ""}, 1);
+}
+
+// The count is checked as it is read, whatever loading a later line selects:
+// it is stored only when it lies in the range that the p-y models use.
+void Read_Number_Of_Cycles() {
+    double cycles = 0.0;
+    if (!Read_Real_Line(Section, cycles)) return;
+    if (cycles >= MinCycles && cycles <= MaxCycles) {
+        Analysis_Option_Values.NumberOfCycles = cycles;
+        return;
+    }
+    Raise_Input_Error(Input_Error_Cycles,
+                      {"Problem:  The number of cycles of loading in the section OPTIONS is " + Shown_Number(cycles) +
+                           " (line " + std::to_string(Last_Input_Line_Number()) + ", the line after Loading CYCLIC).",
+                       "          It must lie between 2 and 5,000.",
+                       "Solution: Correct the number of cycles of loading or specify static loading."});
+}
+
+// Every n-th node of the pile is printed: n lies between 1 and the nodes of
+// the longest grid.
+void Read_Node_Print_Increment() {
+    int32_t n = 0;
+    if (!Read_Int_Line(Section, n)) return;
+    if (!Check_Count(n, 1, MaxPileNodes, Section, "nodes from one printed node to the next (the line after "
+                                                  "PrintSummaryOnly NO)"))
+        return;
+    Analysis_Option_Values.NodePrintIncrement = n;
 }
 
 // Checked against the unit system read so far: a tolerance given before the
@@ -148,7 +181,7 @@ bool Apply_Option(const std::string& line) {
         o.ib_LoadingCyclic = False_Value;
     } else if (Is(line, "Loading CYCLIC")) {
         o.ib_LoadingCyclic = True_Value;
-        Read_Real_Line(Section, Analysis_Option_Values.NumberOfCycles);
+        Read_Number_Of_Cycles();
     } else if (Is(line, "UsePYModifiers YES")) {
         o.ib_UsePYModifiers = True_Value;
         PY_Multiplier_Table.Num_PY_Multipliers = 1;
@@ -209,7 +242,7 @@ bool Apply_Option(const std::string& line) {
     } else if (Is(line, "PrintSummaryOnly NO")) {
         o.ib_PrintSummaryOnly = False_Value;
         o.ib_PrintFullOutput = True_Value;
-        Read_Int_Line(Section, Analysis_Option_Values.NodePrintIncrement);
+        Read_Node_Print_Increment();
     } else if (Is(line, "PrintNarrowReport YES")) {
         o.ib_PrintNarrowReport = True_Value;
     } else if (Is(line, "PrintNarrowReport NO")) {

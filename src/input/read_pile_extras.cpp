@@ -16,12 +16,12 @@ void Read_Axial_Thrust_Loads() {
     List_Read count(section);
     count.Int(n);
     if (!count.Ok()) return;
-    if (n <= 0) {
+    // The loads become load cases and thrust rows: 100 of each at most.
+    if (!Check_Count(n, 0, MaxAxialThrusts, section, "axial thrust loads")) return;
+    if (n == 0) {
         h.NumLoadCases = 1;
         return;
     }
-    // The loads become load cases and thrust rows: 100 of each at most.
-    if (!Check_Count(n, 0, MaxAxialThrusts, section, "axial thrust loads")) return;
     h.NumLoadCases = n;
     Write_Line(Unit::Messages, "Reading axial thrust force data for EI-only computations");
     for (int i = 1; i <= n; ++i) {
@@ -42,9 +42,9 @@ void Read_Tip_Shear() {
     List_Read count(section);
     count.Int(n);
     if (!count.Ok()) return;
-    if (n > MaxTipShearPoints && !Check_Count(n, 0, MaxTipShearPoints, section, "points of the tip shear curve")) return;
+    if (!Check_Count(n, 0, MaxTipShearPoints, section, "points of the tip shear curve")) return;
     t.Num_Tip_Shear_Points = n;
-    if (n <= 0) return;
+    if (n == 0) return;
     Write_Line(Unit::Messages, "Reading tip shear data");
     for (int i = 1; i <= n; ++i) {
         int32_t item = 0;
@@ -82,6 +82,7 @@ void Read_PY_Multipliers() {
     // Without the modifiers the rows stay unread and the count only waits for
     // a later "UsePYModifiers" line, which overwrites it.
     if (!Is_True(Run_Options.ib_UsePYModifiers)) {
+        if (!Check_Count(n, 0, MaxPYModifierPoints, section, "p-y multiplier rows")) return;
         m.Num_PY_Multipliers = n;
         return;
     }

@@ -1,5 +1,9 @@
 #include "input/read_sections.hpp"
 
+#include <array>
+
+#include "engine/model/codes.hpp"
+#include "engine/model/constants.hpp"
 #include "engine/model/input_records.hpp"
 #include "engine/model/run_records.hpp"
 #include "engine/model/solution_records.hpp"
@@ -7,6 +11,7 @@
 #include "engine/output/run_units.hpp"
 #include "input/input_reader.hpp"
 #include "input/read_elastic_sections.hpp"
+#include "input/read_input_data.hpp"
 
 namespace torvi {
 
@@ -14,14 +19,37 @@ namespace {
 
 const char* const Section_Keyword = "SECTIONS";
 
-constexpr double Pi_Over_4 = 0.7853981633974483;
-constexpr double Pi_Over_64 = 0.04908738521234052;
+constexpr double Pi_Over_4 = Pi / 4.0;
+constexpr double Pi_Over_64 = Pi / 64.0;
 
-// Reads one value per line into the fields, in order.
-bool Read_Reals(std::initializer_list<double*> fields) {
-    for (double* f : fields)
+// Reads one value per line into the fields, in order; lines[i] is the line
+// of the i-th field.
+bool Read_Reals(std::initializer_list<double*> fields, std::array<int, 8>& lines) {
+    std::size_t i = 0;
+    for (double* f : fields) {
         if (!Read_Real_Line(Section_Keyword, *f)) return false;
+        lines[i++] = Last_Input_Line_Number();
+    }
     return true;
+}
+
+std::string Owner(int k) { return "Section " + std::to_string(k) + " in the section SECTIONS"; }
+
+// A pipe of these values has a cross-section and a material.
+bool Check_Pipe(int k, const Pile_Section_Data_Record& s, const std::array<int, 8>& lines) {
+    if (!Check_Positive(s.Section_Diameter, "outside diameter", Owner(k), lines[2]) ||
+        !Check_Positive(s.Casing_Wall_Thickness, "wall thickness", Owner(k), lines[3]) ||
+        !Check_Positive(s.Casing_Fy, "yield stress", Owner(k), lines[4]) ||
+        !Check_Positive(s.Casing_E, "elastic modulus", Owner(k), lines[5]))
+        return false;
+    if (2.0 * s.Casing_Wall_Thickness < s.Section_Diameter) return true;
+    Raise_Input_Error(Input_Error_Bad_Value,
+                      {"Problem:  The wall thickness of " + Owner(k) + " is " + Shown_Number(s.Casing_Wall_Thickness) +
+                           " (line " + std::to_string(lines[3]) + "),",
+                       "          half the outside diameter " + Shown_Number(s.Section_Diameter) + " (line " +
+                           std::to_string(lines[2]) + ") or more: the pipe would have no bore.",
+                       "Solution: Correct the outside diameter or the wall thickness."});
+    return false;
 }
 
 bool SI_Input() { return Run_Options.IUNITS == Run_Options.i_Units_SI; }
@@ -57,10 +85,10 @@ void Raise_Section_Out_Of_Order(int k, int32_t m) {
     Write_Line(Unit::Report, "SECTION DATA OUT-OF-ORDER");
     Write_Line(Unit::Report, "");
     Write_Line(Unit::Report, "Expecting section number " + I0(k) + ", but section number " + I0(m) + " was found");
-    for (Unit u : {Unit::Report, Unit::Messages})
-        Write_Block(u, {"", "", "***** Input Error No. 99 *****", "",
-                        "The input line was unrecognized or is out-of-order", "", ""});
-    Record_Run_Error(Input_Error_Id(99), Input_Error_Base + 99);
+    Raise_Error({.kind = Error_Kind::Input,
+                 .n = 99,
+                 .details = {"The input line was unrecognized or is out-of-order", "", ""},
+                 .heading = "***** Input Error No. 99 *****"});
 }
 
 void Set_Shear_Flag(Pile_Section_Data_Record& s) { s.b_Shear_Capacity_Given = To_Logical(s.Shear_Capacity > 0.0); }
@@ -131,20 +159,15 @@ bool Read_User_Curves(int k) {
     auto& s = Pile_Section_Data(k);
     int32_t curves = 0;
     if (!Read_Int_Line(Section_Keyword, curves)) return false;
-    if (curves > MaxAxialThrusts) {
-        Check_Count(curves, 0, MaxAxialThrusts, Section_Keyword, "user curves of Section " + I0(k));
-        return false;
-    }
+    if (!Check_Count(curves, 1, MaxAxialThrusts, Section_Keyword, "user curves of Section " + I0(k))) return false;
     s.Num_User_Curves = curves;
     const bool m_ei = Is_True(s.b_Input_M_EI);
     for (int j = 1; j <= curves; ++j) {
         int32_t points = 0;
         if (!Read_Real_Line(Section_Keyword, s.User_Thrust(j)) || !Read_Int_Line(Section_Keyword, points)) return false;
-        if (points > MaxMCPoints) {
-            Check_Count(points, 0, MaxMCPoints, Section_Keyword,
-                        "points of user curve " + I0(j) + " of Section " + I0(k));
+        if (!Check_Count(points, 1, MaxMCPoints, Section_Keyword,
+                         "points of user curve " + I0(j) + " of Section " + I0(k)))
             return false;
-        }
         s.Num_User_Points(j) = points;
         for (int p = 1; p <= points; ++p) {
             double& second = m_ei ? s.User_EI(p, j) : s.User_Curvature(p, j);
@@ -208,33 +231,44 @@ bool Read_Section_Body(int k) {
         return false;
     }
 
+    std::array<int, 8> lines{};
     switch (type) {
-        case 4:
+        case Section_Steel_Pipe:
             if (!Read_Reals({&s.Section_Length, &s.Shear_Capacity, &s.Section_Diameter, &s.Casing_Wall_Thickness,
-                             &s.Casing_Fy, &s.Casing_E}))
+                             &s.Casing_Fy, &s.Casing_E},
+                            lines))
+                return false;
+            if (!Check_Positive(s.Section_Length, "length", Owner(k), lines[0]) || !Check_Pipe(k, s, lines))
                 return false;
             Scale_SI_Dimensions({&s.Section_Diameter, &s.Casing_Wall_Thickness});
             Set_Shear_Flag(s);
             break;
-        case 11:
-            if (!Read_Real_Line(Section_Keyword, s.Section_Length)) return false;
+        case Section_Elastic:
+            if (!Read_Reals({&s.Section_Length}, lines) ||
+                !Check_Positive(s.Section_Length, "length", Owner(k), lines[0]))
+                return false;
             Read_Elastic_Section();
             if (Error_Raised()) return false;
             break;
-        case 12:
-            if (!Read_Reals({&s.Section_Length, &s.Shear_Capacity, &s.Shear_Capacity_Bottom})) return false;
+        case Section_Elastic_Plastic:
+            if (!Read_Reals({&s.Section_Length, &s.Shear_Capacity, &s.Shear_Capacity_Bottom}, lines) ||
+                !Check_Positive(s.Section_Length, "length", Owner(k), lines[0]))
+                return false;
             Set_Shear_Flag(s);
             Read_Elastic_Plastic_Section();
             if (Error_Raised()) return false;
             break;
-        case 13:
-            if (!Read_Reals({&s.Section_Length, &s.Shear_Capacity, &s.Section_Diameter})) return false;
+        case Section_User_Bending_Curves:
+            if (!Read_Reals({&s.Section_Length, &s.Shear_Capacity, &s.Section_Diameter}, lines) ||
+                !Check_Positive(s.Section_Length, "length", Owner(k), lines[0]) ||
+                !Check_Positive(s.Section_Diameter, "diameter", Owner(k), lines[2]))
+                return false;
             Scale_SI_Dimensions({&s.Section_Diameter});
             Set_Shear_Flag(s);
             Add_Section_To_Pile(k);
             return Read_User_Curves(k);
-        default:  // 14, the micropile
-            if (!Read_Reals({&s.Section_Length, &s.Shear_Capacity})) return false;
+        default:  // the micropile: its length is not used
+            if (!Read_Reals({&s.Section_Length, &s.Shear_Capacity}, lines)) return false;
             Set_Shear_Flag(s);
             break;
     }
@@ -247,10 +281,8 @@ bool Read_Section_Body(int k) {
 void Read_Sections() {
     int32_t n = 0;
     if (!Read_Int_Line(Section_Keyword, n)) return;
-    if (n > MaxPileSections) {
-        Check_Count(n, 0, MaxPileSections, Section_Keyword, "pile sections");
-        return;
-    }
+    if (!Check_Count(n, 1, MaxPileSections, Section_Keyword, "pile sections")) return;
+    Line_Marks().sections = Last_Input_Line_Number();
     Pile_Section_Map.i_Number_of_Sections = n;
     Pile_Geometry_Data.PileLength = 0.0;
     Pile_Property_Table.XPropPoint(1) = 0.0;

@@ -1,10 +1,14 @@
 #include "input/read_soil_layers.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/model/input_records.hpp"
 #include "engine/model/run_records.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
 #include "input/input_reader.hpp"
+#include "input/read_input_data.hpp"
 #include "soil/py/hoek_brown_rock_types.hpp"
 
 namespace torvi {
@@ -22,9 +26,9 @@ constexpr int32_t Last_Soil_Model_Code = 18;
 std::string I0(long long v) { return Format_I(v, 0); }
 
 void Raise_Top_Layer_Depth_Error() {
-    for (Unit u : {Unit::Report, Unit::Messages})
-        Write_Block(u, {"", "**** INPUT ERROR NO. 61 ****", "",
-                        "There is an error in the definition of the depth range for the top soil layer.",
+    Raise_Error({.kind = Error_Kind::Input,
+                 .n = 61,
+                 .details = {"There is an error in the definition of the depth range for the top soil layer.",
                         "Problem:  The depth of the bottom of the top soil layer is less than or equal to zero. ",
                         "          This may cause the algorithm  for layering correction to p-y curves to ",
                         "          generate incorrect p-y curves for layers below the top layer.",
@@ -34,8 +38,9 @@ void Raise_Top_Layer_Depth_Error() {
                         "          One way to correct the input data is to combine the upper soil layers into a single ",
                         "          layer with an effective unit weight that results in the correct effective stress ",
                         "          at the pile head and to extend the upper layer to just below the top of the pile.",
-                        ""});
-    Record_Run_Error(Input_Error_Id(61), Input_Error_Base + 61);
+                        ""},
+                 .blank_lines_before = 1,
+                 .heading = "**** INPUT ERROR NO. 61 ****"});
 }
 
 // A layer without a soil model: accepting it would shift the layers against
@@ -47,11 +52,53 @@ void Raise_Unknown_Soil_Model(int l, int32_t code, std::size_t line_index) {
         Write_Line(u, "");
         Write_Line(u, "INPUT ERROR - Unrecognized soil model code " + I0(code) + " for soil layer " + I0(l) +
                           " (the codes are 1 to " + I0(Last_Soil_Model_Code) + ")");
-        Write_Block(u, {"", "", "***** Input Error No. 99 *****", "",
-                        "The following line is unrecognized or is out-of-order", "", Fit_Text(line, LineLength), "",
-                        ""});
     }
-    Record_Run_Error(Input_Error_Id(99), Input_Error_Base + 99);
+    Raise_Error({.kind = Error_Kind::Input,
+                 .n = 99,
+                 .details = {"The following line is unrecognized or is out-of-order", "", Fit_Text(line, LineLength),
+                             "", ""},
+                 .heading = "***** Input Error No. 99 *****"});
+}
+
+// Layer depths may leave a gap, which the layer below closes when the tops
+// are made contiguous, and may overlap by a rounding of their last digits;
+// a layer of no thickness, one that starts above the layer before it or one
+// that reaches into it would shift the soil profile against the pile.
+constexpr double Layer_Overlap_Tolerance = 1.0e-4;  // per unit of depth
+
+void Raise_Layer_Depth_Error(int l, int line, const std::string& problem, const std::string& detail) {
+    Raise_Input_Error(Input_Error_Layer_Depths,
+                      {"Problem:  Soil layer " + I0(l) + " in the section SOIL LAYERS (line " + std::to_string(line) +
+                           ") " + problem,
+                       "          " + detail,
+                       "Solution: Give the layers from the top down, each from its top depth to a deeper bottom",
+                       "          depth, the top of each at the bottom of the layer above."});
+}
+
+bool Check_Layer_Depths(int l, int line) {
+    const auto& L = Soil_Layer_Data;
+    const double top = L.XLayerTop(l), bottom = L.XLayerBottom(l);
+    if (!(bottom > top)) {
+        Raise_Layer_Depth_Error(l, line, "has no thickness:",
+                                "the depth of its bottom, " + Shown_Number(bottom) + ", is not below its top, " +
+                                    Shown_Number(top) + ".");
+        return false;
+    }
+    if (l == 1) return true;
+    const double top_above = L.XLayerTop(l - 1), bottom_above = L.XLayerBottom(l - 1);
+    if (top < top_above) {
+        Raise_Layer_Depth_Error(l, line, "is out of order:",
+                                "its top, " + Shown_Number(top) + ", lies above the top of layer " + I0(l - 1) + ", " +
+                                    Shown_Number(top_above) + ".");
+        return false;
+    }
+    if (top < bottom_above - Layer_Overlap_Tolerance * std::max(1.0, std::abs(bottom_above))) {
+        Raise_Layer_Depth_Error(l, line, "overlaps the layer above:",
+                                "its top, " + Shown_Number(top) + ", lies above the bottom of layer " + I0(l - 1) +
+                                    ", " + Shown_Number(bottom_above) + ".");
+        return false;
+    }
+    return true;
 }
 
 // One user p-y curve: its depth, the property line with the point count, then the points.
@@ -62,10 +109,7 @@ bool Read_User_Curve(int j, double depth) {
     List_Read r(Soil_Keyword);
     r.Real(Soil_Property_Profile.Gamma_Profile(j)).Int(n);
     if (!r.Ok()) return false;
-    if (n > MaxUserPYPoints) {
-        Check_Count(n, 0, MaxUserPYPoints, Soil_Keyword, "points of user p-y curve " + I0(j));
-        return false;
-    }
+    if (!Check_Count(n, 0, MaxUserPYPoints, Soil_Keyword, "points of user p-y curve " + I0(j))) return false;
     c.Num_User_PY_Points(j) = n;
     for (int i = 1; i <= n; ++i) {
         List_Read p(Soil_Keyword);
@@ -162,10 +206,7 @@ void Read_Soil_Layers() {
         r.Int(n);
         if (!r.Ok()) return;
     }
-    if (n > MaxSoilLayers) {
-        Check_Count(n, 0, MaxSoilLayers, Soil_Keyword, "soil layers");
-        return;
-    }
+    if (!Check_Count(n, 1, MaxSoilLayers, Soil_Keyword, "soil layers")) return;
     L.i_Number_of_Layers = n;
     int32_t accepted = 0;
     for (int l = 1; l <= n; ++l) {
@@ -188,6 +229,9 @@ void Read_Soil_Layers() {
             Raise_Unknown_Soil_Model(l, code, layer_line);
             return;
         }
+        const int line = Last_Input_Line_Number();
+        if (l == 1) Line_Marks().first_layer = line;
+        if (!Check_Layer_Depths(l, line)) return;
         L.i_SoilLayer_py_Type(l) = code;
         if (!Read_Layer_Properties(l, code)) return;
         ++accepted;

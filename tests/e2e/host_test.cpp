@@ -12,9 +12,13 @@ namespace {
 using test::Read_File;
 using test::Write_File;
 
+// A small pile that the engine analyses: one elastic section, one sand
+// layer, one load case.
 const std::string Minimal_Input =
     "TORVIP8\nTITLE\nA pile\n\n\n\n\nOPTIONS\nUnits USCS\nNumberPileIncrements\n100\nIterationsLimit\n100\n"
-    "MaxDeflectionLimit\n100\nConvergenceTolerance\n1E-5\nEND OPTIONS\nEND\n";
+    "MaxDeflectionLimit\n100\nConvergenceTolerance\n1E-5\nEND OPTIONS\n"
+    "SECTIONS\n1\n1\n11\n40\n2\n29000000\n24\n24\n36.9\n36.9\n2549\n2549\n"
+    "SOIL LAYERS\n1\n5 0 50\n60 32 60\n62 34 90\nLOADING\n1\n1 1 1000 0 0 1\nEND\n";
 
 // The same file as Windows writes it.
 std::string With_CRLF(const std::string& text) {

@@ -15,11 +15,18 @@ using test::Lines_Of;
 using test::Read_File;
 using test::Write_File;
 
-// The smallest input data file that reads without error: the title, the
-// options every pile run needs, and the closing line.
-const std::string Minimal_Input =
+// The lines of a small pile run up to its sections: the title and the
+// options every pile run needs.
+const std::string Input_Head =
     "TORVIP8\nTITLE\nA pile\n\n\n\n\nOPTIONS\nUnits USCS\nNumberPileIncrements\n100\nIterationsLimit\n100\n"
-    "MaxDeflectionLimit\n100\nConvergenceTolerance\n1E-5\nEND OPTIONS\nEND\n";
+    "MaxDeflectionLimit\n100\nConvergenceTolerance\n1E-5\nEND OPTIONS\n";
+// A 40 ft elastic pile of 24 in (lines 19 to 31), one sand layer (32 to 36),
+// one load case (37 to 39).
+const std::string Pile_Section = "SECTIONS\n1\n1\n11\n40\n2\n29000000\n24\n24\n36.9\n36.9\n2549\n2549\n";
+const std::string Sand_Layer = "SOIL LAYERS\n1\n5 0 50\n60 32 60\n62 34 90\n";
+const std::string One_Load = "LOADING\n1\n1 1 1000 0 0 1\n";
+// The smallest input data file that the engine analyses.
+const std::string Minimal_Input = Input_Head + Pile_Section + Sand_Layer + One_Load + "END\n";
 
 class Entry_Point : public test::Work_Folder_Test {};
 
@@ -74,16 +81,69 @@ TEST_F(Entry_Point, ShortControlFileNeverReusesAnEarlierRunsNames) {
     EXPECT_EQ(Read_File(Path("plot.txt")), first_plot);  // not truncated by the second call
 }
 
-TEST_F(Entry_Point, NamesLongerThan256CharactersAreCut) {
-    // A folder keeps each path component within the file system's limit.
+// A name that the blank-padded 256-character record cannot carry as it is
+// would name another file: refused before any file of the run is written.
+TEST_F(Entry_Point, NamesTheRecordCannotCarryAreRuntimeErrorEighteen) {
     std::filesystem::create_directory(Path("d"));
-    const std::string long_name = "d/" + std::string(254, 'r') + "EXTRA";
-    Write_File(Path("in.txt"), Minimal_Input);
-    Write_Names({"in.txt", long_name, "plot.txt", "msg.txt"});
-    Write_File(Path("M_vs_EI_report_names.txt"), "");
+    struct Case {
+        std::vector<std::string> records;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {{" in.txt", "out.txt", "plot.txt", "msg.txt"},
+         "Problem:  Record 1 of NAMES.DAT (the name of the input data file) begins with a blank."},
+        {{"in.txt", "d/" + std::string(254, 'r') + "EXTRA", "plot.txt", "msg.txt"},
+         "Problem:  Record 2 of NAMES.DAT (the name of the output report file) is longer than the 256 characters "
+         "of its record."},
+        // A name with a line break: every record after it shifts.
+        {{"in.txt", "out", "put.txt", "plot.txt", "msg.txt"},
+         "Problem:  NAMES.DAT holds more than four records: a file name holds a line break,"},
+    };
+    for (const auto& c : cases) {
+        Write_File(Path("in.txt"), Minimal_Input);
+        Write_File(Path(" in.txt"), "TORVIP8\n");
+        Write_File(Path("M_vs_EI_report_names.txt"), "");
+        Write_Names(c.records);
+        EXPECT_EQ(LGO(8008, 1), 218) << c.problem;
+        const std::string msg = Read_File(Path(Default_Message_File));
+        EXPECT_EQ(msg.rfind("\n\n**** Runtime Error No. 18 ****\n\n" + c.problem + "\n", 0), 0u) << msg;
+        EXPECT_NE(msg.find("The analysis ended due to runtime error No. 18."), std::string::npos);
+        for (const char* f : {"out.txt", "out", "plot.txt", "msg.txt"}) EXPECT_FALSE(std::filesystem::exists(Path(f))) << f;
+        EXPECT_EQ(Read_File(Path("in.txt")), Minimal_Input);
+    }
+    // Trailing blanks are the record's own padding.
+    Write_Names({"in.txt   ", "out.txt", "plot.txt", "msg.txt  "});
     EXPECT_EQ(LGO(8008, 1), 0);
-    EXPECT_TRUE(std::filesystem::exists(Path("d/" + std::string(254, 'r'))));
-    EXPECT_EQ(Run_Files.Output_Report_File_Name.size(), 256u);
+}
+
+TEST_F(Entry_Point, InputNamedAsAnOutputIsRefusedBeforeItIsTruncated) {
+    std::filesystem::create_directory(Path("sub"));
+    struct Case {
+        std::vector<std::string> records;
+        std::string named_as;
+    };
+    const Case cases[] = {
+        {{"in.txt", "in.txt", "plot.txt", "msg.txt"}, "the output report file in.txt"},
+        {{"in.txt", "out.txt", "./in.txt", "msg.txt"}, "the plot output file ./in.txt"},
+        {{"in.txt", "out.txt", "plot.txt", "sub/../in.txt"}, "the runtime message file sub/../in.txt"},
+        {{"in.txt", "out.txt", "plot.txt", "link.txt"}, "the runtime message file link.txt"},
+    };
+    for (const auto& c : cases) {
+        Write_File(Path("in.txt"), Minimal_Input);
+        std::filesystem::remove(Path("link.txt"));
+        std::filesystem::create_hard_link(Path("in.txt"), Path("link.txt"));
+        Write_File(Path("M_vs_EI_report_names.txt"), "");
+        Write_Names(c.records);
+        EXPECT_EQ(LGO(8008, 1), 219) << c.named_as;
+        EXPECT_EQ(Read_File(Path("in.txt")), Minimal_Input);
+        EXPECT_NE(Read_File(Path(Default_Message_File))
+                      .find("**** Runtime Error No. 19 ****\n\nProblem:  NAMES.DAT names the input data file in.txt "
+                            "also as " +
+                            c.named_as + ".\n"),
+                  std::string::npos)
+            << Read_File(Path(Default_Message_File));
+        EXPECT_FALSE(std::filesystem::exists(Path("out.txt")));
+    }
 }
 
 TEST_F(Entry_Point, MissingInputOrListFileEndsWithARuntimeError) {
@@ -130,9 +190,9 @@ TEST_F(Entry_Point, RunEndsNormallyWithEndingLinesAndRunTimes) {
     EXPECT_EQ(report.substr(report.size() - ending.size()), ending);
     EXPECT_EQ(report.find("Torvi ended prematurely"), std::string::npos);
     const auto plot = Lines_Of(Read_File(Path("plot.txt")));
-    ASSERT_EQ(plot.size(), 4u);
+    ASSERT_GE(plot.size(), 4u);
     EXPECT_EQ(plot[0].substr(104), "Line 1 : i_Analysis_Type, IUNITS, ib_ComputeKmatrix_1T0F");
-    EXPECT_EQ(plot[3].substr(0, 35), "    0  0.0000000E+00  0.0000000E+00");
+    EXPECT_EQ(plot.back().substr(0, 35), "    0  0.0000000E+00  0.0000000E+00");
     EXPECT_EQ(M_vs_EI_Report_List.Num_M_vs_EI_Report_Names, 2);
 }
 
@@ -175,6 +235,78 @@ TEST_F(Entry_Point, TagAloneEndsBeforeEndWithInputErrorNinety) {
     EXPECT_EQ(LGO(8008, 1), 190);
     EXPECT_NE(Read_File(Path("out.txt")).find("Problem:  The input data file ends after line 1 without the closing line END."),
               std::string::npos);
+}
+
+TEST_F(Entry_Point, ByteOrderMarkBeforeTheTagIsSkipped) {
+    Write_Standard_Run("\xEF\xBB\xBF" + Minimal_Input);
+    EXPECT_EQ(LGO(8008, 1), 0);
+    // Only before the tag: elsewhere the bytes are text like any other.
+    Write_Standard_Run(Input_Head + "\xEF\xBB\xBF" + Pile_Section + Sand_Layer + One_Load + "END\n");
+    EXPECT_EQ(LGO(8008, 1), 199);
+}
+
+TEST_F(Entry_Point, CarriageReturnLineEndsAreInputErrorNinetySeven) {
+    std::string cr = Minimal_Input;
+    std::replace(cr.begin(), cr.end(), '\n', '\r');
+    Write_Standard_Run(cr);
+    EXPECT_EQ(LGO(8008, 1), 197);
+    const std::string report = Read_File(Path("out.txt"));
+    EXPECT_NE(report.find("**** Input Data Error No. 97 ****\n\nProblem:  Line 1 of the input data file holds a "
+                          "carriage return that ends no line:\n"),
+              std::string::npos)
+        << report;
+    // A stray one further down is named by its line.
+    Write_Standard_Run(Input_Head + "SECTIONS\r1\n" + Pile_Section.substr(11) + Sand_Layer + One_Load + "END\n");
+    EXPECT_EQ(LGO(8008, 1), 197);
+    EXPECT_NE(Read_File(Path("out.txt")).find("Problem:  Line 19 of the input data file"), std::string::npos);
+}
+
+// Input that reads without error but leaves the analysis nothing to work on,
+// or values that only together with others make a pile that cannot be solved.
+TEST_F(Entry_Point, RunsThatWouldAnalyseNothingOrAWrongPileAreInputErrors) {
+    struct Case {
+        const char* name;
+        std::string text;
+        int status;
+        std::string problem;
+    };
+    const std::string end = "END\n";
+    const Case cases[] = {
+        {"no sections", Input_Head + Sand_Layer + One_Load + end, 196,
+         "Problem:  The input data file has no section SECTIONS (or it gives no pile section),"},
+        {"no soil", Input_Head + Pile_Section + One_Load + end, 196,
+         "Problem:  The input data file has no section SOIL LAYERS (or it gives no soil layer),"},
+        {"no loading", Input_Head + Pile_Section + Sand_Layer + end, 196,
+         "Problem:  The input data file has no section LOADING (or it gives no load case),"},
+        {"section properties only, no section", "TORVIP8\nOPTIONS\nUnits SI\nComputeEIOnly YES\nEND OPTIONS\nEND\n",
+         196, "Problem:  The input data file has no section SECTIONS"},
+        {"soil starting at the tip",
+         Input_Head + Pile_Section + "SOIL LAYERS\n1\n5 40 50\n60 32 60\n62 34 90\n" + One_Load + end, 195,
+         "Problem:  Soil layer 1 in the section SOIL LAYERS (line 34) starts at a depth of 40,\n"
+         "          at or below the pile tip at 40: no soil acts on the pile."},
+        {"head deflection beyond the limit",
+         Input_Head + Pile_Section + Sand_Layer + "LOADING\n2\n1 1 1000 0 0 1\n2 5 1E10 0 0 1\n" + end, 194,
+         "Problem:  The pile-head deflection of load case 2 in the section LOADING (line 40) is 1E+10 (third value),\n"
+         "          beyond the deflection limit of the run, 100 (MaxDeflectionLimit in the section OPTIONS)."},
+        {"load cases of axial thrusts only",
+         Input_Head + Pile_Section + Sand_Layer + "AXIAL THRUST LOADS\n1\n1 100\n" + end, 194,
+         "Problem:  Load case 1 has no pile-head condition: its load cases were last given by the\n"
+         "          section AXIAL THRUST LOADS, which gives axial loads alone."},
+        {"a micropile alone has no length",
+         Input_Head + "SECTIONS\n1\n1\n14\n40\n0\n" + Sand_Layer + One_Load + end, 194,
+         "Problem:  The pile of the section SECTIONS (line 20) has a length of 0:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write_Standard_Run(c.text);
+        EXPECT_EQ(LGO(8008, 1), c.status);
+        const std::string report = Read_File(Path("out.txt"));
+        EXPECT_NE(report.find(c.problem), std::string::npos) << report;
+        EXPECT_NE(Read_File(Path("msg.txt")).find(c.problem), std::string::npos);
+    }
+    // A deflection within the limit is analysed.
+    Write_Standard_Run(Input_Head + Pile_Section + Sand_Layer + "LOADING\n1\n1 5 0.5 0 0 1\n" + end);
+    EXPECT_EQ(LGO(8008, 1), 0);
 }
 
 TEST(Run_Records, FixedTablesAndUnitLabels) {

@@ -84,6 +84,41 @@ TEST_F(Counts, CountsBeyondTheRecordsAreInputError92) {
     }
 }
 
+// A negative count never means "none": it is refused like one beyond the
+// records, the lowest whole number included.
+TEST_F(Counts, NegativeCountsAreInputError92) {
+    struct Case {
+        std::string options;
+        std::string section;  // keyword line and the lines up to the count
+        std::string names;
+    };
+    const std::string one_case = "LOADING\n1\n1 1 0 0 0 1\n";
+    const Case cases[] = {
+        {"", "LOADING\n", "load cases in the section LOADING"},
+        {"UseDistributedLoading ONE\n", one_case,
+         "points of the distributed load profile for all load cases in the section LOADING"},
+        {"UseDistributedLoading ALL\n", one_case,
+         "points of the distributed load profile of load case 1 in the section LOADING"},
+        {"", "AXIAL THRUST LOADS\n", "axial thrust loads in the section AXIAL THRUST LOADS"},
+        {"", "TIP SHEAR\n", "points of the tip shear curve in the section TIP SHEAR"},
+        {"", "GROUPEFF\n", "p-y multiplier rows in the section GROUPEFF"},
+        {"", "SECTIONS\n", "pile sections in the section SECTIONS"},
+        {"", "SOIL LAYERS\n", "soil layers in the section SOIL LAYERS"},
+        {"ComputePileBuckling YES\n", "PILE BUCKLING ANALYSIS DATA\n0\n",
+         "pile buckling steps in the section PILE BUCKLING ANALYSIS DATA"},
+    };
+    for (const auto& c : cases) {
+        for (const char* n : {"-1", "-2147483648"}) {
+            SCOPED_TRACE(c.section + n);
+            Reset_All_Records();
+            EXPECT_EQ(Read(File_With(c.options, c.section + n + "\n" + Rows(3, "1 1 1 1 1"))), 192);
+            EXPECT_TRUE(Has(Report(), "**** Input Data Error No. 92 ****\n\nProblem:  The number of " + c.names +
+                                          " is " + n + " (line "))
+                << Report();
+        }
+    }
+}
+
 TEST_F(Counts, AHundredAndOnePushoverDeflectionsAreRead) {
     std::string values;
     for (int i = 1; i <= 101; ++i) values += std::to_string(0.01 * i) + "\n";

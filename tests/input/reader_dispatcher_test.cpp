@@ -131,6 +131,51 @@ TEST_F(Dispatcher, ListDirectedReadsTakeWhatTheyNeedAcrossLines) {
     EXPECT_EQ(h.AxialLoad(3), 3.0);
 }
 
+// Digits joined to digits by a comma on a line that holds more items than
+// its read takes can only be a number with a decimal comma: read as two
+// items, the value would be cut and every later value shifted.
+TEST_F(Dispatcher, DecimalCommaIsInputError91NamingTheLine) {
+    struct Case {
+        std::string options;
+        std::string sections;
+        std::string shown;
+        int line;
+    };
+    const Case cases[] = {
+        {"MaxDeflectionLimit\n2,54\n", "", "2,54", 12},
+        {"Loading CYCLIC\n12,7\n", "", "12,7", 12},
+        {"", "LOADING\n1\n1 1 100,5 0 500 1\n", "100,5", 14},
+        {"", "LOADING\n1\n1 1 100 0 500,25 1\n", "500,25", 14},
+        {"", "SOIL LAYERS\n1\n1 0 10\n110 500 0,02\n", "0,02", 15},
+        {"", "TIP SHEAR\n1\n1 0,5 100\n", "0,5", 14},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        Reset_All_Records();
+        EXPECT_EQ(Read(File_With(c.options, c.sections)), 191);
+        const std::string problem = "Problem:  Line " + std::to_string(c.line) + " in the section ";
+        EXPECT_TRUE(Has(Report(), "**** Input Data Error No. 91 ****\n\n" + problem)) << Report();
+        EXPECT_TRUE(Has(Report(), " has \"" + c.shown + "\", a number written with a decimal comma:\n")) << Report();
+        EXPECT_TRUE(Has(Report(), "          The decimal separator of the input data file is a point; a comma\n"));
+        EXPECT_TRUE(Has(Messages(), problem));
+        EXPECT_EQ(Lines_Read(), static_cast<std::size_t>(c.line));
+    }
+    // Commas that separate: with a blank, on a line read for all its items,
+    // in text after the last item, or before a slash.
+    const std::string accepted[] = {
+        "LOADING\n1\n1,1,100,5,500,1\n",
+        "LOADING\n1\n1, 1, 100, 5, 500, 1\n",
+        "LOADING\n1\n1 1 100 5 500 1 as in note 3,5\n",
+        "LOADING\n1\n1 1 100,5 0 /\n",
+        "LOADING\n1\n1 1 100,\n5 500 1\n",
+    };
+    for (const auto& sections : accepted) {
+        Reset_All_Records();
+        EXPECT_EQ(Read(File_With("", sections)), 0) << sections << Report();
+        EXPECT_EQ(Pile_Head_Loading.PileHeadLoad2(1), 5.0) << sections;
+    }
+}
+
 TEST_F(Dispatcher, CrLfFileReadsAsTheLfFile) {
     const std::string lf = Five_Title_Lines +
                            File_With("PrintPYCurves YES\nUseTipShear YES\n",

@@ -13,7 +13,7 @@ using test::Premature_End;
 class Loading_Sections : public test::Input_File_Test {};
 
 TEST_F(Loading_Sections, LoadCasesAndTheStudySwitch) {
-    ASSERT_EQ(Read(File_With("", "LOADING\n3\n1 1 100 2000 500 1\n2 4 0.5 -30 0 0\n3 9 1 2 3 2\n")), 0);
+    ASSERT_EQ(Read(File_With("", "LOADING\n3\n1 1 100 2000 500 1\n2 4 0.5 -30 0 0\n3 5 1 2 3 2\n")), 0);
     const auto& h = Pile_Head_Loading;
     EXPECT_EQ(h.NumLoadCases, 3);
     EXPECT_EQ(h.i_LoadType(1), 1);
@@ -21,12 +21,27 @@ TEST_F(Loading_Sections, LoadCasesAndTheStudySwitch) {
     EXPECT_EQ(h.PileHeadLoad2(1), 2000.0);
     EXPECT_EQ(h.AxialLoad(1), 500.0);
     EXPECT_EQ(h.PileHeadLoad2(2), -30.0);
-    EXPECT_EQ(h.i_LoadType(3), 9);  // the type code is not checked
+    EXPECT_EQ(h.i_LoadType(3), 5);
     // Only a switch of 1 leaves the deflection-versus-length study off.
     EXPECT_EQ(h.b_TopYvsLength(1), 0);
     EXPECT_EQ(h.b_TopYvsLength(2), -1);
     EXPECT_EQ(h.b_TopYvsLength(3), -1);
     EXPECT_EQ(Messages(), "Input of data begun\n\nReading analysis options\nReading pile head loading data\n");
+}
+
+// A type outside 1 to 5 sets no pile-head condition: the case would be
+// solved as a pile without loads.
+TEST_F(Loading_Sections, PileHeadConditionOutsideOneToFiveIsInputError94) {
+    for (const char* type : {"0", "6", "-1", "9"}) {
+        SCOPED_TRACE(type);
+        Reset_All_Records();
+        EXPECT_EQ(Read(File_With("", std::string("LOADING\n2\n1 1 100 0 0 1\n2 ") + type + " 100 0 0 1\n")), 194);
+        const std::string problem = std::string("Problem:  The pile-head condition type of load case 2 in the section "
+                                                "LOADING is ") +
+                                    type + " (line 15, second value).\n";
+        EXPECT_TRUE(Has(Report(), "**** Input Data Error No. 94 ****\n\n" + problem)) << Report();
+        EXPECT_TRUE(Has(Messages(), problem));
+    }
 }
 
 TEST_F(Loading_Sections, SingleDistributedProfileInUsCustomaryRunGetsInches) {
@@ -56,9 +71,9 @@ TEST_F(Loading_Sections, PerCaseProfilesInAnSiRunKeepMetres) {
     d.XDistLoad(2, 1) = 8.0;
     d.XDistLoad(3, 1) = 9.0;
     ASSERT_EQ(Read(File_With("Units SI\nConvergenceTolerance\n1E-7\nUseDistributedLoading ALL\n",
-                             "LOADING\n2\n1 1 0 0 0 1\n2 1 0 0 0 1\n-1\n3\n1 0 1\n2 2 3\n3 4 5\n")),
+                             "LOADING\n2\n1 1 0 0 0 1\n2 1 0 0 0 1\n0\n3\n1 0 1\n2 2 3\n3 4 5\n")),
               0);
-    EXPECT_EQ(d.NumDistLoadPoints(1), -1);
+    EXPECT_EQ(d.NumDistLoadPoints(1), 0);
     EXPECT_EQ(d.XDistLoad(2, 1), 0.0);  // points 1 and 2 cleared
     EXPECT_EQ(d.XDistLoad(3, 1), 9.0);  // point 3 kept
     EXPECT_EQ(d.NumDistLoadPoints(2), 3);

@@ -190,6 +190,63 @@ TEST_F(Options, FailedValueChecksWriteTheirBlocksAndKeepTheValue) {
     }
 }
 
+// The count is checked where it is read, whatever loading a later line
+// selects, and a count outside 2 to 5000 is never stored.
+TEST_F(Options, CyclesOutsideTwoToFiveThousandAreInputError28WhenRead) {
+    struct Case {
+        std::string lines;
+        std::string shown;  // empty: accepted
+    };
+    const Case cases[] = {
+        {"Loading CYCLIC\n1E10\nLoading STATIC\n", "1E+10"},
+        {"Loading CYCLIC\n5000.5\n", "5000.5"},
+        {"Loading CYCLIC\n1.99\n", "1.99"},
+        {"Loading CYCLIC\n-3\nLoading STATIC\n", "-3"},
+        {"Loading CYCLIC\n2\n", ""},
+        {"Loading CYCLIC\n5000\n", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        Reset_All_Records();
+        Analysis_Option_Values.NumberOfCycles = 7.0;
+        const int code = Read(File_With(c.lines, ""));
+        if (c.shown.empty()) {
+            EXPECT_EQ(code, 0) << Report();
+            EXPECT_EQ(Analysis_Option_Values.NumberOfCycles, std::stod(c.lines.substr(15)));
+            continue;
+        }
+        EXPECT_EQ(code, 128);
+        const std::string block = "**** Input Data Error No. 28 ****\n\n"
+                                  "Problem:  The number of cycles of loading in the section OPTIONS is " +
+                                  c.shown + " (line 12, the line after Loading CYCLIC).\n"
+                                  "          It must lie between 2 and 5,000.\n";
+        EXPECT_TRUE(Has(Report(), block)) << Report();
+        EXPECT_TRUE(Has(Messages(), block));
+        EXPECT_EQ(Analysis_Option_Values.NumberOfCycles, 7.0);
+    }
+    // Not a number: refused as text, as any value that is not finite.
+    for (const char* v : {"NaN", "inf", "1E400"}) {
+        Reset_All_Records();
+        EXPECT_EQ(Read(File_With(std::string("Loading CYCLIC\n") + v + "\n", "")), 191) << v;
+    }
+}
+
+TEST_F(Options, NodePrintIncrementMustLieBetweenOneAndTheMostNodes) {
+    for (const char* n : {"0", "-4", "506", "2147483647"}) {
+        SCOPED_TRACE(n);
+        Reset_All_Records();
+        EXPECT_EQ(Read(File_With(std::string("PrintSummaryOnly NO\n") + n + "\n", "")), 192);
+        EXPECT_TRUE(Has(Report(), std::string("Problem:  The number of nodes from one printed node to the next (the "
+                                              "line after PrintSummaryOnly NO) in the section OPTIONS is ") +
+                                      n + " (line 12).\n          It must lie between 1 and 505.\n"))
+            << Report();
+        EXPECT_EQ(Analysis_Option_Values.NodePrintIncrement, 0);
+    }
+    Reset_All_Records();
+    ASSERT_EQ(Read(File_With("PrintSummaryOnly NO\n505\n", "")), 0);
+    EXPECT_EQ(Analysis_Option_Values.NodePrintIncrement, 505);
+}
+
 TEST_F(Options, UnknownInteractionCodeIsInputError99OnTheOptionLine) {
     EXPECT_EQ(Read(File_With("ComputeInteraction YES\naci318\n", "")), 199);
     EXPECT_EQ(Report(), "INPUT ERROR - Unrecognized command for interaction code option\n" +

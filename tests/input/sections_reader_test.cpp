@@ -88,15 +88,88 @@ TEST_F(Sections_Reader, SectionsStackFromThePileHead) {
               "Reading section properties for Section 3\n");
 }
 
-TEST_F(Sections_Reader, NoSectionsReadsNothingMore) {
-    Pile_Geometry_Data.PileLength = 99.0;
-    Give_Body("0\n1\n4\n");
+// A pile of no sections is no pile: the count must lie between 1 and 20
+// before 2 n property points are set up with it.
+TEST_F(Sections_Reader, NoSectionsOrANegativeCountIsInputError92) {
+    for (const char* n : {"0", "-1", "-2147483648"}) {
+        SCOPED_TRACE(n);
+        Reset_All_Records();
+        Clear_Output();
+        Pile_Geometry_Data.PileLength = 99.0;
+        Give_Body(std::string(n) + "\n1\n4\n");
+        Read_Sections();
+        EXPECT_EQ(Run_Status.i_Error_Code, 192);
+        EXPECT_NE(Report().find(std::string("The number of pile sections in the section SECTIONS is ") + n +
+                                " (line 1).\n          It must lie between 1 and 20."),
+                  std::string::npos)
+            << Report();
+        EXPECT_EQ(Lines_Read(), 1u);
+        EXPECT_EQ(Pile_Geometry_Data.PileLength, 99.0);
+        EXPECT_EQ(Table().NumPropPoints, 0);
+        EXPECT_EQ(Pile_Section_Map.i_Number_of_Sections, 0);
+    }
+}
+
+// Dimensions and moduli that leave a section without length, width,
+// stiffness or strength are input error 94 naming the section, the line and
+// the field, in the units of the file.
+TEST_F(Sections_Reader, SectionValuesThatMakeNoPileAreInputError94) {
+    struct Case {
+        const char* name;
+        std::string body;  // after the count and the section number
+        std::string problem;
+    };
+    // Steel pipe: length, shear capacity, diameter, wall, Fy, E on lines 4 to 9.
+    auto pipe = [](const char* l, const char* d, const char* t, const char* fy, const char* e) {
+        return std::string("4\n") + l + "\n0\n" + d + "\n" + t + "\n" + fy + "\n" + e + "\n";
+    };
+    const std::string elastic = "11\n30\n1\n";  // shape 1: E on line 6, widths 7 and 8, I on 13 and 14
+    const Case cases[] = {
+        {"pipe of zero length", pipe("0", "24", "0.5", "36000", "29000000"),
+         "Problem:  The length of Section 1 in the section SECTIONS is 0 (line 4).\n"
+         "          It must be greater than zero.\n"},
+        {"pipe of negative diameter", pipe("40", "-24", "0.5", "36000", "29000000"),
+         "The outside diameter of Section 1 in the section SECTIONS is -24 (line 6)."},
+        {"pipe without wall", pipe("40", "24", "0", "36000", "29000000"),
+         "The wall thickness of Section 1 in the section SECTIONS is 0 (line 7)."},
+        {"pipe of zero yield stress", pipe("40", "24", "0.5", "0", "29000000"),
+         "The yield stress of Section 1 in the section SECTIONS is 0 (line 8)."},
+        {"pipe of negative E", pipe("40", "24", "0.5", "36000", "-29000000"),
+         "The elastic modulus of Section 1 in the section SECTIONS is -2.9E+07 (line 9)."},
+        {"pipe wall of the radius", pipe("40", "24", "12", "36000", "29000000"),
+         "Problem:  The wall thickness of Section 1 in the section SECTIONS is 12 (line 7),\n"
+         "          half the outside diameter 24 (line 6) or more: the pipe would have no bore.\n"},
+        {"pipe wall beyond the radius", pipe("40", "24", "13", "36000", "29000000"), "is 13 (line 7),\n"},
+        {"elastic of zero length", "11\n0\n1\n", "The length of Section 1 in the section SECTIONS is 0 (line 4)."},
+        {"elastic of zero E", elastic + "0\n12\n12\n12\n12\n144\n144\n1728\n1728\n",
+         "The elastic modulus of Section 1 in the section SECTIONS is 0 (line 6)."},
+        {"elastic of zero bottom width", elastic + "3000000\n12\n0\n12\n12\n144\n144\n1728\n1728\n",
+         "The width at the bottom of Section 1 in the section SECTIONS is 0 (line 8)."},
+        {"elastic of zero inertia", elastic + "3000000\n12\n12\n12\n12\n144\n144\n1728\n0\n",
+         "The moment of inertia at the bottom of Section 1 in the section SECTIONS is 0 (line 14)."},
+        {"H-pile of zero inertia", "11\n30\n4\n29000000\n12\n12\n0.6\n0.6\n15.5\n-400\n",
+         "The moment of inertia of Section 1 in the section SECTIONS is -400 (line 12)."},
+        {"user curves of zero diameter", "13\n10\n0\n0\n", "The diameter of Section 1 in the section SECTIONS is 0 (line 6)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset_All_Records();
+        Clear_Output();
+        Use_US();
+        Give_Body("1\n1\n" + c.body);
+        Read_Sections();
+        EXPECT_EQ(Run_Status.i_Error_Code, 194);
+        EXPECT_NE(Report().find("**** Input Data Error No. 94 ****\n\nProblem:  The "), std::string::npos) << Report();
+        EXPECT_NE(Report().find(c.problem), std::string::npos) << Report();
+        EXPECT_NE(Messages().find(c.problem), std::string::npos);
+        EXPECT_EQ(Pile_Geometry_Data.PileLength, 0.0);  // the section is not added to the pile
+    }
+    // The thinnest wall short of the radius reads; in SI it is checked in millimetres.
+    Reset_All_Records();
+    Use_SI();
+    Give_Body("1\n1\n4\n10\n0\n610\n304.9\n248000\n200000000\n");
     Read_Sections();
-    EXPECT_EQ(Run_Status.i_Error_Code, 0);
-    EXPECT_EQ(Lines_Read(), 1u);
-    EXPECT_EQ(Pile_Geometry_Data.PileLength, 0.0);
-    EXPECT_EQ(Table().NumPropPoints, 0);
-    EXPECT_EQ(Pile_Section_Map.i_Number_of_Sections, 0);
+    EXPECT_EQ(Run_Status.i_Error_Code, 0) << Report();
 }
 
 // One elastic section as the first and only section; check sees the records.
@@ -314,6 +387,8 @@ TEST_F(Sections_Reader, UnusableCountsCodesAndPointsAreInputErrors) {
          "\nINPUT ERROR - Unrecognized elastic section shape 7 for Section 1\n" + test::Error_99_Block("7")},
         {"shape 0 of type 12", "1\n1\n12\n30\n0\n0\n0\n", 199, "Unrecognized elastic section shape 0 for Section 1"},
         {"101 user curves", "1\n1\n13\n10\n0\n36\n101\n", 192, "The number of user curves of Section 1"},
+        {"no user curves", "1\n1\n13\n10\n0\n36\n0\n", 192, "The number of user curves of Section 1 in the section SECTIONS is 0"},
+        {"no points", "1\n1\n13\n10\n0\n36\n1\n0\n-2\n", 192, "points of user curve 1 of Section 1 in the section SECTIONS is -2"},
         {"151 points", "1\n1\n13\n10\n0\n36\n1\n0\n151\n", 192, "points of user curve 1 of Section 1"},
         {"zero curvature", "1\n1\n-13\n10\n0\n36\n1\n0\n2\n0\n0   origin\n", 199,
          "INPUT ERROR - Zero curvature at point 1 of user curve 1 of Section 1\n"},

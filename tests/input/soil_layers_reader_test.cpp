@@ -128,7 +128,8 @@ TEST_F(Soil_Layers_Reader, FirstLayerAbovePileHeadEndingAtOrAboveItIsErrorSixtyO
         const char* layer;
         bool raised;
     };
-    const Case cases[] = {{"-2 -1", true}, {"-2 0", true}, {"-2 0.5", false}, {"0 -1", false}};
+    // A layer running upwards from the head is refused for its thickness.
+    const Case cases[] = {{"-2 -1", true}, {"-2 0", true}, {"-2 0.5", false}, {"0 0.5", false}};
     for (const auto& c : cases) {
         Reset_All_Records();
         Clear_Output();
@@ -181,19 +182,70 @@ TEST_F(Soil_Layers_Reader, FrozenSoilReadsNoLinesButCounts) {
     EXPECT_EQ(P().Phi_Profile(5), 32.0);
 }
 
-TEST_F(Soil_Layers_Reader, NoLayersSetsTheCountsToZero) {
-    for (const char* n : {"0", "-3"}) {
+// A soil profile of no layers would leave the pile in air: the count must
+// lie between 1 and 40 before anything is stored with it.
+TEST_F(Soil_Layers_Reader, NoLayersOrANegativeCountIsInputError92) {
+    for (const char* n : {"0", "-3", "-2147483648"}) {
+        SCOPED_TRACE(n);
         Reset_All_Records();
-        Soil_Layer_Data.XLayerTop(1) = 4.0;
+        Clear_Output();
+        Soil_Layer_Data.i_Number_of_Layers = 5;
         Soil_Property_Profile.Num_Profile_Points = 10;
         Give_Body(std::string(n) + "\n1 0 10\n");
         Read_Soil_Layers();
-        EXPECT_EQ(Run_Status.i_Error_Code, 0);
+        EXPECT_EQ(Run_Status.i_Error_Code, 192);
+        EXPECT_NE(Report().find(std::string("The number of soil layers in the section SOIL LAYERS is ") + n +
+                                " (line 1).\n          It must lie between 1 and 40."),
+                  std::string::npos)
+            << Report();
         EXPECT_EQ(Lines_Read(), 1u);
-        EXPECT_EQ(L().i_Number_of_Layers, 0) << n;
-        EXPECT_EQ(P().Num_Profile_Points, 0);
-        EXPECT_EQ(P().Num_Gamma_Profile_Points, 0);
-        EXPECT_EQ(Pile_Property_Table.XGroundSurface, 4.0);
+        EXPECT_EQ(L().i_Number_of_Layers, 5);
+        EXPECT_EQ(P().Num_Profile_Points, 10);
+    }
+}
+
+// Layers are given from the top down; a gap is closed later by the layer
+// below, a rounding overlap is let pass, anything else is input error 95
+// naming the layer, its line and the depths.
+TEST_F(Soil_Layers_Reader, LayersOutOfOrderOverlappingOrWithoutThicknessAreInputError95) {
+    const std::string lines = "\n50\n51\n";
+    struct Case {
+        const char* name;
+        std::string second_layer;  // after a layer 0 to 10 ft
+        std::string problem;       // empty: accepted
+    };
+    const Case cases[] = {
+        {"contiguous", "7 10 20", ""},
+        {"gap", "7 12 20", ""},
+        {"rounding overlap", "7 9.9995 20", ""},
+        {"overlap", "7 9 20",
+         "Problem:  Soil layer 2 in the section SOIL LAYERS (line 5) overlaps the layer above:\n"
+         "          its top, 9, lies above the bottom of layer 1, 10.\n"},
+        {"zero thickness", "7 10 10",
+         "Problem:  Soil layer 2 in the section SOIL LAYERS (line 5) has no thickness:\n"
+         "          the depth of its bottom, 10, is not below its top, 10.\n"},
+        {"upside down", "7 20 15", "Soil layer 2 in the section SOIL LAYERS (line 5) has no thickness:"},
+        {"out of order", "7 -5 0",
+         "Problem:  Soil layer 2 in the section SOIL LAYERS (line 5) is out of order:\n"
+         "          its top, -5, lies above the top of layer 1, 0.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset_All_Records();
+        Clear_Output();
+        Give_Body("2\n7 0 10" + lines + c.second_layer + lines);
+        Read_Soil_Layers();
+        if (c.problem.empty()) {
+            EXPECT_EQ(Run_Status.i_Error_Code, 0) << Report();
+            EXPECT_EQ(L().i_Number_of_Layers, 2);
+            continue;
+        }
+        EXPECT_EQ(Run_Status.i_Error_Code, 195);
+        EXPECT_NE(Report().find("**** Input Data Error No. 95 ****\n\nProblem:  Soil layer 2 "), std::string::npos)
+            << Report();
+        EXPECT_NE(Report().find(c.problem), std::string::npos) << Report();
+        EXPECT_NE(Messages().find(c.problem), std::string::npos);
+        EXPECT_EQ(Lines_Read(), 5u);  // refused before its property lines are read
     }
 }
 
@@ -227,6 +279,7 @@ TEST_F(Soil_Layers_Reader, UnusableCountsAndCodesAreInputErrors) {
         {"code 0", "1\n0 0 10\n", 199, "Unrecognized soil model code 0 for soil layer 1"},
         {"code 21", "1\n21 0 10\n", 199, "Unrecognized soil model code 21 for soil layer 1"},
         {"51 user points", "1\n14 0 10\n100 51\n", 192, "The number of points of user p-y curve 1"},
+        {"-1 user points", "1\n14 0 10\n100 -1\n", 192, "The number of points of user p-y curve 1 in the section SOIL LAYERS is -1"},
         {"a word for a code", "1\nclay 0 10\n", 191, "Input Data Error No. 91"},
         {"file ends in a layer", "1\n1 0 10\n110 500 0.02\n", 190, "Input Data Error No. 90"},
     };

@@ -1,0 +1,99 @@
+#include "input/check_input_data.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "engine/model/codes.hpp"
+#include "engine/model/records.hpp"
+#include "engine/output/registers.hpp"
+#include "input/input_reader.hpp"
+#include "input/read_input_data.hpp"
+
+namespace torvi {
+
+namespace {
+
+void Raise_Missing_Section(const std::string& section, const std::string& what) {
+    Raise_Input_Error(Input_Error_Missing_Section,
+                      {"Problem:  The input data file has no section " + section + " (or it gives no " + what + "),",
+                       "          so there is nothing to analyse.",
+                       "Solution: Add the section " + section + " before the line END."});
+}
+
+std::string Line_Text(int line) { return line > 0 ? " (line " + std::to_string(line) + ")" : std::string(); }
+
+bool Check_Sections_Present() {
+    if (Pile_Section_Map.i_Number_of_Sections >= 1) return true;
+    Raise_Missing_Section("SECTIONS", "pile section");
+    return false;
+}
+
+bool Check_Pile_Run() {
+    if (Soil_Layer_Data.i_Number_of_Layers < 1) {
+        Raise_Missing_Section("SOIL LAYERS", "soil layer");
+        return false;
+    }
+    const auto& h = Pile_Head_Loading;
+    if (h.NumLoadCases < 1 && LRFD_Data.Num_LRFD_Loads < 1) {
+        Raise_Missing_Section("LOADING", "load case");
+        return false;
+    }
+    const double length = Pile_Geometry_Data.PileLength;
+    if (!(length > 0.0)) {
+        Raise_Input_Error(Input_Error_Bad_Value,
+                          {"Problem:  The pile of the section SECTIONS" + Line_Text(Line_Marks().sections) +
+                               " has a length of " + Shown_Number(length) + ":",
+                           "          none of its sections adds a length (a micropile section adds none).",
+                           "Solution: Give the pile at least one section with a length."});
+        return false;
+    }
+    const double ground = Soil_Layer_Data.XLayerTop(1);
+    if (ground >= length) {
+        Raise_Input_Error(Input_Error_Layer_Depths,
+                          {"Problem:  Soil layer 1 in the section SOIL LAYERS" + Line_Text(Line_Marks().first_layer) +
+                               " starts at a depth of " + Shown_Number(ground) + ",",
+                           "          at or below the pile tip at " + Shown_Number(length) +
+                               ": no soil acts on the pile.",
+                           "Solution: Correct the depth of the top of soil layer 1 or the section lengths."});
+        return false;
+    }
+    if (Is_True(Run_Options.ib_UseLRFD)) return true;
+    const double limit = Run_Options.MaxDeflectionLimit;
+    for (int k = 1; k <= h.NumLoadCases; ++k) {
+        const int32_t type = h.i_LoadType(k);
+        const int line = Line_Marks().load_case[k];
+        const std::string where = "load case " + std::to_string(k) + " in the section LOADING" + Line_Text(line);
+        if (!Is_Pile_Head_Condition(type)) {
+            // LOADING refuses such a type when it is read: this case was made by
+            // AXIAL THRUST LOADS, which gives no pile-head condition.
+            Raise_Input_Error(Input_Error_Bad_Value,
+                              {"Problem:  Load case " + std::to_string(k) +
+                                   " has no pile-head condition: its load cases were last given by the",
+                               "          section AXIAL THRUST LOADS, which gives axial loads alone.",
+                               "Solution: Give the pile-head loads in a section LOADING after AXIAL THRUST LOADS,",
+                               "          or analyse the sections alone (ComputeEIOnly YES)."});
+            return false;
+        }
+        const bool deflection = type == Head_Deflection_Moment || type == Head_Deflection_Slope;
+        if (deflection && std::abs(h.PileHeadLoad1(k)) > limit) {
+            Raise_Input_Error(Input_Error_Bad_Value,
+                              {"Problem:  The pile-head deflection of " + where + " is " +
+                                   Shown_Number(h.PileHeadLoad1(k)) + " (third value),",
+                               "          beyond the deflection limit of the run, " + Shown_Number(limit) +
+                                   " (MaxDeflectionLimit in the section OPTIONS).",
+                               "Solution: Correct the pile-head deflection or the deflection limit."});
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Check_Input_Data() {
+    if (!Check_Sections_Present()) return false;
+    if (Run_Options.i_Analysis_Type == Analysis_EI_Only) return true;
+    return Check_Pile_Run();
+}
+
+}  // namespace torvi
