@@ -45,7 +45,7 @@ Sand_Curve Sand_Curve_At(const Sand_Inputs& in) {
         if (in.F > 1e-20) c.pst = Sand_Wedge_Resistance(sc, in.gamma, in.zg, in.z, b, t, in.F);
     }
     c.psd = Sand_Flow_Resistance(sc, in.gamma, in.zg, b);
-    // No wedge when deflecting down a slope as steep as F = 0 allows.
+    // Without a slope factor the wedge has no meaning: the flow-around resistance governs.
     if (in.F <= 1e-10 && in.beta_s > 1e-10) c.pst = c.psd;
     c.ps = std::min(c.pst, c.psd);
 

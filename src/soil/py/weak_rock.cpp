@@ -96,7 +96,8 @@ double fn_RQD_at_Depth_X(double x) {
                                  "the maximum depth of the soil shear strength data.", "",
                                  "Problem:  The value for a pile station depth is " +
                                      Format_ES(x, 12, 4, Decimal_Of(Unit::Report)),
-                                 "This depth is below the deepest extent of the input data for", "RQD versus depth.", "",
+                                 "This depth is below the deepest extent of the input data for",
+                                 "RQD versus depth.", "",
                                  "Solution:  Revise the input data by either extending the ",
                                  "maximum depth for RQD or shorten the pile to correct this ", "problem.", ""},
                      .blank_lines_before = 0});
@@ -246,10 +247,10 @@ struct Weak_Rock_Model {
     static constexpr bool Stores_Load_Term = true;
 
     std::optional<Curve> Curve_At(int32_t l, int32_t i, const PY_Station& s, bool /*report*/) {
-        if (Error_Raised()) return std::nullopt;
         // Runs without a number of cycles count one, for the models read after this one.
         auto& cycles = Analysis_Option_Values.NumberOfCycles;
         if (cycles <= 0.0) cycles = 1.0;
+        if (Error_Raised()) return std::nullopt;
         const bool us = PY_US_Units();
         Curve c;
         Weak_Rock_Inputs& in = c.in;
@@ -327,7 +328,8 @@ struct Weak_Rock_Model {
         PY_Curve_Values y{};
         const double y16 = 16.0 * c.yrm;
         y[1] = c.yA;
-        for (std::size_t k = 0; k < Printed_Fractions.size(); ++k) y[k + 2] = c.yA + Printed_Fractions[k] * (y16 - c.yA);
+        for (std::size_t k = 0; k < Printed_Fractions.size(); ++k)
+            y[k + 2] = c.yA + Printed_Fractions[k] * (y16 - c.yA);
         y[15] = y16;
         y[16] = 20.0 * c.yrm;
         return y;

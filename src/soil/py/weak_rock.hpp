@@ -1,7 +1,8 @@
 #pragma once
 // Weak rock p-y curves, the interim criteria of Reese (1997), as a pure curve
 // of one depth's values: p = Kir y up to yA, then 0.5 pur (y / yrm)^0.25 up
-// to pur, flat beyond.
+// to pur, flat beyond. yA = (pur / (2 yrm^0.25 Kir))^1.333, the published
+// rounding of 4/3, leaves a small step between the two parts at yA.
 #include "soil/py_common.hpp"
 
 namespace torvi {
