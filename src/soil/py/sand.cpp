@@ -5,57 +5,62 @@
 // correction for sloping ground.
 // Inputs in internal units: depths and widths in in (m), effective unit weight
 // in pci (kN/m3), friction angle in degrees, k in pci (kN/m3).
+#include "soil/py/sand.hpp"
+
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
+#include "engine/model/codes.hpp"
+#include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "soil/layering_correction.hpp"
 #include "soil/py/py_models.hpp"
-#include "soil/py/sand_factors.hpp"
-#include "soil/py_common.hpp"
+#include "soil/py_node_loop.hpp"
 #include "soil/soil_properties.hpp"
 
 namespace torvi {
 
-namespace {
+double Sand_Curve::Unlimited(double y) const {
+    if (y > ym) return y > yu ? pu : pm + m * (y - ym);
+    if (y < ym && y <= yk) return kz * y;
+    return n == 0.0 ? 0.0 : C * std::pow(y, 1.0 / n);
+}
 
-constexpr double Pi = 3.141592653589793;
-constexpr double QuarterPi = 0.7853981633974483;
-constexpr double DegPerRad = 180.0 / Pi;
+double Sand_Curve::p(double y) const { return std::min(Unlimited(y), kz * y); }
 
-bool Is_US() { return Run_Options.IUNITS != 2; }
-
-// The curve of one depth, step by step as the criteria build it.
-struct Reese_Curve {
-    double kz = 0.0;  // initial modulus k zg
-    double yu = 0.0, ym = 0.0, pu = 0.0, pm = 0.0;
-    double m = 0.0, n = 0.0, C = 0.0, yk = 0.0, pk = 0.0;
-    int shape = 0;
-
-    // p before the limit of the initial line.
-    double Unlimited(double y) const {
-        if (y > ym) return y > yu ? pu : pm + m * (y - ym);
-        if (y < ym && y <= yk) return kz * y;
-        return n == 0.0 ? 0.0 : C * std::pow(y, 1.0 / n);
+Sand_Curve Sand_Curve_At(const Sand_Inputs& in) {
+    Sand_Curve c;
+    const double b = in.b;
+    const Sand_Coefficients sc = Sand_Coefficients_For(in.phi, in.beta_s);
+    c.b = b;
+    c.Ka = sc.Ka;
+    c.Kp = sc.Kp;
+    c.pst = Sand_Wedge_Resistance(sc, in.gamma, in.zg, in.z, b, 0.0, 1.0);
+    if (in.beta_s > 1e-15) {
+        const double t = std::tan(in.beta_s) * std::tan(sc.beta);
+        if (in.F > 1e-20) c.pst = Sand_Wedge_Resistance(sc, in.gamma, in.zg, in.z, b, t, in.F);
     }
-    double p(double y) const { return std::min(Unlimited(y), kz * y); }
-};
+    c.psd = Sand_Flow_Resistance(sc, in.gamma, in.zg, b);
+    // Without a slope factor the wedge has no meaning: the flow-around resistance governs.
+    if (in.F <= 1e-10 && in.beta_s > 1e-10) c.pst = c.psd;
+    c.ps = std::min(c.pst, c.psd);
 
-Reese_Curve Build_Curve(double ps, double A, double B, double b, double kz, double zg) {
-    Reese_Curve c;
-    c.kz = kz;
+    c.A = fn_Table10_Interpolate(in.z, b, in.cyclic ? SandACyclicTable : SandAStaticTable, SandDepthRatioTable);
+    c.B = fn_Table10_Interpolate(in.z, b, in.cyclic ? SandBCyclicTable : SandBStaticTable, SandDepthRatioTable);
+    c.kz = in.k * in.zg;
     c.yu = 3.0 * b / 80.0;
     c.ym = b / 60.0;
-    c.pu = A * ps;
-    c.pm = B * ps;
+    c.pu = c.A * c.ps;
+    c.pm = c.B * c.ps;
     c.m = (c.pu - c.pm) / (c.yu - c.ym);
-    if (zg != 0.0) {
+    if (in.zg != 0.0) {
         c.n = c.pm / (c.m * c.ym);
         c.C = c.pm / std::pow(c.ym, 1.0 / c.n);
-        c.yk = std::pow(c.C / kz, c.n / (c.n - 1.0));
+        c.yk = std::pow(c.C / c.kz, c.n / (c.n - 1.0));
         c.pk = c.C * std::pow(c.yk, 1.0 / c.n);
     }
     if (c.yk < c.ym && c.ym < c.yu)
@@ -67,117 +72,29 @@ Reese_Curve Build_Curve(double ps, double A, double B, double b, double kz, doub
     return c;
 }
 
-// The 17 report deflections of a curve, before the y-multiplier.
-PY_Curve_Values Report_Deflections(const Reese_Curve& c, double b) {
-    PY_Curve_Values y{};
-    switch (c.shape) {
-        case 1:
-            y[1] = c.yk;
-            for (int j = 3; j <= 12; ++j) y[static_cast<std::size_t>(j - 1)] = c.yk + (j - 2) * (c.ym - c.yk) / 11.0;
-            y[12] = c.ym;
-            y[13] = 13.0 * b / 480.0;
-            y[14] = c.yu;
-            y[15] = 1.2 * c.yu;
-            y[16] = 1.4 * c.yu;
-            break;
-        case 2: {
-            const double m2 = (c.pu - c.pk) / (c.yu - c.yk);
-            const double yi = (c.pu - m2 * c.yu) / (c.kz - m2);
-            y[1] = yi;
-            for (int j = 3; j <= 14; ++j) y[static_cast<std::size_t>(j - 1)] = yi + (j - 2) * (c.yu - yi) / 13.0;
-            y[14] = c.yu;
-            y[15] = 1.2 * c.yu;
-            y[16] = 1.4 * c.yu;
-            break;
-        }
-        case 3: {
-            const double y1 = c.pu / c.kz;
-            for (int j = 2; j <= 15; ++j) y[static_cast<std::size_t>(j - 1)] = (j - 1) * y1 / 14.0;
-            y[15] = 1.2 * y1;
-            y[16] = 1.4 * y1;
-            break;
-        }
-        default:
-            // No ordering of the characteristic deflections (a zero width,
-            // or yk equal to ym): even steps to 1.4 yu.
-            for (int j = 2; j <= NumPYCurvePoints; ++j)
-                y[static_cast<std::size_t>(j - 1)] = (j - 1) * 1.4 * c.yu / 16.0;
-            break;
-    }
-    return y;
-}
+// ---------------------------------------------------------------------------
+// The factors shared with API sand, cemented silt and the layering correction.
 
-void Write_Input_Error_8() {
-    Write_Block(Unit::Messages,
-                {"**** Input Data Error No. 8 ****", "", "An error was detected in the input data for friction angle.",
-                 "Problem:  Zero was input for the friction angle for a sand when computing ",
-                 "          a p-y curve using the Reese et al. criteria.", "",
-                 "Solution: Check values of soil strength values and revise the input data.", ""});
-    Record_Input_Error(8);
-}
+namespace {
 
-void Write_Warning_302() {
-    Write_Block(Unit::Messages, {"", "**** Warning ****", "",
-                                 "An unreasonable value for friction angle was input for a Reese sand layer. ",
-                                 "The input value is either smaller than 20 degrees or higher than 48 degrees.",
-                                 "The input data should be checked for correctness.", "",
-                                 "The input value for friction angle was used in computations.", ""});
-    Register_Warning(-302);
-}
+// Generic units: no default k can be given in them.
+constexpr int32_t Units_Generic = 3;
+// pci to kN/m3 as the default-k table rounds it.
+constexpr double kN_m3_Per_Pci = 271.4471378;
+// Effective unit weights above which the default k is that of sand above the
+// water table: pci, kN/m3.
+constexpr double Dry_Gamma_US = 0.045;
+constexpr double Dry_Gamma_SI = 12.225;
+// The friction angles (degrees) that bound the polynomial range of the default k.
+constexpr double Default_k_Phi_Low = 27.6423;
+constexpr double Default_k_Phi_High = 45.0;
 
-void Write_Input_Error_9(int32_t l, double phi_d) {
-    const std::string layer = Format_I(l, 0);
-    const auto block = {std::string("**** Input Data Error No. 9 ****"),
-                        std::string(""),
-                        std::string("An error was found in the input data when computing a p-y curve using the "),
-                        "Reese sand criteria for layer " + layer + ".",
-                        std::string(""),
-                        std::string("Problem:  The angle of the ground slope can not be greater than the "),
-                        std::string("          friction angle of the sand because the slope would be unstable."),
-                        std::string(""),
-                        std::string("Solution: Set the value for slope angle to be less than the angle of friction."),
-                        std::string("")};
-    for (Unit u : {Unit::Messages, Unit::Report})
-        Write_Block(u, block);
-    const double slope_d = Pile_Geometry_Data.GroundSlope * DegPerRad;
-    if (slope_d > phi_d) {
-        for (Unit u : {Unit::Report, Unit::Messages}) {
-            Write_Line(u, Line_For(u)
-                              .A("In this case, the ground slope angle for layer " + layer + " is ")
-                              .F(slope_d, 0, 2)
-                              .A(" degrees "));
-            Write_Line(
-                u, Line_For(u).A("and is greater than the sand's friction angle of ").F(phi_d, 0, 2).A(" degrees. "));
-            Write_Line(u, "");
-            Write_Line(u, "The friction angle of this sand must be higher than the ground slope angle.");
-        }
-    }
-    Record_Input_Error(9);
-}
-
-void Write_Runtime_Error_31_32(int n, int32_t i, int32_t l, double x, double phi_d) {
-    const auto& lbl = Unit_Labels;
-    Out_Line depth_line = Line_For(Unit::Report);
-    depth_line.A("node number " + Format_I(i, 0))
-        .A(n == 31 ? ". Depth of node below pile head = " : ". Nodal depth below pile head = ")
-        .F(PY_Report_Depth(x), 0, 3)
-        .A(" " + PY_Label(Is_US() ? lbl.Lbl_Depth : lbl.Lbl_Length));
-    Write_Block(Unit::Report,
-                {"**** Runtime Error No. " + std::to_string(n) + " ****", "",
-                 "The computed value of soil modulus computed in Reese Sand is not-a-number for ", depth_line.Str(), "",
-                 "This problem is usually due to a required soil property being left equal to zero ",
-                 "or the combined effect of pile batter and ground slope exceeding the friction ",
-                 "angle of one of the sand layers.", ""});
-    for (const auto& line : Sand_Slope_Lines(l, phi_d)) Write_Line(Unit::Report, line);
-    Run_Status.i_Error_Code = Runtime_Error_Base + n;
-}
-
-const PY_Plot_Labels Reese_Labels{"Line 7:  Reese sand p-y curve depth (in), no. p-y points on curve no. ",
-                                  "Line 7:  Reese sand p-y curve depth (m), no. p-y points on curve no. ", "sand"};
+// The default-k polynomials (pci against degrees) term by term, the form in
+// which their values at the ends of the range are taken.
+double Default_k_Dry_Terms(double p) { return 0.4168 * (p * p) - 8.1254 * p - 83.664; }
+double Default_k_Wet_Terms(double p) { return 0.0166 * std::pow(p, 3) - 1.55262 * (p * p) + 58.42955 * p - 769.18353; }
 
 }  // namespace
-
-// ---------------------------------------------------------------------------
 
 void Compute_Sand_AB_Factors(const double& depth, const double& diameter, const Logical& loading, double& A,
                              double& B) {
@@ -203,47 +120,42 @@ void Compute_Sand_AB_Factors(const double& depth, const double& diameter, const 
 }
 
 double fn_Default_k_Sand(const double& phi, const double& gamma, const int32_t& units) {
-    if (units == 3) {
-        const auto block = {std::string(""),
-                            std::string(""),
-                            std::string("**** Runtime Error No. 13 ****"),
-                            std::string(""),
-                            std::string("Problem:  Generic units have been selected for use in computations in"),
-                            std::string("combination with default values of k for a layer classified as API sand"),
-                            std::string("criteria. This combination of data cannot be used because Torvi cannot"),
-                            std::string("compute default values of subgrade modulus in generic units."),
-                            std::string(""),
-                            std::string("Solution:  You must select either US customary for SI units for the"),
-                            std::string("units of computation to use a default value for subgrade subgrade modulus"),
-                            std::string("for the API sand criteria or enter an appropriate proper value by entering"),
-                            std::string("a non-zero for k.")};
-        for (Unit u : {Unit::Report, Unit::Messages})
-            Write_Block(u, block);
-        Record_Runtime_Error(13);
+    if (units == Units_Generic) {
+        Raise_Runtime_Error(13, {"Problem:  Generic units have been selected for use in computations in",
+                                 "combination with default values of k for a layer classified as API sand",
+                                 "criteria. This combination of data cannot be used because Torvi cannot",
+                                 "compute default values of subgrade modulus in generic units.", "",
+                                 "Solution:  You must select either US customary for SI units for the",
+                                 "units of computation to use a default value for subgrade subgrade modulus",
+                                 "for the API sand criteria or enter an appropriate proper value by entering",
+                                 "a non-zero for k."});
         return 0.0;
     }
-    if (units != 1 && units != 2) return 0.0;
-    const double phi_d = phi * DegPerRad;
-    const bool dry = units == 1 ? gamma > 0.045 : gamma > 12.225;
+    if (units != Units_US && units != Units_SI) return 0.0;
+    const double phi_d = phi * Deg_Per_Rad;
+    const bool dry = units == Units_US ? gamma > Dry_Gamma_US : gamma > Dry_Gamma_SI;
     double k_pci = 0.0;
-    if (phi_d < 27.6423) {
-        k_pci = (dry ? 10.206780684071944 : 10.206825192482938) * phi_d / 27.6423;
-    } else if (phi_d <= 45.0) {
+    if (phi_d < Default_k_Phi_Low) {
+        // Straight to zero below the range.
+        const double k_low = dry ? Default_k_Dry_Terms(Default_k_Phi_Low) : Default_k_Wet_Terms(Default_k_Phi_Low);
+        k_pci = k_low * phi_d / Default_k_Phi_Low;
+    } else if (phi_d <= Default_k_Phi_High) {
         k_pci = dry ? (0.4168 * phi_d - 8.1254) * phi_d - 83.664
                     : ((0.0166 * phi_d - 1.55262) * phi_d + 58.42955) * phi_d - 769.18353;
     } else {
-        if (units == 2) return dry ? 107143.7141024514 : 62097.79992075618;
-        k_pci = dry ? 394.71299999999997 : 228.76571999999987;
+        // Constant above the range.
+        k_pci = dry ? Default_k_Dry_Terms(Default_k_Phi_High) : Default_k_Wet_Terms(Default_k_Phi_High);
     }
-    return units == 2 ? k_pci * 271.4471378 : k_pci;
+    return units == Units_SI ? k_pci * kN_m3_Per_Pci : k_pci;
 }
 
 Sand_Coefficients Sand_Coefficients_For(double phi, double beta_s) {
+    constexpr double Quarter_Pi = Pi / 4.0;
     Sand_Coefficients s{};
     s.phi = phi;
     s.alpha = phi / 2.0;
-    s.beta = QuarterPi + phi / 2.0;
-    s.Ka = std::pow(std::tan(QuarterPi - phi / 2.0), 2);
+    s.beta = Quarter_Pi + phi / 2.0;
+    s.Ka = std::pow(std::tan(Quarter_Pi - phi / 2.0), 2);
     s.Kp = std::pow(std::tan(s.beta), 2);
     s.KA = s.Ka;
     if (beta_s > 1e-10) {
@@ -289,7 +201,7 @@ double Sand_Layer_k(int32_t l, double x) {
 }
 
 std::vector<std::string> Sand_Slope_Lines(int32_t l, double phi_d) {
-    const double slope_d = Pile_Geometry_Data.GroundSlope * DegPerRad;
+    const double slope_d = Pile_Geometry_Data.GroundSlope * Deg_Per_Rad;
     if (slope_d <= phi_d) return {};
     const Unit u = Unit::Report;
     return {Line_For(u).A("In this case, for layer " + Format_I(l, 0) + " the ground slope angle is ").F(slope_d, 0, 2).A(" degrees ").Str(),
@@ -300,164 +212,280 @@ std::vector<std::string> Sand_Slope_Lines(int32_t l, double phi_d) {
 
 // ---------------------------------------------------------------------------
 
-void Compute_PY_Sand(int32_t l) {
-    const auto& st = Pile_Solution_State;
-    if (st.i_pyFirst > st.i_pyLast) return;
-    const bool report = PY_Report_Mode();
-    const bool cyclic = Is_True(Run_Options.ib_LoadingCyclic);
-    const auto& geo = Pile_Geometry_Data;
-    const auto& lbl = Unit_Labels;
-    const double s_eff = geo.EffectiveSlope;
-    const double beta_s = std::fabs(s_eff);
+namespace {
+
+constexpr int32_t Warning_Phi_Range = 302;
+
+// Generic units print as US customary ones.
+bool Is_US() { return Run_Options.IUNITS != Units_SI; }
+
+const PY_Plot_Labels Reese_Labels{"Line 7:  Reese sand p-y curve depth (in), no. p-y points on curve no. ",
+                                  "Line 7:  Reese sand p-y curve depth (m), no. p-y points on curve no. ", "sand"};
+
+// The 17 report deflections of a curve, before the y-multiplier.
+PY_Curve_Values Reese_Report_Deflections(const Sand_Curve& c) {
+    PY_Curve_Values y{};
+    const double b = c.b;
+    switch (c.shape) {
+        case 1:
+            y[1] = c.yk;
+            for (int j = 3; j <= 12; ++j) y[static_cast<std::size_t>(j - 1)] = c.yk + (j - 2) * (c.ym - c.yk) / 11.0;
+            y[12] = c.ym;
+            y[13] = 13.0 * b / 480.0;
+            y[14] = c.yu;
+            y[15] = 1.2 * c.yu;
+            y[16] = 1.4 * c.yu;
+            break;
+        case 2: {
+            const double m2 = (c.pu - c.pk) / (c.yu - c.yk);
+            const double yi = (c.pu - m2 * c.yu) / (c.kz - m2);
+            y[1] = yi;
+            for (int j = 3; j <= 14; ++j) y[static_cast<std::size_t>(j - 1)] = yi + (j - 2) * (c.yu - yi) / 13.0;
+            y[14] = c.yu;
+            y[15] = 1.2 * c.yu;
+            y[16] = 1.4 * c.yu;
+            break;
+        }
+        case 3: {
+            const double y1 = c.pu / c.kz;
+            for (int j = 2; j <= 15; ++j) y[static_cast<std::size_t>(j - 1)] = (j - 1) * y1 / 14.0;
+            y[15] = 1.2 * y1;
+            y[16] = 1.4 * y1;
+            break;
+        }
+        default:
+            // No ordering of the characteristic deflections (a zero width,
+            // or yk equal to ym): even steps to 1.4 yu.
+            for (int j = 2; j <= NumPYCurvePoints; ++j)
+                y[static_cast<std::size_t>(j - 1)] = (j - 1) * 1.4 * c.yu / 16.0;
+            break;
+    }
+    return y;
+}
+
+void Write_Warning_302() {
+    Write_Block(Unit::Messages, {"", "**** Warning ****", "",
+                                 "An unreasonable value for friction angle was input for a Reese sand layer. ",
+                                 "The input value is either smaller than 20 degrees or higher than 48 degrees.",
+                                 "The input data should be checked for correctness.", "",
+                                 "The input value for friction angle was used in computations.", ""});
+    Register_Warning(-Warning_Phi_Range);
+}
+
+void Raise_Slope_Steeper_Than_Phi(int32_t l, double phi_d) {
+    const std::string layer = Format_I(l, 0);
+    std::vector<std::string> details = {
+        "An error was found in the input data when computing a p-y curve using the ",
+        "Reese sand criteria for layer " + layer + ".",
+        "",
+        "Problem:  The angle of the ground slope can not be greater than the ",
+        "          friction angle of the sand because the slope would be unstable.",
+        "",
+        "Solution: Set the value for slope angle to be less than the angle of friction.",
+        ""};
+    const double slope_d = Pile_Geometry_Data.GroundSlope * Deg_Per_Rad;
+    if (slope_d > phi_d) {
+        const Unit u = Unit::Report;
+        details.push_back(Line_For(u)
+                              .A("In this case, the ground slope angle for layer " + layer + " is ")
+                              .F(slope_d, 0, 2)
+                              .A(" degrees ")
+                              .Str());
+        details.push_back(
+            Line_For(u).A("and is greater than the sand's friction angle of ").F(phi_d, 0, 2).A(" degrees. ").Str());
+        details.push_back("");
+        details.push_back("The friction angle of this sand must be higher than the ground slope angle.");
+    }
+    Raise_Error({.n = 9, .details = details, .blank_lines_before = 0});
+}
+
+struct Sand_Model {
+    struct Curve : Sand_Curve {
+        Sand_Inputs in;
+        int32_t l = 0;
+        double x = 0, phi_d = 0;
+        bool default_k = false;
+    };
+    static constexpr bool Follows_Soil_Movement = true;
+    static constexpr bool Stores_Load_Term = true;
+
     double F = 0.0;  // a deflection exactly at the threshold keeps the previous factor
 
-    for (int32_t i = st.i_pyFirst; i <= st.i_pyLast; ++i) {
-        const auto [x, zg, b, pmult, ymult] = PY_Station_At(i);
-        const double gamma = fn_Gamma_Avg_to_Depth_X(x);
-        if (Error_Raised()) return;
-        const double phi_d = fn_Phi_at_Depth_X(x);
-        if (Error_Raised()) return;
-        const double phi = phi_d * Pi / 180.0;
+    std::optional<Curve> Curve_At(int32_t l, int32_t i, const PY_Station& s, bool /*report*/) {
+        Curve c;
+        Sand_Inputs& in = c.in;
+        c.l = l;
+        c.x = s.x;
+        in.zg = s.zg;
+        in.b = s.b;
+        in.cyclic = Is_True(Run_Options.ib_LoadingCyclic);
+        in.gamma = fn_Gamma_Avg_to_Depth_X(s.x);
+        if (Error_Raised()) return std::nullopt;
+        c.phi_d = fn_Phi_at_Depth_X(s.x);
+        if (Error_Raised()) return std::nullopt;
+        in.phi = c.phi_d * Rad_Per_Deg;
 
-        if (phi < 1e-10) {
-            Write_Input_Error_8();
-            return;
+        if (in.phi < 1e-10) {
+            Raise_Error({.n = 8,
+                         .details = {"An error was detected in the input data for friction angle.",
+                                     "Problem:  Zero was input for the friction angle for a sand when computing ",
+                                     "          a p-y curve using the Reese et al. criteria.", "",
+                                     "Solution: Check values of soil strength values and revise the input data.", ""},
+                         .blank_lines_before = 0,
+                         .units = Error_Units::Messages});
+            return std::nullopt;
         }
-        if (phi_d < 20.0 || phi_d > 48.0) Write_Warning_302();
-        if (std::pow(std::cos(beta_s), 2) - std::pow(std::cos(phi), 2) < 1e-10) {
-            Write_Input_Error_9(l, phi_d);
-            return;
+        if (c.phi_d < 20.0 || c.phi_d > 48.0) Write_Warning_302();
+        const double s_eff = Pile_Geometry_Data.EffectiveSlope;
+        in.beta_s = std::fabs(s_eff);
+        if (std::pow(std::cos(in.beta_s), 2) - std::pow(std::cos(in.phi), 2) < 1e-10) {
+            Raise_Slope_Steeper_Than_Phi(l, c.phi_d);
+            return std::nullopt;
         }
 
-        const bool default_k = Soil_Layer_Data.Subgrade_k_Top(l) <= 0.0;
-        double k = Sand_Layer_k(l, x);
-        // A unit system without a default leaves k at 0; the caller stops on the code.
-        if (default_k) k = fn_Default_k_Sand(phi, gamma, Run_Options.IUNITS);
-        const double kz = k * zg;
+        c.default_k = Soil_Layer_Data.Subgrade_k_Top(l) <= 0.0;
+        in.k = Sand_Layer_k(l, s.x);
+        if (c.default_k) {
+            in.k = fn_Default_k_Sand(in.phi, in.gamma, Run_Options.IUNITS);
+            if (Error_Raised()) return std::nullopt;
+        }
+        in.z = Layered_Equivalent_Depth(l, s.x);
 
-        const double z = Layered_Equivalent_Depth(l, x);
-        const Sand_Coefficients sc = Sand_Coefficients_For(phi, beta_s);
-        double pst = Sand_Wedge_Resistance(sc, gamma, zg, z, b, 0.0, 1.0);
-        if (beta_s > 1e-15) {
-            const double t = std::tan(beta_s) * std::tan(sc.beta);
-            const double y = PY_Signed_Deflection(i, x);
+        if (in.beta_s > 1e-15) {
+            // Sloping ground: the wedge is weaker when the pile deflects down the slope.
+            const double t = std::tan(in.beta_s) * std::tan(Sand_Coefficients_For(in.phi, in.beta_s).beta);
+            const double y = PY_Signed_Deflection(i, s.x);
             const int dy = y > 1.0E-14 ? 1 : (y < 1.0E-14 ? -1 : 0);
             const int ds = s_eff > 1.0E-14 ? 1 : (s_eff < 1.0E-14 ? -1 : 0);
             if (dy != 0 && ds != 0) F = dy == ds ? 1.0 + t : 1.0 - t;
-            if (F > 1e-20) pst = Sand_Wedge_Resistance(sc, gamma, zg, z, b, t, F);
         } else {
             F = 1.0;
         }
-        const double psd = Sand_Flow_Resistance(sc, gamma, zg, b);
-        if (F <= 1e-10 && beta_s > 1e-10) pst = psd;
-        const double ps = std::min(pst, psd);
+        in.F = F;
+        static_cast<Sand_Curve&>(c) = Sand_Curve_At(in);
+        return c;
+    }
 
-        const double A =
-            fn_Table10_Interpolate(z, b, cyclic ? SandACyclicTable : SandAStaticTable, SandDepthRatioTable);
-        const double B =
-            fn_Table10_Interpolate(z, b, cyclic ? SandBCyclicTable : SandBStaticTable, SandDepthRatioTable);
-        const Reese_Curve c = Build_Curve(ps, A, B, b, kz, zg);
+    // A modulus that is not a number stops the run: runtime error 31 on the
+    // curve, 32 on the initial line.
+    bool Check_Modulus(int32_t i, const Curve& c, double yr, double es) {
+        if (!std::isnan(es)) return true;
+        const int n = yr < c.Small_Deflection() ? 32 : 31;
+        const auto& lbl = Unit_Labels;
+        Out_Line depth_line = Line_For(Unit::Report);
+        depth_line.A("node number " + Format_I(i, 0))
+            .A(n == 31 ? ". Depth of node below pile head = " : ". Nodal depth below pile head = ")
+            .F(PY_Report_Depth(c.x), 0, 3)
+            .A(" " + PY_Label(Is_US() ? lbl.Lbl_Depth : lbl.Lbl_Length));
+        std::vector<std::string> details = {
+            "The computed value of soil modulus computed in Reese Sand is not-a-number for ", depth_line.Str(), "",
+            "This problem is usually due to a required soil property being left equal to zero ",
+            "or the combined effect of pile batter and ground slope exceeding the friction ",
+            "angle of one of the sand layers.", ""};
+        for (auto& line : Sand_Slope_Lines(c.l, c.phi_d)) details.push_back(std::move(line));
+        Raise_Error({.kind = Error_Kind::Runtime,
+                     .n = n,
+                     .details = details,
+                     .blank_lines_before = 0,
+                     .units = Error_Units::Report});
+        return false;
+    }
 
-        if (!report) {
-            auto& es = Pile_Node_Data.EsNode(i);
-            const double yr = PY_Relative_Deflection(i, ymult, true);
-            const bool limiting = yr < LimitingDeflection;
-            es = limiting ? kz : pmult * c.p(yr) / (ymult * yr);
-            if (std::isnan(es)) {
-                Write_Runtime_Error_31_32(limiting ? 32 : 31, i, l, x, phi_d);
-                return;
-            }
-            Store_PY_Load_Term(i);
-            continue;
-        }
-
-        // Report mode.
+    void Heading(int32_t l, const PY_Station& s, const Curve& c, PY_Heading& h) {
+        const auto& lbl = Unit_Labels;
+        const auto& geo = Pile_Geometry_Data;
         const bool us = Is_US();
-        Write_Line(Unit::Report, "");
-        Write_Line(Unit::Report, "");
-        Write_Line(Unit::Report, cyclic
-                                     ? "p-y Curve in Sand for Cyclic Loading Conditions Computed Using Reese Criteria"
-                                     : "p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria");
-        Write_Line(Unit::Report, "");
         const std::string depth = PY_Label(lbl.Lbl_Depth);
-        Write_PY_Integer_Line("Soil Layer Number", l, 12);
-        Write_PY_Value_Line("Depth of top of Layer " + Format_I(l, 0) + " below pile head",
-                            PY_Report_Depth(Soil_Layer_Data.XLayerTop(l)), 12, 3, depth);
-        Write_PY_Value_Line("Depth of p-y curve below pile head", PY_Report_Depth(x), 12, 3, depth);
-        Write_PY_Value_Line("Depth of p-y curve below ground surface", PY_Report_Depth(zg), 12, 3, depth);
-        Write_PY_Value_Line("Equiv. depth of p-y curve below ground surface", PY_Report_Depth(z), 12, 3, depth);
-        Write_PY_Value_Line("Ground slope angle", geo.GroundSlope * DegPerRad, 12, 3, "degrees");
-        Write_PY_Value_Line("Pile batter angle", geo.PileBatter * DegPerRad, 12, 3, "degrees");
-        Write_PY_Value_Line("Effective slope angle", geo.EffectiveSlope * DegPerRad, 12, 3, "degrees");
-        Write_PY_Value_Line("Pile Diameter", us ? b : b * 1000.0, 12, 3,
-                            PY_Label(us ? lbl.Lbl_Length : lbl.Lbl_Dimension));
-        Write_PY_Value_Line("Angle of Friction", phi_d, 12, 3, "degrees");
-        Write_PY_Value_Line("Average Effective Unit Weight", us ? gamma * 1728.0 : gamma, 12, 3,
-                            PY_Label(lbl.Lbl_Unit_Weight));
-        Write_PY_Value_Line("k_py", k, 12, 3, PY_Label(lbl.Lbl_Subgrade_Modulus));
-        Write_PY_Value_Line("K active", sc.Ka, 12, 3, "");
-        Write_PY_Value_Line("K passive", sc.Kp, 12, 3, "");
-        Write_PY_Value_Line("K0", SandK0, 12, 3, "");
         const std::string line_load = PY_Label(lbl.Lbl_Line_Load);
         const std::string length = PY_Label(lbl.Lbl_Length);
-        Write_PY_Value_Line("Pst", pst, 12, 3, line_load);
-        Write_PY_Value_Line("Psd", psd, 12, 3, line_load);
-        Write_PY_Value_Line(psd > pst ? "Ps = Pst (shallow controls)" : "Ps = Psd (deep controls)", ps, 12, 3,
-                            line_load);
-        Write_PY_Value_Line(cyclic ? "A (cyclic)" : "A (static)", A, 12, 4, "");
-        Write_PY_Value_Line(cyclic ? "B (cyclic)" : "B (static)", B, 12, 4, "");
-        Write_PY_Value_Line("C = Pm/(Ym^(1/n))", c.C, 12, 4, "");
-        Write_PY_Value_Line("n = Pm/(m Ym)", c.n, 12, 4, "");
-        Write_PY_Value_Line("m = (Pu-Pm)/(Yu-Ym)", c.m, 12, 4, "");
-        Write_PY_Value_Line("Yk = [c/(kx)]^(n/(n-1))", c.yk, 12, 4, length);
-        Write_PY_Value_Line("Pk", c.pk, 12, 3, line_load);
-        Write_PY_Value_Line("Ym = b/60", c.ym, 12, 4, length);
-        Write_PY_Value_Line("Pm = B ps", c.pm, 12, 3, line_load);
-        Write_PY_Value_Line("Yu = 3b/80", c.yu, 12, 4, length);
-        Write_PY_Value_Line("Pu = A Ps", c.pu, 12, 3, line_load);
-        Write_PY_Value_Line("Maximum Es value", kz, 12, 3, line_load + PY_Label(lbl.Lbl_Slash) + length);
-        Write_PY_Value_Line("p-multiplier", pmult, 12, 5, "");
-        Write_PY_Value_Line("y-multiplier", ymult, 12, 5, "");
-        Write_Line(Unit::Report, "");
+        h.Text("").Text("");
+        h.Text(c.in.cyclic ? "p-y Curve in Sand for Cyclic Loading Conditions Computed Using Reese Criteria"
+                           : "p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria");
+        h.Text("");
+        h.Integer("Soil Layer Number", l, 12);
+        h.Depth_Lines(l, s.x, s.zg);
+        h.Value("Equiv. depth of p-y curve below ground surface", PY_Report_Depth(c.in.z), 12, 3, depth);
+        h.Value("Ground slope angle", geo.GroundSlope * Deg_Per_Rad, 12, 3, "degrees");
+        h.Value("Pile batter angle", geo.PileBatter * Deg_Per_Rad, 12, 3, "degrees");
+        h.Value("Effective slope angle", geo.EffectiveSlope * Deg_Per_Rad, 12, 3, "degrees");
+        h.Value("Pile Diameter", us ? s.b : s.b * Mm_Per_M, 12, 3, PY_Label(us ? lbl.Lbl_Length : lbl.Lbl_Dimension));
+        h.Value("Angle of Friction", c.phi_d, 12, 3, "degrees");
+        h.Value("Average Effective Unit Weight", us ? c.in.gamma * Cu_In_Per_Cu_Ft : c.in.gamma, 12, 3,
+                PY_Label(lbl.Lbl_Unit_Weight));
+        h.Value("k_py", c.in.k, 12, 3, PY_Label(lbl.Lbl_Subgrade_Modulus));
+        h.Value("K active", c.Ka, 12, 3, "");
+        h.Value("K passive", c.Kp, 12, 3, "");
+        h.Value("K0", SandK0, 12, 3, "");
+        h.Value("Pst", c.pst, 12, 3, line_load);
+        h.Value("Psd", c.psd, 12, 3, line_load);
+        h.Value(c.psd > c.pst ? "Ps = Pst (shallow controls)" : "Ps = Psd (deep controls)", c.ps, 12, 3, line_load);
+        h.Value(c.in.cyclic ? "A (cyclic)" : "A (static)", c.A, 12, 4, "");
+        h.Value(c.in.cyclic ? "B (cyclic)" : "B (static)", c.B, 12, 4, "");
+        h.Value("C = Pm/(Ym^(1/n))", c.C, 12, 4, "");
+        h.Value("n = Pm/(m Ym)", c.n, 12, 4, "");
+        h.Value("m = (Pu-Pm)/(Yu-Ym)", c.m, 12, 4, "");
+        h.Value("Yk = [c/(kx)]^(n/(n-1))", c.yk, 12, 4, length);
+        h.Value("Pk", c.pk, 12, 3, line_load);
+        h.Value("Ym = b/60", c.ym, 12, 4, length);
+        h.Value("Pm = B ps", c.pm, 12, 3, line_load);
+        h.Value("Yu = 3b/80", c.yu, 12, 4, length);
+        h.Value("Pu = A Ps", c.pu, 12, 3, line_load);
+        h.Value("Maximum Es value", c.kz, 12, 3, line_load + PY_Label(lbl.Lbl_Slash) + length);
+        h.Value("p-multiplier", s.pm, 12, 5, "");
+        h.Value("y-multiplier", s.ym, 12, 5, "");
+        h.Text("");
         if (Soil_Layer_Data.Num_Rock_Layers_Above != 0) {
-            Write_Block(Unit::Report, {"This layer is below one or more layers of rock. In this case, the layering ",
-                                       "correction is not used and the true depth below the ground surface is used ",
-                                       "when computing the p-y curve. ", ""});
+            h.Text("This layer is below one or more layers of rock. In this case, the layering ")
+                .Text("correction is not used and the true depth below the ground surface is used ")
+                .Text("when computing the p-y curve. ")
+                .Text("");
         } else {
-            Write_Block(Unit::Report, {"This p-y curve is computed using the equivalent depth.", ""});
+            h.Text("This p-y curve is computed using the equivalent depth.").Text("");
         }
         switch (c.shape) {
-            case 1: Write_Line(Unit::Report, "This curve has the normal shape where Yk < Ym < Yu."); break;
-            case 2: Write_Line(Unit::Report, "This curve has a tri-linear shape because Ym < Yk < Yu."); break;
-            case 3: Write_Line(Unit::Report, "This curve has a bi-linear shape because Ym < Yu < Yk."); break;
+            case 1: h.Text("This curve has the normal shape where Yk < Ym < Yu."); break;
+            case 2: h.Text("This curve has a tri-linear shape because Ym < Yk < Yu."); break;
+            case 3: h.Text("This curve has a bi-linear shape because Ym < Yu < Yk."); break;
             default: break;
         }
+    }
 
-        PY_Curve_Values ys = Report_Deflections(c, b);
-        PY_Curve_Values ps_out{};
-        for (int j = 1; j <= NumPYCurvePoints; ++j) {
-            auto& y = ys[static_cast<std::size_t>(j - 1)];
+    PY_Curve_Values Report_Deflections(const Curve& c) { return Reese_Report_Deflections(c); }
+
+    // Where the initial line cuts the curve, its last two points sit on pu:
+    // where the line meets pu and just beyond yu.
+    void Report_Points(const PY_Station& s, const Curve& c, PY_Curve_Values& ys, PY_Curve_Values& ps) {
+        ys = Reese_Report_Deflections(c);
+        for (std::size_t j = 0; j < ys.size(); ++j) {
+            double& y = ys[j];
             double p = c.p(y);
-            if (kz * y < c.Unlimited(y)) {
-                // The initial line cuts the curve: its last points sit on pu.
-                if (j == 16) {
-                    y = c.pu / kz;
+            if (c.kz * y < c.Unlimited(y)) {
+                if (j == 15) {
+                    y = c.pu / c.kz;
                     p = c.pu;
-                } else if (j == 17) {
+                } else if (j == 16) {
                     y = 1.025 * c.yu;
                     p = c.pu;
                 }
             }
-            ps_out[static_cast<std::size_t>(j - 1)] = pmult * p;
-            y *= ymult;
-        }
-        Write_PY_Curve(i, Reese_Labels, ys, ps_out);
-        if (default_k) {
-            Write_Block(Unit::Report, {"", "The above p-y curve was computed using internal default values of k.", ""});
-        } else {
-            Write_Line(Unit::Report, "");
+            ps[j] = s.pm * p;
+            y *= s.ym;
         }
     }
+
+    const PY_Plot_Labels& Labels(const Curve&) { return Reese_Labels; }
+
+    void Notes(int32_t, const PY_Station&, const Curve& c, PY_Heading& h) {
+        h.Text("");
+        if (c.default_k) h.Text("The above p-y curve was computed using internal default values of k.").Text("");
+    }
+};
+
+}  // namespace
+
+void Compute_PY_Sand(int32_t l) {
+    Sand_Model model;
+    Run_PY_Node_Loop(l, model);
 }
 
 }  // namespace torvi

@@ -6,24 +6,61 @@
 // quarter-power curve 0.5 pur (y / yrm)^0.25 up to pur, with yrm = krm b.
 // Inputs: US customary runs inches, lb, psi (qu and Eir in psi); SI runs
 // metres, kN, kPa; RQD in percent; krm without unit.
+#include "soil/py/weak_rock.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
+#include "engine/model/codes.hpp"
+#include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "engine/output/run_units.hpp"
 #include "soil/py/py_models.hpp"
-#include "soil/py_common.hpp"
+#include "soil/py_node_loop.hpp"
 #include "soil/soil_properties.hpp"
 
 namespace torvi {
 
 namespace {
 
-constexpr int32_t Soil_Code_Weak_Rock = 8;
-constexpr int32_t Soil_Code_Vuggy_Limestone = 9;
+// The published exponent, 4/3 as rounded in the method.
+constexpr double yA_Exponent = 1.333;
+// 1/150 of the strength reduction alpha_r = 1 - RQD/150, as the method rounds it.
+constexpr double Alpha_r_Per_RQD = 0.006666666667;
+
+}  // namespace
+
+double Weak_Rock_Curve::p(double y) const {
+    if (y < yA) return Kir * y;
+    return std::min(0.5 * pur * std::pow(y / yrm, 0.25), pur);
+}
+
+Weak_Rock_Curve Weak_Rock_Curve_At(const Weak_Rock_Inputs& in) {
+    Weak_Rock_Curve c;
+    const double b = in.b;
+    c.alpha_r = 1.0 - in.RQD * Alpha_r_Per_RQD;
+    // Resistance and initial modulus grow with the depth into rock to 3 b.
+    const double B3 = 3.0 * b;
+    if (in.xr <= B3) {
+        c.pur = in.qu * c.alpha_r * b * (1.0 + 1.4 * in.xr / b);
+        c.Kir = in.Eir * (100.0 + 400.0 * in.xr / B3);
+    } else {
+        c.pur = 5.2 * c.alpha_r * in.qu * b;
+        c.Kir = 500.0 * in.Eir;
+    }
+    c.yrm = in.krm * b;
+    const double ratio = c.pur / (2.0 * std::pow(c.yrm, 0.25) * c.Kir);
+    // Without strength or without modulus there is no straight part: the
+    // curve is the quarter-power curve from the origin (zero without strength).
+    c.yA = ratio > 0.0 && std::isfinite(ratio) ? std::pow(ratio, yA_Exponent) : 0.0;
+    return c;
+}
+
+namespace {
 
 // Warnings on the strength (US customary 3071/3072, SI 3073/3074) and on krm.
 constexpr int32_t Warning_qu_Low_US = 3071;
@@ -33,15 +70,13 @@ constexpr int32_t Warning_qu_High_SI = 3074;
 constexpr int32_t Warning_krm_Low = 316;
 constexpr int32_t Warning_krm_High = 317;
 
-// The published exponent, 4/3 as rounded in the method.
-constexpr double yA_Exponent = 1.333;
-
+// Fractions of the way from yA to 16 yrm of the printed points 3 to 15.
 constexpr std::array<double, 13> Printed_Fractions{0.02, 0.04, 0.06, 0.08, 0.1, 0.2, 0.3,
                                                    0.4,  0.5,  0.6,  0.7,  0.8, 0.9};
 
-std::string Depth_Text(double x, Unit u) {
-    return Format_F(x, 0, 3, Decimal_Of(u)) + " " + PY_Label(Unit_Labels.Lbl_Length);
-}
+const PY_Plot_Labels Weak_Rock_Labels{"Line 7:  Weak rock p-y curve depth (in), no. p-y points on curve no. ",
+                                      "Line 7:  Weak rock p-y curve depth (m), no. p-y points on curve no. ",
+                                      "weak rock"};
 
 // RQD at x by the point rule of the soil profile; input error 31 below the
 // deepest point (or with fewer than two points), 49 outside 0 to 100.
@@ -55,16 +90,17 @@ double fn_RQD_at_Depth_X(double x) {
             break;
         }
     if (k == 0) {
-        for (Unit u : {Unit::Report, Unit::Messages})
-            Write_Block(u, {"**** Input Data Error No. 31 ****", "",
-                            "An error was detected that is related to an incompatibility",
-                            "between the input data defining the embedment of the pile and",
-                            "the maximum depth of the soil shear strength data.", "",
-                            "Problem:  The value for a pile station depth is " + Format_ES(x, 12, 4, Decimal_Of(u)),
-                            "This depth is below the deepest extent of the input data for", "RQD versus depth.", "",
-                            "Solution:  Revise the input data by either extending the ",
-                            "maximum depth for RQD or shorten the pile to correct this ", "problem.", ""});
-        Record_Input_Error(31);
+        Raise_Error({.n = 31,
+                     .details = {"An error was detected that is related to an incompatibility",
+                                 "between the input data defining the embedment of the pile and",
+                                 "the maximum depth of the soil shear strength data.", "",
+                                 "Problem:  The value for a pile station depth is " +
+                                     Format_ES(x, 12, 4, Decimal_Of(Unit::Report)),
+                                 "This depth is below the deepest extent of the input data for",
+                                 "RQD versus depth.", "",
+                                 "Solution:  Revise the input data by either extending the ",
+                                 "maximum depth for RQD or shorten the pile to correct this ", "problem.", ""},
+                     .blank_lines_before = 0});
         return 0.0;
     }
     double rqd = P.RQD_Profile(k);
@@ -81,13 +117,15 @@ double fn_RQD_at_Depth_X(double x) {
         else rqd = a;
     }
     if (rqd < 0.0 || rqd > 100.0) {
-        for (Unit u : {Unit::Messages, Unit::Report})
-            Write_Block(u, {"**** Input Data Error No. 49 ****", "",
-                            "Problem:  The interpolated value of RQD used for p-y curves in weak rock ",
-                            "was found to be invalid because it was either less than zero or more than ",
-                            "100 percent.", "", "Solution:  Check your input data and revise in the data for RQD.", "",
-                            "The interpolated value of RQD = " + Format_ES(rqd, 12, 4, Decimal_Of(u)) + " %", ""});
-        Record_Input_Error(49);
+        Raise_Error({.n = 49,
+                     .details = {"Problem:  The interpolated value of RQD used for p-y curves in weak rock ",
+                                 "was found to be invalid because it was either less than zero or more than ",
+                                 "100 percent.", "", "Solution:  Check your input data and revise in the data for RQD.",
+                                 "",
+                                 "The interpolated value of RQD = " + Format_ES(rqd, 12, 4, Decimal_Of(Unit::Report)) +
+                                     " %",
+                                 ""},
+                     .blank_lines_before = 0});
         return 0.0;
     }
     return rqd;
@@ -97,11 +135,11 @@ double fn_RQD_at_Depth_X(double x) {
 double fn_Eir_at_Depth_X(int32_t l, double x) {
     const auto& L = Soil_Layer_Data;
     if (L.XLayerTop(l) == L.XLayerBottom(l)) {
-        Record_Runtime_Error(20);
-        for (Unit u : {Unit::Report, Unit::Messages})
-            Write_Block(u, {"**** Runtime Error No. 20 ****", "",
-                            "Problem:  The top and bottom elevations for weak rock layer are equal.",
-                            "Solution: Correct the input data for elevations defining weak rock layer.", ""});
+        Raise_Error({.kind = Error_Kind::Runtime,
+                     .n = 20,
+                     .details = {"Problem:  The top and bottom elevations for weak rock layer are equal.",
+                                 "Solution: Correct the input data for elevations defining weak rock layer.", ""},
+                     .blank_lines_before = 0});
         return 0.0;
     }
     return L.Subgrade_k_Top(l) +
@@ -136,55 +174,51 @@ double fn_krm_at_Depth_X(double x, int32_t l) {
 }
 
 void Raise_qu_Not_Positive(int32_t l) {
-    for (Unit u : {Unit::Messages, Unit::Report})
-        Write_Block(u, {"**** Input Data Error No. 62 ****", "",
-                        "Problem:   The input value for compressive strength is less than or equal to zero.", "",
-                        "Solution:  Check the input values for layer " + Format_I(l, 0)});
-    Record_Input_Error(62);
+    Raise_Error({.n = 62,
+                 .details = {"Problem:   The input value for compressive strength is less than or equal to zero.", "",
+                             "Solution:  Check the input values for layer " + Format_I(l, 0)},
+                 .blank_lines_before = 0});
 }
 
 void Raise_qu_Zero_Below_Top() {
-    for (Unit u : {Unit::Messages, Unit::Report})
-        Write_Block(u, {"**** Input Data Error No. 16 ****", "",
-                        "An error was detected when computing the p-y curve for weak rock.",
-                        "Problem:   The input value for the compressive strength of a weak rock was ",
-                        "           input as negative or zero (0).", "",
-                        "Solution:  Check the depth values for soil layering and soil shear strength ",
-                        "           values and correct the input data.", ""});
-    Record_Input_Error(16);
+    Raise_Error({.n = 16,
+                 .details = {"An error was detected when computing the p-y curve for weak rock.",
+                             "Problem:   The input value for the compressive strength of a weak rock was ",
+                             "           input as negative or zero (0).", "",
+                             "Solution:  Check the depth values for soil layering and soil shear strength ",
+                             "           values and correct the input data.", ""},
+                 .blank_lines_before = 0});
 }
 
+// The message file has the problem only; the report adds the krm profile.
 void Raise_krm_Out_Of_Range(int32_t l, double x) {
-    auto heading = [&](Unit u) {
-        Write_Block(u, {"**** Input Data Error No. 63 ****", "",
-                        "Problem:  The input value for k_rm for weak rock is less than or equal to zero ",
-                        "          or greater than 0.01 at depth = " + Depth_Text(x, u)});
-    };
-    heading(Unit::Messages);
-    heading(Unit::Report);
-    Write_Block(Unit::Report, {"Solution: Check the input values for layer " + Format_I(l, 0), "",
-                               "The input data are:", "", "   Depth        k_rm   ",
-                               "   " + PY_Label(Unit_Labels.Lbl_Length), "----------   ----------"});
+    const std::string length = PY_Label(Unit_Labels.Lbl_Length);
+    const std::vector<std::string> problem = {
+        "Problem:  The input value for k_rm for weak rock is less than or equal to zero ",
+        "          or greater than 0.01 at depth = " + Format_F(x, 0, 3, Decimal_Of(Unit::Report)) + " " + length};
+    std::vector<std::string> details = problem;
+    for (const std::string& line : {"Solution: Check the input values for layer " + Format_I(l, 0), std::string(),
+                                    std::string("The input data are:"), std::string(),
+                                    std::string("   Depth        k_rm   "), "   " + length,
+                                    std::string("----------   ----------")})
+        details.push_back(line);
     const auto& P = Soil_Property_Profile;
     const int N = std::min(P.Num_Profile_Points, MaxSoilProfilePoints);
-    for (int j = 1; j <= N; ++j) {
-        Write_Real_Value(P.X_Profile(j), 10);
-        Write_Blanks(3);
-        Write_Real_Value(P.krm_Profile(j), 10);
-        Write_Blank_Line();
-    }
-    Write_Line(Unit::Report, "");
-    Record_Input_Error(63);
+    for (int j = 1; j <= N; ++j)
+        details.push_back(PY_Real_Value_Field(P.X_Profile(j), 10) + "   " + PY_Real_Value_Field(P.krm_Profile(j), 10));
+    details.push_back("");
+    Raise_Error({.n = 63, .details = details, .blank_lines_before = 0, .message_details = problem});
 }
 
 void Raise_yrm_Not_Positive(int32_t l) {
-    for (Unit u : {Unit::Report, Unit::Messages})
-        Write_Block(u, {"**** Runtime Error No. 22 ****", "",
-                        "An error was detected when computing the p-y curve for weak rock. ",
-                        "Problem:  The input value for k_rm is less than or equal to zero. ",
-                        "Solution: Check the input values for weak rock properties in soil layer " + Format_I(l, 0),
-                        ""});
-    Record_Runtime_Error(22);
+    Raise_Error({.kind = Error_Kind::Runtime,
+                 .n = 22,
+                 .details = {"An error was detected when computing the p-y curve for weak rock. ",
+                             "Problem:  The input value for k_rm is less than or equal to zero. ",
+                             "Solution: Check the input values for weak rock properties in soil layer " +
+                                 Format_I(l, 0),
+                             ""},
+                 .blank_lines_before = 0});
 }
 
 // Depth into rock: from the top of the uppermost of the rock layers stacked
@@ -194,145 +228,123 @@ double Depth_Into_Rock(int32_t l, double x) {
     double xr = (x + 1e-08) - L.XLayerTop(l);
     for (int32_t k = l - 1; k >= 1; --k) {
         const int32_t code = L.i_SoilLayer_py_Type(k);
-        if (code != Soil_Code_Weak_Rock && code != Soil_Code_Vuggy_Limestone) break;
+        if (code != Soil_Weak_Rock && code != Soil_Vuggy_Limestone) break;
         xr += L.XLayerBottom(k) - L.XLayerTop(k);
     }
     return xr;
 }
 
-struct Weak_Rock_Curve {
-    double pur, Kir, yrm, yA;
+struct Weak_Rock_Model {
+    struct Curve : Weak_Rock_Curve {
+        Weak_Rock_Inputs in;
+        double gamma = 0;
+        double pm = 1, ym = 1;
+        // The straight part carries the multipliers as the rest of the curve
+        // does, so that the modulus does not jump at yA.
+        double Initial_Modulus() const { return pm * Kir / ym; }
+    };
+    static constexpr bool Follows_Soil_Movement = true;
+    static constexpr bool Stores_Load_Term = true;
 
-    double p(double y) const {
-        if (y < yA) return Kir * y;
-        return std::min(0.5 * pur * std::pow(y / yrm, 0.25), pur);
+    std::optional<Curve> Curve_At(int32_t l, int32_t i, const PY_Station& s, bool /*report*/) {
+        // Runs without a number of cycles count one, for the models read after this one.
+        auto& cycles = Analysis_Option_Values.NumberOfCycles;
+        if (cycles <= 0.0) cycles = 1.0;
+        if (Error_Raised()) return std::nullopt;
+        const bool us = PY_US_Units();
+        Curve c;
+        Weak_Rock_Inputs& in = c.in;
+        c.pm = s.pm;
+        c.ym = s.ym;
+        in.b = s.b;
+
+        // The strength is checked only away from an interface, where it is the rock's own.
+        in.qu = fn_Cu_at_Depth_X(s.x);
+        if (Error_Raised()) return std::nullopt;
+        if (!Is_True(PY_Work_Data.b_AtInterface)) {
+            if (us && in.qu < 100.0) Register_Warning(-Warning_qu_Low_US);
+            if (us && in.qu > 1000.0) Register_Warning(-Warning_qu_High_US);
+            if (in.qu <= 0.0) {
+                Raise_qu_Not_Positive(l);
+                return std::nullopt;
+            }
+            if (!us && in.qu < 689.5) Register_Warning(-Warning_qu_Low_SI);
+            if (!us && in.qu > 6895.0) Register_Warning(-Warning_qu_High_SI);
+        }
+        in.RQD = fn_RQD_at_Depth_X(s.x);
+        if (Error_Raised()) return std::nullopt;
+        in.Eir = fn_Eir_at_Depth_X(l, s.x);
+        if (Error_Raised()) return std::nullopt;
+        // The first index may lie on an interface with a weaker layer.
+        if (i > Pile_Solution_State.i_pyFirst && in.qu < 1e-10) {
+            Raise_qu_Zero_Below_Top();
+            return std::nullopt;
+        }
+        c.gamma = fn_Gamma_Avg_to_Depth_X(s.x);
+        if (Error_Raised()) return std::nullopt;
+        in.krm = fn_krm_at_Depth_X(s.x, l);
+        if (in.krm <= 0.0 || in.krm > 0.01) {
+            Raise_krm_Out_Of_Range(l, s.x);
+            return std::nullopt;
+        }
+        if (in.krm < 5e-05) Register_Warning(-Warning_krm_Low);
+        if (in.krm > 0.0005) Register_Warning(-Warning_krm_High);
+        in.xr = Depth_Into_Rock(l, s.x);
+
+        static_cast<Weak_Rock_Curve&>(c) = Weak_Rock_Curve_At(in);
+        if (c.yrm <= 0.0) {
+            Raise_yrm_Not_Positive(l);
+            return std::nullopt;
+        }
+        return c;
     }
+
+    void Heading(int32_t l, const PY_Station& s, const Curve& c, PY_Heading& h) {
+        const auto& lbl = Unit_Labels;
+        const std::string length = PY_Label(lbl.Lbl_Length);
+        const std::string load = PY_Label(lbl.Lbl_Line_Load);
+        h.Opening("p-y Curve Computed Using Weak Rock Criteria", l, 12, s.x, s.zg, s.b);
+        if (PY_US_Units())
+            h.Value("Average effective unit weight", c.gamma * Cu_In_Per_Cu_Ft, 12, 3, PY_Label(lbl.Lbl_Unit_Weight));
+        else
+            h.Value("Average effective unit weight", c.gamma, 12, 5, PY_Label(lbl.Lbl_Subgrade_Modulus));
+        h.Value("Unconfined compressive strength", c.in.qu, 12, 3, PY_Label(lbl.Lbl_Stress));
+        h.Value("Eir", c.in.Eir, 12, 0, PY_Label(lbl.Lbl_Stress));
+        h.Value("RQD", c.in.RQD, 12, 3, "%");
+        h.Value("k_rm", c.in.krm, 12, 5);
+        h.Value("Alpha_r", c.alpha_r, 12, 3);
+        h.Value("Xr", c.in.xr, 12, 3, length);
+        h.Sci("K_ir", c.Kir, 12, 5, load);
+        h.Value("Yu", 3.0 * s.b / 80.0, 12, 5, length);
+        h.Value("Yrm", c.yrm, 12, 5, length);
+        h.Sci("Y_A", c.yA, 12, 5, length);
+        h.Value("Pu", c.pur, 12, 3, load);
+        h.Value("p-multiplier", s.pm, 12, 5);
+        h.Value("y-multiplier", s.ym, 12, 5);
+    }
+
+    // The origin, yA, 13 points from yA towards 16 yrm, 16 yrm and 20 yrm.
+    PY_Curve_Values Report_Deflections(const Curve& c) {
+        PY_Curve_Values y{};
+        const double y16 = 16.0 * c.yrm;
+        y[1] = c.yA;
+        for (std::size_t k = 0; k < Printed_Fractions.size(); ++k)
+            y[k + 2] = c.yA + Printed_Fractions[k] * (y16 - c.yA);
+        y[15] = y16;
+        y[16] = 20.0 * c.yrm;
+        return y;
+    }
+
+    const PY_Plot_Labels& Labels(const Curve&) { return Weak_Rock_Labels; }
+
+    void Notes(int32_t, const PY_Station&, const Curve&, PY_Heading& h) { h.Text(""); }
 };
 
 }  // namespace
 
 void Compute_PY_Weak_Rock(int32_t l) {
-    if (Pile_Solution_State.i_pyFirst > Pile_Solution_State.i_pyLast) return;
-    const bool report = PY_Report_Mode();
-    const bool us = PY_US_Units();
-    const auto& L = Soil_Layer_Data;
-    auto& cycles = Analysis_Option_Values.NumberOfCycles;
-    if (cycles <= 0.0) cycles = 1.0;
-    const PY_Plot_Labels labels{"Line 7:  Weak rock p-y curve depth (in), no. p-y points on curve no. ",
-                                "Line 7:  Weak rock p-y curve depth (m), no. p-y points on curve no. ", "weak rock"};
-    const int32_t first = Pile_Solution_State.i_pyFirst;
-
-    for (int32_t i = first; i <= Pile_Solution_State.i_pyLast; ++i) {
-        const auto [x, zg, b, pm, ym] = PY_Station_At(i);
-        if (Error_Raised()) return;
-
-        // 1. Strength, checked only away from an interface, where it is the rock's own.
-        const double qu = fn_Cu_at_Depth_X(x);
-        if (Error_Raised()) return;
-        if (!Is_True(PY_Work_Data.b_AtInterface)) {
-            if (us && qu < 100.0) Register_Warning(-Warning_qu_Low_US);
-            if (us && qu > 1000.0) Register_Warning(-Warning_qu_High_US);
-            if (qu <= 0.0) {
-                Raise_qu_Not_Positive(l);
-                return;
-            }
-            if (!us && qu < 689.5) Register_Warning(-Warning_qu_Low_SI);
-            if (!us && qu > 6895.0) Register_Warning(-Warning_qu_High_SI);
-        }
-        // 2, 3. Rock quality and modulus.
-        const double RQD = fn_RQD_at_Depth_X(x);
-        if (Error_Raised()) return;
-        const double Eir = fn_Eir_at_Depth_X(l, x);
-        if (Error_Raised()) return;
-        const double alpha_r = 1.0 - RQD * 0.006666666667;
-        // 4. The first index may lie on an interface with a weaker layer.
-        if (i > first && qu < 1e-10) {
-            Raise_qu_Zero_Below_Top();
-            return;
-        }
-        // 5. Unit weight, for the report.
-        const double gamma = fn_Gamma_Avg_to_Depth_X(x);
-        if (Error_Raised()) return;
-        // 6. Strain factor.
-        const double krm = fn_krm_at_Depth_X(x, l);
-        if (krm <= 0.0 || krm > 0.01) {
-            Raise_krm_Out_Of_Range(l, x);
-            return;
-        }
-        if (krm < 5e-05) Register_Warning(-Warning_krm_Low);
-        if (krm > 0.0005) Register_Warning(-Warning_krm_High);
-
-        // 7 to 9. Resistance and initial modulus, growing with the depth into rock to 3 b.
-        const double xr = Depth_Into_Rock(l, x);
-        const double Ek = L.Subgrade_k_Top(l) == L.Subgrade_k_Bottom(l) ? L.Subgrade_k_Top(l) : Eir;
-        const double B3 = 3.0 * b;
-        Weak_Rock_Curve c{};
-        if (xr <= B3) {
-            c.pur = qu * alpha_r * b * (1.0 + 1.4 * xr / b);
-            c.Kir = Ek * (100.0 + 400.0 * xr / B3);
-        } else {
-            c.pur = 5.2 * alpha_r * qu * b;
-            c.Kir = 500.0 * Ek;
-        }
-        // 10, 11. The end of the straight part.
-        c.yrm = krm * b;
-        if (c.yrm <= 0.0) {
-            Raise_yrm_Not_Positive(l);
-            return;
-        }
-        const double ratio = c.pur / (2.0 * std::pow(c.yrm, 0.25) * c.Kir);
-        // Without strength or without modulus there is no straight part: the
-        // curve is the quarter-power curve from the origin (zero without strength).
-        c.yA = ratio > 0.0 && std::isfinite(ratio) ? std::pow(ratio, yA_Exponent) : 0.0;
-
-        if (!report) {
-            const double yr = PY_Relative_Deflection(i, ym, true);
-            // The straight part carries the multipliers as the rest of the
-            // curve does, so that the modulus does not jump at yA.
-            Pile_Node_Data.EsNode(i) =
-                yr < c.yA || yr < LimitingDeflection ? pm * c.Kir / ym : pm * c.p(yr) / (ym * yr);
-            Store_PY_Load_Term(i);
-            continue;
-        }
-
-        Write_PY_Heading_Opening("p-y Curve Computed Using Weak Rock Criteria", l, 12, x, zg, b);
-        if (us)
-            Write_PY_Field_Line("Average effective unit weight", PY_F_Field(gamma * 1728.0, 12, 3),
-                                PY_Label(Unit_Labels.Lbl_Unit_Weight));
-        else
-            Write_PY_Field_Line("Average effective unit weight", PY_F_Field(gamma, 12, 5),
-                                PY_Label(Unit_Labels.Lbl_Subgrade_Modulus));
-        const std::string stress = PY_Label(Unit_Labels.Lbl_Stress);
-        const std::string length = PY_Label(Unit_Labels.Lbl_Length);
-        const std::string load = PY_Label(Unit_Labels.Lbl_Line_Load);
-        Write_PY_Field_Line("Unconfined compressive strength", PY_F_Field(qu, 12, 3), stress);
-        Write_PY_Field_Line("Eir", PY_F_Field(Eir, 12, 0), stress);
-        Write_PY_Field_Line("RQD", PY_F_Field(RQD, 12, 3), "%");
-        Write_PY_Field_Line("k_rm", PY_F_Field(krm, 12, 5));
-        Write_PY_Field_Line("Alpha_r", PY_F_Field(alpha_r, 12, 3));
-        Write_PY_Field_Line("Xr", PY_F_Field(xr, 12, 3), length);
-        Write_PY_Field_Line("K_ir", PY_ES_Field(c.Kir, 12, 5), load);
-        Write_PY_Field_Line("Yu", PY_F_Field(3.0 * b / 80.0, 12, 5), length);
-        Write_PY_Field_Line("Yrm", PY_F_Field(c.yrm, 12, 5), length);
-        Write_PY_Field_Line("Y_A", PY_ES_Field(c.yA, 12, 5), length);
-        Write_PY_Field_Line("Pu", PY_F_Field(c.pur, 12, 3), load);
-        Write_PY_Field_Line("p-multiplier", PY_F_Field(pm, 12, 5));
-        Write_PY_Field_Line("y-multiplier", PY_F_Field(ym, 12, 5));
-
-        PY_Curve_Values y{}, p{};
-        const double y16 = 16.0 * c.yrm;
-        for (int k = 1; k <= NumPYCurvePoints; ++k) {
-            double yk = 0.0;
-            if (k == 2) yk = c.yA;
-            else if (k >= 3 && k <= 15) yk = c.yA + Printed_Fractions[static_cast<std::size_t>(k - 3)] * (y16 - c.yA);
-            else if (k == 16) yk = y16;
-            else if (k == 17) yk = 20.0 * c.yrm;
-            y[static_cast<std::size_t>(k - 1)] = ym * yk;
-            p[static_cast<std::size_t>(k - 1)] = pm * c.p(yk);
-        }
-        Write_PY_Curve(i, labels, y, p);
-        Write_Line(Unit::Report, "");
-    }
+    Weak_Rock_Model model;
+    Run_PY_Node_Loop(l, model);
 }
 
 }  // namespace torvi

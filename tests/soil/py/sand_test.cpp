@@ -3,10 +3,12 @@
 // continuity of its branches, the slope factor, the checks and the report.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "soil/py/layered_soil_fixture.hpp"
 #include "soil/py/py_models.hpp"
+#include "soil/py/sand.hpp"
 #include "soil/py/sand_factors.hpp"
 
 namespace torvi {
@@ -25,51 +27,115 @@ protected:
     static double p(double z, double y) { return Curve_At(Compute_PY_Sand, z, {y})[0]; }
 };
 
-TEST_F(Reese_Sand, CharacteristicPointsWorkedByHand) {
+// b = 24 in, phi = 35 deg, gamma' = 0.0376 pci, k = 90 pci at depth z in a
+// single layer (the equivalent depth is z).
+Sand_Inputs Reese_Inputs(double z, bool cyclic = false, double k = 90.0) {
+    Sand_Inputs in;
+    in.zg = in.z = z;
+    in.b = 24.0;
+    in.gamma = 0.0376;
+    in.phi = 35.0 * Pi / 180.0;
+    in.k = k;
+    in.cyclic = cyclic;
+    return in;
+}
+
+TEST(Reese_Sand_Curve, CharacteristicPointsWorkedByHand) {
     // z = 120 in (z/b = 5): Pst = 1978.576, Psd = 5825.185 lb/in; A = 0.88,
     // B = 0.50: pu = 1741.146 and pm = 989.288 lb/in at yu = 3b/80 = 0.9 in and
-    // ym = b/60 = 0.4 in; the parabola meets k z y at yk = 0.0093110 in.
-    EXPECT_NEAR(p(120.0, 0.4), 989.288, 0.001);
-    EXPECT_NEAR(p(120.0, 0.9), 1741.146, 0.001);
-    EXPECT_NEAR(p(120.0, 0.65), 1365.217, 0.001);                 // the straight line
-    EXPECT_NEAR(p(120.0, 2.0), 1741.146, 0.001);                  // flat beyond yu
-    EXPECT_NEAR(p(120.0, 0.2046555), 658.222, 0.001);             // the parabola
-    EXPECT_NEAR(p(120.0, 0.0046555), 10800.0 * 0.0046555, 1e-9);  // the initial line k z y
+    // ym = b/60 = 0.4 in; n = B (yu - ym) / ((A - B) ym) = 1.644737, and the
+    // parabola meets k z y at yk = 0.0093110 in.
+    const Sand_Curve c = Sand_Curve_At(Reese_Inputs(120.0));
+    EXPECT_NEAR(c.pst, 1978.576, 0.001);
+    EXPECT_NEAR(c.psd, 5825.185, 0.001);
+    EXPECT_NEAR(c.ps, 1978.576, 0.001);
+    EXPECT_NEAR(c.A, 0.88, 1e-12);
+    EXPECT_NEAR(c.B, 0.50, 1e-12);
+    EXPECT_NEAR(c.n, 0.25 / 0.152, 1e-9);
+    EXPECT_NEAR(c.yk, 0.0093110, 1e-7);
+    EXPECT_EQ(c.shape, 1);
+    EXPECT_NEAR(c.Pu(), 1741.146, 0.001);
+    EXPECT_DOUBLE_EQ(c.Initial_Modulus(), 90.0 * 120.0);
+    EXPECT_NEAR(c.p(0.4), 989.288, 0.001);
+    EXPECT_NEAR(c.p(0.9), 1741.146, 0.001);
+    EXPECT_NEAR(c.p(0.65), 1365.217, 0.001);                 // the straight line
+    EXPECT_NEAR(c.p(2.0), 1741.146, 0.001);                  // flat beyond yu
+    EXPECT_NEAR(c.p(0.2046555), 658.222, 0.001);             // the parabola
+    EXPECT_NEAR(c.p(0.0046555), 10800.0 * 0.0046555, 1e-9);  // the initial line k z y
+    EXPECT_EQ(c.p(0.0), 0.0);
 
     // z = 30 in (z/b = 1.25) reads the tables between rows: A = 1.935,
     // B = 1.405 static; A = 1.09, B = 0.845 cyclic. Pst = 193.0840 lb/in.
-    EXPECT_NEAR(p(30.0, 0.9), 1.935 * 193.08405, 0.001);
-    EXPECT_NEAR(p(30.0, 0.4), 1.405 * 193.08405, 0.001);
-    Run_Options.ib_LoadingCyclic = True_Value;
-    EXPECT_NEAR(p(30.0, 0.9), 1.09 * 193.08405, 0.001);
-    EXPECT_NEAR(p(30.0, 0.4), 0.845 * 193.08405, 0.001);
+    const Sand_Curve s = Sand_Curve_At(Reese_Inputs(30.0));
+    EXPECT_NEAR(s.p(0.9), 1.935 * 193.08405, 0.001);
+    EXPECT_NEAR(s.p(0.4), 1.405 * 193.08405, 0.001);
+    const Sand_Curve cy = Sand_Curve_At(Reese_Inputs(30.0, true));
+    EXPECT_NEAR(cy.p(0.9), 1.09 * 193.08405, 0.001);
+    EXPECT_NEAR(cy.p(0.4), 0.845 * 193.08405, 0.001);
     // Deep: A = 0.88 and B = 0.55 cyclic beyond z/b = 6.
-    EXPECT_NEAR(p(240.0, 0.4) / p(240.0, 2.0), 0.55 / 0.88, 1e-12);
+    const Sand_Curve deep = Sand_Curve_At(Reese_Inputs(240.0, true));
+    EXPECT_NEAR(deep.p(0.4) / deep.p(2.0), 0.55 / 0.88, 1e-12);
 }
 
-TEST_F(Reese_Sand, BranchesJoinWithoutSteps) {
+TEST(Reese_Sand_Curve, BranchesJoinWithoutSteps) {
     for (bool cyclic : {false, true}) {
-        Run_Options.ib_LoadingCyclic = To_Logical(cyclic);
         for (double z : {30.0, 120.0}) {
-            const double yk = z == 120.0 ? 0.0093110 : 0.0553008;
-            for (double y : {yk, 0.4, 0.9}) {
-                const auto q = Curve_At(Compute_PY_Sand, z, {y * (1 - 1e-9), y, y * (1 + 1e-9)});
-                EXPECT_NEAR(q[0], q[1], 1e-5 * q[1]) << z << " " << y;
-                EXPECT_NEAR(q[2], q[1], 1e-5 * q[1]) << z << " " << y;
+            const Sand_Curve c = Sand_Curve_At(Reese_Inputs(z, cyclic));
+            ASSERT_EQ(c.shape, 1);
+            for (double y : {c.yk, 0.4, 0.9}) {
+                EXPECT_NEAR(c.p(y * (1 - 1e-9)), c.p(y), 1e-5 * c.p(y)) << z << " " << y;
+                EXPECT_NEAR(c.p(y * (1 + 1e-9)), c.p(y), 1e-5 * c.p(y)) << z << " " << y;
             }
         }
     }
     // Monotone from the origin, capped at pu.
+    const Sand_Curve c = Sand_Curve_At(Reese_Inputs(120.0));
     double last = 0.0;
     for (int j = 1; j <= 60; ++j) {
-        const double q = p(120.0, 0.02 * j);
+        const double q = c.p(0.02 * j);
         EXPECT_GE(q, last);
         EXPECT_LE(q, 1741.1465);
         last = q;
     }
 }
 
-TEST_F(Reese_Sand, SlopeFactorOnSlopingGround) {
+TEST(Reese_Sand_Curve, ShapeFollowsTheInitialModulus) {
+    // At z = 120 in yk = (C / (k z))^(n/(n-1)) with C = 1726.912 and
+    // n/(n-1) = 2.5536: k = 90 pci gives 0.0093 in (below ym), k = 16 pci
+    // 0.76309 in (between ym and yu), k = 10 pci 2.531 in (beyond yu).
+    struct Case {
+        double k, yk;
+        int shape;
+    };
+    for (const Case& t : {Case{90.0, 0.0093110, 1}, Case{16.0, 0.76309, 2}, Case{10.0, 2.53098, 3}}) {
+        const Sand_Curve c = Sand_Curve_At(Reese_Inputs(120.0, false, t.k));
+        EXPECT_NEAR(c.yk, t.yk, 1e-5) << t.k;
+        EXPECT_EQ(c.shape, t.shape) << t.k;
+        // Never above the initial line, never above pu.
+        for (double y : {0.1, 0.5, 1.0, 3.0}) EXPECT_LE(c.p(y), std::min(t.k * 120.0 * y, c.Pu()) + 1e-9) << t.k;
+    }
+}
+
+TEST(Reese_Sand_Curve, SlopeFactorOnSlopingGround) {
+    // A 10 degree slope: KA from the slope, t = tan(10) tan(62.5) = 0.338721.
+    // F = 1 + t: Pst = 1290.720 lb/in; F = 1 - t: Pst = 3639.984 lb/in; no
+    // wedge at F = 0: Pst = Psd.
+    Sand_Inputs in = Reese_Inputs(120.0);
+    in.beta_s = 10.0 * Pi / 180.0;
+    const double t = std::tan(in.beta_s) * std::tan((45.0 + 17.5) * Pi / 180.0);
+    in.F = 1.0 + t;
+    EXPECT_NEAR(Sand_Curve_At(in).pst, 1290.7197, 0.001);
+    EXPECT_NEAR(Sand_Curve_At(in).p(2.0), 0.88 * 1290.7197, 0.001);
+    in.F = 1.0 - t;
+    EXPECT_NEAR(Sand_Curve_At(in).pst, 3639.9839, 0.001);
+    in.F = 0.0;
+    EXPECT_EQ(Sand_Curve_At(in).pst, Sand_Curve_At(in).psd);
+    // On level ground F is not read.
+    in.beta_s = 0.0;
+    EXPECT_EQ(Sand_Curve_At(in).pst, Sand_Curve_At(Reese_Inputs(120.0)).pst);
+}
+
+TEST_F(Reese_Sand, SlopeFactorFollowsTheDeflection) {
     // A 10 degree slope: KA from the slope, t = tan(10) tan(62.5) = 0.338721.
     // Deflection and slope alike: F = 1 + t, Pst = 1290.720 lb/in; unlike:
     // F = 1 - t, Pst = 3639.984 lb/in; pu = 0.88 Pst.
@@ -103,6 +169,19 @@ TEST_F(Reese_Sand, InputChecks) {
     EXPECT_EQ(Error_Code(), 109);
     EXPECT_NE(Report().find("Reese sand criteria for layer 1."), std::string::npos);
     EXPECT_NE(Report().find("In this case, the ground slope angle for layer 1 is 31.00 degrees "), std::string::npos);
+}
+
+TEST_F(Reese_Sand, ModulusNotANumberIsRuntimeError31) {
+    // A sand without weight has no resistance: 0/0 on the curve.
+    Uniform_Layer(5, 600.0, 0.0, 35.0, 0.0, 0.0, 90.0);
+    Curve_At(Compute_PY_Sand, 60.0, {0.1, 0.1});
+    EXPECT_EQ(Error_Code(), 231);
+    EXPECT_NE(Report().find("**** Runtime Error No. 31 ****\n\n"
+                            "The computed value of soil modulus computed in Reese Sand is not-a-number for \n"
+                            "node number 1. Depth of node below pile head = 5.000 ft\n"),
+              std::string::npos);
+    EXPECT_EQ(Report().find("ended prematurely"), std::string::npos);
+    EXPECT_EQ(Messages().find("Runtime Error No. 31"), std::string::npos);  // the report only
 }
 
 TEST_F(Reese_Sand, ReportOfACurve) {

@@ -10,9 +10,34 @@
 
 #include "soil/py/model_curve_fixture.hpp"
 #include "soil/py/py_models.hpp"
+#include "soil/py/vuggy_limestone.hpp"
 
 namespace torvi {
 namespace {
+
+TEST(Vuggy_Limestone_Curve, BilinearToTheStrengthThenTheBrokenRock) {
+    Vuggy_Limestone_Inputs in;
+    in.qu = 2000.0;
+    in.b = 24.0;
+    in.zg = 120.0;
+    in.gamma = 0.08;
+    const Vuggy_Limestone_Curve c = Vuggy_Limestone_Curve_At(in);
+    EXPECT_NEAR(c.Initial_Modulus(), 2e6, 1e-6);
+    EXPECT_NEAR(c.y1, 0.0096, 1e-15);
+    EXPECT_NEAR(c.y2, 0.0576, 1e-12);
+    EXPECT_NEAR(c.Pu(), 24000.0, 1e-9);
+    EXPECT_EQ(c.p(0.0), 0.0);
+    EXPECT_NEAR(c.p(0.005), 10000.0, 1e-8);
+    EXPECT_NEAR(c.p(0.0096), 19200.0, 1e-8);
+    EXPECT_NEAR(c.p(0.03), 21240.0, 1e-8);
+    EXPECT_NEAR(c.p(0.0576 * (1.0 - 1e-12)), 24000.0, 1e-6);
+    EXPECT_NEAR(c.p(0.1), 115.2, 1e-9);
+    // Without strength only the broken rock is left.
+    in.qu = 0.0;
+    const Vuggy_Limestone_Curve z = Vuggy_Limestone_Curve_At(in);
+    EXPECT_EQ(z.y2, z.y1);
+    EXPECT_NEAR(z.p(0.01), 115.2, 1e-9);
+}
 
 class Vuggy_Limestone : public test::Model_Curve_Fixture {
 protected:

@@ -13,6 +13,7 @@
 
 #include "soil/py/model_curve_fixture.hpp"
 #include "soil/py/py_models.hpp"
+#include "soil/py/weak_rock.hpp"
 
 namespace torvi {
 namespace {
@@ -22,6 +23,62 @@ constexpr double alpha_r = 1.0 - 50.0 * 0.006666666667;
 constexpr double pur_36 = 24800.000004046662;
 constexpr double Kir_36 = 15000000.00277778;
 constexpr double pur_deep = 5.2 * alpha_r * 500.0 * 24.0;
+
+// The hand values at a depth xr into rock.
+Weak_Rock_Inputs Hand_Inputs(double xr) {
+    Weak_Rock_Inputs in;
+    in.qu = 500.0;
+    in.RQD = 50.0;
+    in.Eir = 50000.0;
+    in.krm = 0.0005;
+    in.b = 24.0;
+    in.xr = xr;
+    return in;
+}
+
+TEST(Weak_Rock_Curve, ReeseAtAPoint) {
+    const Weak_Rock_Curve c = Weak_Rock_Curve_At(Hand_Inputs(36.0));
+    EXPECT_NEAR(c.alpha_r, 2.0 / 3.0, 1e-10);
+    EXPECT_NEAR(c.Pu(), 24800.0, 1e-6);
+    EXPECT_NEAR(c.Initial_Modulus(), 1.5e7, 1e-6);
+    EXPECT_NEAR(c.yrm, 0.012, 1e-15);
+    EXPECT_NEAR(c.yA, 3.39558e-4, 1e-9);
+    EXPECT_NEAR(c.Small_Deflection(), c.yA, 1e-15);  // the straight part is the initial modulus
+    EXPECT_NEAR(c.p(c.yA / 2.0), 1.5e7 * c.yA / 2.0, 1e-6);
+    EXPECT_NEAR(c.p(0.01), 11847.49, 0.01);
+    EXPECT_NEAR(c.p(0.05), 17716.13, 0.01);
+    EXPECT_NEAR(c.p(1.0), 24800.0, 1e-6);
+    EXPECT_EQ(c.p(0.0), 0.0);
+    // From 3 b on: 5.2 alpha_r qu b and 500 Eir.
+    const Weak_Rock_Curve deep = Weak_Rock_Curve_At(Hand_Inputs(300.0));
+    EXPECT_NEAR(deep.Pu(), 41600.0, 1e-5);
+    EXPECT_NEAR(deep.Initial_Modulus(), 2.5e7, 1e-6);
+    EXPECT_NEAR(deep.p(10.0), 41600.0, 1e-5);
+}
+
+TEST(Weak_Rock_Curve, ShallowAndDeepFormsMeetAtThreeWidths) {
+    const Weak_Rock_Curve at = Weak_Rock_Curve_At(Hand_Inputs(72.0));
+    const Weak_Rock_Curve below = Weak_Rock_Curve_At(Hand_Inputs(72.0 * (1.0 + 1e-12)));
+    EXPECT_NEAR(at.Pu(), below.Pu(), 1e-9 * below.Pu());
+    EXPECT_NEAR(at.Kir, below.Kir, 1e-9 * below.Kir);
+    EXPECT_NEAR(at.Kir, 500.0 * 50000.0, 1e-3);
+}
+
+TEST(Weak_Rock_Curve, NoStraightPartWithoutModulusOrStrength) {
+    // Eir = 0: the quarter-power curve from the origin, 0.5 pur at yrm.
+    Weak_Rock_Inputs in = Hand_Inputs(36.0);
+    in.Eir = 0.0;
+    const Weak_Rock_Curve c = Weak_Rock_Curve_At(in);
+    EXPECT_EQ(c.yA, 0.0);
+    EXPECT_EQ(c.Small_Deflection(), LimitingDeflection);
+    EXPECT_NEAR(c.p(0.012), 0.5 * c.Pu(), 1e-9);
+    // qu = 0: no resistance at all.
+    in = Hand_Inputs(36.0);
+    in.qu = 0.0;
+    const Weak_Rock_Curve z = Weak_Rock_Curve_At(in);
+    EXPECT_EQ(z.yA, 0.0);
+    for (double y : {1e-4, 0.012, 1.0}) EXPECT_EQ(z.p(y), 0.0);
+}
 
 class Weak_Rock : public test::Model_Curve_Fixture {
 protected:
@@ -173,7 +230,9 @@ TEST_F(Weak_Rock, StrainFactorRange) {
     for (int j = 1; j <= 2; ++j) Soil_Property_Profile.krm_Profile(j) = 0.02;
     P_At(Compute_PY_Weak_Rock, 1, 36.0, 0.01);
     EXPECT_NE(Report().find("          or greater than 0.01 at depth = 36.000 in"), std::string::npos);
-    EXPECT_NE(Report().find("----------   ----------"), std::string::npos);
+    EXPECT_NE(Report().find("----------   ----------\n      0.00      0.02000\n"), std::string::npos);
+    EXPECT_NE(Messages().find("          or greater than 0.01 at depth = 36.000 in\n"), std::string::npos);
+    EXPECT_EQ(Messages().find("----------"), std::string::npos);
 }
 
 TEST_F(Weak_Rock, StrengthWarningsAwayFromInterfaces) {
