@@ -355,17 +355,23 @@ struct Hybrid_Liquefied_Sand_Model {
         }
     }
 
-    // The points are placed in metres by the layer's shape and printed in the
-    // run's units; a shape not yet decided keeps the previous points.
-    void Report_Points(const PY_Station& s, const Curve& c, PY_Curve_Values& y, PY_Curve_Values& p) {
+    // The points are placed in metres by the layer's shape; a shape not yet
+    // decided keeps the previous points.
+    PY_Curve_Values Report_Deflections(const Curve& c) {
         c.Printed_Deflections(shape, y_printed);
+        PY_Curve_Values y = y_printed;
+        for (double& v : y) v /= c.to_m;
+        return y;
+    }
+
+    // p from the metres the points were placed in, not from their run units.
+    void Report_Points(const PY_Station& s, const Curve& c, PY_Curve_Values& y, PY_Curve_Values& p) {
+        Report_Deflections(c);
         for (std::size_t k = 0; k < y.size(); ++k) {
             y[k] = s.ym * y_printed[k] / c.to_m;
             p[k] = s.pm * c.p_SI(y_printed[k]) * c.to_run;
         }
     }
-
-    PY_Curve_Values Report_Deflections(const Curve&) { return y_printed; }
 
     const PY_Plot_Labels& Labels(const Curve&) { return Hybrid_Labels; }
 
