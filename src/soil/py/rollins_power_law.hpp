@@ -10,12 +10,13 @@
 namespace torvi {
 
 struct Rollins_Coefficients {
-    double A, B, C;
-    double t150;    // A (150 B)^C, the law at 150 mm
-    double pu;      // upper limit per unit Pd, kN/m
-    double yu_mm;   // deflection at which the law reaches pu (150 when it does not)
-    bool limited;   // the law reaches 15 kN/m within 150 mm
+    double A = 0, B = 0, C = 0;
+    double t150 = 0;        // A (150 B)^C, the law at 150 mm
+    double pu = 0;          // upper limit per unit Pd, kN/m
+    double yu_mm = 0;       // deflection at which the law reaches pu (150 when it does not)
+    bool limited = false;   // the law reaches 15 kN/m within 150 mm
 
+    Rollins_Coefficients() = default;
     explicit Rollins_Coefficients(double zeq) {
         const double t = zeq + 1.0;
         A = 3e-07 * std::pow(t, 6.05);

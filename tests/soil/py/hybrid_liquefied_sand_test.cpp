@@ -15,6 +15,7 @@
 
 #include <cmath>
 
+#include "soil/py/hybrid_liquefied_sand.hpp"
 #include "soil/py/model_curve_fixture.hpp"
 #include "soil/py/py_models.hpp"
 
@@ -25,6 +26,100 @@ constexpr double pu_r = 40.0;
 constexpr double y50 = 0.03;
 constexpr double y_cross = 0.10131067932382745;
 constexpr double p_cross = 30.005991822826257;
+
+// The hand-worked depth of the header as inputs of the pure curve (SI).
+Hybrid_Liquefied_Sand_Inputs Hand_Case(double eps50 = 0.02) {
+    Hybrid_Liquefied_Sand_Inputs in;
+    in.x = in.zg = 2.0;
+    in.b = 0.6;
+    in.gamma = 10.0;
+    in.N = 10.0;
+    in.Sr = 10.0;
+    in.eps50 = eps50;
+    return in;
+}
+
+TEST(Hybrid_Liquefied_Sand_Curve, LowerOfTheTwoCurvesByHand) {
+    const Hybrid_Liquefied_Sand_Curve c = Hybrid_Liquefied_Sand_Curve_At(Hand_Case());
+    EXPECT_NEAR(c.pu_r, pu_r, 1e-12);
+    EXPECT_NEAR(c.y50, y50, 1e-15);
+    EXPECT_NEAR(c.yu_r, 0.24, 1e-15);
+    EXPECT_NEAR(c.yu_d, 0.141151, 1e-6);
+    EXPECT_NEAR(c.pu_d, 54.80632, 1e-5);
+    EXPECT_NEAR(c.y_x, y_cross, 1e-7);
+    EXPECT_NEAR(c.p_x, p_cross, 1e-5);
+    EXPECT_EQ(c.shape, Hybrid_Shape::Dilative_Then_Residual);
+    // Dilative below the crossing (Rollins at 50 mm: 8.320 kN/m), then the
+    // residual parabola and its plateau, which is the curve's limit.
+    EXPECT_NEAR(c.p(0.05), 8.320079, 1e-6);
+    EXPECT_NEAR(c.p(0.2), 0.5 * pu_r * std::cbrt(0.2 / y50), 1e-9);
+    EXPECT_NEAR(c.p(0.3), pu_r, 1e-12);
+    EXPECT_NEAR(c.Pu(), pu_r, 1e-12);
+    EXPECT_EQ(c.p(0.0), 0.0);
+    // 17 p_x / pu_r - 1 = 11 points up to the crossing.
+    EXPECT_EQ(c.Dilative_Points(), 11);
+}
+
+TEST(Hybrid_Liquefied_Sand_Curve, ResidualPlateauFirstAndLower) {
+    // eps50 = 0.005: the dilative curve meets the residual plateau at
+    // (40 / (Pd A B^C))^(1/C) / 1000 = 0.118683 m.
+    const Hybrid_Liquefied_Sand_Curve c = Hybrid_Liquefied_Sand_Curve_At(Hand_Case(0.005));
+    EXPECT_EQ(c.shape, Hybrid_Shape::Dilative_To_Residual_Plateau);
+    EXPECT_NEAR(c.y3, 0.118683, 1e-6);
+    EXPECT_NEAR(c.p(0.13), pu_r, 1e-9);
+}
+
+TEST(Hybrid_Liquefied_Sand_Curve, ResidualStrengthAndEpsilon50FromTheBlowCount) {
+    struct Case {
+        double N, Sr_psf;
+    };
+    for (const Case& c : {Case{2.5, 43.9644535}, Case{5.0, 87.928907}, Case{10.0, 247.806937}, Case{16.0, 742.485337},
+                          Case{30.0, 742.485337}})
+        EXPECT_NEAR(Hybrid_Residual_Strength_psf(c.N), c.Sr_psf, 1e-6) << c.N;
+    // N = 10: Sr = 247.806937 psf = 11.86506 kPa, eps50 = 0.1537 e^-2.29 =
+    // 0.015565, pu_r = (20 + 3 Sr) 0.6 + 0.5 Sr 2 = 45.22217 kN/m.
+    Hybrid_Liquefied_Sand_Inputs in = Hand_Case(0.0);
+    in.Sr_from_N = true;
+    const Hybrid_Liquefied_Sand_Curve c = Hybrid_Liquefied_Sand_Curve_At(in);
+    EXPECT_NEAR(c.Sr_kPa, 11.86506, 1e-5);
+    EXPECT_TRUE(c.eps50_from_N);
+    EXPECT_NEAR(c.eps50, 0.015565, 1e-6);
+    EXPECT_NEAR(c.pu_r, 45.22217, 1e-5);
+    for (double N : {0.0, 40.0}) {
+        in.N = N;
+        EXPECT_NEAR(Hybrid_Liquefied_Sand_Curve_At(in).eps50, N == 0.0 ? 0.05 : 0.0005, 1e-15) << N;
+    }
+}
+
+TEST(Hybrid_Liquefied_Sand_Curve, NoResidualStrengthAtTheGroundIsNoResistance) {
+    Hybrid_Liquefied_Sand_Inputs in = Hand_Case();
+    in.x = in.zg = 0.0;
+    in.Sr = 0.0;
+    const Hybrid_Liquefied_Sand_Curve c = Hybrid_Liquefied_Sand_Curve_At(in);
+    EXPECT_EQ(c.pu_r, 0.0);
+    for (double y : {0.0, 0.01, 0.1, 1.0}) EXPECT_EQ(c.p(y), 0.0) << y;
+    // The curves cross at the origin: no share of the points on the dilative part.
+    EXPECT_EQ(c.Dilative_Points(), 2);
+    PY_Curve_Values y{};
+    c.Printed_Deflections(c.shape, y);
+    for (std::size_t k = 1; k < y.size(); ++k) {
+        EXPECT_TRUE(std::isfinite(y[k])) << k;
+        EXPECT_GE(y[k], y[k - 1]) << k;
+    }
+    EXPECT_NEAR(y[15], std::max(c.yu_d, c.yu_r), 1e-15);
+}
+
+TEST(Hybrid_Liquefied_Sand_Curve, USInputsGiveTheSameCurve) {
+    Hybrid_Liquefied_Sand_Inputs in = Hand_Case();
+    in.us = true;
+    in.x = in.zg = 2.0 / test::M_Per_In;
+    in.b = 0.6 / test::M_Per_In;
+    in.gamma = 10.0 / test::kN_m3_Per_Pci;
+    in.Sr = 10.0 / test::kPa_Per_Psi;
+    const Hybrid_Liquefied_Sand_Curve c = Hybrid_Liquefied_Sand_Curve_At(in);
+    EXPECT_NEAR(c.p(0.05 / test::M_Per_In) * test::kN_m_Per_Lb_in, 8.320079, 1e-5);
+    EXPECT_NEAR(c.Pu() * test::kN_m_Per_Lb_in, pu_r, 1e-5);
+}
 
 class Hybrid_Liquefied_Sand : public test::Model_Curve_Fixture {
 protected:
@@ -124,6 +219,10 @@ TEST_F(Hybrid_Liquefied_Sand, NoResidualStrengthNoResistance) {
         EXPECT_TRUE(std::isfinite(pt.first));
         EXPECT_NEAR(pt.second, 0.0, 1e-9);
     }
+    // The curves cross at the origin: after it the points spread over the
+    // residual curve to 8 y50 = 0.24 m.
+    for (std::size_t k = 2; k < pts.size(); ++k) EXPECT_GT(pts[k].first, pts[k - 1].first) << k;
+    EXPECT_NEAR(pts[15].first, 0.24, 1e-9);
 }
 
 TEST_F(Hybrid_Liquefied_Sand, CrossingNearTheOriginKeepsSeventeenPoints) {

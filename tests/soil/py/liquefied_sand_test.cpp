@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "soil/py/liquefied_sand.hpp"
 #include "soil/py/model_curve_fixture.hpp"
 #include "soil/py/py_models.hpp"
 
@@ -18,6 +19,70 @@ constexpr double p50_zeq2 = 8.320078719859552;     // kN/m
 constexpr double plateau_zeq2 = 54.80631560177362;  // kN/m
 constexpr double yu_zeq2 = 0.1411511087931071;      // m
 constexpr double p50_zeq1 = 3.4317352781548514;     // kN/m at zeq = 1 m
+
+// The pure curve at zg = 2 m, D = 0.6 m (SI inputs unless said otherwise).
+Liquefied_Sand_Inputs At_Two_Metres(double b_m = 0.6) {
+    Liquefied_Sand_Inputs in;
+    in.zg = 2.0;
+    in.b = b_m;
+    in.gamma = 10.0;
+    return in;
+}
+
+TEST(Liquefied_Sand_Curve, RollinsLawAndLimitByHand) {
+    const Liquefied_Sand_Curve c = Liquefied_Sand_Curve_At(At_Two_Metres());
+    EXPECT_NEAR(c.zeq, 2.0, 1e-15);
+    EXPECT_NEAR(c.r.A, 2.3105e-4, 5e-8);
+    EXPECT_NEAR(c.r.B, 3.15967, 5e-6);
+    EXPECT_NEAR(c.r.C, 1.81646, 5e-6);
+    EXPECT_NEAR(c.Pd, 3.65375, 5e-6);
+    EXPECT_NEAR(c.p(0.05), 8.320, 5e-4);
+    EXPECT_NEAR(c.p(0.10), 29.3046, 5e-4);
+    // 15 Pd from 141.151 mm on.
+    EXPECT_TRUE(c.r.limited);
+    EXPECT_NEAR(c.Yu(), 0.141151, 1e-6);
+    EXPECT_NEAR(c.Pu(), 54.806, 5e-4);
+    EXPECT_NEAR(c.p(0.5), c.Pu(), 1e-12);
+    EXPECT_EQ(c.p(0.0), 0.0);
+    EXPECT_EQ(c.Initial_Modulus(), 0.0);
+}
+
+TEST(Liquefied_Sand_Curve, DepthBelowTheFirstLayerAndDiameterFactor) {
+    struct Case {
+        const char* what;
+        bool below;
+        double gamma, b, zeq, Pd;
+    };
+    // Below layer 1 the depth is the stress over 10 kN/m3; at or below
+    // 0.3 m the diameter factor is D / 0.3.
+    for (const Case& k : {Case{"layer 1", false, 5.0, 0.6, 2.0, 3.65375}, Case{"below, 10 kN/m3", true, 10.0, 0.6, 2.0, 3.65375},
+                          Case{"below, 5 kN/m3", true, 5.0, 0.6, 1.0, 3.65375}, Case{"0.3 m", false, 10.0, 0.3, 2.0, 1.0},
+                          Case{"0.25 m", false, 10.0, 0.25, 2.0, 0.25 / 0.3}}) {
+        Liquefied_Sand_Inputs in = At_Two_Metres(k.b);
+        in.gamma = k.gamma;
+        in.below_first_layer = k.below;
+        const Liquefied_Sand_Curve c = Liquefied_Sand_Curve_At(in);
+        EXPECT_NEAR(c.zeq, k.zeq, 1e-12) << k.what;
+        EXPECT_NEAR(c.Pd, k.Pd, 5e-6) << k.what;
+    }
+    // zeq = 1 m: A = 3e-7 2^6.05, B = 2.8 2^0.11, C = 2.85 2^-0.41, p(50 mm) = 3.43174 kN/m.
+    Liquefied_Sand_Inputs in = At_Two_Metres();
+    in.gamma = 5.0;
+    in.below_first_layer = true;
+    EXPECT_NEAR(Liquefied_Sand_Curve_At(in).p(0.05), 3.43174, 5e-5);
+}
+
+TEST(Liquefied_Sand_Curve, USInputsGiveTheSameCurve) {
+    Liquefied_Sand_Inputs in;
+    in.us = true;
+    in.zg = 2.0 / test::M_Per_In;
+    in.b = 0.6 / test::M_Per_In;
+    in.gamma = 10.0 / test::kN_m3_Per_Pci;
+    const Liquefied_Sand_Curve c = Liquefied_Sand_Curve_At(in);
+    EXPECT_NEAR(c.p(50.0 / 25.4) * test::kN_m_Per_Lb_in, 8.320, 5e-4);
+    EXPECT_NEAR(c.Yu() * test::M_Per_In, 0.141151, 1e-6);
+    EXPECT_NEAR(c.Pu() * test::kN_m_Per_Lb_in, 54.806, 5e-4);
+}
 
 class Liquefied_Sand : public test::Model_Curve_Fixture {
 protected:

@@ -13,6 +13,7 @@
 
 #include <cmath>
 
+#include "soil/py/massive_rock.hpp"
 #include "soil/py/model_curve_fixture.hpp"
 #include "soil/py/py_models.hpp"
 
@@ -21,6 +22,59 @@ namespace {
 
 constexpr double pu = 19570.437844330692;
 constexpr double Ki = 197370.96012046962;
+
+// The hand-worked depth of the header as inputs of the pure curve.
+Massive_Rock_Inputs Hand_Case() {
+    Massive_Rock_Inputs in;
+    in.us = true;
+    in.b = 24.0;
+    in.zg = 60.0;
+    in.H = 60.0;
+    in.gamma = in.gamma_H3 = 0.09;
+    in.qu = 5000.0;
+    in.nu = 0.25;
+    in.Ei = 2e6;
+    in.mi = 32.0;
+    in.GSI = 60.0;
+    in.EI = 1e10;
+    return in;
+}
+
+TEST(Massive_Rock_Curve, HoekBrownDeepFlowAndHyperbolaByHand) {
+    const Massive_Rock_Curve c = Massive_Rock_Curve_At(Hand_Case());
+    EXPECT_NEAR(c.mb, 7.668833, 5e-6);
+    EXPECT_NEAR(c.s, 0.011744, 5e-7);
+    EXPECT_EQ(c.a, 0.5);
+    EXPECT_NEAR(c.sigma3d, 5.4, 1e-12);
+    EXPECT_NEAR(c.deep.sigma1, 712.966, 5e-4);
+    EXPECT_NEAR(c.deep.phi, 1.197860, 5e-7);
+    EXPECT_NEAR(c.deep.c, 52.942, 5e-4);
+    EXPECT_NEAR(c.tau_max, 383.209, 5e-4);
+    EXPECT_NEAR(c.p_ud, 19570.438, 5e-4);
+    EXPECT_NEAR(c.p_us, 354893.6, 0.05);
+    EXPECT_EQ(c.Pu(), c.p_ud);
+    EXPECT_FALSE(c.Erm_from_input);
+    EXPECT_NEAR(c.Erm, 317573.5, 0.05);
+    EXPECT_NEAR(c.Initial_Modulus(), 197370.96, 5e-3);
+    EXPECT_NEAR(c.p(c.Pu() / c.Initial_Modulus()), c.Pu() / 2.0, 1e-8);
+    EXPECT_NEAR(c.p(1.0), 17804.975, 5e-4);
+    EXPECT_EQ(c.p(0.0), 0.0);
+}
+
+TEST(Massive_Rock_Curve, RockMassModulusFromInputAndTopOfTheRock) {
+    Massive_Rock_Inputs in = Hand_Case();
+    in.Erm = 500000.0;
+    const Massive_Rock_Curve given = Massive_Rock_Curve_At(in);
+    EXPECT_TRUE(given.Erm_from_input);
+    EXPECT_NEAR(given.Ki, 273165.16, 5e-3);
+    // At the top of the rock the wedge has no depth and no confinement.
+    in = Hand_Case();
+    in.H = 0.0;
+    const Massive_Rock_Curve top = Massive_Rock_Curve_At(in);
+    EXPECT_EQ(top.sigma3s, 0.0);
+    EXPECT_NEAR(top.C[0], top.shallow.c, 1e-9);
+    EXPECT_EQ(top.C[3], 0.0);
+}
 
 class Massive_Rock : public test::Model_Curve_Fixture {
 protected:
