@@ -14,7 +14,10 @@
 #include "soil/py/api_sand.hpp"
 #include "soil/py/cemented_silt.hpp"
 #include "soil/py/elastic_subgrade.hpp"
+#include "soil/py/hybrid_liquefied_sand.hpp"
+#include "soil/py/liquefied_sand.hpp"
 #include "soil/py/loess.hpp"
+#include "soil/py/massive_rock.hpp"
 #include "soil/py/piedmont.hpp"
 #include "soil/py/sand.hpp"
 #include "soil/py/soft_clay.hpp"
@@ -47,6 +50,9 @@ struct Model_Case {
     std::function<Curve_Of(bool si)> make;
     double y_max_in;        // deflections checked, up to this many inches
     bool softens = false;   // falls back from its peak, as published
+    // SI and US agree to this relative difference; methods whose published
+    // constants are rounded in each unit system agree less closely.
+    double si_tolerance = 1e-7;
 };
 
 template <class C>
@@ -154,6 +160,35 @@ std::vector<Model_Case> Cases() {
                          return Wrap(Loess_Curve_At(in));
                      },
                      20.0});
+    cases.push_back({"LiquefiedSand",
+                     [=](bool si) {
+                         Liquefied_Sand_Inputs in{.us = !si, .zg = L(zg, si), .b = L(b, si),
+                                                  .gamma = G(55.0 / 1728.0, si)};
+                         return Wrap(Liquefied_Sand_Curve_At(in));
+                     },
+                     10.0});
+    cases.push_back({"HybridLiquefiedSand",
+                     [=](bool si) {
+                         Hybrid_Liquefied_Sand_Inputs in{.us = !si, .x = L(zg, si), .zg = L(zg, si), .b = L(b, si),
+                                                         .gamma = G(55.0 / 1728.0, si), .N = 10.0,
+                                                         .Sr = S(200.0 / 144.0, si), .eps50 = 0.02};
+                         return Wrap(Hybrid_Liquefied_Sand_Curve_At(in));
+                     },
+                     20.0});
+    cases.push_back({"MassiveRock",
+                     [=](bool si) {
+                         // EI of the 24 in x 0.5 in steel pipe, lb-in2 (kN-m2).
+                         const double EI = 29.0e6 * Pi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4));
+                         Massive_Rock_Inputs in{.us = !si, .b = L(b, si), .zg = L(zg, si), .H = L(zg, si),
+                                                .gamma = G(155.0 / 1728.0, si), .gamma_H3 = G(155.0 / 1728.0, si),
+                                                .qu = S(5000.0, si), .nu = 0.25, .Ei = S(1.0e6, si),
+                                                .mi = 10.0, .GSI = 60.0,
+                                                .EI = si ? EI * KN_Lb * M_In * M_In : EI};
+                         return Wrap(Massive_Rock_Curve_At(in));
+                     },
+                     // The interface shear 0.45 sqrt(qu), qu in MPa, is published as
+                     // a rounded factor for each unit system.
+                     2.0, false, 1e-5});
     cases.push_back({"ElasticSubgrade",
                      [=](bool si) {
                          Elastic_Subgrade_Inputs in{.k = G(1000.0, si), .b = L(b, si)};
@@ -191,11 +226,11 @@ TEST_P(All_PY_Models, SameCurveInUSAndSIUnits) {
     const Curve_Of us = m.make(false);
     const Curve_Of si = m.make(true);
     if (std::isfinite(us.pu)) {
-        EXPECT_NEAR(si.pu, us.pu * KN_m_Lb_in, 1e-7 * us.pu * KN_m_Lb_in);
+        EXPECT_NEAR(si.pu, us.pu * KN_m_Lb_in, m.si_tolerance * us.pu * KN_m_Lb_in);
     }
     for (double y : Deflections_In(m.y_max_in)) {
         const double expected = us.p(y) * KN_m_Lb_in;
-        EXPECT_NEAR(si.p(y * M_In), expected, 1e-7 * std::fabs(expected) + 1e-12) << "y = " << y << " in";
+        EXPECT_NEAR(si.p(y * M_In), expected, m.si_tolerance * std::fabs(expected) + 1e-12) << "y = " << y << " in";
     }
 }
 
