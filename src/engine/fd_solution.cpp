@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/model/records.hpp"
 #include "engine/node_grid.hpp"
@@ -41,42 +42,37 @@ using Head_Vector = Array1<double, HeadSystemSize>;
 
 // The dumps show the system as it stands: partly eliminated, with the
 // solution of the previous pass.
-void Write_Small_Pivot_Block(Unit u, int k, const Head_Matrix& A, const Head_Vector& b, const Head_Vector& x) {
-    const double pivot = A(k, k);
-    Write_Line(u, "");
-    Write_Line(u, "");
-    Write_Line(u, "**** Runtime Error No. 11 ****");
-    Write_Line(u, "");
-    Write_Line(u, u == Unit::Report ? "Problem:  Solution failed due to small pivot value in Gauss solver."
-                                    : "Problem:  Solution failed due to small pivot value.");
-    Write_Line(u, Line_For(u).A("          Node number = ").I(k, 0));
-    Write_Line(u, Line_For(u).A("          Pivot value = ").ES(pivot, 12, 5));
-    Write_Line(u, "");
-    Write_Line(u, "Solution: This error usually occurs when a lateral bearing capacity failure occurs. ");
-    Write_Line(u, "          Reduce the load on the pile and repeat the analysis.");
-    Write_Line(u, "          You may also consider increasing pile diameter or pile length.");
-    Write_Line(u, "");
-    Write_Line(u, "");
-    Write_Line(u, "[A] matrix ");
-    Write_Line(u, "");
+std::vector<std::string> Small_Pivot_Details(Unit u, int k, const Head_Matrix& A, const Head_Vector& b,
+                                             const Head_Vector& x) {
+    std::vector<std::string> lines = {
+        u == Unit::Report ? "Problem:  Solution failed due to small pivot value in Gauss solver."
+                          : "Problem:  Solution failed due to small pivot value.",
+        Line_For(u).A("          Node number = ").I(k, 0).Str(),
+        Line_For(u).A("          Pivot value = ").ES(A(k, k), 12, 5).Str(),
+        "",
+        "Solution: This error usually occurs when a lateral bearing capacity failure occurs. ",
+        "          Reduce the load on the pile and repeat the analysis.",
+        "          You may also consider increasing pile diameter or pile length.",
+        "",
+        "",
+        "[A] matrix ",
+        ""};
     for (int r = 1; r <= HeadSystemSize; ++r) {
         Out_Line line = Line_For(u);
         for (int c = 1; c <= HeadSystemSize; ++c)
             line.A("A[").I(r, 0).A(",").I(c, 0).A("] = ").ES(A(r, c), 12, 4).A("     ");
-        Write_Line(u, line);
+        lines.push_back(line.Str());
     }
-    Write_Line(u, "");
+    lines.push_back("");
     const char* names[2] = {"b", "x"};
     const Head_Vector* vectors[2] = {&b, &x};
     for (int v = 0; v < 2; ++v) {
-        Write_Line(u, "");
-        Write_Line(u, "");
-        Write_Line(u, std::string("{") + names[v] + "} vector ");
-        Write_Line(u, "");
+        lines.insert(lines.end(), {"", "", std::string("{") + names[v] + "} vector ", ""});
         for (int i = 1; i <= HeadSystemSize; ++i)
-            Write_Line(u, Line_For(u).A(names[v]).A("{").I(i, 0).A("} = ").ES((*vectors[v])(i), 12, 4));
-        Write_Line(u, "");
+            lines.push_back(Line_For(u).A(names[v]).A("{").I(i, 0).A("} = ").ES((*vectors[v])(i), 12, 4).Str());
+        lines.push_back("");
     }
+    return lines;
 }
 
 }  // namespace
@@ -85,9 +81,10 @@ void Solve_Gauss(Array2<double, HeadSystemSize, HeadSystemSize>& A, Array1<doubl
                  Array1<double, HeadSystemSize>& x, int32_t n) {
     for (int k = 1; k <= n - 1; ++k) {
         if (std::abs(A(k, k)) < ZeroPivotLimit) {
-            Write_Small_Pivot_Block(Unit::Report, k, A, b, x);
-            Write_Small_Pivot_Block(Unit::Messages, k, A, b, x);
-            Record_Runtime_Error(11);
+            Raise_Error({.kind = Error_Kind::Runtime,
+                         .n = 11,
+                         .details = Small_Pivot_Details(Unit::Report, k, A, b, x),
+                         .message_details = Small_Pivot_Details(Unit::Messages, k, A, b, x)});
             return;
         }
         for (int i = k + 1; i <= n; ++i) {

@@ -24,7 +24,7 @@ void Build_Node_Grid() {
     const double length = Pile_Geometry_Data.PileLength;
     if (increments < 0 || increments + 1 > MaxNodes) {
         // The reader bounds the increments; a grid beyond the node arrays is never built.
-        Run_Status.i_Error_Code = Internal_Error_Code;
+        Raise_Internal_Error();
         return;
     }
     nd.NumNodes = increments + 1;

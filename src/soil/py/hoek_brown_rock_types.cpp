@@ -77,17 +77,17 @@ std::string Hoek_Brown_Rock_Type_Line(int32_t code) {
 
 void Raise_HB_Rock_Type_Error(int32_t l, int32_t code) {
     const auto I0 = [](long long v) { return Format_I(v, 0); };
-    for (Unit u : {Unit::Report, Unit::Messages})
-        Write_Block(u, {"**** Input Data Error No. " + I0(Input_Error_HB_Rock_Type) + " ****", "",
-                        "Problem:  The rock type " + I0(code) + " of massive rock layer " + I0(l) +
-                            " is not a rock type of the Hoek-Brown table.",
-                        "Solution: Give a rock type of " + I0(First_HB_Rock_Type) + " to " + I0(Last_Named_HB_Rock_Type) +
-                            " for a named rock, or of " + I0(Last_Named_HB_Rock_Type + 1) + " to " +
-                            I0(Last_HB_Rock_Type),
-                        "          for a user-defined rock whose mi is the rock type minus " +
-                            I0(User_Defined_mi_Offset) + ".",
-                        ""});
-    Record_Input_Error(Input_Error_HB_Rock_Type);
+    Raise_Error(
+        {.kind = Error_Kind::Input,
+         .n = Input_Error_HB_Rock_Type,
+         .details = {"Problem:  The rock type " + I0(code) + " of massive rock layer " + I0(l) +
+                         " is not a rock type of the Hoek-Brown table.",
+                     "Solution: Give a rock type of " + I0(First_HB_Rock_Type) + " to " + I0(Last_Named_HB_Rock_Type) +
+                         " for a named rock, or of " + I0(Last_Named_HB_Rock_Type + 1) + " to " + I0(Last_HB_Rock_Type),
+                     "          for a user-defined rock whose mi is the rock type minus " + I0(User_Defined_mi_Offset) +
+                         ".",
+                     ""},
+         .blank_lines_before = 0});
 }
 
 }  // namespace torvi
