@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/model/pile_queries.hpp"
 #include "engine/model/records.hpp"
-#include "engine/node_grid.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
 

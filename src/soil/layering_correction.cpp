@@ -13,8 +13,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/model/pile_queries.hpp"
 #include "engine/model/records.hpp"
-#include "engine/node_grid.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "soil/py/sand_factors.hpp"
