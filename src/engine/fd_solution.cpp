@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/model/codes.hpp"
 #include "engine/model/pile_queries.hpp"
 #include "engine/model/records.hpp"
 #include "engine/output/registers.hpp"
@@ -15,8 +16,6 @@ namespace torvi {
 namespace {
 
 constexpr double ZeroPivotLimit = 1e-50;
-
-bool Is_Elastic_Section_Type(int32_t type) { return type == 11 || type == 12; }
 
 // Shear at the tip from the tip-shear curve at the tip deflection y.
 double Tip_Shear_At(double y) {
@@ -160,7 +159,7 @@ void Solve_Pile_Deflections(int32_t iteration) {
     A(1, 1) = 1.0;
     const double E1 = E(1);
     const int type = st.i_Current_Load_Type;
-    if (type >= 1 && type <= 3) {
+    if (type == Head_Shear_Moment || type == Head_Shear_Slope || type == Head_Shear_Rotational_Stiffness) {
         const double g = 2.0 - Qh2 / E1;
         A(1, 2) = -g, A(1, 4) = g, A(1, 5) = -1.0;
         rhs(1) = 2.0 * st.VHead * h3 / E1;
@@ -168,10 +167,10 @@ void Solve_Pile_Deflections(int32_t iteration) {
         rhs(2) = c(3);
         A(3, 2) = 1.0, A(3, 3) = -a(2), A(3, 4) = b(2);
         rhs(3) = c(2);
-        if (type == 1) {
+        if (type == Head_Shear_Moment) {
             A(4, 2) = 1.0, A(4, 3) = -2.0, A(4, 4) = 1.0;
             rhs(4) = st.MHead * h2 / E1;
-        } else if (type == 2) {
+        } else if (type == Head_Shear_Slope) {
             A(4, 2) = 1.0, A(4, 4) = -1.0;
             rhs(4) = 2.0 * h * st.SHead;
         } else {
@@ -183,7 +182,7 @@ void Solve_Pile_Deflections(int32_t iteration) {
         Solve_Gauss(A, rhs, x, 5);
         if (Error_Raised()) return;
         nd.YNode(2) = x(2), nd.YNode(1) = x(3), nd.YImagNode0 = x(4), nd.YImagNodeM1 = x(5);
-    } else if (type == 4) {
+    } else if (type == Head_Deflection_Moment) {
         A(1, 2) = -2.0, A(1, 3) = 1.0;
         rhs(1) = st.MHead * h2 / E1;
         A(2, 2) = 1.0;
@@ -195,7 +194,7 @@ void Solve_Pile_Deflections(int32_t iteration) {
         Solve_Gauss(A, rhs, x, 4);
         if (Error_Raised()) return;
         nd.YNode(2) = x(1), nd.YNode(1) = x(2), nd.YImagNode0 = x(3), nd.YImagNodeM1 = x(4);
-    } else if (type == 5) {
+    } else if (type == Head_Deflection_Slope) {
         const double S = st.SHead;
         const double y1 = st.YHead + Soil_Movement_Data.Node_Soil_Movement(1);
         const double y2 = (a(2) * y1 + 2.0 * h * S * b(2) + c(2)) / (1.0 + b(2));

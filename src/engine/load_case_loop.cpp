@@ -7,6 +7,8 @@
 
 #include "engine/distributed_loads.hpp"
 #include "engine/fd_solution.hpp"
+#include "engine/model/codes.hpp"
+#include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
 #include "engine/node_grid.hpp"
 #include "engine/node_response.hpp"
@@ -25,6 +27,8 @@ namespace {
 
 constexpr double Initial_Soil_Modulus = 50000.0;
 constexpr int Reported_Last_Passes = 5;
+// The loosest convergence tolerance recommended, in inches.
+constexpr double Recommended_Tolerance_In = 0.0001;
 constexpr int Input_Error_Tip_Shear = 50;
 constexpr int Input_Error_Count_Out_Of_Range = 92;  // the number the reader's count checks raise
 constexpr int Runtime_Error_Excess_Deflection = 9;
@@ -73,7 +77,7 @@ void Set_Pile_Head_Condition(int32_t k) {
     auto& st = Pile_Solution_State;
     if (Is_True(Run_Options.ib_UseLRFD)) {
         const auto& lrfd = LRFD_Data;
-        st.i_Current_Load_Type = 1;
+        st.i_Current_Load_Type = Head_Shear_Moment;
         st.AxialLoadQ = lrfd.LRFD_Factored_Axial(k);
         st.VHead = lrfd.LRFD_Factored_Shear(k);
         st.MHead = lrfd.LRFD_Factored_Moment(k);
@@ -83,11 +87,11 @@ void Set_Pile_Head_Condition(int32_t k) {
         st.i_Current_Load_Type = load.i_LoadType(k);
         const double L1 = load.PileHeadLoad1(k), L2 = load.PileHeadLoad2(k);
         switch (st.i_Current_Load_Type) {
-            case 1: st.VHead = L1, st.MHead = L2; break;
-            case 2: st.VHead = L1, st.SHead = L2; break;
-            case 3: st.VHead = L1, st.RHead = L2; break;
-            case 4: st.YHead = L1, st.MHead = L2; break;
-            case 5: st.YHead = L1, st.SHead = L2; break;
+            case Head_Shear_Moment: st.VHead = L1, st.MHead = L2; break;
+            case Head_Shear_Slope: st.VHead = L1, st.SHead = L2; break;
+            case Head_Shear_Rotational_Stiffness: st.VHead = L1, st.RHead = L2; break;
+            case Head_Deflection_Moment: st.YHead = L1, st.MHead = L2; break;
+            case Head_Deflection_Slope: st.YHead = L1, st.SHead = L2; break;
             default: break;
         }
     }
@@ -222,9 +226,9 @@ void Add_Non_Convergence_Details(std::vector<std::string>& out) {
                            "", "The following recommendations are made on the basis of an analysis of ",
                            "convergence performance for the last analysis. ", ""});
 
-    const bool us = opt.IUNITS == opt.i_Units_USCS;
-    const bool si = opt.IUNITS == opt.i_Units_SI;
-    const double L = us ? 0.0001 : 0.00000254;
+    const bool us = opt.IUNITS == Units_US;
+    const bool si = opt.IUNITS == Units_SI;
+    const double L = us ? Recommended_Tolerance_In : Recommended_Tolerance_In * M_Per_In;
     const double E = std::abs(limit + (st.DYMax - tol) / st.DeltaDYMax);
     // An infinite estimate (no change of the measure between the last two
     // passes) is as unusable as one that is not a number.
@@ -344,9 +348,9 @@ int32_t Axial_Thrust_Row(double v) {
 
 void Update_Bending_Stiffness_For_Case() {
     const auto& opt = Run_Options;
-    if (opt.i_Analysis_Type < opt.i_Analysis_Pile_Nonlinear_EI) return;
+    if (opt.i_Analysis_Type < Analysis_Nonlinear_EI) return;
     double v = Pile_Solution_State.AxialLoadQ;
-    if (opt.IUNITS == opt.i_Units_USCS) v /= 1000.0;
+    if (opt.IUNITS == Units_US) v /= Lb_Per_Kip;
     const int32_t t = Axial_Thrust_Row(v);
     // Without thrust rows there are no curves: the property-table stiffness stands.
     if (t < 1) return;

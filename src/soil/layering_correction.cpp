@@ -13,6 +13,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/model/codes.hpp"
+#include "engine/model/constants.hpp"
 #include "engine/model/pile_queries.hpp"
 #include "engine/model/records.hpp"
 #include "engine/output/registers.hpp"
@@ -27,16 +29,24 @@ namespace torvi {
 namespace {
 
 constexpr int NumSimpsonPanels = 100;
-constexpr double EquivalentDepthStepUS = 0.39370078740157477;  // 1 cm in inches
 constexpr double EquivalentDepthStepSI = 0.01;
+constexpr double EquivalentDepthStepUS = 1.0 / (100.0 * M_Per_In);  // 1 cm in inches
 // The search for an equivalent depth gives up after this many steps (10 km):
 // a layer whose soil has no resistance never matches the layers above.
 constexpr long MaxEquivalentDepthSteps = 1000000;
-constexpr double CyclicSoftClayFactor = 0.7211247851537042;
-constexpr double DegToRad = 3.141592653589793 / 180.0;
-constexpr double KNPerMToLbPerIn = 5.710146660845636;
+// Cyclic soft clay holds the static curve's value at y = 3 y50,
+// 0.5 (3)^(1/3) of the ultimate resistance.
+const double CyclicSoftClayFactor = 0.5 * std::cbrt(3.0);
+constexpr double KN_Per_Lb = N_Per_Lb / 1000.0;
+constexpr double KNPerMToLbPerIn = M_Per_In / KN_Per_Lb;
+constexpr double KN_Per_M3_Per_Pci = KN_Per_Lb / (M_Per_In * M_Per_In * M_Per_In);
+constexpr double Psf_Per_KPa = 1.0 / (KN_Per_Lb / (M_Per_In * M_Per_In * Sq_In_Per_Sq_Ft));
+// Rollins' factor of the pile width rises linearly below 0.3 m to its value there.
+const double RollinsWidthFactorAt03 = 3.81 * std::log(0.3) + 5.6;
 
-bool Is_SI() { return Run_Options.IUNITS == 2; }
+const double Half_Root_Six = 0.5 * std::sqrt(6.0);
+
+bool Is_SI() { return Run_Options.IUNITS == Units_SI; }
 bool Cyclic() { return Is_True(Run_Options.ib_LoadingCyclic); }
 
 std::string Word_Of(int32_t l) {
@@ -71,8 +81,10 @@ double Soft_Clay_Shallow(double c, double b, double gamma, double zg, double J, 
 }
 
 double Stiff_Clay_Wet_pu(double pc, double As, double Ac, double y50) {
-    if (!Cyclic()) return (1.224744872 * std::sqrt(As) - 0.411 - 0.75 * As) * pc;
-    return 0.936 * Ac * pc - 0.41819999999999996 * As * pc * y50 / y50;
+    // Static: the curve 0.5 pc (y / y50)^0.5 at y = 6 As y50 gives 0.5 (6 As)^0.5.
+    // Cyclic: the falling branch 0.085 pc (y - 0.6 yp) / y50 at y = 1.8 yp, yp = 4.1 As y50.
+    if (!Cyclic()) return (Half_Root_Six * std::sqrt(As) - 0.411 - 0.75 * As) * pc;
+    return 0.936 * Ac * pc - 0.085 * (1.2 * 4.1) * As * pc * y50 / y50;
 }
 
 // C1 of the API sand ultimate resistance.
@@ -98,10 +110,10 @@ double Within_Layer(int32_t l, double x, const Array1<double, MaxSoilProfilePoin
 // Liquefied sand resistance f min(15, P) in kN/m (Rollins et al. 2005).
 double Liquefied_Sand_kN(int32_t l, double b, double zg, double gamma) {
     const bool si = Is_SI();
-    const double bm = si ? b : b * 0.0254;
-    const double f = bm < 0.3 ? (bm / 0.3) * 1.0128636155181834 : 3.81 * std::log(bm) + 5.6;
-    double zm = si ? zg : zg * 0.0254;
-    if (l > 1) zm *= (si ? gamma : gamma * 271.4471312) / 10.0;
+    const double bm = si ? b : b * M_Per_In;
+    const double f = bm < 0.3 ? (bm / 0.3) * RollinsWidthFactorAt03 : 3.81 * std::log(bm) + 5.6;
+    double zm = si ? zg : zg * M_Per_In;
+    if (l > 1) zm *= (si ? gamma : gamma * KN_Per_M3_Per_Pci) / 10.0;
     const double z1 = zm + 1.0;
     const double P = 3e-07 * std::pow(z1, 6.05) * std::pow(420.0 * std::pow(z1, 0.11), 2.85 * std::pow(z1, -0.41));
     return f * std::min(15.0, P);
@@ -115,12 +127,14 @@ double Residual_Strength(int32_t l, double x) {
         return Within_Layer(l, x, prof.Residual_Strength_Profile);
     const double N = Within_Layer(l, x, prof.SPT_N_Profile);
     double psf = 0.0;
-    if (N > 16.0) return si ? 35.55038871304321 : 5.15614817361111;
-    if (N >= 5.0)
-        psf = ((0.083467 * N + 2.000777) * N - 12.642774) * N + 90.689977;
-    else
+    if (N >= 5.0) {
+        // Beyond N = 16 the strength stays at its value there.
+        const double n = N > 16.0 ? 16.0 : N;
+        psf = ((0.083467 * n + 2.000777) * n - 12.642774) * n + 90.689977;
+    } else {
         psf = N / 5.0 * 87.928907;
-    return si ? psf / 20.8854351212083 : psf / 144.0;
+    }
+    return si ? psf / Psf_Per_KPa : psf / Sq_In_Per_Sq_Ft;
 }
 
 double User_Curve_End_p(int32_t j) {
@@ -164,7 +178,7 @@ double Station_pu(int32_t l, const std::string& w, const Station& s, double b, d
         return std::min(Soft_Clay_Shallow(c, b, gamma, s.zg, 0.5, s.ze), 9.0 * c * b);
     }
     if (w == "Sand" || w == "API Sand" || w == "Cem Silt") {
-        const double phi = fn_Phi_at_Depth_X(s.x) * DegToRad;
+        const double phi = fn_Phi_at_Depth_X(s.x) * Rad_Per_Deg;
         const Sand_Coefficients sc = Sand_Coefficients_For(phi, 0.0);
         const double deep = b * gamma * s.zg * API_C3_Bracket(sc);
         if (w == "Sand") {
@@ -301,7 +315,7 @@ Top_Properties Top_Of(int32_t l) {
     const double t = Soil_Layer_Data.XLayerTop(l);
     Top_Properties p{};
     p.c = prof.Cu_Profile(2 * l - 1);
-    p.phi = prof.Phi_Profile(2 * l - 1) * DegToRad;
+    p.phi = prof.Phi_Profile(2 * l - 1) * Rad_Per_Deg;
     p.gamma = fn_Gamma_Avg_to_Depth_X(t);
     p.b = Width_At(t);
     p.ca = fn_Cu_Avg_to_Depth_X(t);
@@ -412,7 +426,7 @@ void Write_Correction_Table(int32_t N, const std::array<bool, MaxSoilLayers + 1>
     Write_Text_Line(si ? "         meters      meters       Above    Rock Layer      kN          kN    "
                        : "           ft          ft         Above    Rock Layer      lbs         lbs   ");
     Write_Text_Line("-----  ----------  ----------  ----------  ----------  ----------  ----------");
-    const double scale = si ? 1.0 : 1.0 / 12.0;
+    const double scale = si ? 1.0 : 1.0 / In_Per_Ft;
     for (int32_t l = 1; l <= N; ++l) {
         const auto ul = static_cast<std::size_t>(l);
         int32_t w = 3;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/model/codes.hpp"
+#include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
 #include "engine/output/registers.hpp"
 #include "soil/py_pass.hpp"
@@ -18,7 +20,7 @@ using Profile = Array1<double, MaxSoilProfilePoints>;
 // Address printed in the report of an interface rule that has no answer.
 constexpr const char* Support_Address = "support@morvex.com";
 
-bool US_Units() { return Run_Options.IUNITS == Run_Options.i_Units_USCS; }
+bool US_Units() { return Run_Options.IUNITS == Units_US; }
 int Profile_Points() { return std::clamp(Soil_Property_Profile.Num_Profile_Points, 0, MaxSoilProfilePoints); }
 int Gamma_Points() { return std::clamp(Soil_Property_Profile.Num_Gamma_Profile_Points, 0, MaxSoilProfilePoints); }
 std::string Length_Label() { return Trim_Right(Unit_Labels.Lbl_Length); }
@@ -31,8 +33,8 @@ void Raise_Phi_Depth_Error(double X) {
         const bool report = u == Unit::Report;
         std::string depth;
         if (US_Units())
-            depth = Fixed(X / 12.0, 3, u) + (report ? " feet." : " feet");
-        else if (Run_Options.IUNITS == Run_Options.i_Units_SI)
+            depth = Fixed(X / In_Per_Ft, 3, u) + (report ? " feet." : " feet");
+        else if (Run_Options.IUNITS == Units_SI)
             depth = Fixed(X, 3, u) + (report ? " meters." : " meters");
         const std::string first = "An error was detected that is related to an incompatibility";
         return std::vector<std::string>{report ? Fit_Text(first, 76) : first,
@@ -269,7 +271,7 @@ void Raise_Average_Unit_Weight_Error(double X, double) {
         const bool report = u == Unit::Report;
         std::string depth;
         if (US_Units())
-            depth = Fixed(X / 12.0, 4, u) + (report ? " feet." : " ft");
+            depth = Fixed(X / In_Per_Ft, 4, u) + (report ? " feet." : " ft");
         else
             depth = Fixed(X, 4, u) + (report ? " meters. " : " m ");
         const std::string middle1 = report ? "          This depth is below the deepest extent of the input data for"

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/model/codes.hpp"
+#include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
 #include "engine/output/registers.hpp"
 
@@ -163,11 +165,11 @@ bool Enough_Cycles() {
 // the echo; a chapter's own error does not stop the chapters after it, while
 // a failed closing check ends the echo at once.
 void Write_Input_Echo() {
-    Engine_Globals.PI = 3.141592653589793;
+    Engine_Globals.PI = Pi;
     Write_Line(Unit::Messages, "Output of input data begun");
     Write_Line(Unit::Messages, "");
     const auto& o = Run_Options;
-    const bool section_only = o.i_Analysis_Type == o.i_Analysis_EI_Only;
+    const bool section_only = o.i_Analysis_Type == Analysis_EI_Only;
     if (!section_only) {
         if (Is_True(o.ib_LoadingCyclic)) Check_Cycle_Range();
         if (Is_True(o.ib_UseTipShear)) Check_Tip_Shear_Curve();
