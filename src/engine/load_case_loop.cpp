@@ -438,8 +438,8 @@ void Set_Up_Load_Case(int32_t k) {
     const int layers = std::min(soil.i_Number_of_Layers, LayerSlots);
     for (int l = 1; l <= layers; ++l) {
         if (soil.i_TopNodeInLayer(l) == 0) continue;
-        const std::string word = PY_Model_Word(l);
-        if (word != "Vuggy LS" && word != "MassRock") continue;
+        const int32_t model = soil.i_SoilLayer_py_Type(l);
+        if (model != Soil_Vuggy_Limestone && model != Soil_Massive_Rock) continue;
         Pile_Solution_State.i_pyFirst = soil.i_TopNodeInLayer(l);
         Pile_Solution_State.i_pyLast = soil.i_BottomNodeInLayer(l);
         Compute_PY_Layer(l);

@@ -22,6 +22,7 @@
 #include "soil/py/sand_factors.hpp"
 #include "soil/py/stiff_clay_factors.hpp"
 #include "soil/py_common.hpp"
+#include "soil/py_pass.hpp"
 #include "soil/soil_properties.hpp"
 
 namespace torvi {
@@ -49,16 +50,11 @@ const double Half_Root_Six = 0.5 * std::sqrt(6.0);
 bool Is_SI() { return Run_Options.IUNITS == Units_SI; }
 bool Cyclic() { return Is_True(Run_Options.ib_LoadingCyclic); }
 
-std::string Word_Of(int32_t l) {
-    const int32_t code = Soil_Layer_Data.i_SoilLayer_py_Type(l);
-    if (code < 1 || code > NumSoilCodes) return {};
-    return Trim_Right(Run_Text_Tables.py_Type_Names(code));
-}
-
-bool Is_Soft_Clay(const std::string& w) { return w == "SoftClay" || w == "SoftClyJ"; }
-bool Is_Dry_Stiff_Clay(const std::string& w) { return w == "StfClyAW" || w == "StfClyAK"; }
-bool Is_Rock_Like(const std::string& w) {
-    return w == "WeakRock" || w == "Vuggy LS" || w == "Piedmont" || w == "MassRock" || w == "Frz Soil";
+bool Is_Soft_Clay(int32_t m) { return m == Soil_Soft_Clay || m == Soil_Soft_Clay_J; }
+bool Is_Dry_Stiff_Clay(int32_t m) { return m == Soil_Stiff_Clay_No_Free_Water || m == Soil_Stiff_Clay_No_Free_Water_k; }
+bool Is_Rock_Like(int32_t m) {
+    return m == Soil_Weak_Rock || m == Soil_Vuggy_Limestone || m == Soil_Piedmont || m == Soil_Massive_Rock ||
+           m == Soil_Frozen;
 }
 
 double Width_At(double x) {
@@ -150,14 +146,14 @@ struct Station {
     double x, zg, ze, xe;
 };
 
-double Station_pu(int32_t l, const std::string& w, const Station& s, double b, double gamma) {
+double Station_pu(int32_t l, int32_t m, const Station& s, double b, double gamma) {
     const bool cyclic = Cyclic();
-    if (Is_Soft_Clay(w)) {
+    if (Is_Soft_Clay(m)) {
         const int32_t before = Run_Status.i_Error_Code;
         const double c = fn_Cu_at_Depth_X(s.x);
         if (Run_Status.i_Error_Code != before)
             Write_Line(Unit::Messages, "An incorrect depth was input to fn_Cu_at_Depth_X for soft clay in Compute_F1");
-        const double J = w == "SoftClay" ? 0.5 : fn_J_at_Depth_X(s.x);
+        const double J = m == Soil_Soft_Clay ? 0.5 : fn_J_at_Depth_X(s.x);
         const double p = std::min(Soft_Clay_Shallow(c, b, gamma, s.zg, J, s.ze), 9.0 * c * b);
         if (!cyclic) return p;
         const double xr = 6.0 * c * b / (b * gamma + c * J);
@@ -165,7 +161,7 @@ double Station_pu(int32_t l, const std::string& w, const Station& s, double b, d
         if (xr <= s.xe) return CyclicSoftClayFactor * p;
         return CyclicSoftClayFactor * p * s.ze / xr;
     }
-    if (w == "StfClyBW") {
+    if (m == Soil_Stiff_Clay_Free_Water) {
         const double c = fn_Cu_at_Depth_X(s.x);
         double eps50 = fn_Eps50_at_Depth_X(s.x);
         if (eps50 <= 0.0) eps50 = Stiff_Clay_Default_Eps50(c);
@@ -173,15 +169,15 @@ double Station_pu(int32_t l, const std::string& w, const Station& s, double b, d
         const double r = s.ze / b;
         return Stiff_Clay_Wet_pu(pc, fn_As_Stiff_Clay(r), fn_Ac_Stiff_Clay(r), b * eps50);
     }
-    if (Is_Dry_Stiff_Clay(w)) {
+    if (Is_Dry_Stiff_Clay(m)) {
         const double c = fn_Cu_at_Depth_X(s.x);
         return std::min(Soft_Clay_Shallow(c, b, gamma, s.zg, 0.5, s.ze), 9.0 * c * b);
     }
-    if (w == "Sand" || w == "API Sand" || w == "Cem Silt") {
+    if (m == Soil_Sand || m == Soil_API_Sand || m == Soil_Cemented_Silt) {
         const double phi = fn_Phi_at_Depth_X(s.x) * Rad_Per_Deg;
         const Sand_Coefficients sc = Sand_Coefficients_For(phi, 0.0);
         const double deep = b * gamma * s.zg * API_C3_Bracket(sc);
-        if (w == "Sand") {
+        if (m == Soil_Sand) {
             if (s.x > Pile_Geometry_Data.PileLength) {
                 Write_Line(Unit::Messages, Line_For(Unit::Messages)
                                                .A("Xpnt falls below the pile tip for point ")
@@ -198,7 +194,7 @@ double Station_pu(int32_t l, const std::string& w, const Station& s, double b, d
                    A;
         }
         const double C1 = API_C1(sc);
-        if (w == "API Sand") {
+        if (m == Soil_API_Sand) {
             const double A = cyclic ? 0.9 : std::max(0.9, 3.0 - 0.8 * s.zg / b);
             return std::min(gamma * s.zg * (s.ze * C1 + (sc.Kp - sc.Ka) * b), deep) * A;
         }
@@ -206,9 +202,9 @@ double Station_pu(int32_t l, const std::string& w, const Station& s, double b, d
             fn_Table10_Interpolate(s.ze, b, cyclic ? SandACyclicTable : SandAStaticTable, SandDepthRatioTable);
         return std::min(gamma * s.ze * (s.ze * C1 + (sc.Kp - sc.Ka) * b), deep) * A;
     }
-    if (w == "Liq Sand" || w == "HyLiqSnd") {
+    if (m == Soil_Liquefied_Sand || m == Soil_Hybrid_Liquefied_Sand) {
         double p = Liquefied_Sand_kN(l, b, s.zg, gamma);
-        if (w == "HyLiqSnd") {
+        if (m == Soil_Hybrid_Liquefied_Sand) {
             const double Sr = Residual_Strength(l, s.x);
             double pc = std::min(9.0 * b * Sr, 0.5 * s.zg * Sr + 3.0 * b * Sr + gamma * s.zg * b);
             if (!Is_SI()) pc /= KNPerMToLbPerIn;
@@ -216,7 +212,7 @@ double Station_pu(int32_t l, const std::string& w, const Station& s, double b, d
         }
         return Is_SI() ? p : p * KNPerMToLbPerIn;
     }
-    if (w == "User p-y") {
+    if (m == Soil_User_PY) {
         const auto& u = User_PY_Curve_Data;
         const double x1 = u.X_User_PY_Curve(2 * l - 1);
         const double x2 = u.X_User_PY_Curve(2 * l);
@@ -225,7 +221,7 @@ double Station_pu(int32_t l, const std::string& w, const Station& s, double b, d
         if (x2 == x1) return p1;
         return p1 + (s.x - x1) / (x2 - x1) * (p2 - p1);
     }
-    if (w == "KS Loess") {
+    if (m == Soil_Loess) {
         const double cycles = Analysis_Option_Values.NumberOfCycles;
         const double N = cycles == 0.0 ? 1.0 : std::fabs(cycles);
         const double q = fn_qc_at_Depth_X(l, s.x);
@@ -242,7 +238,7 @@ void Compute_F1(int32_t l) {
     const auto& soil = Soil_Layer_Data;
     const double xg = Pile_Property_Table.XGroundSurface;
     const double length = Pile_Geometry_Data.PileLength;
-    const std::string w = Word_Of(l);
+    const int32_t m = Soil_Model_Of_Layer(l);
     double x0 = soil.XLayerTop(l);
     double zg0 = 0.0;
     double ze0 = 0.0;
@@ -270,7 +266,7 @@ void Compute_F1(int32_t l) {
         const Station s{i, x0 + i * h, zg0 + i * h, ze0 + i * h, xe0 + i * h};
         const double b = Width_At(s.x);
         const double gamma = fn_Gamma_Avg_to_Depth_X(s.x);
-        const double pu = Station_pu(l, w, s, b, gamma);
+        const double pu = Station_pu(l, m, s, b, gamma);
         const double weight = (i == 0 || i == NumSimpsonPanels) ? 1.0 : (i % 2 == 1 ? 4.0 : 2.0);
         sum += weight * pu;
     }
@@ -360,7 +356,7 @@ void Compute_Equivalent_Depth_API_Sand(int32_t l) {
 namespace {
 
 // The searches of the clays and cemented silt.
-void Compute_Equivalent_Depth_Clay(int32_t l, const std::string& w) {
+void Compute_Equivalent_Depth_Clay(int32_t l, int32_t m) {
     const double zt = Soil_Layer_Data.XLayerTop(l) - Pile_Property_Table.XGroundSurface;
     const double t = Soil_Layer_Data.XLayerTop(l);
     const Top_Properties top = Top_Of(l);
@@ -372,8 +368,8 @@ void Compute_Equivalent_Depth_Clay(int32_t l, const std::string& w) {
         return deep_governs;
     };
 
-    if (Is_Soft_Clay(w)) {
-        double J = w == "SoftClay" ? PY_Work_Data.J_SoftClay : fn_J_at_Depth_X(t);
+    if (Is_Soft_Clay(m)) {
+        double J = m == Soil_Soft_Clay ? PY_Work_Data.J_SoftClay : fn_J_at_Depth_X(t);
         if (J <= 0.0) J = 0.5;
         const double xr = 6.0 * c * b / (gamma * b + c * J);
         if (no_correction(zt > xr)) return;
@@ -383,7 +379,7 @@ void Compute_Equivalent_Depth_Clay(int32_t l, const std::string& w) {
             if (!cyclic || xr == 0.0) return p;
             return p * CyclicSoftClayFactor * z / xr;
         });
-    } else if (w == "StfClyBW") {
+    } else if (m == Soil_Stiff_Clay_Free_Water) {
         const double ca = top.ca;
         if (no_correction((2.0 * ca + gamma * zt) * b + 2.83 * ca * zt > 11.0 * c * b)) return;
         double eps50 = fn_Eps50_at_Depth_X(t);
@@ -393,11 +389,11 @@ void Compute_Equivalent_Depth_Clay(int32_t l, const std::string& w) {
             const double pc = std::min((2.0 * ca + gamma * z) * b + 2.83 * ca * z, 11.0 * c * b);
             return Stiff_Clay_Wet_pu(pc, fn_As_Stiff_Clay(z / b), fn_Ac_Stiff_Clay(z / b), y50);
         });
-    } else if (Is_Dry_Stiff_Clay(w)) {
+    } else if (Is_Dry_Stiff_Clay(m)) {
         if (no_correction(Soft_Clay_Shallow(c, b, gamma, zt, 0.5, zt) > 9.0 * c * b)) return;
         Search_Equivalent_Depth(
             l, zt, [&](double z) { return std::min(Soft_Clay_Shallow(c, b, gamma, z, 0.5, z), 9.0 * c * b); });
-    } else {  // "Cem Silt": its cohesion enters neither the search nor the integral
+    } else {  // cemented silt: its cohesion enters neither the search nor the integral
         const Sand_Coefficients sc = Sand_Coefficients_For(top.phi, 0.0);
         const double C1 = API_C1(sc);
         const double C3 = gamma * b * API_C3_Bracket(sc);
@@ -487,7 +483,7 @@ void Compute_Layering_Corrections() {
     std::array<bool, MaxSoilLayers + 1> below_rock{};
     bool rock = false;
     for (int32_t l = 1; l <= N; ++l) {
-        rock = rock || Is_Rock_Like(Word_Of(l));
+        rock = rock || Is_Rock_Like(Soil_Model_Of_Layer(l));
         below_rock[static_cast<std::size_t>(l)] = rock;
     }
 
@@ -508,12 +504,12 @@ void Compute_Layering_Corrections() {
             }
             continue;
         }
-        const std::string w = Word_Of(l);
-        if (Is_Soft_Clay(w) || w == "StfClyBW" || Is_Dry_Stiff_Clay(w) || w == "Cem Silt")
-            Compute_Equivalent_Depth_Clay(l, w);
-        else if (w == "Sand")
+        const int32_t m = Soil_Model_Of_Layer(l);
+        if (Is_Soft_Clay(m) || m == Soil_Stiff_Clay_Free_Water || Is_Dry_Stiff_Clay(m) || m == Soil_Cemented_Silt)
+            Compute_Equivalent_Depth_Clay(l, m);
+        else if (m == Soil_Sand)
             Compute_Equivalent_Depth_Sand(l);
-        else if (w == "API Sand")
+        else if (m == Soil_API_Sand)
             Compute_Equivalent_Depth_API_Sand(l);
         else
             lc.X_Eq_LayerTop(l) = zt(l);

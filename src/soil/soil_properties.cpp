@@ -300,14 +300,24 @@ void Raise_Average_Unit_Weight_Error(double X, double) {
 }  // namespace
 
 int32_t Soil_Interface_Kind(int32_t l, double strength) {
-    const std::string w = PY_Model_Word(l);
-    if (w == "SoftClay" || w == "StfClyBW" || w == "StfClyAW" || w == "StfClyAK" || w == "SoftClyJ") return 1;
-    if (w == "Cem Silt") return strength > 0.0 ? 1 : 2;
-    if (w == "Sand" || w == "API Sand" || w == "Liq Sand" || w == "KS Loess") return 2;
-    if (w == "WeakRock" || w == "Vuggy LS" || w == "MassRock") return 3;
-    if (w == "User p-y") return 4;
-    if (w == "Elast SG") return 5;
-    return 0;
+    switch (Soil_Model_Of_Layer(l)) {
+        case Soil_Soft_Clay:
+        case Soil_Stiff_Clay_Free_Water:
+        case Soil_Stiff_Clay_No_Free_Water:
+        case Soil_Stiff_Clay_No_Free_Water_k:
+        case Soil_Soft_Clay_J: return 1;
+        case Soil_Cemented_Silt: return strength > 0.0 ? 1 : 2;
+        case Soil_Sand:
+        case Soil_API_Sand:
+        case Soil_Liquefied_Sand:
+        case Soil_Loess: return 2;
+        case Soil_Weak_Rock:
+        case Soil_Vuggy_Limestone:
+        case Soil_Massive_Rock: return 3;
+        case Soil_User_PY: return 4;
+        case Soil_Elastic_Subgrade: return 5;
+        default: return 0;
+    }
 }
 
 double fn_Cu_at_Depth_X(double X) {
