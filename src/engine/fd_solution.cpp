@@ -118,6 +118,12 @@ void Solve_Pile_Deflections(int32_t iteration) {
     if (iteration == 1) st.DYMaxPrev = 0.0;
     st.VTip = Is_True(Run_Options.ib_UseTipShear) && n >= 1 ? Tip_Shear_At(nd.YNode(n)) : 0.0;
 
+    // The beam-column equations form a five-band system; eliminating it from
+    // the tip upwards leaves every node tied to the two above it,
+    //   y(m) = a(m) y(m - 1) - b(m) y(m - 2) + c(m),   c = L + T,
+    // where L carries the distributed load and T the tip shear. Only the
+    // head's few unknowns are then left, and the back-substitution below
+    // recovers the rest in one sweep: O(n) work and storage, not a band solve.
     auto& a = fd.CoefYm1Node;
     auto& b = fd.CoefYm2Node;
     auto& D = fd.DenomNode;
@@ -149,6 +155,17 @@ void Solve_Pile_Deflections(int32_t iteration) {
     }
     auto c = [&](int m) { return L(m) + T(m); };
 
+    // The head system: the recursion rows at the top nodes, which reach the
+    // imaginary nodes y0 and y-1 above the head, closed by the two boundary
+    // conditions of the case's head condition:
+    //   shear V     E (y3 - 2 y2 + 2 y0 - y-1) / 2h^3 + Q (y2 - y0) / 2h = V
+    //   moment M    E (y2 - 2 y1 + y0) / h^2 = M
+    //   slope S     (y2 - y0) / 2h = S
+    //   stiffness R moment = R times slope
+    //   deflection  y1 = Y (plus the soil movement at the head for Y and S)
+    // Shear-led conditions solve for (y3, y2, y1, y0, y-1), deflection with
+    // moment for (y2, y1, y0, y-1); deflection with slope fixes y1 and y2 - y0
+    // outright and needs no solve.
     const double y1_old = nd.YNode(1);
     const double y2_old = nd.YNode(2);
     auto& A = hs.HeadMatrix;
