@@ -162,7 +162,7 @@ void Solve_Pile_Deflections(int32_t iteration) {
     //   moment M    E (y2 - 2 y1 + y0) / h^2 = M
     //   slope S     (y2 - y0) / 2h = S
     //   stiffness R moment = R times slope
-    //   deflection  y1 = Y (plus the soil movement at the head for Y and S)
+    //   deflection  y1 = Y (with slope, plus the soil movement at the head)
     // Shear-led conditions solve for (y3, y2, y1, y0, y-1), deflection with
     // moment for (y2, y1, y0, y-1); deflection with slope fixes y1 and y2 - y0
     // outright and needs no solve.

@@ -10,12 +10,16 @@ namespace torvi {
 std::string Input_Error_Id(int n) { return "INP" + Format_I(n, 5, 5); }
 std::string Runtime_Error_Id(int n) { return "RUN" + Format_I(n, 5, 5); }
 
+namespace {
+constexpr int Input_Error_Empty_File = 25;
+}  // namespace
+
 void Record_Run_Error(const std::string& id, int32_t code) {
-    if (code >= 1 && code <= 199) {
+    if (code > 0 && code < Runtime_Error_Base) {
         Write_Empty_Lines(Unit::Report, 2);
         Write_Line(Unit::Report, "Torvi ended prematurely due to input error number " + id);
     }
-    if (code == 125) {
+    if (code == Input_Error_Base + Input_Error_Empty_File) {
         Write_Block(Unit::Report, {"", "**** Input Data Error No. 25 ****", "",
                                    "Length of input file is 0 bytes. No analysis can be performed."});
     }
