@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/model/records.hpp"
+#include "engine/output/platform.hpp"
 #include "engine/output/run_units.hpp"
-#include "engine/platform.hpp"
 
 namespace torvi::test {
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "engine/model/codes.hpp"
+#include "engine/model/pile_queries.hpp"
 #include "engine/model/records.hpp"
-#include "engine/node_grid.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
 
@@ -14,8 +16,6 @@ namespace torvi {
 namespace {
 
 constexpr double ZeroPivotLimit = 1e-50;
-
-bool Is_Elastic_Section_Type(int32_t type) { return type == 11 || type == 12; }
 
 // Shear at the tip from the tip-shear curve at the tip deflection y.
 double Tip_Shear_At(double y) {
@@ -41,42 +41,37 @@ using Head_Vector = Array1<double, HeadSystemSize>;
 
 // The dumps show the system as it stands: partly eliminated, with the
 // solution of the previous pass.
-void Write_Small_Pivot_Block(Unit u, int k, const Head_Matrix& A, const Head_Vector& b, const Head_Vector& x) {
-    const double pivot = A(k, k);
-    Write_Line(u, "");
-    Write_Line(u, "");
-    Write_Line(u, "**** Runtime Error No. 11 ****");
-    Write_Line(u, "");
-    Write_Line(u, u == Unit::Report ? "Problem:  Solution failed due to small pivot value in Gauss solver."
-                                    : "Problem:  Solution failed due to small pivot value.");
-    Write_Line(u, Line_For(u).A("          Node number = ").I(k, 0));
-    Write_Line(u, Line_For(u).A("          Pivot value = ").ES(pivot, 12, 5));
-    Write_Line(u, "");
-    Write_Line(u, "Solution: This error usually occurs when a lateral bearing capacity failure occurs. ");
-    Write_Line(u, "          Reduce the load on the pile and repeat the analysis.");
-    Write_Line(u, "          You may also consider increasing pile diameter or pile length.");
-    Write_Line(u, "");
-    Write_Line(u, "");
-    Write_Line(u, "[A] matrix ");
-    Write_Line(u, "");
+std::vector<std::string> Small_Pivot_Details(Unit u, int k, const Head_Matrix& A, const Head_Vector& b,
+                                             const Head_Vector& x) {
+    std::vector<std::string> lines = {
+        u == Unit::Report ? "Problem:  Solution failed due to small pivot value in Gauss solver."
+                          : "Problem:  Solution failed due to small pivot value.",
+        Line_For(u).A("          Node number = ").I(k, 0).Str(),
+        Line_For(u).A("          Pivot value = ").ES(A(k, k), 12, 5).Str(),
+        "",
+        "Solution: This error usually occurs when a lateral bearing capacity failure occurs. ",
+        "          Reduce the load on the pile and repeat the analysis.",
+        "          You may also consider increasing pile diameter or pile length.",
+        "",
+        "",
+        "[A] matrix ",
+        ""};
     for (int r = 1; r <= HeadSystemSize; ++r) {
         Out_Line line = Line_For(u);
         for (int c = 1; c <= HeadSystemSize; ++c)
             line.A("A[").I(r, 0).A(",").I(c, 0).A("] = ").ES(A(r, c), 12, 4).A("     ");
-        Write_Line(u, line);
+        lines.push_back(line.Str());
     }
-    Write_Line(u, "");
+    lines.push_back("");
     const char* names[2] = {"b", "x"};
     const Head_Vector* vectors[2] = {&b, &x};
     for (int v = 0; v < 2; ++v) {
-        Write_Line(u, "");
-        Write_Line(u, "");
-        Write_Line(u, std::string("{") + names[v] + "} vector ");
-        Write_Line(u, "");
+        lines.insert(lines.end(), {"", "", std::string("{") + names[v] + "} vector ", ""});
         for (int i = 1; i <= HeadSystemSize; ++i)
-            Write_Line(u, Line_For(u).A(names[v]).A("{").I(i, 0).A("} = ").ES((*vectors[v])(i), 12, 4));
-        Write_Line(u, "");
+            lines.push_back(Line_For(u).A(names[v]).A("{").I(i, 0).A("} = ").ES((*vectors[v])(i), 12, 4).Str());
+        lines.push_back("");
     }
+    return lines;
 }
 
 }  // namespace
@@ -85,9 +80,10 @@ void Solve_Gauss(Array2<double, HeadSystemSize, HeadSystemSize>& A, Array1<doubl
                  Array1<double, HeadSystemSize>& x, int32_t n) {
     for (int k = 1; k <= n - 1; ++k) {
         if (std::abs(A(k, k)) < ZeroPivotLimit) {
-            Write_Small_Pivot_Block(Unit::Report, k, A, b, x);
-            Write_Small_Pivot_Block(Unit::Messages, k, A, b, x);
-            Record_Runtime_Error(11);
+            Raise_Error({.kind = Error_Kind::Runtime,
+                         .n = 11,
+                         .details = Small_Pivot_Details(Unit::Report, k, A, b, x),
+                         .message_details = Small_Pivot_Details(Unit::Messages, k, A, b, x)});
             return;
         }
         for (int i = k + 1; i <= n; ++i) {
@@ -122,6 +118,12 @@ void Solve_Pile_Deflections(int32_t iteration) {
     if (iteration == 1) st.DYMaxPrev = 0.0;
     st.VTip = Is_True(Run_Options.ib_UseTipShear) && n >= 1 ? Tip_Shear_At(nd.YNode(n)) : 0.0;
 
+    // The beam-column equations form a five-band system; eliminating it from
+    // the tip upwards leaves every node tied to the two above it,
+    //   y(m) = a(m) y(m - 1) - b(m) y(m - 2) + c(m),   c = L + T,
+    // where L carries the distributed load and T the tip shear. Only the
+    // head's few unknowns are then left, and the back-substitution below
+    // recovers the rest in one sweep: O(n) work and storage, not a band solve.
     auto& a = fd.CoefYm1Node;
     auto& b = fd.CoefYm2Node;
     auto& D = fd.DenomNode;
@@ -153,6 +155,17 @@ void Solve_Pile_Deflections(int32_t iteration) {
     }
     auto c = [&](int m) { return L(m) + T(m); };
 
+    // The head system: the recursion rows at the top nodes, which reach the
+    // imaginary nodes y0 and y-1 above the head, closed by the two boundary
+    // conditions of the case's head condition:
+    //   shear V     E (y3 - 2 y2 + 2 y0 - y-1) / 2h^3 + Q (y2 - y0) / 2h = V
+    //   moment M    E (y2 - 2 y1 + y0) / h^2 = M
+    //   slope S     (y2 - y0) / 2h = S
+    //   stiffness R moment = R times slope
+    //   deflection  y1 = Y (with slope, plus the soil movement at the head)
+    // Shear-led conditions solve for (y3, y2, y1, y0, y-1), deflection with
+    // moment for (y2, y1, y0, y-1); deflection with slope fixes y1 and y2 - y0
+    // outright and needs no solve.
     const double y1_old = nd.YNode(1);
     const double y2_old = nd.YNode(2);
     auto& A = hs.HeadMatrix;
@@ -163,7 +176,7 @@ void Solve_Pile_Deflections(int32_t iteration) {
     A(1, 1) = 1.0;
     const double E1 = E(1);
     const int type = st.i_Current_Load_Type;
-    if (type >= 1 && type <= 3) {
+    if (type == Head_Shear_Moment || type == Head_Shear_Slope || type == Head_Shear_Rotational_Stiffness) {
         const double g = 2.0 - Qh2 / E1;
         A(1, 2) = -g, A(1, 4) = g, A(1, 5) = -1.0;
         rhs(1) = 2.0 * st.VHead * h3 / E1;
@@ -171,10 +184,10 @@ void Solve_Pile_Deflections(int32_t iteration) {
         rhs(2) = c(3);
         A(3, 2) = 1.0, A(3, 3) = -a(2), A(3, 4) = b(2);
         rhs(3) = c(2);
-        if (type == 1) {
+        if (type == Head_Shear_Moment) {
             A(4, 2) = 1.0, A(4, 3) = -2.0, A(4, 4) = 1.0;
             rhs(4) = st.MHead * h2 / E1;
-        } else if (type == 2) {
+        } else if (type == Head_Shear_Slope) {
             A(4, 2) = 1.0, A(4, 4) = -1.0;
             rhs(4) = 2.0 * h * st.SHead;
         } else {
@@ -186,7 +199,7 @@ void Solve_Pile_Deflections(int32_t iteration) {
         Solve_Gauss(A, rhs, x, 5);
         if (Error_Raised()) return;
         nd.YNode(2) = x(2), nd.YNode(1) = x(3), nd.YImagNode0 = x(4), nd.YImagNodeM1 = x(5);
-    } else if (type == 4) {
+    } else if (type == Head_Deflection_Moment) {
         A(1, 2) = -2.0, A(1, 3) = 1.0;
         rhs(1) = st.MHead * h2 / E1;
         A(2, 2) = 1.0;
@@ -198,7 +211,7 @@ void Solve_Pile_Deflections(int32_t iteration) {
         Solve_Gauss(A, rhs, x, 4);
         if (Error_Raised()) return;
         nd.YNode(2) = x(1), nd.YNode(1) = x(2), nd.YImagNode0 = x(3), nd.YImagNodeM1 = x(4);
-    } else if (type == 5) {
+    } else if (type == Head_Deflection_Slope) {
         const double S = st.SHead;
         const double y1 = st.YHead + Soil_Movement_Data.Node_Soil_Movement(1);
         const double y2 = (a(2) * y1 + 2.0 * h * S * b(2) + c(2)) / (1.0 + b(2));

@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "engine/load_case_loop.hpp"
+#include "engine/model/pile_queries.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_labels.hpp"
 #include "engine/node_grid.hpp"
+#include "engine/output/platform.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
-#include "engine/platform.hpp"
 #include "engine/special_analyses.hpp"
-#include "engine/unit_labels.hpp"
 #include "input/check_input_data.hpp"
 #include "input/input_reader.hpp"
 #include "input/read_input_data.hpp"

@@ -7,6 +7,8 @@
 
 #include "engine/distributed_loads.hpp"
 #include "engine/fd_solution.hpp"
+#include "engine/model/codes.hpp"
+#include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
 #include "engine/node_grid.hpp"
 #include "engine/node_response.hpp"
@@ -14,7 +16,6 @@
 #include "engine/output/report_primitives.hpp"
 #include "engine/output/run_units.hpp"
 #include "engine/special_analyses.hpp"
-#include "input/input_reader.hpp"
 #include "report/results/results_report.hpp"
 #include "soil/layering_correction.hpp"
 #include "soil/node_layers.hpp"
@@ -26,7 +27,13 @@ namespace {
 
 constexpr double Initial_Soil_Modulus = 50000.0;
 constexpr int Reported_Last_Passes = 5;
+// The loosest convergence tolerance recommended, in inches.
+constexpr double Recommended_Tolerance_In = 0.0001;
 constexpr int Input_Error_Tip_Shear = 50;
+constexpr int Input_Error_Count_Out_Of_Range = 92;  // the number the reader's count checks raise
+constexpr int Runtime_Error_Excess_Deflection = 9;
+constexpr int Runtime_Error_No_Convergence = 10;
+constexpr int Runtime_Error_Not_A_Number = 28;
 
 std::string Length_Label() { return " " + Unit_Labels.Lbl_Length; }
 
@@ -70,7 +77,7 @@ void Set_Pile_Head_Condition(int32_t k) {
     auto& st = Pile_Solution_State;
     if (Is_True(Run_Options.ib_UseLRFD)) {
         const auto& lrfd = LRFD_Data;
-        st.i_Current_Load_Type = 1;
+        st.i_Current_Load_Type = Head_Shear_Moment;
         st.AxialLoadQ = lrfd.LRFD_Factored_Axial(k);
         st.VHead = lrfd.LRFD_Factored_Shear(k);
         st.MHead = lrfd.LRFD_Factored_Moment(k);
@@ -80,11 +87,11 @@ void Set_Pile_Head_Condition(int32_t k) {
         st.i_Current_Load_Type = load.i_LoadType(k);
         const double L1 = load.PileHeadLoad1(k), L2 = load.PileHeadLoad2(k);
         switch (st.i_Current_Load_Type) {
-            case 1: st.VHead = L1, st.MHead = L2; break;
-            case 2: st.VHead = L1, st.SHead = L2; break;
-            case 3: st.VHead = L1, st.RHead = L2; break;
-            case 4: st.YHead = L1, st.MHead = L2; break;
-            case 5: st.YHead = L1, st.SHead = L2; break;
+            case Head_Shear_Moment: st.VHead = L1, st.MHead = L2; break;
+            case Head_Shear_Slope: st.VHead = L1, st.SHead = L2; break;
+            case Head_Shear_Rotational_Stiffness: st.VHead = L1, st.RHead = L2; break;
+            case Head_Deflection_Moment: st.YHead = L1, st.MHead = L2; break;
+            case Head_Deflection_Slope: st.YHead = L1, st.SHead = L2; break;
             default: break;
         }
     }
@@ -108,18 +115,10 @@ Out_Line Trace_Line(Unit u, int32_t j, const char* y_label) {
         .ES(st.DeltaDYMax, 12, 4);
 }
 
-void Write_Not_A_Number_Error(int32_t j) {
+// The message file gets the nodes that hold a value that is not a number;
+// the block itself goes to the report only.
+void Raise_Not_A_Number_Error(int32_t j) {
     const auto& nd = Pile_Node_Data;
-    if (std::isnan(nd.YNode(1))) {
-        Write_Line(Unit::Report, "**** Runtime Error No. 28 has occured when computing top deflection ****");
-        Write_Line(Unit::Report, "");
-        Write_Line(Unit::Report, Line_For(Unit::Report).A("Top deflection is Not-A-Number after iteration ").I(j, 0));
-    } else {
-        Write_Line(Unit::Report, "**** Runtime Error No. 28 has occured when computing change in deflections ****");
-        Write_Line(Unit::Report, "");
-        Write_Line(Unit::Report,
-                   Line_For(Unit::Report).A("Maximum change in deflection is Not-A-Number after iteration ").I(j, 0));
-    }
     auto node_line = [&](const char* what, int i) {
         Write_Line(Unit::Messages, Line_For(Unit::Messages).A("Iteration ").I(j, 0).A(what).I(i, 0));
     };
@@ -128,11 +127,22 @@ void Write_Not_A_Number_Error(int32_t j) {
         if (std::isnan(nd.EsNode(i))) node_line(", computed soil modulus Es is not-a-number at node ", i);
         if (std::isnan(nd.EINode(i))) node_line(", computed EI is not-a-number at node ", i);
     }
-    Run_Status.i_Error_Code = Runtime_Error_Base + 28;
+    const bool top = std::isnan(nd.YNode(1));
+    const std::string n = std::to_string(Runtime_Error_Not_A_Number);
+    Raise_Error({.kind = Error_Kind::Runtime,
+                 .n = Runtime_Error_Not_A_Number,
+                 .details = {Line_For(Unit::Report)
+                                 .A(top ? "Top deflection is Not-A-Number after iteration "
+                                        : "Maximum change in deflection is Not-A-Number after iteration ")
+                                 .I(j, 0)
+                                 .Str()},
+                 .blank_lines_before = 0,
+                 .units = Error_Units::Report,
+                 .heading = "**** Runtime Error No. " + n + " has occured when computing " +
+                            (top ? "top deflection ****" : "change in deflections ****")});
 }
 
-void Write_Excess_Deflection_Error() {
-    const std::string head = "**** Runtime Error No. 9 ****";
+void Raise_Excess_Deflection_Error() {
     const std::string detected = "An error in the analysis was detected by the program. ";
     const std::string problem = "Problem:  The computed deflection is larger than the specified excess deflection limit.";
     auto value_line = [](Unit u, const char* text, double v) {
@@ -144,102 +154,123 @@ void Write_Excess_Deflection_Error() {
     const std::string solution1 = "Solution: Please check input values for pile loading and soil properties for accuracy ";
     const std::string solution2 = "          and/or increase the diameter and/or length of the pile if necessary.";
     const double y1 = Pile_Node_Data.YNode(1), ymax = Run_Options.MaxDeflectionLimit;
-    Write_Block(Unit::Report, {"", "", head, "", detected, "", problem, "", value_line(Unit::Report, computed, y1),
-                               value_line(Unit::Report, limit, ymax), cause, "", solution1, solution2, ""});
-    Write_Block(Unit::Messages, {head, detected, "", problem, value_line(Unit::Messages, computed, y1),
-                                 value_line(Unit::Messages, limit, ymax), "", cause, "", solution1, "", solution2, ""});
-    Record_Runtime_Error(9);
+    Raise_Error(
+        {.kind = Error_Kind::Runtime,
+         .n = Runtime_Error_Excess_Deflection,
+         .details = {detected, "", problem, "", value_line(Unit::Report, computed, y1),
+                     value_line(Unit::Report, limit, ymax), cause, "", solution1, solution2, ""},
+         .message_details = {detected, "", problem, value_line(Unit::Messages, computed, y1),
+                             value_line(Unit::Messages, limit, ymax), "", cause, "", solution1, "", solution2, ""},
+         .bare_message_heading = true});
 }
 
 // Advice on a tolerance below the recommended upper limit.
-void Write_Tolerance_Advice(bool us, bool estimate_failed) {
+void Add_Tolerance_Advice(std::vector<std::string>& out, bool us, bool estimate_failed) {
     const double dymax = Pile_Solution_State.DYMax;
-    Write_Line(Unit::Report, "The current value for convergence tolerance is less than the recommended upper limit of ");
-    Write_Line(Unit::Report, us ? "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value "
-                                : "0.00000254 meters, so a solution is possible if the convergence tolerance is raised to a value ");
-    Write_Line(Unit::Report, Line_For(Unit::Report).A("greater than ").ES(dymax, 12, 4).A(Length_Label()).A("."));
-    Write_Line(Unit::Report, "");
+    out.push_back("The current value for convergence tolerance is less than the recommended upper limit of ");
+    out.push_back(
+        us ? "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value "
+           : "0.00000254 meters, so a solution is possible if the convergence tolerance is raised to a value ");
+    out.push_back(Line_For(Unit::Report).A("greater than ").ES(dymax, 12, 4).A(Length_Label()).A(".").Str());
+    out.push_back("");
     if (us)
-        Write_Line(Unit::Report, "It is recommended that the convergence tolerance not be raised above 0.0001 inches.");
+        out.push_back("It is recommended that the convergence tolerance not be raised above 0.0001 inches.");
     else if (estimate_failed)
-        Write_Line(Unit::Report, "It is recommended that the convergence tolerance not be raised above 2.54E-6 meters.");
+        out.push_back("It is recommended that the convergence tolerance not be raised above 2.54E-6 meters.");
     else
-        Write_Line(Unit::Report, "It is recommended that the convergence tolerance not be raised above 0.00000254 meters.");
-    Write_Line(Unit::Report, "");
+        out.push_back("It is recommended that the convergence tolerance not be raised above 0.00000254 meters.");
+    out.push_back("");
 }
 
-void Write_Convergence_Verdict(long long N) {
+void Add_Convergence_Verdict(std::vector<std::string>& out, long long N) {
     const int32_t limit = Run_Options.IterationsLimit;
     if (N < 1000 && limit < 1000) {
-        Write_Block(Unit::Report, {"The analysis of convergence performance found that it is not likely that a ",
-                                   "solution can be obtained by changing the solution criteria for this problem. ",
-                                   "However, the maximum number of iterations is less than 1000, so a solution ",
-                                   "may be obtained by raising the maximum number of iterations to 1000.", ""});
+        out.insert(out.end(), {"The analysis of convergence performance found that it is not likely that a ",
+                               "solution can be obtained by changing the solution criteria for this problem. ",
+                               "However, the maximum number of iterations is less than 1000, so a solution ",
+                               "may be obtained by raising the maximum number of iterations to 1000.", ""});
     } else if (N == 1000 && limit < 1000) {
     } else {
-        Write_Block(Unit::Report, {"The analysis of convergence performance found that it is not possible to obtain a ",
-                                   "solution by changing the solution criteria for this problem. This indicates that  ",
-                                   "the pile is loaded above its structural and/or geotechnical capacity."});
+        out.insert(out.end(), {"The analysis of convergence performance found that it is not possible to obtain a ",
+                               "solution by changing the solution criteria for this problem. This indicates that  ",
+                               "the pile is loaded above its structural and/or geotechnical capacity."});
     }
 }
 
-void Write_Non_Convergence_Error() {
+// The lines of runtime error 10 after its heading: the measures of the last
+// pass and the advice on the limits.
+void Add_Non_Convergence_Details(std::vector<std::string>& out) {
     const auto& st = Pile_Solution_State;
     const auto& opt = Run_Options;
     const double tol = opt.ConvergenceTolerance;
     const int32_t limit = opt.IterationsLimit;
-    const std::string dashes36(36, '-'), dashes77(77, '-');
-    Write_Block(Unit::Report, {"", "", dashes36, "  ****  Runtime Error No. 10  ****  ", dashes36, ""});
-    Write_Line(Unit::Report, Line_For(Unit::Report)
-                                 .A("The analysis failed to converge within the limit of ")
-                                 .I(limit, 0)
-                                 .A(" iterations."));
-    Write_Line(Unit::Report, "");
+    const std::string dashes77(77, '-');
+    out.push_back(Line_For(Unit::Report)
+                      .A("The analysis failed to converge within the limit of ")
+                      .I(limit, 0)
+                      .A(" iterations.")
+                      .Str());
+    out.push_back("");
     const std::pair<const char*, double> measures[4] = {
         {"Maximum change in nodal deflections                      = ", st.DYMax},
         {"Maximum change in nodal deflections from prior iteration = ", st.DeltaDYMax},
         {"Minimum change in nodal deflections in all interations   = ", st.DYMaxMin},
         {"Specified convergence tolerance on nodal deflections     = ", tol}};
     for (const auto& [text, v] : measures) {
-        Write_Line(Unit::Report, Line_For(Unit::Report).A(text).ES(v, 12, 4).A(Length_Label()));
-        Write_Line(Unit::Report, "");
+        out.push_back(Line_For(Unit::Report).A(text).ES(v, 12, 4).A(Length_Label()).Str());
+        out.push_back("");
     }
-    Write_Line(Unit::Report, "");
-    Write_Block(Unit::Report, {dashes77, "         Analysis of Convergence Performance and Recommendations for         ",
-                               "         Modification of Iterations Limit and Convergence Tolerance          ", dashes77, "",
-                               "The following recommendations are made on the basis of an analysis of ",
-                               "convergence performance for the last analysis. ", ""});
+    out.push_back("");
+    out.insert(out.end(), {dashes77, "         Analysis of Convergence Performance and Recommendations for         ",
+                           "         Modification of Iterations Limit and Convergence Tolerance          ", dashes77,
+                           "", "The following recommendations are made on the basis of an analysis of ",
+                           "convergence performance for the last analysis. ", ""});
 
-    const bool us = opt.IUNITS == opt.i_Units_USCS;
-    const bool si = opt.IUNITS == opt.i_Units_SI;
-    const double L = us ? 0.0001 : 0.00000254;
+    const bool us = opt.IUNITS == Units_US;
+    const bool si = opt.IUNITS == Units_SI;
+    const double L = us ? Recommended_Tolerance_In : Recommended_Tolerance_In * M_Per_In;
     const double E = std::abs(limit + (st.DYMax - tol) / st.DeltaDYMax);
     // An infinite estimate (no change of the measure between the last two
     // passes) is as unusable as one that is not a number.
     if (!std::isfinite(E) || E >= 9.0e18) {
-        Write_Block(Unit::Report, {"The estimated number of iterations needed to obtain a solution cannot be computed.",
-                                   "for the current convergence limit values.", ""});
+        out.insert(out.end(), {"The estimated number of iterations needed to obtain a solution cannot be computed.",
+                               "for the current convergence limit values.", ""});
         const bool advise = us ? tol < L && limit <= 1000 && st.DYMax < L : si && tol < L && st.DYMax < L;
-        if (advise) Write_Tolerance_Advice(us, true);
+        if (advise) Add_Tolerance_Advice(out, us, true);
         return;
     }
     const long long N = static_cast<long long>(E);
-    Write_Line(Unit::Report, "The estimated number of iterations needed to obtain a solution for the current convergence ");
-    Write_Line(Unit::Report, Line_For(Unit::Report).A("tolerance value is ").I(N, 0).A(" iterations."));
-    Write_Line(Unit::Report, "");
+    out.push_back("The estimated number of iterations needed to obtain a solution for the current convergence ");
+    out.push_back(Line_For(Unit::Report).A("tolerance value is ").I(N, 0).A(" iterations.").Str());
+    out.push_back("");
     if (!us && !si) return;
     if (tol < L && (si || limit <= 1000)) {
         if (N < 1000) {
-            Write_Line(Unit::Report, "A solution may be possible by increasing the maximum number of iterations to above this value.");
+            out.push_back(
+                "A solution may be possible by increasing the maximum number of iterations to above this value.");
         } else if (N > 1000) {
-            Write_Line(Unit::Report, us ? "The estimated number of iterations required to obtain a solution is greater than 1000, so a "
-                                        : "The estimated number of iterations required to obtain a solution is greater than 1,000, so a ");
-            Write_Line(Unit::Report, "solution can only be obtained if the convergence tolerance is increased in value.");
-            Write_Line(Unit::Report, "");
+            out.push_back(
+                us ? "The estimated number of iterations required to obtain a solution is greater than 1000, so a "
+                   : "The estimated number of iterations required to obtain a solution is greater than 1,000, so a ");
+            out.push_back("solution can only be obtained if the convergence tolerance is increased in value.");
+            out.push_back("");
         }
-        if (st.DYMax < L) Write_Tolerance_Advice(us, false);
+        if (st.DYMax < L) Add_Tolerance_Advice(out, us, false);
     }
-    if (st.DYMax >= L) Write_Convergence_Verdict(N);
+    if (st.DYMax >= L) Add_Convergence_Verdict(out, N);
+}
+
+void Raise_Non_Convergence_Error() {
+    const std::string dashes36(36, '-');
+    const std::string n = std::to_string(Runtime_Error_No_Convergence);
+    std::vector<std::string> details = {"  ****  Runtime Error No. " + n + "  ****  ", dashes36, ""};
+    Add_Non_Convergence_Details(details);
+    Raise_Error({.kind = Error_Kind::Runtime,
+                 .n = Runtime_Error_No_Convergence,
+                 .details = details,
+                 .units = Error_Units::Report,
+                 .heading = dashes36,
+                 .blank_after_heading = false});
 }
 
 void Write_Failure_Header(int32_t k, const std::vector<std::string>& last_passes) {
@@ -317,9 +348,9 @@ int32_t Axial_Thrust_Row(double v) {
 
 void Update_Bending_Stiffness_For_Case() {
     const auto& opt = Run_Options;
-    if (opt.i_Analysis_Type < opt.i_Analysis_Pile_Nonlinear_EI) return;
+    if (opt.i_Analysis_Type < Analysis_Nonlinear_EI) return;
     double v = Pile_Solution_State.AxialLoadQ;
-    if (opt.IUNITS == opt.i_Units_USCS) v /= 1000.0;
+    if (opt.IUNITS == Units_US) v /= Lb_Per_Kip;
     const int32_t t = Axial_Thrust_Row(v);
     // Without thrust rows there are no curves: the property-table stiffness stands.
     if (t < 1) return;
@@ -407,8 +438,8 @@ void Set_Up_Load_Case(int32_t k) {
     const int layers = std::min(soil.i_Number_of_Layers, LayerSlots);
     for (int l = 1; l <= layers; ++l) {
         if (soil.i_TopNodeInLayer(l) == 0) continue;
-        const std::string word = PY_Model_Word(l);
-        if (word != "Vuggy LS" && word != "MassRock") continue;
+        const int32_t model = soil.i_SoilLayer_py_Type(l);
+        if (model != Soil_Vuggy_Limestone && model != Soil_Massive_Rock) continue;
         Pile_Solution_State.i_pyFirst = soil.i_TopNodeInLayer(l);
         Pile_Solution_State.i_pyLast = soil.i_BottomNodeInLayer(l);
         Compute_PY_Layer(l);
@@ -433,13 +464,12 @@ Case_Outcome Iterate_Load_Case(int32_t k, int32_t& passes, const Soil_Update& so
     switch (r.outcome) {
         case Case_Outcome::Converged:
         case Case_Outcome::Run_Error: break;
-        case Case_Outcome::Not_A_Number: Write_Not_A_Number_Error(r.pass); break;
-        case Case_Outcome::Deflection_Limit: Write_Excess_Deflection_Error(); break;
+        case Case_Outcome::Not_A_Number: Raise_Not_A_Number_Error(r.pass); break;
+        case Case_Outcome::Deflection_Limit: Raise_Excess_Deflection_Error(); break;
         case Case_Outcome::Passes_Exhausted:
             // The last passes are shown only for a case that has failed.
             Write_Failure_Header(k, r.last_passes);
-            Write_Non_Convergence_Error();
-            Record_Runtime_Error(10);
+            Raise_Non_Convergence_Error();
             break;
     }
     return r.outcome;

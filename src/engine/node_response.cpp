@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/model/codes.hpp"
+#include "engine/model/constants.hpp"
+#include "engine/model/pile_queries.hpp"
 #include "engine/model/records.hpp"
-#include "engine/node_grid.hpp"
 #include "section/bending_stiffness.hpp"
 
 namespace torvi {
 
 namespace {
 
-bool Is_Elastic_Section_Type(int32_t type) { return type == 11 || type == 12; }
 constexpr int32_t Embedded_Pole_Shape = 6;
 
 }  // namespace
@@ -35,7 +36,7 @@ void Compute_Node_Responses(int32_t i) {
         const double y0 = nd.YImagNode0, ym1 = nd.YImagNodeM1;
         M = E(1) * (y(2) - 2.0 * y(1) + y0) / (h * h);
         S = (y(2) - y0) / (2.0 * h);
-        if (st.i_Current_Load_Type != 5) {
+        if (st.i_Current_Load_Type != Head_Deflection_Slope) {
             V = E(1) * (y(3) - 2.0 * y(2) + 2.0 * y0 - ym1) / (2.0 * h * h * h) + Q * S;
         } else {
             // The head deflection is imposed, so the shear comes from a
@@ -47,8 +48,9 @@ void Compute_Node_Responses(int32_t i) {
         }
         r.SlopeHead = S;
         const int32_t type = st.i_Current_Load_Type;
-        if (type == 4 || type == 5) st.VHead = V;
-        if (type == 2 || type == 3 || type == 5) st.MHead = M;
+        if (type == Head_Deflection_Moment || type == Head_Deflection_Slope) st.VHead = V;
+        if (type == Head_Shear_Slope || type == Head_Shear_Rotational_Stiffness || type == Head_Deflection_Slope)
+            st.MHead = M;
     } else if (i == n) {
         M = 0.0;
         V = st.VTip;
@@ -84,13 +86,13 @@ void Update_Nonlinear_EI(int32_t t, double P) {
     auto& nd = Pile_Node_Data;
     const auto& mc = Moment_Curvature_Tables;
     const auto& table = Pile_Property_Table;
-    const bool us = Run_Options.IUNITS == Run_Options.i_Units_USCS;
+    const bool us = Run_Options.IUNITS == Units_US;
     const int S = std::clamp(Pile_Section_Map.i_Number_of_Sections, 0, MaxSections);
     const int n = std::min(nd.NumNodes, MaxNodes);
     if (t < 1 || t > MaxAxialThrusts) return;
     for (int i = 1; i <= n; ++i) {
         const int32_t type = Section_Type_Of_Node(i);
-        if (type == 11) continue;
+        if (type == Section_Elastic) continue;
         // The tables are indexed by the section whose bottom is at or below
         // the node: a node on a boundary belongs to the upper section.
         int s = S;
@@ -103,17 +105,17 @@ void Update_Nonlinear_EI(int32_t t, double P) {
         Compute_Node_Responses(i);
         double M = nd.MNode(i);
         if (us) {
-            M /= 1000.0;  // the tables hold kip-inches
+            M /= Lb_Per_Kip;  // the tables hold kip-inches
             nd.MNode(i) = M;
         }
-        if (type == 12) {
-            const double Mp = us ? nd.MCapNode(i) / 1000.0 : nd.MCapNode(i);
+        if (type == Section_Elastic_Plastic) {
+            const double Mp = us ? nd.MCapNode(i) / Lb_Per_Kip : nd.MCapNode(i);
             const double Mr = std::abs(std::max(mc.MomentCurve(s, t, 1), std::abs(M)));
             const double phi = Curvature_At_Node(i);
             if (Mp > Mr || phi == 0.0) {
                 nd.EINode(i) = nd.EIInitialNode(i) = Pile_Properties_At_Depth.EIAtX;
             } else {
-                nd.EINode(i) = std::abs(Mp / phi) * (us ? 1000.0 : 1.0);
+                nd.EINode(i) = std::abs(Mp / phi) * (us ? Lb_Per_Kip : 1.0);
             }
             continue;
         }

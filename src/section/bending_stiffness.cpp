@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/model/codes.hpp"
+#include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
 
 namespace torvi {
@@ -20,7 +22,7 @@ double fn_EI_at_Node(int32_t i, int32_t s, int32_t t) {
     const auto& mc = Moment_Curvature_Tables;
     // Without a curve for the node there is nothing to look up.
     if (i < 1 || i > MaxNodes || s < 1 || s > MaxSections || t < 1 || t > MaxAxialThrusts) return nd.EINode(i);
-    const double scale = Run_Options.IUNITS == Run_Options.i_Units_USCS ? 1000.0 : 1.0;
+    const double scale = Run_Options.IUNITS == Units_US ? Lb_Per_Kip : 1.0;
     const double E0 = mc.EICurve(s, t, 1) * scale;
     nd.EIInitialNode(i) = E0;
     const double phi = Curvature_At_Node(i);

@@ -12,15 +12,11 @@ namespace torvi {
 // stiffness) cannot give results without them: end such a run plainly rather
 // than report a pile solved on empty tables.
 void Analyze_Pile_Section() {
-    const std::string n = std::to_string(Section_Analysis_Not_Available_Error);
-    for (Unit u : {Unit::Report, Unit::Messages})
-        Write_Block(u, {"", "", "**** Runtime Error No. " + n + " ****", "",
-                        "Problem:  The moment-curvature analysis of pile sections is not available",
-                        "          in this version of the engine.",
-                        "Solution: Leave out the option line ComputeEIOnly, so that the pile is analysed",
-                        "          with the bending stiffness of its section properties.",
-                        ""});
-    Record_Runtime_Error(Section_Analysis_Not_Available_Error);
+    Raise_Runtime_Error(Section_Analysis_Not_Available_Error,
+                        {"Problem:  The moment-curvature analysis of pile sections is not available",
+                         "          in this version of the engine.",
+                         "Solution: Leave out the option line ComputeEIOnly, so that the pile is analysed",
+                         "          with the bending stiffness of its section properties.", ""});
 }
 
 }  // namespace torvi

@@ -13,13 +13,16 @@
 #include <functional>
 #include <string>
 
+#include "engine/model/codes.hpp"
+#include "engine/model/constants.hpp"
+#include "engine/model/pile_queries.hpp"
 #include "engine/model/records.hpp"
-#include "engine/node_grid.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "soil/py/sand_factors.hpp"
 #include "soil/py/stiff_clay_factors.hpp"
 #include "soil/py_common.hpp"
+#include "soil/py_pass.hpp"
 #include "soil/soil_properties.hpp"
 
 namespace torvi {
@@ -27,28 +30,31 @@ namespace torvi {
 namespace {
 
 constexpr int NumSimpsonPanels = 100;
-constexpr double EquivalentDepthStepUS = 0.39370078740157477;  // 1 cm in inches
 constexpr double EquivalentDepthStepSI = 0.01;
+constexpr double EquivalentDepthStepUS = 1.0 / (100.0 * M_Per_In);  // 1 cm in inches
 // The search for an equivalent depth gives up after this many steps (10 km):
 // a layer whose soil has no resistance never matches the layers above.
 constexpr long MaxEquivalentDepthSteps = 1000000;
-constexpr double CyclicSoftClayFactor = 0.7211247851537042;
-constexpr double DegToRad = 3.141592653589793 / 180.0;
-constexpr double KNPerMToLbPerIn = 5.710146660845636;
+// Cyclic soft clay holds the static curve's value at y = 3 y50,
+// 0.5 (3)^(1/3) of the ultimate resistance.
+const double CyclicSoftClayFactor = 0.5 * std::cbrt(3.0);
+constexpr double KN_Per_Lb = N_Per_Lb / 1000.0;
+constexpr double KNPerMToLbPerIn = M_Per_In / KN_Per_Lb;
+constexpr double KN_Per_M3_Per_Pci = KN_Per_Lb / (M_Per_In * M_Per_In * M_Per_In);
+constexpr double Psf_Per_KPa = 1.0 / (KN_Per_Lb / (M_Per_In * M_Per_In * Sq_In_Per_Sq_Ft));
+// Rollins' factor of the pile width rises linearly below 0.3 m to its value there.
+const double RollinsWidthFactorAt03 = 3.81 * std::log(0.3) + 5.6;
 
-bool Is_SI() { return Run_Options.IUNITS == 2; }
+const double Half_Root_Six = 0.5 * std::sqrt(6.0);
+
+bool Is_SI() { return Run_Options.IUNITS == Units_SI; }
 bool Cyclic() { return Is_True(Run_Options.ib_LoadingCyclic); }
 
-std::string Word_Of(int32_t l) {
-    const int32_t code = Soil_Layer_Data.i_SoilLayer_py_Type(l);
-    if (code < 1 || code > NumSoilCodes) return {};
-    return Trim_Right(Run_Text_Tables.py_Type_Names(code));
-}
-
-bool Is_Soft_Clay(const std::string& w) { return w == "SoftClay" || w == "SoftClyJ"; }
-bool Is_Dry_Stiff_Clay(const std::string& w) { return w == "StfClyAW" || w == "StfClyAK"; }
-bool Is_Rock_Like(const std::string& w) {
-    return w == "WeakRock" || w == "Vuggy LS" || w == "Piedmont" || w == "MassRock" || w == "Frz Soil";
+bool Is_Soft_Clay(int32_t m) { return m == Soil_Soft_Clay || m == Soil_Soft_Clay_J; }
+bool Is_Dry_Stiff_Clay(int32_t m) { return m == Soil_Stiff_Clay_No_Free_Water || m == Soil_Stiff_Clay_No_Free_Water_k; }
+bool Is_Rock_Like(int32_t m) {
+    return m == Soil_Weak_Rock || m == Soil_Vuggy_Limestone || m == Soil_Piedmont || m == Soil_Massive_Rock ||
+           m == Soil_Frozen;
 }
 
 double Width_At(double x) {
@@ -71,8 +77,10 @@ double Soft_Clay_Shallow(double c, double b, double gamma, double zg, double J, 
 }
 
 double Stiff_Clay_Wet_pu(double pc, double As, double Ac, double y50) {
-    if (!Cyclic()) return (1.224744872 * std::sqrt(As) - 0.411 - 0.75 * As) * pc;
-    return 0.936 * Ac * pc - 0.41819999999999996 * As * pc * y50 / y50;
+    // Static: the curve 0.5 pc (y / y50)^0.5 at y = 6 As y50 gives 0.5 (6 As)^0.5.
+    // Cyclic: the falling branch 0.085 pc (y - 0.6 yp) / y50 at y = 1.8 yp, yp = 4.1 As y50.
+    if (!Cyclic()) return (Half_Root_Six * std::sqrt(As) - 0.411 - 0.75 * As) * pc;
+    return 0.936 * Ac * pc - 0.085 * (1.2 * 4.1) * As * pc * y50 / y50;
 }
 
 // C1 of the API sand ultimate resistance.
@@ -98,10 +106,10 @@ double Within_Layer(int32_t l, double x, const Array1<double, MaxSoilProfilePoin
 // Liquefied sand resistance f min(15, P) in kN/m (Rollins et al. 2005).
 double Liquefied_Sand_kN(int32_t l, double b, double zg, double gamma) {
     const bool si = Is_SI();
-    const double bm = si ? b : b * 0.0254;
-    const double f = bm < 0.3 ? (bm / 0.3) * 1.0128636155181834 : 3.81 * std::log(bm) + 5.6;
-    double zm = si ? zg : zg * 0.0254;
-    if (l > 1) zm *= (si ? gamma : gamma * 271.4471312) / 10.0;
+    const double bm = si ? b : b * M_Per_In;
+    const double f = bm < 0.3 ? (bm / 0.3) * RollinsWidthFactorAt03 : 3.81 * std::log(bm) + 5.6;
+    double zm = si ? zg : zg * M_Per_In;
+    if (l > 1) zm *= (si ? gamma : gamma * KN_Per_M3_Per_Pci) / 10.0;
     const double z1 = zm + 1.0;
     const double P = 3e-07 * std::pow(z1, 6.05) * std::pow(420.0 * std::pow(z1, 0.11), 2.85 * std::pow(z1, -0.41));
     return f * std::min(15.0, P);
@@ -115,12 +123,14 @@ double Residual_Strength(int32_t l, double x) {
         return Within_Layer(l, x, prof.Residual_Strength_Profile);
     const double N = Within_Layer(l, x, prof.SPT_N_Profile);
     double psf = 0.0;
-    if (N > 16.0) return si ? 35.55038871304321 : 5.15614817361111;
-    if (N >= 5.0)
-        psf = ((0.083467 * N + 2.000777) * N - 12.642774) * N + 90.689977;
-    else
+    if (N >= 5.0) {
+        // Beyond N = 16 the strength stays at its value there.
+        const double n = N > 16.0 ? 16.0 : N;
+        psf = ((0.083467 * n + 2.000777) * n - 12.642774) * n + 90.689977;
+    } else {
         psf = N / 5.0 * 87.928907;
-    return si ? psf / 20.8854351212083 : psf / 144.0;
+    }
+    return si ? psf / Psf_Per_KPa : psf / Sq_In_Per_Sq_Ft;
 }
 
 double User_Curve_End_p(int32_t j) {
@@ -136,14 +146,14 @@ struct Station {
     double x, zg, ze, xe;
 };
 
-double Station_pu(int32_t l, const std::string& w, const Station& s, double b, double gamma) {
+double Station_pu(int32_t l, int32_t m, const Station& s, double b, double gamma) {
     const bool cyclic = Cyclic();
-    if (Is_Soft_Clay(w)) {
+    if (Is_Soft_Clay(m)) {
         const int32_t before = Run_Status.i_Error_Code;
         const double c = fn_Cu_at_Depth_X(s.x);
         if (Run_Status.i_Error_Code != before)
             Write_Line(Unit::Messages, "An incorrect depth was input to fn_Cu_at_Depth_X for soft clay in Compute_F1");
-        const double J = w == "SoftClay" ? 0.5 : fn_J_at_Depth_X(s.x);
+        const double J = m == Soil_Soft_Clay ? 0.5 : fn_J_at_Depth_X(s.x);
         const double p = std::min(Soft_Clay_Shallow(c, b, gamma, s.zg, J, s.ze), 9.0 * c * b);
         if (!cyclic) return p;
         const double xr = 6.0 * c * b / (b * gamma + c * J);
@@ -151,7 +161,7 @@ double Station_pu(int32_t l, const std::string& w, const Station& s, double b, d
         if (xr <= s.xe) return CyclicSoftClayFactor * p;
         return CyclicSoftClayFactor * p * s.ze / xr;
     }
-    if (w == "StfClyBW") {
+    if (m == Soil_Stiff_Clay_Free_Water) {
         const double c = fn_Cu_at_Depth_X(s.x);
         double eps50 = fn_Eps50_at_Depth_X(s.x);
         if (eps50 <= 0.0) eps50 = Stiff_Clay_Default_Eps50(c);
@@ -159,15 +169,15 @@ double Station_pu(int32_t l, const std::string& w, const Station& s, double b, d
         const double r = s.ze / b;
         return Stiff_Clay_Wet_pu(pc, fn_As_Stiff_Clay(r), fn_Ac_Stiff_Clay(r), b * eps50);
     }
-    if (Is_Dry_Stiff_Clay(w)) {
+    if (Is_Dry_Stiff_Clay(m)) {
         const double c = fn_Cu_at_Depth_X(s.x);
         return std::min(Soft_Clay_Shallow(c, b, gamma, s.zg, 0.5, s.ze), 9.0 * c * b);
     }
-    if (w == "Sand" || w == "API Sand" || w == "Cem Silt") {
-        const double phi = fn_Phi_at_Depth_X(s.x) * DegToRad;
+    if (m == Soil_Sand || m == Soil_API_Sand || m == Soil_Cemented_Silt) {
+        const double phi = fn_Phi_at_Depth_X(s.x) * Rad_Per_Deg;
         const Sand_Coefficients sc = Sand_Coefficients_For(phi, 0.0);
         const double deep = b * gamma * s.zg * API_C3_Bracket(sc);
-        if (w == "Sand") {
+        if (m == Soil_Sand) {
             if (s.x > Pile_Geometry_Data.PileLength) {
                 Write_Line(Unit::Messages, Line_For(Unit::Messages)
                                                .A("Xpnt falls below the pile tip for point ")
@@ -184,7 +194,7 @@ double Station_pu(int32_t l, const std::string& w, const Station& s, double b, d
                    A;
         }
         const double C1 = API_C1(sc);
-        if (w == "API Sand") {
+        if (m == Soil_API_Sand) {
             const double A = cyclic ? 0.9 : std::max(0.9, 3.0 - 0.8 * s.zg / b);
             return std::min(gamma * s.zg * (s.ze * C1 + (sc.Kp - sc.Ka) * b), deep) * A;
         }
@@ -192,9 +202,9 @@ double Station_pu(int32_t l, const std::string& w, const Station& s, double b, d
             fn_Table10_Interpolate(s.ze, b, cyclic ? SandACyclicTable : SandAStaticTable, SandDepthRatioTable);
         return std::min(gamma * s.ze * (s.ze * C1 + (sc.Kp - sc.Ka) * b), deep) * A;
     }
-    if (w == "Liq Sand" || w == "HyLiqSnd") {
+    if (m == Soil_Liquefied_Sand || m == Soil_Hybrid_Liquefied_Sand) {
         double p = Liquefied_Sand_kN(l, b, s.zg, gamma);
-        if (w == "HyLiqSnd") {
+        if (m == Soil_Hybrid_Liquefied_Sand) {
             const double Sr = Residual_Strength(l, s.x);
             double pc = std::min(9.0 * b * Sr, 0.5 * s.zg * Sr + 3.0 * b * Sr + gamma * s.zg * b);
             if (!Is_SI()) pc /= KNPerMToLbPerIn;
@@ -202,7 +212,7 @@ double Station_pu(int32_t l, const std::string& w, const Station& s, double b, d
         }
         return Is_SI() ? p : p * KNPerMToLbPerIn;
     }
-    if (w == "User p-y") {
+    if (m == Soil_User_PY) {
         const auto& u = User_PY_Curve_Data;
         const double x1 = u.X_User_PY_Curve(2 * l - 1);
         const double x2 = u.X_User_PY_Curve(2 * l);
@@ -211,7 +221,7 @@ double Station_pu(int32_t l, const std::string& w, const Station& s, double b, d
         if (x2 == x1) return p1;
         return p1 + (s.x - x1) / (x2 - x1) * (p2 - p1);
     }
-    if (w == "KS Loess") {
+    if (m == Soil_Loess) {
         const double cycles = Analysis_Option_Values.NumberOfCycles;
         const double N = cycles == 0.0 ? 1.0 : std::fabs(cycles);
         const double q = fn_qc_at_Depth_X(l, s.x);
@@ -228,7 +238,7 @@ void Compute_F1(int32_t l) {
     const auto& soil = Soil_Layer_Data;
     const double xg = Pile_Property_Table.XGroundSurface;
     const double length = Pile_Geometry_Data.PileLength;
-    const std::string w = Word_Of(l);
+    const int32_t m = Soil_Model_Of_Layer(l);
     double x0 = soil.XLayerTop(l);
     double zg0 = 0.0;
     double ze0 = 0.0;
@@ -256,7 +266,7 @@ void Compute_F1(int32_t l) {
         const Station s{i, x0 + i * h, zg0 + i * h, ze0 + i * h, xe0 + i * h};
         const double b = Width_At(s.x);
         const double gamma = fn_Gamma_Avg_to_Depth_X(s.x);
-        const double pu = Station_pu(l, w, s, b, gamma);
+        const double pu = Station_pu(l, m, s, b, gamma);
         const double weight = (i == 0 || i == NumSimpsonPanels) ? 1.0 : (i % 2 == 1 ? 4.0 : 2.0);
         sum += weight * pu;
     }
@@ -301,7 +311,7 @@ Top_Properties Top_Of(int32_t l) {
     const double t = Soil_Layer_Data.XLayerTop(l);
     Top_Properties p{};
     p.c = prof.Cu_Profile(2 * l - 1);
-    p.phi = prof.Phi_Profile(2 * l - 1) * DegToRad;
+    p.phi = prof.Phi_Profile(2 * l - 1) * Rad_Per_Deg;
     p.gamma = fn_Gamma_Avg_to_Depth_X(t);
     p.b = Width_At(t);
     p.ca = fn_Cu_Avg_to_Depth_X(t);
@@ -346,7 +356,7 @@ void Compute_Equivalent_Depth_API_Sand(int32_t l) {
 namespace {
 
 // The searches of the clays and cemented silt.
-void Compute_Equivalent_Depth_Clay(int32_t l, const std::string& w) {
+void Compute_Equivalent_Depth_Clay(int32_t l, int32_t m) {
     const double zt = Soil_Layer_Data.XLayerTop(l) - Pile_Property_Table.XGroundSurface;
     const double t = Soil_Layer_Data.XLayerTop(l);
     const Top_Properties top = Top_Of(l);
@@ -358,8 +368,8 @@ void Compute_Equivalent_Depth_Clay(int32_t l, const std::string& w) {
         return deep_governs;
     };
 
-    if (Is_Soft_Clay(w)) {
-        double J = w == "SoftClay" ? PY_Work_Data.J_SoftClay : fn_J_at_Depth_X(t);
+    if (Is_Soft_Clay(m)) {
+        double J = m == Soil_Soft_Clay ? PY_Work_Data.J_SoftClay : fn_J_at_Depth_X(t);
         if (J <= 0.0) J = 0.5;
         const double xr = 6.0 * c * b / (gamma * b + c * J);
         if (no_correction(zt > xr)) return;
@@ -369,7 +379,7 @@ void Compute_Equivalent_Depth_Clay(int32_t l, const std::string& w) {
             if (!cyclic || xr == 0.0) return p;
             return p * CyclicSoftClayFactor * z / xr;
         });
-    } else if (w == "StfClyBW") {
+    } else if (m == Soil_Stiff_Clay_Free_Water) {
         const double ca = top.ca;
         if (no_correction((2.0 * ca + gamma * zt) * b + 2.83 * ca * zt > 11.0 * c * b)) return;
         double eps50 = fn_Eps50_at_Depth_X(t);
@@ -379,11 +389,11 @@ void Compute_Equivalent_Depth_Clay(int32_t l, const std::string& w) {
             const double pc = std::min((2.0 * ca + gamma * z) * b + 2.83 * ca * z, 11.0 * c * b);
             return Stiff_Clay_Wet_pu(pc, fn_As_Stiff_Clay(z / b), fn_Ac_Stiff_Clay(z / b), y50);
         });
-    } else if (Is_Dry_Stiff_Clay(w)) {
+    } else if (Is_Dry_Stiff_Clay(m)) {
         if (no_correction(Soft_Clay_Shallow(c, b, gamma, zt, 0.5, zt) > 9.0 * c * b)) return;
         Search_Equivalent_Depth(
             l, zt, [&](double z) { return std::min(Soft_Clay_Shallow(c, b, gamma, z, 0.5, z), 9.0 * c * b); });
-    } else {  // "Cem Silt": its cohesion enters neither the search nor the integral
+    } else {  // cemented silt: its cohesion enters neither the search nor the integral
         const Sand_Coefficients sc = Sand_Coefficients_For(top.phi, 0.0);
         const double C1 = API_C1(sc);
         const double C3 = gamma * b * API_C3_Bracket(sc);
@@ -412,7 +422,7 @@ void Write_Correction_Table(int32_t N, const std::array<bool, MaxSoilLayers + 1>
     Write_Text_Line(si ? "         meters      meters       Above    Rock Layer      kN          kN    "
                        : "           ft          ft         Above    Rock Layer      lbs         lbs   ");
     Write_Text_Line("-----  ----------  ----------  ----------  ----------  ----------  ----------");
-    const double scale = si ? 1.0 : 1.0 / 12.0;
+    const double scale = si ? 1.0 : 1.0 / In_Per_Ft;
     for (int32_t l = 1; l <= N; ++l) {
         const auto ul = static_cast<std::size_t>(l);
         int32_t w = 3;
@@ -473,7 +483,7 @@ void Compute_Layering_Corrections() {
     std::array<bool, MaxSoilLayers + 1> below_rock{};
     bool rock = false;
     for (int32_t l = 1; l <= N; ++l) {
-        rock = rock || Is_Rock_Like(Word_Of(l));
+        rock = rock || Is_Rock_Like(Soil_Model_Of_Layer(l));
         below_rock[static_cast<std::size_t>(l)] = rock;
     }
 
@@ -494,12 +504,12 @@ void Compute_Layering_Corrections() {
             }
             continue;
         }
-        const std::string w = Word_Of(l);
-        if (Is_Soft_Clay(w) || w == "StfClyBW" || Is_Dry_Stiff_Clay(w) || w == "Cem Silt")
-            Compute_Equivalent_Depth_Clay(l, w);
-        else if (w == "Sand")
+        const int32_t m = Soil_Model_Of_Layer(l);
+        if (Is_Soft_Clay(m) || m == Soil_Stiff_Clay_Free_Water || Is_Dry_Stiff_Clay(m) || m == Soil_Cemented_Silt)
+            Compute_Equivalent_Depth_Clay(l, m);
+        else if (m == Soil_Sand)
             Compute_Equivalent_Depth_Sand(l);
-        else if (w == "API Sand")
+        else if (m == Soil_API_Sand)
             Compute_Equivalent_Depth_API_Sand(l);
         else
             lc.X_Eq_LayerTop(l) = zt(l);

@@ -8,7 +8,7 @@ namespace torvi {
 // Layering_Correction_Data and writes its report table.
 void Compute_Layering_Corrections();
 
-// Equivalent top depth of a "Sand" or "API Sand" layer l (its own depth when
+// Equivalent top depth of a sand or API sand layer l (its own depth when
 // the deep resistance already governs at its top).
 void Compute_Equivalent_Depth_Sand(int32_t l);
 void Compute_Equivalent_Depth_API_Sand(int32_t l);

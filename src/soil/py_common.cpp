@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/distributed_loads.hpp"
+#include "engine/model/pile_queries.hpp"
 #include "engine/model/records.hpp"
-#include "engine/node_grid.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
 

@@ -1,16 +1,14 @@
 #pragma once
 #include <cstdint>
-#include <string>
 
 namespace torvi {
 
-// The model word of layer l ("SoftClay", "Sand" ...), without trailing
-// blanks; empty for a soil code outside the table.
-std::string PY_Model_Word(int32_t l);
+// The soil model code (Soil_Model) of layer l; 0 for a layer outside the records.
+int32_t Soil_Model_Of_Layer(int32_t l);
 
 // Calls the p-y routine of layer l's model for the index range i_pyFirst ..
 // i_pyLast set by the caller, in solve or report mode by i_PrintPYCurves.
-// A layer whose word names no routine is passed over.
+// A layer whose code names no routine is passed over.
 void Compute_PY_Layer(int32_t l);
 
 // The p-y sweep over every layer that holds nodes, in solve mode, with the

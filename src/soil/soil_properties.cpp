@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "engine/model/codes.hpp"
+#include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
 #include "engine/output/registers.hpp"
 #include "soil/py_pass.hpp"
@@ -17,7 +20,7 @@ using Profile = Array1<double, MaxSoilProfilePoints>;
 // Address printed in the report of an interface rule that has no answer.
 constexpr const char* Support_Address = "support@morvex.com";
 
-bool US_Units() { return Run_Options.IUNITS == Run_Options.i_Units_USCS; }
+bool US_Units() { return Run_Options.IUNITS == Units_US; }
 int Profile_Points() { return std::clamp(Soil_Property_Profile.Num_Profile_Points, 0, MaxSoilProfilePoints); }
 int Gamma_Points() { return std::clamp(Soil_Property_Profile.Num_Gamma_Profile_Points, 0, MaxSoilProfilePoints); }
 std::string Length_Label() { return Trim_Right(Unit_Labels.Lbl_Length); }
@@ -26,88 +29,115 @@ std::string Logical_Text(bool b) { return b ? "T" : "F"; }
 std::string Fixed(double x, int d, Unit u) { return Format_F(x, 0, d, Decimal_Of(u)); }
 
 void Raise_Phi_Depth_Error(double X) {
-    for (Unit u : {Unit::Report, Unit::Messages}) {
+    auto details = [&](Unit u) {
         const bool report = u == Unit::Report;
         std::string depth;
         if (US_Units())
-            depth = Fixed(X / 12.0, 3, u) + (report ? " feet." : " feet");
-        else if (Run_Options.IUNITS == Run_Options.i_Units_SI)
+            depth = Fixed(X / In_Per_Ft, 3, u) + (report ? " feet." : " feet");
+        else if (Run_Options.IUNITS == Units_SI)
             depth = Fixed(X, 3, u) + (report ? " meters." : " meters");
         const std::string first = "An error was detected that is related to an incompatibility";
-        Write_Block(u, {"", "**** Input Data Error No. 4 ****", "", report ? Fit_Text(first, 76) : first,
-                        "between the input data defining the embedment of the pile and",
-                        "the maximum depth of the soil shear strength data.", "",
-                        "Problem:  The value for a pile station depth is " + depth,
-                        "This depth is below the deepest extent of the input data for",
-                        "soil friction angle versus depth.", "",
-                        "Solution:  Please revise the input data by either extending ",
-                        "the maximum depth for soil friction angle or shorten the ", "pile to correct this problem.",
-                        ""});
-    }
-    Record_Input_Error(4);
+        return std::vector<std::string>{report ? Fit_Text(first, 76) : first,
+                                        "between the input data defining the embedment of the pile and",
+                                        "the maximum depth of the soil shear strength data.",
+                                        "",
+                                        "Problem:  The value for a pile station depth is " + depth,
+                                        "This depth is below the deepest extent of the input data for",
+                                        "soil friction angle versus depth.",
+                                        "",
+                                        "Solution:  Please revise the input data by either extending ",
+                                        "the maximum depth for soil friction angle or shorten the ",
+                                        "pile to correct this problem.",
+                                        ""};
+    };
+    Raise_Error({.kind = Error_Kind::Input,
+                 .n = 4,
+                 .details = details(Unit::Report),
+                 .blank_lines_before = 1,
+                 .message_details = details(Unit::Messages)});
 }
 
 void Raise_Strength_Depth_Error(double X, double deepest) {
-    for (Unit u : {Unit::Report, Unit::Messages})
-        Write_Block(u, {"**** Input Data Error No. 5 ****", "",
-                        "An error was detected that is related to an incompatibility between ",
-                        "the input data defining pile embedment depth and values of shear ",
-                        "strength of soil versus depth.", "",
-                        "Problem:  The value for a pile station depth is " + Fixed(X, 4, u) + " " + Length_Label(),
-                        "          This depth is below the deepest extent of the input curve for ",
-                        "          shear strength of soil versus depth at " + Fixed(deepest, 4, u) + " " +
-                            Length_Label(),
-                        "", "Solution: Please revise the input data by either extending the ",
-                        "          maximum depth for shear strength of soil or shorten the ",
-                        "          pile to be entirely within the defined soil layers.", ""});
-    Record_Input_Error(5);
+    auto details = [&](Unit u) {
+        return std::vector<std::string>{
+            "An error was detected that is related to an incompatibility between ",
+            "the input data defining pile embedment depth and values of shear ",
+            "strength of soil versus depth.",
+            "",
+            "Problem:  The value for a pile station depth is " + Fixed(X, 4, u) + " " + Length_Label(),
+            "          This depth is below the deepest extent of the input curve for ",
+            "          shear strength of soil versus depth at " + Fixed(deepest, 4, u) + " " + Length_Label(),
+            "",
+            "Solution: Please revise the input data by either extending the ",
+            "          maximum depth for shear strength of soil or shorten the ",
+            "          pile to be entirely within the defined soil layers.",
+            ""};
+    };
+    Raise_Error({.kind = Error_Kind::Input,
+                 .n = 5,
+                 .details = details(Unit::Report),
+                 .blank_lines_before = 0,
+                 .message_details = details(Unit::Messages)});
 }
 
 void Raise_Zero_Thickness_Error(double X) {
-    for (Unit u : {Unit::Report, Unit::Messages})
-        Write_Block(u, {"**** Input Data Error No. 60 ****", "",
-                        "An error was found in the strength of soil input data when interpolating ",
-                        "to obtain values of cohesion or uniaxial compressive strength.", "",
-                        "Problem:  The depth increment between the upper and lower soil depths in a ",
-                        "          layer is zero. The depth of computation is " + Fixed(X, 3, u) + " " +
-                            Length_Label(),
-                        "", "Solution: Examine the program output file to find the depth in question",
-                        "          and correct the soil layer depth values. ", ""});
-    Record_Input_Error(60);
+    auto details = [&](Unit u) {
+        return std::vector<std::string>{
+            "An error was found in the strength of soil input data when interpolating ",
+            "to obtain values of cohesion or uniaxial compressive strength.",
+            "",
+            "Problem:  The depth increment between the upper and lower soil depths in a ",
+            "          layer is zero. The depth of computation is " + Fixed(X, 3, u) + " " + Length_Label(),
+            "",
+            "Solution: Examine the program output file to find the depth in question",
+            "          and correct the soil layer depth values. ",
+            ""};
+    };
+    Raise_Error({.kind = Error_Kind::Input,
+                 .n = 60,
+                 .details = details(Unit::Report),
+                 .blank_lines_before = 0,
+                 .message_details = details(Unit::Messages)});
 }
 
 void Raise_Interface_Pair_Error(double X, int32_t k, bool at_tip, int32_t above, int32_t below) {
     const auto& soil = Soil_Layer_Data;
     const int32_t jtop = std::clamp(k / 2, 1, LayerSlots);
     const int32_t jbot = std::clamp(k / 2 + 1, 1, LayerSlots);
-    Write_Block(Unit::Report,
-                {"", "", " ***** Runtime Error No. 30 *****", "",
-                 std::string("Error in fn_c, please report by email to ") + Support_Address, "",
-                 " X, depth argument of fn_c = " + Format_ES(X, 23, 15, Decimal_Of(Unit::Report)),
-                 " Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4= user input)",
-                 " Soil type above        = " + Format_I(above, 12), " Soil type below        = " + Format_I(below, 12),
-                 " cohesionless           = " + Format_I(2, 12), " cohesive               = " + Format_I(1, 12),
-                 " JBOT index             = " + Format_I(k, 12) +
-                     " = index number of strength value below depth in question",
-                 " At tip condition       = " + Logical_Text(at_tip) + ", T = true, F = false",
-                 " i_SoilLayer_py_Type(JBOT/2)          = " + Format_I(soil.i_SoilLayer_py_Type(jtop), 12),
-                 " i_SoilLayer_py_Type(JBOT/2+1)        = " + Format_I(soil.i_SoilLayer_py_Type(jbot), 12)});
-    Record_Runtime_Error(30);
+    Raise_Error(
+        {.kind = Error_Kind::Runtime,
+         .n = 30,
+         .details = {std::string("Error in fn_c, please report by email to ") + Support_Address, "",
+                     " X, depth argument of fn_c = " + Format_ES(X, 23, 15, Decimal_Of(Unit::Report)),
+                     " Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4= user input)",
+                     " Soil type above        = " + Format_I(above, 12),
+                     " Soil type below        = " + Format_I(below, 12), " cohesionless           = " + Format_I(2, 12),
+                     " cohesive               = " + Format_I(1, 12),
+                     " JBOT index             = " + Format_I(k, 12) +
+                         " = index number of strength value below depth in question",
+                     " At tip condition       = " + Logical_Text(at_tip) + ", T = true, F = false",
+                     " i_SoilLayer_py_Type(JBOT/2)          = " + Format_I(soil.i_SoilLayer_py_Type(jtop), 12),
+                     " i_SoilLayer_py_Type(JBOT/2+1)        = " + Format_I(soil.i_SoilLayer_py_Type(jbot), 12)},
+         .units = Error_Units::Report,
+         .heading = " ***** Runtime Error No. 30 *****"});
 }
 
 void Raise_Interface_Missing_Error(double X, bool at_tip) {
     const auto& soil = Soil_Layer_Data;
     const int32_t n = std::clamp(soil.i_Number_of_Layers, 1, LayerSlots - 1);
     const char d = Decimal_Of(Unit::Report);
-    Write_Block(Unit::Report,
-                {"", "", "Internal error in function C (undrained shear strength)", "The layer interface cannot be located",
-                 "Please contact Morvex for support", "", "Elevation             = " + Format_ES(X, 23, 15, d),
-                 "b_AtInterface         = T", "b_InMiddle            = F", "b_AtTip               = " + Logical_Text(at_tip),
-                 "b_AtNode              = T", "Layer index above     = " + Format_I(n, 12),
-                 "Layer index below     = " + Format_I(n + 1, 12),
-                 "DABS(X-XLayerBottom(KTOP))    = " + Format_ES(std::fabs(X - soil.XLayerBottom(n)), 23, 15, d),
-                 "DABS(X-XLayerTop(KBOT))    = " + Format_ES(std::fabs(X - soil.XLayerTop(n + 1)), 23, 15, d)});
-    Record_Run_Error(Runtime_Error_Id(Internal_Error_Code), Internal_Error_Code);
+    Raise_Error(
+        {.kind = Error_Kind::Internal,
+         .details = {"The layer interface cannot be located", "Please contact Morvex for support", "",
+                     "Elevation             = " + Format_ES(X, 23, 15, d), "b_AtInterface         = T",
+                     "b_InMiddle            = F", "b_AtTip               = " + Logical_Text(at_tip),
+                     "b_AtNode              = T", "Layer index above     = " + Format_I(n, 12),
+                     "Layer index below     = " + Format_I(n + 1, 12),
+                     "DABS(X-XLayerBottom(KTOP))    = " + Format_ES(std::fabs(X - soil.XLayerBottom(n)), 23, 15, d),
+                     "DABS(X-XLayerTop(KBOT))    = " + Format_ES(std::fabs(X - soil.XLayerTop(n + 1)), 23, 15, d)},
+         .units = Error_Units::Report,
+         .heading = "Internal error in function C (undrained shear strength)",
+         .blank_after_heading = false});
 }
 
 // Strength at an interface of strength points k (bottom of the layer above)
@@ -213,57 +243,81 @@ double Average_To_Depth(double X, const Profile& depth, const Profile& P, int n,
 }
 
 void Raise_Average_Strength_Error(double X, double deepest) {
-    for (Unit u : {Unit::Report, Unit::Messages}) {
+    auto details = [&](Unit u) {
         const char d = Decimal_Of(u);
-        Write_Block(u, {"**** Input Data Error No. 3 ****", "",
-                        "An error was detected that is related to an incompatibility",
-                        "between the input data defining the embedment of the pile and",
-                        "the maximum depth of the soil shear strength data.", "",
-                        "Problem:  The value for a pile station depth is " + Format_ES(X, 12, 4, d),
-                        "          This depth is " + Format_ES(X - deepest, 12, 4, d) +
-                            " below the deepest extent of the ",
-                        "          input data for soil shear strength versus depth.", "",
-                        "Solution: Please revise the input data by either extending the maximum",
-                        "          depth for soil shear strength or shorten the pile to correct",
-                        "          this problem.", ""});
-    }
-    Record_Input_Error(3);
+        return std::vector<std::string>{
+            "An error was detected that is related to an incompatibility",
+            "between the input data defining the embedment of the pile and",
+            "the maximum depth of the soil shear strength data.",
+            "",
+            "Problem:  The value for a pile station depth is " + Format_ES(X, 12, 4, d),
+            "          This depth is " + Format_ES(X - deepest, 12, 4, d) + " below the deepest extent of the ",
+            "          input data for soil shear strength versus depth.",
+            "",
+            "Solution: Please revise the input data by either extending the maximum",
+            "          depth for soil shear strength or shorten the pile to correct",
+            "          this problem.",
+            ""};
+    };
+    Raise_Error({.kind = Error_Kind::Input,
+                 .n = 3,
+                 .details = details(Unit::Report),
+                 .blank_lines_before = 0,
+                 .message_details = details(Unit::Messages)});
 }
 
 void Raise_Average_Unit_Weight_Error(double X, double) {
-    for (Unit u : {Unit::Report, Unit::Messages}) {
+    auto details = [&](Unit u) {
         const bool report = u == Unit::Report;
         std::string depth;
         if (US_Units())
-            depth = Fixed(X / 12.0, 4, u) + (report ? " feet." : " ft");
+            depth = Fixed(X / In_Per_Ft, 4, u) + (report ? " feet." : " ft");
         else
             depth = Fixed(X, 4, u) + (report ? " meters. " : " m ");
         const std::string middle1 = report ? "          This depth is below the deepest extent of the input data for"
                                            : "          The pile penetration depth is below the deepest extent of the input ";
         const std::string middle2 =
             report ? "          effective unit weight versus depth." : "          data for effective unit weight versus depth.";
-        Write_Block(u, {"", "**** Input Data Error No. 15 ****", "",
-                        "An error was encountered due to an incompatibility between the data ",
-                        "defining pile penetration depth and effective unit weights versus depth. ", "",
-                        "Problem:  The value for a pile nodal depth is " + depth, middle1, middle2, "",
-                        "Solution: Please revise the input data by either extending the maximum",
-                        "          depth for effective unit weight or shorten the length of pile",
-                        "          to be within the range of defined soil layers.", ""});
-    }
-    Record_Input_Error(15);
+        return std::vector<std::string>{"An error was encountered due to an incompatibility between the data ",
+                                        "defining pile penetration depth and effective unit weights versus depth. ",
+                                        "",
+                                        "Problem:  The value for a pile nodal depth is " + depth,
+                                        middle1,
+                                        middle2,
+                                        "",
+                                        "Solution: Please revise the input data by either extending the maximum",
+                                        "          depth for effective unit weight or shorten the length of pile",
+                                        "          to be within the range of defined soil layers.",
+                                        ""};
+    };
+    Raise_Error({.kind = Error_Kind::Input,
+                 .n = 15,
+                 .details = details(Unit::Report),
+                 .blank_lines_before = 1,
+                 .message_details = details(Unit::Messages)});
 }
 
 }  // namespace
 
 int32_t Soil_Interface_Kind(int32_t l, double strength) {
-    const std::string w = PY_Model_Word(l);
-    if (w == "SoftClay" || w == "StfClyBW" || w == "StfClyAW" || w == "StfClyAK" || w == "SoftClyJ") return 1;
-    if (w == "Cem Silt") return strength > 0.0 ? 1 : 2;
-    if (w == "Sand" || w == "API Sand" || w == "Liq Sand" || w == "KS Loess") return 2;
-    if (w == "WeakRock" || w == "Vuggy LS" || w == "MassRock") return 3;
-    if (w == "User p-y") return 4;
-    if (w == "Elast SG") return 5;
-    return 0;
+    switch (Soil_Model_Of_Layer(l)) {
+        case Soil_Soft_Clay:
+        case Soil_Stiff_Clay_Free_Water:
+        case Soil_Stiff_Clay_No_Free_Water:
+        case Soil_Stiff_Clay_No_Free_Water_k:
+        case Soil_Soft_Clay_J: return 1;
+        case Soil_Cemented_Silt: return strength > 0.0 ? 1 : 2;
+        case Soil_Sand:
+        case Soil_API_Sand:
+        case Soil_Liquefied_Sand:
+        case Soil_Loess: return 2;
+        case Soil_Weak_Rock:
+        case Soil_Vuggy_Limestone:
+        case Soil_Massive_Rock: return 3;
+        case Soil_User_PY: return 4;
+        case Soil_Elastic_Subgrade: return 5;
+        default: return 0;
+    }
 }
 
 double fn_Cu_at_Depth_X(double X) {

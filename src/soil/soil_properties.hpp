@@ -34,7 +34,7 @@ double fn_Gamma_Avg_to_Depth_X(double X);
 double fn_Table10_Interpolate(double a, double b, const std::array<double, 10>& S, const std::array<double, 10>& R);
 
 // Soil kind of layer l at an interface: 1 cohesive, 2 cohesionless, 3 rock,
-// 4 user input, 5 elastic subgrade, 0 other; "Cem Silt" is cohesive when its
+// 4 user input, 5 elastic subgrade, 0 other; cemented silt is cohesive when its
 // strength value at the interface is above 0.
 int32_t Soil_Interface_Kind(int32_t l, double strength);
 

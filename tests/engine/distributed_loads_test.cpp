@@ -1,5 +1,5 @@
 // Nodal distributed loads: a profile averaged over each node's tributary length.
-#include "engine/distributed_loads.hpp"
+#include "engine/model/pile_queries.hpp"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/model/records.hpp"
-#include "engine/unit_labels.hpp"
+#include "engine/model/unit_labels.hpp"
 #include "test_support.hpp"
 
 namespace torvi {

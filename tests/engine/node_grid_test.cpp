@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/model/pile_queries.hpp"
 #include "solver_fixture.hpp"
 
 namespace torvi {

@@ -8,9 +8,9 @@
 
 #include "engine/load_case_loop.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_labels.hpp"
 #include "engine/node_grid.hpp"
 #include "engine/output/run_units.hpp"
-#include "engine/unit_labels.hpp"
 
 namespace torvi::test {
 

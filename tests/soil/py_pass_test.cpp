@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/model/codes.hpp"
 #include "engine/model/records.hpp"
 
 namespace torvi {
@@ -33,14 +34,32 @@ protected:
     static bool Below_Rock(int l) { return Is_True(Soil_Layer_Data.ib_LayerBelowRock(l)); }
 };
 
-TEST_F(PY_Pass, ModelWordsOfTheLayers) {
-    Set_Layers({1, 6, 18, 19});
-    EXPECT_EQ(PY_Model_Word(1), "SoftClay");
-    EXPECT_EQ(PY_Model_Word(2), "API Sand");
-    EXPECT_EQ(PY_Model_Word(3), "Frz Soil");
-    EXPECT_EQ(PY_Model_Word(4), "Undefined");
-    Soil_Layer_Data.i_SoilLayer_py_Type(1) = 0;
-    EXPECT_EQ(PY_Model_Word(1), "");
+// The layer's code picks its routine: an elastic subgrade layer gets the
+// secant k b of its straight line, a code without a model leaves the modulus.
+TEST_F(PY_Pass, LayerCodeSelectsItsRoutine) {
+    const struct {
+        int code;
+        double expected;
+    } cases[] = {{Soil_Elastic_Subgrade, 100.0 * 24.0}, {Soil_Frozen, 7.0}, {19, 7.0}, {0, 7.0}, {21, 7.0}};
+    for (const auto& c : cases) {
+        Reset_All_Records();
+        auto& soil = Soil_Layer_Data;
+        soil.i_Number_of_Layers = 1;
+        soil.i_SoilLayer_py_Type(1) = c.code;
+        auto& prof = Soil_Property_Profile;
+        prof.X_Profile(1) = 0.0, prof.X_Profile(2) = 100.0;
+        prof.Elastic_k_Profile(1) = prof.Elastic_k_Profile(2) = 100.0;
+        Pile_Property_Table.NumPropPoints = 1;
+        Pile_Property_Table.WidthPropPoint(1) = 24.0;
+        auto& nd = Pile_Node_Data;
+        nd.NumNodes = 1;
+        nd.XNode(1) = nd.XVertNode(1) = 10.0;
+        nd.EsNode(1) = 7.0;
+        Pile_Solution_State.i_pyFirst = Pile_Solution_State.i_pyLast = 1;
+        Compute_PY_Layer(1);
+        EXPECT_DOUBLE_EQ(nd.EsNode(1), c.expected) << "code " << c.code;
+        EXPECT_EQ(Run_Status.i_Error_Code, 0);
+    }
 }
 
 TEST_F(PY_Pass, LayersBelowRockAreFlagged) {

@@ -15,5 +15,6 @@ inline constexpr double Cu_In_Per_Cu_Ft = In_Per_Ft * In_Per_Ft * In_Per_Ft;  //
 inline constexpr double Lb_Per_Kip = 1000.0;
 inline constexpr double Mm_Per_M = 1000.0;
 inline constexpr double M_Per_In = 0.0254;
+inline constexpr double N_Per_Lb = 4.4482216152605;  // the pound-force
 
 }  // namespace torvi

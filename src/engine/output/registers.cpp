@@ -10,12 +10,16 @@ namespace torvi {
 std::string Input_Error_Id(int n) { return "INP" + Format_I(n, 5, 5); }
 std::string Runtime_Error_Id(int n) { return "RUN" + Format_I(n, 5, 5); }
 
+namespace {
+constexpr int Input_Error_Empty_File = 25;
+}  // namespace
+
 void Record_Run_Error(const std::string& id, int32_t code) {
-    if (code >= 1 && code <= 199) {
+    if (code > 0 && code < Runtime_Error_Base) {
         Write_Empty_Lines(Unit::Report, 2);
         Write_Line(Unit::Report, "Torvi ended prematurely due to input error number " + id);
     }
-    if (code == 125) {
+    if (code == Input_Error_Base + Input_Error_Empty_File) {
         Write_Block(Unit::Report, {"", "**** Input Data Error No. 25 ****", "",
                                    "Length of input file is 0 bytes. No analysis can be performed."});
     }
@@ -27,19 +31,23 @@ void Raise_Error(const Error_Block& b) {
     const std::string heading = !b.heading.empty() ? b.heading
                                 : input            ? "**** Input Data Error No. " + std::to_string(b.n) + " ****"
                                                    : "**** Runtime Error No. " + std::to_string(b.n) + " ****";
-    auto write = [&](Unit u, const std::vector<std::string>& details) {
-        Write_Empty_Lines(u, b.blank_lines_before);
+    auto write = [&](Unit u, const std::vector<std::string>& details, bool bare) {
+        Write_Empty_Lines(u, bare ? 0 : b.blank_lines_before);
         Write_Line(u, heading);
-        if (b.blank_after_heading) Write_Line(u, "");
+        if (b.blank_after_heading && !bare) Write_Line(u, "");
         for (const auto& l : details) Write_Line(u, l);
     };
-    if (b.units != Error_Units::Report) write(Unit::Messages, b.message_details.empty() ? b.details : b.message_details);
-    if (b.units != Error_Units::Messages) write(Unit::Report, b.details);
-    if (input)
-        Record_Input_Error(b.n);
-    else
-        Record_Runtime_Error(b.n);
+    if (b.units != Error_Units::Report)
+        write(Unit::Messages, b.message_details.empty() ? b.details : b.message_details, b.bare_message_heading);
+    if (b.units != Error_Units::Messages) write(Unit::Report, b.details, false);
+    switch (b.kind) {
+        case Error_Kind::Input: Record_Input_Error(b.n); break;
+        case Error_Kind::Runtime: Record_Runtime_Error(b.n); break;
+        case Error_Kind::Internal: Raise_Internal_Error(); break;
+    }
 }
+
+void Raise_Internal_Error() { Record_Run_Error(Runtime_Error_Id(Internal_Error_Code), Internal_Error_Code); }
 
 void Raise_Input_Error(int n, const std::vector<std::string>& details) {
     Raise_Error({.kind = Error_Kind::Input, .n = n, .details = details});

@@ -26,8 +26,9 @@ std::string Runtime_Error_Id(int n);  // "RUN00011"
 void Raise_Input_Error(int n, const std::vector<std::string>& details);
 void Raise_Runtime_Error(int n, const std::vector<std::string>& details);
 
-// The blocks whose form differs from the standard one.
-enum class Error_Kind { Input, Runtime };
+// The blocks whose form differs from the standard one. An internal error
+// records Internal_Error_Code; its n is not used.
+enum class Error_Kind { Input, Runtime, Internal };
 enum class Error_Units { Both, Report, Messages };
 struct Error_Block {
     Error_Kind kind = Error_Kind::Input;
@@ -38,8 +39,13 @@ struct Error_Block {
     std::string heading = {};                       // empty: the standard heading
     bool blank_after_heading = true;
     std::vector<std::string> message_details = {};  // the message file's lines, where they differ
+    bool bare_message_heading = false;              // the message file's heading without empty lines around it
 };
 void Raise_Error(const Error_Block& block);
+
+// A limit passed that the checks before it should have caught: the run ends
+// with Internal_Error_Code and no block.
+void Raise_Internal_Error();
 
 // Records an error whose block is written elsewhere (or nowhere): writes the
 // premature-end line for input errors (and the size block of input error 25)

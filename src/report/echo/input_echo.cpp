@@ -3,18 +3,16 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "engine/model/codes.hpp"
+#include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
 #include "engine/output/registers.hpp"
 
 namespace torvi {
 
 namespace {
-
-void Write_To_Messages_Then_Report(std::initializer_list<std::string> lines) {
-    Write_Block(Unit::Messages, lines);
-    Write_Block(Unit::Report, lines);
-}
 
 // The count as a whole number, held within what an integer field can show.
 int64_t Whole_Cycles(double cycles) {
@@ -27,15 +25,21 @@ int64_t Whole_Cycles(double cycles) {
 void Check_Cycle_Range() {
     const double c = Analysis_Option_Values.NumberOfCycles;
     if (!(c < 2.0 || c > 5000.0)) return;
-    for (Unit u : {Unit::Messages, Unit::Report})
-        Write_Block(u, {"", "", "**** Input Data Error No. 28 ****", "",
-                        "Problem:  Cyclic loading type was specified and the number of cycles of loading",
-                        "are outside the valid range of 2 to 5,000.", "",
-                        "Solution:  Either correct the number of cycles of loading to be within 2 to 5,000.",
-                        "or specify static loading.",
-                        Out_Line(Decimal_Of(u)).A("Number of cycles of loading = ").I(Whole_Cycles(c), 0).Str(), "",
-                        ""});
-    Record_Run_Error("INP00028", 128);
+    auto details = [&](Unit u) {
+        return std::vector<std::string>{
+            "Problem:  Cyclic loading type was specified and the number of cycles of loading",
+            "are outside the valid range of 2 to 5,000.",
+            "",
+            "Solution:  Either correct the number of cycles of loading to be within 2 to 5,000.",
+            "or specify static loading.",
+            Out_Line(Decimal_Of(u)).A("Number of cycles of loading = ").I(Whole_Cycles(c), 0).Str(),
+            "",
+            ""};
+    };
+    Raise_Error({.kind = Error_Kind::Input,
+                 .n = 28,
+                 .details = details(Unit::Report),
+                 .message_details = details(Unit::Messages)});
 }
 
 // Input error 50: the curve must start at zero displacement and its
@@ -50,13 +54,13 @@ void Check_Tip_Shear_Curve() {
             if (t.Tip_Shear_Displacement(i - 1) >= t.Tip_Shear_Displacement(i)) bad = i;
     }
     if (bad == 0) return;
-    Write_To_Messages_Then_Report(
-        {"**** Input Data Error No. 50 ****", "",
-         "Problem:   The input data for shear resistance at the pile tip appears to be in ",
-         "           error at point " + Format_I(bad, 0) + ".", "",
-         "Solution:  Check that the first point is (0,0) and that the x-values sucessively ",
-         "           increase in deflection and magnitude."});
-    Record_Run_Error("INP00050", 150);
+    Raise_Error({.kind = Error_Kind::Input,
+                 .n = 50,
+                 .details = {"Problem:   The input data for shear resistance at the pile tip appears to be in ",
+                             "           error at point " + Format_I(bad, 0) + ".", "",
+                             "Solution:  Check that the first point is (0,0) and that the x-values sucessively ",
+                             "           increase in deflection and magnitude."},
+                 .blank_lines_before = 0});
 }
 
 // Input errors 29 and 30: every requested depth must lie between the ground
@@ -77,29 +81,40 @@ void Check_PY_Output_Depths() {
             p.i_PrintPYCurves = 1;
         } else if (x > tip) {
             const std::string depth_unit = Trim_Right(Unit_Labels.Lbl_Depth);
-            for (Unit u : {Unit::Messages, Unit::Report})
-                Write_Block(u, {"**** Input Data Error No. 30 ****", "", "",
-                                "Problem:  Printing of a p-y curve was specified below the pile tip.", "", "",
-                                "Solution:  Specify printing depths only for depths above the pile tip.", "", "",
-                                Out_Line(Decimal_Of(u))
-                                    .A("Input Point ")
-                                    .I(k, 0)
-                                    .A(" at ")
-                                    .F(x, 0, 2)
-                                    .A(" " + depth_unit + " was not printed because it is below the pile tip.")
-                                    .Str()});
-            Record_Run_Error("INP00030", 130);
+            auto details = [&](Unit u) {
+                return std::vector<std::string>{
+                    "",
+                    "Problem:  Printing of a p-y curve was specified below the pile tip.",
+                    "",
+                    "",
+                    "Solution:  Specify printing depths only for depths above the pile tip.",
+                    "",
+                    "",
+                    Out_Line(Decimal_Of(u))
+                        .A("Input Point ")
+                        .I(k, 0)
+                        .A(" at ")
+                        .F(x, 0, 2)
+                        .A(" " + depth_unit + " was not printed because it is below the pile tip.")
+                        .Str()};
+            };
+            Raise_Error({.kind = Error_Kind::Input,
+                         .n = 30,
+                         .details = details(Unit::Report),
+                         .blank_lines_before = 0,
+                         .message_details = details(Unit::Messages)});
             return;
         } else if (x < ground || x < 0.0) {
-            Write_Block(Unit::Messages, {"**** Input Data Error No. 29 ****", "",
-                                         "Problem:  A depth above the ground surface was specified for the printing",
-                                         "of a p-y curve.", "",
-                                         "Solution:  Specify a depth between the ground surface and pile tip.", ""});
-            Write_Block(Unit::Report, {"**** Input Data Error No. 29 ****", "",
-                                       "Problem:  A depth above the ground surface was specified for the printing ",
-                                       "          of a p-y curve.", "",
-                                       "Solution: Specify a depth between the ground surface and pile tip.", ""});
-            Record_Run_Error("INP00029", 129);
+            Raise_Error(
+                {.kind = Error_Kind::Input,
+                 .n = 29,
+                 .details = {"Problem:  A depth above the ground surface was specified for the printing ",
+                             "          of a p-y curve.", "",
+                             "Solution: Specify a depth between the ground surface and pile tip.", ""},
+                 .blank_lines_before = 0,
+                 .message_details = {"Problem:  A depth above the ground surface was specified for the printing",
+                                     "of a p-y curve.", "",
+                                     "Solution:  Specify a depth between the ground surface and pile tip.", ""}});
             return;
         }
         // A depth that is no number is dropped without a message.
@@ -112,17 +127,22 @@ bool PY_Multipliers_Start_In_The_Ground() {
     const double ground = Pile_Property_Table.XGroundSurface;
     const double first = PY_Multiplier_Table.X_PY_Multiplier(1);
     if (!(ground > first)) return true;
-    for (Unit u : {Unit::Messages, Unit::Report}) {
+    auto details = [&](Unit u) {
         const char d = Decimal_Of(u);
-        Write_Block(u, {"**** Input Data Error No. 21 ****", "",
-                        "Problem:  The depth for the first data for p-multipliers is ",
-                        "          located at " + Format_ES(first, 12, 4, d) + " below the top of the pile.",
-                        "          The ground surface is located at " + Format_ES(ground, 12, 4, d) + ".",
-                        "Solution: Correct the input data so that the first depth for ",
-                        "          the p-multiplier data is the same as the elevation as the ",
-                        "          ground surface.", ""});
-    }
-    Record_Run_Error("INP00021", 121);
+        return std::vector<std::string>{
+            "Problem:  The depth for the first data for p-multipliers is ",
+            "          located at " + Format_ES(first, 12, 4, d) + " below the top of the pile.",
+            "          The ground surface is located at " + Format_ES(ground, 12, 4, d) + ".",
+            "Solution: Correct the input data so that the first depth for ",
+            "          the p-multiplier data is the same as the elevation as the ",
+            "          ground surface.",
+            ""};
+    };
+    Raise_Error({.kind = Error_Kind::Input,
+                 .n = 21,
+                 .details = details(Unit::Report),
+                 .blank_lines_before = 0,
+                 .message_details = details(Unit::Messages)});
     return false;
 }
 
@@ -130,12 +150,12 @@ bool PY_Multipliers_Start_In_The_Ground() {
 bool Enough_Cycles() {
     const double c = Analysis_Option_Values.NumberOfCycles;
     if (!(c < 2.0)) return true;
-    for (Unit u : {Unit::Messages, Unit::Report})
-        Write_Block(u, {"**** Input Data Error No. 22 ****", "",
-                        "Loading was specified as cyclic, but the number of cycles of ",
-                        "loading was specified as " + Format_I(Whole_Cycles(c), 12) + " (must range from 2 to 5000).",
-                        ""});
-    Record_Run_Error("INP00022", 122);
+    Raise_Error(
+        {.kind = Error_Kind::Input,
+         .n = 22,
+         .details = {"Loading was specified as cyclic, but the number of cycles of ",
+                     "loading was specified as " + Format_I(Whole_Cycles(c), 12) + " (must range from 2 to 5000).", ""},
+         .blank_lines_before = 0});
     return false;
 }
 
@@ -145,11 +165,11 @@ bool Enough_Cycles() {
 // the echo; a chapter's own error does not stop the chapters after it, while
 // a failed closing check ends the echo at once.
 void Write_Input_Echo() {
-    Engine_Globals.PI = 3.141592653589793;
+    Engine_Globals.PI = Pi;
     Write_Line(Unit::Messages, "Output of input data begun");
     Write_Line(Unit::Messages, "");
     const auto& o = Run_Options;
-    const bool section_only = o.i_Analysis_Type == o.i_Analysis_EI_Only;
+    const bool section_only = o.i_Analysis_Type == Analysis_EI_Only;
     if (!section_only) {
         if (Is_True(o.ib_LoadingCyclic)) Check_Cycle_Range();
         if (Is_True(o.ib_UseTipShear)) Check_Tip_Shear_Curve();

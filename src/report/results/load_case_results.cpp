@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/distributed_loads.hpp"
 #include "engine/model/input_records.hpp"
+#include "engine/model/pile_queries.hpp"
 #include "engine/model/run_records.hpp"
 #include "engine/model/solution_records.hpp"
 #include "engine/node_response.hpp"

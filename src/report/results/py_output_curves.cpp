@@ -3,8 +3,8 @@
 // curves of the depths that fall in it, then the node grid is rebuilt.
 #include <algorithm>
 
+#include "engine/model/pile_queries.hpp"
 #include "engine/model/records.hpp"
-#include "engine/node_grid.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "report/results/results_report.hpp"

@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "engine/model/codes.hpp"
+#include "engine/model/constants.hpp"
 #include "engine/model/input_records.hpp"
 #include "engine/model/solution_records.hpp"
 #include "engine/output/report_primitives.hpp"
@@ -88,8 +90,8 @@ std::string Load_Label(int which, int32_t type, int32_t units) {
     static const char* const load1_si[5] = {"V, kN     ", "V, kN     ", "V, kN     ", "y, m      ", "y, m      "};
     static const char* const load2_us[5] = {" M, in-lb ", "  S, rad  ", "R, in-lb/r", " M, in-lb ", "  S, rad  "};
     static const char* const load2_si[5] = {"  M, kN-m ", "  S, rad  ", " R, kN-m/r", "  M, kN-m ", "  S, rad  "};
-    if (type < 1 || type > 5) return std::string(10, ' ');  // keeps the row aligned
-    const bool us = units == 1;
+    if (!Is_Pile_Head_Condition(type)) return std::string(10, ' ');  // keeps the row aligned
+    const bool us = units == Units_US;
     if (which == 1) return (us ? load1_us : load1_si)[type - 1];
     return (us ? load2_us : load2_si)[type - 1];
 }
@@ -98,7 +100,7 @@ void Write_Summary_Row(const Summary_Layout& L, int32_t k) {
     const auto& load = Pile_Head_Loading;
     const auto& r = Load_Case_Summary;
     const int32_t units = Run_Options.IUNITS;
-    const bool labelled = units == 1 || units == 2;
+    const bool labelled = units == Units_US || units == Units_SI;
     const int32_t type = Pile_Solution_State.i_Current_Load_Type;
     for (int j = 0; j < Summary_Columns; ++j) {
         const int32_t code = L.codes[j];
@@ -129,13 +131,13 @@ void Write_Summary_Row(const Summary_Layout& L, int32_t k) {
 void Write_Legend(int32_t units) {
     Write_Text_Line("Definitions of Pile-head Loading Conditions:");
     Write_Blank_Line();
-    if (units == 1) {
+    if (units == Units_US) {
         Write_Text_Line("Load Type 1: Load 1 = Shear, V, lbs, and Load 2 = Moment, M, in-lbs");
         Write_Text_Line("Load Type 2: Load 1 = Shear, V, lbs, and Load 2 = Slope, S, radians");
         Write_Text_Line("Load Type 3: Load 1 = Shear, V, lbs, and Load 2 = Rot. Stiffness, R, in-lbs/rad.");
         Write_Text_Line("Load Type 4: Load 1 = Top Deflection, y, inches, and Load 2 = Moment, M, in-lbs");
         Write_Text_Line("Load Type 5: Load 1 = Top Deflection, y, inches, and Load 2 = Slope, S, radians");
-    } else if (units == 2) {
+    } else if (units == Units_SI) {
         Write_Text_Line("Load Type 1: Load 1 = Shear, V, kN, and Load 2 = Moment, M, kN-m ");
         Write_Text_Line("Load Type 2: Load 1 = Shear, V, kN, and Load 2 = Slope, S, radians");
         Write_Text_Line("Load Type 3: Load 1 = Shear, V, kN, and Load 2 = Rot. Stiffness, R, kN-m/rad.");
@@ -152,22 +154,22 @@ void Write_Legend(int32_t units) {
 
 void Write_LRFD_Header(bool narrow, int32_t units) {
     if (narrow) {
-        if (units == 1 || units == 2) {
+        if (units == Units_US || units == Units_SI) {
             Write_Text_Line("                         Maximum        Maximum                 ");
             Write_Text_Line("Load     Pile-head       Moment          Shear        Pile-Head ");
             Write_Text_Line("Case    Deflection       in Pile        in Pile       Rotation  ");
-            Write_Text_Line(units == 1 ? " No.      inches         in-lbs           lbs          radians  "
-                                       : " No.      meters          kN-m            kN           radians  ");
+            Write_Text_Line(units == Units_US ? " No.      inches         in-lbs           lbs          radians  "
+                                              : " No.      meters          kN-m            kN           radians  ");
         }
         Write_Text_Line("----   ------------   ------------   ------------   ------------");
         return;
     }
-    if (units == 1) {
+    if (units == Units_US) {
         Write_Text_Line("                                                                          Maximum        Maximum                    ");
         Write_Text_Line("Load     Pile-head       Pile-head        Axial        Pile-head          Moment          Shear          Pile-Head  ");
         Write_Text_Line("Case       Shear           Moment        Loading       Deflection         in Pile        in Pile         Rotation   ");
         Write_Text_Line(" No.        lbs            in-lbs          lbs           inches            in-lbs          lbs            radians   ");
-    } else if (units == 2) {
+    } else if (units == Units_SI) {
         Write_Text_Line("                                                                          Maximum        Maximum                    ");
         Write_Text_Line("Load     Pile-head       Pile-head        Axial         Pile-head         Moment          Shear          Pile-Head  ");
         Write_Text_Line("Case       Shear           Moment        Loading        Deflection        in Pile        in Pile         Rotation   ");
@@ -256,15 +258,15 @@ void Write_Results_Summary() {
         Write_Legend(units);
         Write_Header_Line(L, 0);
         Write_Header_Line(L, 1);
-        if (units == 1) Write_Header_Line(L, 2);
-        if (units == 2) Write_Header_Line(L, 3);
+        if (units == Units_US) Write_Header_Line(L, 2);
+        if (units == Units_SI) Write_Header_Line(L, 3);
         Write_Header_Line(L, 4);
     }
 
     // Every case has a summary slot; a count beyond them is never read past.
     const int32_t cases = load.NumLoadCases < MaxCaseSlots ? load.NumLoadCases : MaxCaseSlots;
     for (int32_t k = 1; k <= cases; ++k) {
-        Pile_Solution_State.i_Current_Load_Type = lrfd ? 1 : load.i_LoadType(k);
+        Pile_Solution_State.i_Current_Load_Type = lrfd ? Head_Shear_Moment : load.i_LoadType(k);
         if (lrfd)
             Write_LRFD_Row(narrow, k);
         else
@@ -275,9 +277,9 @@ void Write_Results_Summary() {
         if (std::fabs(r.TopRotation(k)) > std::fabs(MaxTopRotation)) MaxTopRotation = r.TopRotation(k);
     }
 
-    const std::string label = units == 1
-        ? "Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)"
-        : "Line 13: TopV(kN),  TopY(m),  Max Moment(kN-m),   Max Shear(kN),  Rotation(rad)";
+    const std::string label = units == Units_US
+                                  ? "Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)"
+                                  : "Line 13: TopV(kN),  TopY(m),  Max Moment(kN-m),   Max Shear(kN),  Rotation(rad)";
     for (int32_t k = 1; k <= cases; ++k)
         Write_Plot_Record(Out_Line()
                               .ES(r.TopV(k), 15, 7)
@@ -287,13 +289,13 @@ void Write_Results_Summary() {
                               .ES(r.TopRotation(k), 15, 7),
                           label);
 
-    if (units == 1 || units == 2) {
+    if (units == Units_US || units == Units_SI) {
         Write_Empty_Lines(Unit::Report, 2);
         Write_Text_Line("Maximum pile-head deflection = " + Inline_F(MaxTopY, 15, 10) +
-                        (units == 1 ? " inches" : " meters"));
+                        (units == Units_US ? " inches" : " meters"));
     }
-    Write_Text_Line("Maximum pile-head rotation   = " + Inline_F(MaxTopRotation, 15, 10) + " radians = " +
-                    Inline_F(MaxTopRotation * 180.0 / 3.141592654, 15, 6) + " deg. ");
+    Write_Text_Line("Maximum pile-head rotation   = " + Inline_F(MaxTopRotation, 15, 10) +
+                    " radians = " + Inline_F(MaxTopRotation * Deg_Per_Rad, 15, 6) + " deg. ");
 
     if (lrfd) Write_LRFD_Chapter();
 }

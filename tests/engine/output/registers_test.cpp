@@ -37,6 +37,37 @@ TEST_F(Registers, EmptyInputErrorAddsItsSizeBlock) {
     EXPECT_EQ(Runtime_Error_Id(11), "RUN00011");
 }
 
+TEST_F(Registers, ErrorBlockFormsAreWrittenAsAsked) {
+    Unit_Stream(Unit::Messages).Open_Memory();
+    Raise_Error({.kind = Error_Kind::Runtime,
+                 .n = 9,
+                 .details = {"a", ""},
+                 .message_details = {"m"},
+                 .bare_message_heading = true});
+    EXPECT_EQ(Report(), "\n\n**** Runtime Error No. 9 ****\n\na\n\n");
+    EXPECT_EQ(Unit_Stream(Unit::Messages).Memory_Text(), "**** Runtime Error No. 9 ****\nm\n");
+    EXPECT_EQ(Run_Status.i_Error_Code, 209);
+
+    // An internal error with a report-only block of its own heading.
+    Unit_Stream(Unit::Report).Open_Memory();
+    Unit_Stream(Unit::Messages).Open_Memory();
+    Raise_Error({.kind = Error_Kind::Internal,
+                 .details = {"d"},
+                 .blank_lines_before = 1,
+                 .units = Error_Units::Report,
+                 .heading = "Internal",
+                 .blank_after_heading = false});
+    EXPECT_EQ(Report(), "\nInternal\nd\n");
+    EXPECT_EQ(Unit_Stream(Unit::Messages).Memory_Text(), "");
+    EXPECT_EQ(Run_Status.i_Error_Code, Internal_Error_Code);
+
+    Reset_All_Records();
+    Unit_Stream(Unit::Report).Open_Memory();
+    Raise_Internal_Error();
+    EXPECT_EQ(Report(), "");
+    EXPECT_EQ(Run_Status.i_Error_Code, Internal_Error_Code);
+}
+
 TEST_F(Registers, WarningsAreCountedPerNumberWithTheLatestOccurrenceListed) {
     for (int i = 0; i < 3; ++i) Register_Warning(-302);
     auto& reg = Warning_Register;

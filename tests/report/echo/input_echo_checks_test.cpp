@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/model/records.hpp"
+#include "engine/model/unit_labels.hpp"
 #include "engine/output/run_units.hpp"
-#include "engine/unit_labels.hpp"
 #include "report/echo/input_echo.hpp"
 
 namespace torvi {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/model/records.hpp"
+#include "engine/model/unit_labels.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
-#include "engine/unit_labels.hpp"
 #include "test_support.hpp"
 
 namespace torvi::test {

@@ -1,4 +1,4 @@
-#include "engine/platform.hpp"
+#include "engine/output/platform.hpp"
 
 #include <chrono>
 #include <ctime>

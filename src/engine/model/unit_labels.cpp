@@ -1,4 +1,4 @@
-#include "engine/unit_labels.hpp"
+#include "engine/model/unit_labels.hpp"
 
 #include "engine/model/run_records.hpp"
 

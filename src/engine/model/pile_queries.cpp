@@ -1,0 +1,254 @@
+#include "engine/model/pile_queries.hpp"
+
+#include <algorithm>
+
+#include "engine/model/codes.hpp"
+#include "engine/model/constants.hpp"
+#include "engine/model/records.hpp"
+
+namespace torvi {
+
+namespace {
+
+// Area under profile k between the ends of the tributary length of depth x.
+double Tributary_Load_Area(double x, int32_t k) {
+    const auto& p = Distributed_Load_Profiles;
+    if (k < 0 || k > MaxLoadCases) return 0.0;
+    // The profile holds at most MaxDistLoadPoints points; more are never read.
+    const int N = std::min(p.NumDistLoadPoints(k), MaxDistLoadPoints);
+    if (N < 1) return 0.0;
+    const double h = Pile_Node_Data.PileIncrement;
+    const double length = Pile_Geometry_Data.PileLength;
+    auto X = [&](int j) { return p.XDistLoad(j, k); };
+    auto q = [&](int j) { return p.DistLoad(j, k); };
+    auto interpolate = [&](int j, double at) {  // between points j - 1 and j
+        return q(j - 1) + (q(j) - q(j - 1)) * (at - X(j - 1)) / (X(j) - X(j - 1));
+    };
+
+    double a = std::max(0.0, x - h / 2);
+    double b = std::min(length, x + h / 2);
+    if (X(1) >= b || a > X(N)) return 0.0;
+
+    // Upper end.
+    int l = N;
+    for (int j = 1; j <= N; ++j)
+        if (X(j) >= a) {
+            l = j;
+            break;
+        }
+    double t = q(l);
+    if (l >= 2 && X(l - 1) < a && a < X(l)) t = interpolate(l, a);
+    if (a < X(1) && X(1) < b) {
+        a = X(1);
+        l = 1;
+        t = q(1);
+    }
+    if (l < N && a == X(l) && X(l + 1) == X(l)) {  // a step in the profile: the value below it
+        l = l + 1;
+        t = q(l);
+    }
+
+    // Lower end.
+    int v = N;
+    for (int j = 1; j <= N; ++j)
+        if (X(j) >= b) {
+            v = j;
+            break;
+        }
+    double d = q(v);
+    if (v > 1 && X(v - 1) < b && b < X(v)) d = interpolate(v, b);
+    if (b > X(N)) {
+        b = X(N);
+        v = N;
+        d = q(N);
+    }
+
+    if (v < l) return 0.0;
+    if (v == l) return 0.5 * (b - a) * (t + d);
+    if (v == l + 1) return 0.5 * ((X(l) - a) * (t + q(l)) + (q(l) + d) * (b - X(l)));
+    double F = 0.5 * (X(l) - a) * (t + q(l));
+    for (int j = l; j <= v - 2; ++j) F += 0.5 * (X(j + 1) - X(j)) * (q(j) + q(j + 1));
+    return F + 0.5 * (b - X(v - 1)) * (q(v - 1) + d);
+}
+
+}  // namespace
+
+void Assign_Nodes_To_Sections(int32_t n) {
+    auto& map = Pile_Section_Map;
+    const int S = map.i_Number_of_Sections;
+    if (n > MaxNodes) n = MaxNodes;
+    if (S == 1) {
+        map.i_SectionOfNode.Fill(1);
+        map.i_TopNodeInSection(1) = 1;
+        map.i_BottomNodeInSection(1) = n;
+        return;
+    }
+    if (S < 1 || S > MaxSections) return;
+    map.i_SectionOfNode(1) = 1;
+    const auto& xp = Pile_Property_Table.XPropPoint;
+    for (int i = 2; i <= n; ++i)
+        for (int s = 1; s <= S; ++s)
+            if (xp(2 * s - 1) < Pile_Node_Data.XNode(i) && Pile_Node_Data.XNode(i) <= xp(2 * s)) map.i_SectionOfNode(i) = s;
+    map.i_TopNodeInSection(1) = 1;
+    map.i_BottomNodeInSection(S) = n;
+    for (int s = 2; s <= S; ++s)
+        for (int j = 1; j <= n; ++j)
+            if (map.i_SectionOfNode(j) == s) {
+                map.i_TopNodeInSection(s) = j;
+                break;
+            }
+    if (n - 1 >= 2)
+        for (int s = 1; s <= S - 1; ++s)
+            for (int j = 2; j <= n - 1; ++j)
+                if (map.i_SectionOfNode(j) == s && map.i_SectionOfNode(j + 1) != s) {
+                    map.i_BottomNodeInSection(s) = j;
+                    break;
+                }
+}
+
+void Compute_Line_Coefficients(double xa, double xb, double va, double vb, double& slope, double& intercept) {
+    if (va == vb) {
+        slope = 0.0;
+        intercept = va;
+        return;
+    }
+    slope = (vb - va) / (xb - xa);
+    intercept = vb - slope * xb;
+}
+
+void Compute_Pile_Properties_at_Depth_X(double x) {
+    const auto& t = Pile_Property_Table;
+    auto& r = Pile_Properties_At_Depth;
+    const int N = std::min(t.NumPropPoints, MaxPilePropertyPoints);
+    if (N < 1) {
+        // No property table: nothing to look up.
+        r.WidthAtX = r.IAtX = r.AreaAtX = r.EIAtX = 0.0;
+        return;
+    }
+    auto take_point = [&](int p) {
+        r.WidthAtX = t.WidthPropPoint(p);
+        r.IAtX = t.IPropPoint(p);
+        r.AreaAtX = t.AreaPropPoint(p);
+        r.EIAtX = t.EPropPoint(p) * t.IPropPoint(p);
+    };
+    int k = 0;
+    for (int j = 2; j <= N; ++j)
+        if (t.XPropPoint(j) >= x) {
+            k = j;
+            break;
+        }
+    if (k == 0 || x == t.XPropPoint(N)) {
+        take_point(N);
+        return;
+    }
+    if (x == t.XPropPoint(k)) {
+        take_point(k);
+        return;
+    }
+
+    const double xa = t.XPropPoint(k - 1);
+    const double xb = t.XPropPoint(k);
+    auto interpolate = [&](double va, double vb) { return va + (vb - va) / (xb - xa) * (x - xa); };
+    r.WidthAtX = interpolate(t.WidthPropPoint(k - 1), t.WidthPropPoint(k));
+    r.Dim2AtX = interpolate(t.Dim2PropPoint(k - 1), t.Dim2PropPoint(k));
+    r.EIAtX = interpolate(t.EPropPoint(k - 1) * t.IPropPoint(k - 1), t.EPropPoint(k) * t.IPropPoint(k));
+    r.AreaAtX = interpolate(t.AreaPropPoint(k - 1), t.AreaPropPoint(k));
+    r.IAtX = interpolate(t.IPropPoint(k - 1), t.IPropPoint(k));
+
+    const int s = k / 2;
+    if (s < 1 || s > MaxSections) return;
+    const auto& sec = Pile_Section_Data(s);
+    if (!Is_Elastic_Section_Type(sec.i_Section_Type)) return;
+
+    const double E = sec.Elas_E;
+    double ei_slope, ei_icpt, b_slope, b_icpt, d_slope, d_icpt;
+    Compute_Line_Coefficients(xa, xb, E * sec.Elas_I_Top, E * sec.Elas_I_Bottom, ei_slope, ei_icpt);
+    Compute_Line_Coefficients(xa, xb, sec.Elas_Width_Top, sec.Elas_Width_Bottom, b_slope, b_icpt);
+    Compute_Line_Coefficients(xa, xb, sec.Elas_Depth_Top, sec.Elas_Depth_Bottom, d_slope, d_icpt);
+    const double b = b_slope * x + b_icpt;
+    const double d = d_slope * x + d_icpt;
+    auto constant_from_upper_point = [&] {
+        r.IAtX = t.IPropPoint(k - 1);
+        r.AreaAtX = t.AreaPropPoint(k - 1);
+        r.EIAtX = E * t.IPropPoint(k - 1);
+    };
+
+    switch (sec.i_Elastic_Shape) {
+        case 1:  // rectangular
+            if (ei_slope == 0.0 && b_slope == 0.0 && d_slope == 0.0) {
+                r.WidthAtX = t.WidthPropPoint(k - 1);
+                constant_from_upper_point();
+            } else {
+                r.WidthAtX = b;
+                r.AreaAtX = b * d;
+                r.IAtX = b * d * d * d / 12.0;
+                r.EIAtX = E * r.IAtX;
+            }
+            break;
+        case 2:  // circular
+            if (ei_slope == 0.0 && b_slope == 0.0) {
+                r.WidthAtX = sec.Elas_Width_Top;
+                constant_from_upper_point();
+            } else {
+                r.WidthAtX = b;
+                r.AreaAtX = Pi / 4.0 * b * b;
+                r.IAtX = Pi / 64.0 * b * b * b * b;
+                r.EIAtX = E * r.IAtX;
+            }
+            break;
+        case 3:  // circular pipe; the depth line is the wall thickness
+            if (ei_slope == 0.0 && b_slope == 0.0 && d_slope == 0.0) {
+                r.WidthAtX = sec.Elas_Width_Top;
+                constant_from_upper_point();
+            } else {
+                const double Di = b - 2.0 * d;
+                r.WidthAtX = b;
+                r.AreaAtX = Pi / 4.0 * (b * b - Di * Di);
+                r.IAtX = Pi / 64.0 * (b * b * b * b - Di * Di * Di * Di);
+                r.EIAtX = E * r.IAtX;
+            }
+            break;
+        case 4:  // H-pile, strong axis: the flange width takes the soil
+        case 5:  // H-pile, weak axis: the section depth takes the soil
+            r.WidthAtX = sec.i_Elastic_Shape == 4 ? sec.Elas_Width_Top : sec.Elas_Depth_Top;
+            r.IAtX = sec.Elas_I_Top;
+            r.AreaAtX = sec.Elas_Area_Top;
+            r.EIAtX = E * sec.Elas_I_Top;
+            break;
+        case 6:  // embedded pole: the hole meets the soil, the pole bends
+            if (ei_slope == 0.0 && b_slope == 0.0)
+                constant_from_upper_point();
+            else
+                r.EIAtX = E * r.IAtX;
+            r.WidthAtX = sec.Section_Diameter;
+            r.Dim2AtX = sec.Elas_Width_Top;
+            break;
+        default: break;
+    }
+}
+
+int32_t Section_Type_Of_Node(int32_t i) {
+    if (i < 1 || i > MaxNodes) return -1;
+    const int32_t s = Pile_Section_Map.i_SectionOfNode(i);
+    if (s < 1 || s > MaxSections) return -1;
+    return Pile_Section_Data(s).i_Section_Type;
+}
+
+double fn_DistLoad_at_Depth_X(double x, int32_t k) {
+    const double h = Pile_Node_Data.PileIncrement;
+    if (!(h > 0.0)) return 0.0;
+    const double F = Tributary_Load_Area(x, k);
+    const bool end_node = x == 0.0 || x == Pile_Geometry_Data.PileLength;
+    return end_node ? F / (h / 2) : F / h;
+}
+
+double fn_DistLoad_at_Node(int32_t i, int32_t k) {
+    const auto& nd = Pile_Node_Data;
+    const double h = nd.PileIncrement;
+    if (!(h > 0.0) || i < 1 || i > MaxNodes) return 0.0;
+    const double F = Tributary_Load_Area(nd.XNode(i), k);
+    const bool end_node = i == 1 || i == nd.NumNodes;
+    return end_node ? F / (h / 2) : F / h;
+}
+
+}  // namespace torvi

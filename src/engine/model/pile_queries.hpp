@@ -1,0 +1,33 @@
+#pragma once
+// Queries of the pile records at a depth or node, and the node map of the
+// sections they read; shared by the run control, the soil models and the
+// report.
+#include <cstdint>
+
+namespace torvi {
+
+// Pile section of every node, and each section's top and bottom node.
+void Assign_Nodes_To_Sections(int32_t n);
+
+// Structural properties of the pile at depth x below the head (along the
+// axis), left in Pile_Properties_At_Depth.
+void Compute_Pile_Properties_at_Depth_X(double x);
+
+// The straight line v = slope x + intercept through (xa, va) and (xb, vb);
+// equal values give slope 0 exactly.
+void Compute_Line_Coefficients(double xa, double xb, double va, double vb, double& slope, double& intercept);
+
+// Section type (0..14) of the section of node i; -1 when the node has none.
+int32_t Section_Type_Of_Node(int32_t i);
+
+// Nodal distributed lateral load at depth x of profile k (0 for the single
+// profile, the case number for one profile per case): the piecewise-linear
+// profile averaged over the node's tributary length. The head and the tip
+// (x = 0, x = PileLength) have half a spacing.
+double fn_DistLoad_at_Depth_X(double x, int32_t k);
+
+// The same for grid node i: the head and tip are told by the node number, so
+// a tip depth that rounding moved off PileLength still gets half a spacing.
+double fn_DistLoad_at_Node(int32_t i, int32_t k);
+
+}  // namespace torvi
