@@ -16,9 +16,10 @@ namespace torvi {
 namespace {
 
 constexpr double Pi = std::numbers::pi;
-constexpr double Kpa_Per_Psi = 6.894757293168;  // 4.4482216152605 N / 0.0254^2 m^2
-constexpr double Kn_Per_Kip = 4.4482216152605;
+// A pound-force is 0.45359237 kg under 9.80665 m/s^2; an inch is 0.0254 m.
 constexpr double M_Per_In = 0.0254;
+constexpr double Kn_Per_Kip = 0.45359237 * 9.80665;
+constexpr double Kpa_Per_Psi = Kn_Per_Kip / (M_Per_In * M_Per_In) / 1000.0;  // about 6.894757
 
 double Circle(double d) { return Pi / 4.0 * d * d; }
 
