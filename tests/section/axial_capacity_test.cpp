@@ -23,7 +23,7 @@ constexpr double Kpa_Per_Psi = Kn_Per_Kip / (M_Per_In * M_Per_In) / 1000.0;  // 
 
 double Circle(double d) { return Pi / 4.0 * d * d; }
 
-struct Section_Spec {
+struct Section_Case {
     const char* name;
     int32_t kind;
     double D, b = 0, t = 0, Dc = 0, tc = 0;
@@ -36,7 +36,7 @@ struct Section_Spec {
 
 // Puts the section into the work records as the driver does for a US run
 // (ksi and inches) or, with si, the same section in kPa and metres.
-void Set_Section(const Section_Spec& s, bool si = false) {
+void Set_Section(const Section_Case& s, bool si = false) {
     const double L = si ? M_Per_In : 1.0, A = L * L, S = si ? 1000.0 * Kpa_Per_Psi : 1.0;
     Section_Code_Constants.i_Section_Kind = s.kind;
     auto& m = Section_Material_Data;
@@ -58,7 +58,7 @@ struct Expected {
 };
 
 // The capacities of a US section by the textbook forms, kips.
-Expected Hand_Capacities(const Section_Spec& s) {
+Expected Hand_Capacities(const Section_Case& s) {
     const double As = s.bars * s.bar_area;
     const double root_psi = std::sqrt(1000.0 * s.fc);
     const double Ec = 57000.0 * root_psi / 1000.0, fr = 7.5 * root_psi / 1000.0;
@@ -88,7 +88,7 @@ Expected Hand_Capacities(const Section_Spec& s) {
     return {0.85 * s.fc * Ac + steel_yield, -steel_yield, EA * eps_cr, Ac};
 }
 
-const Section_Spec Sections[] = {
+const Section_Case Sections[] = {
     {"rectangular", Kind_Square_Pile, 24.0, 18.0, 0, 0, 0, false, 8, 0.79},
     {"round shaft", Kind_Round_Shaft, 36.0, 0, 0, 0, 0, false, 10, 1.0},
     {"cased shaft", Kind_Shaft_With_Casing, 36.0, 0, 0.5, 0, 0, false, 12, 1.27},
@@ -148,7 +148,7 @@ TEST_F(Axial_Capacity, SteelPipeWritesOnlyItsTwoCapacities) {
     // A bar table left by an earlier section is not the pipe's.
     Section_Outline_Data.NumBars = 6;
     for (int i = 1; i <= 6; ++i) Section_Outline_Data.SectionBarArea(i) = 1.0;
-    Section_Spec pipe = Sections[6];
+    Section_Case pipe = Sections[6];
     pipe.Fy_casing = 50.0;
     Set_Section(pipe);
     Section_Outline_Data.NumBars = 6;
@@ -204,7 +204,7 @@ TEST_F(Axial_Capacity, DegenerateSectionsGiveSoundNumbers) {
     const auto& m = Section_Material_Data;
     {
         SCOPED_TRACE("concrete without strength cracks at once, without a not-a-number");
-        Section_Spec s = Sections[0];
+        Section_Case s = Sections[0];
         s.fc = 0.0;
         Set_Section(s);
         Compute_Axial_Capacity();
@@ -217,7 +217,7 @@ TEST_F(Axial_Capacity, DegenerateSectionsGiveSoundNumbers) {
     }
     {
         SCOPED_TRACE("concrete too weak to reach its tensile strength cracks at the peak strain");
-        Section_Spec s = Sections[0];
+        Section_Case s = Sections[0];
         s.fc = 0.04;  // 40 psi: 7.5 sqrt(40) = 47 psi
         Set_Section(s);
         Compute_Tensile_Capacity();
@@ -226,7 +226,7 @@ TEST_F(Axial_Capacity, DegenerateSectionsGiveSoundNumbers) {
     }
     {
         SCOPED_TRACE("a void core without a wall gives up its circle and carries nothing");
-        Section_Spec s = Sections[4];
+        Section_Case s = Sections[4];
         s.tc = 0.0;
         s.Fy_core = 1.0e6;
         Set_Section(s);
@@ -241,7 +241,7 @@ TEST_F(Axial_Capacity, DegenerateSectionsGiveSoundNumbers) {
     }
     {
         SCOPED_TRACE("a pipe wall thicker than the radius is a solid bar");
-        Section_Spec s = Sections[6];
+        Section_Case s = Sections[6];
         s.t = 13.0;
         Set_Section(s);
         Compute_Axial_Capacity();
