@@ -1,0 +1,19 @@
+#pragma once
+// Nominal axial structural capacities of the bar-reinforced, cased and steel
+// pipe sections (types 0 to 4), with their lines under "Axial Structural
+// Capacities:" of the section's dimension block. Both work on the section at
+// hand as the section driver has set it up (kind, steel model, materials,
+// station depth and width, casing, core and bars) and leave their results in
+// Section_Material_Data, in kips or kN.
+#include <cstdint>
+
+namespace torvi {
+
+// Pn under compression; sets TotalBarArea and AxialCompressionCapacity.
+void Compute_Axial_Capacity();
+// The concrete's tension parameters (ConcreteModulus, ConcreteTensileStrength,
+// PeakStrain, CrackingStrain), the areas of the materials, the load at which
+// the concrete cracks under axial tension and Pt (both negative).
+void Compute_Tensile_Capacity();
+
+}  // namespace torvi
