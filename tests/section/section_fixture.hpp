@@ -7,7 +7,7 @@
 
 #include "engine/model/records.hpp"
 #include "engine/output/run_units.hpp"
-#include "engine/unit_labels.hpp"
+#include "engine/model/unit_labels.hpp"
 #include "test_support.hpp"
 
 namespace torvi::test {
