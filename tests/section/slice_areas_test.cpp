@@ -29,6 +29,12 @@ double Circle_Below(double d, double yc, double y) {
     return r * r * std::acos(-u / r) + u * std::sqrt(r * r - u * u);
 }
 
+// The part of that circle in slice k.
+double Strip(double d, double yc, int k) {
+    const auto& s = Section_Slice_Data;
+    return Circle_Below(d, yc, s.SliceY(k)) - Circle_Below(d, yc, s.SliceY(k + 1));
+}
+
 double Sum(const Per_Slice& a) {
     double s = 0.0;
     for (int k = 1; k <= NumSectionSlices; ++k) s += a(k);
@@ -258,14 +264,13 @@ TEST_F(Slice_Areas, BarSharesAreCircleStrips) {
     want(30) += small;
     want(39) += small / 2.0, want(40) += small / 2.0;
     const double yc = s.SliceY(51);
-    for (int k = 49; k <= 52; ++k) want(k) += Circle_Below(1.0, yc, s.SliceY(k)) - Circle_Below(1.0, yc, s.SliceY(k + 1));
+    for (int k = 49; k <= 52; ++k) want(k) += Strip(1.0, yc, k);
     want(1) += 2.0 * small;  // what lies above the top fibre is in the top slice
     want(100) += small;
     for (int k = 1; k <= 100; ++k) EXPECT_NEAR(s.RebarSliceArea(k), want(k), 1e-12) << k;
     EXPECT_NEAR(s.TotalRebarArea, 5.0 * small + Circle(1.0), 1e-12);
     // The bars are taken out of the concrete of their slices.
-    const double strip30 = Circle_Below(36.0, 0.0, s.SliceY(30)) - Circle_Below(36.0, 0.0, s.SliceY(31));
-    EXPECT_NEAR(s.ConcreteSliceArea(30), strip30 - small, 1e-9);
+    EXPECT_NEAR(s.ConcreteSliceArea(30), Strip(36.0, 0.0, 30) - small, 1e-9);
 }
 
 TEST_F(Slice_Areas, CoreWithWallAndNoFill) {
@@ -281,11 +286,8 @@ TEST_F(Slice_Areas, CoreWithWallAndNoFill) {
         if (k < 34 || k > 67) {
             EXPECT_EQ(s.CoreSliceArea(k), 0.0) << k;
         }
-        const double core_strip = Circle_Below(12.0, 0.0, s.SliceY(k)) - Circle_Below(12.0, 0.0, s.SliceY(k + 1));
-        const double ring = core_strip - (Circle_Below(11.0, 0.0, s.SliceY(k)) - Circle_Below(11.0, 0.0, s.SliceY(k + 1)));
-        EXPECT_NEAR(s.CoreSliceArea(k), ring, 1e-9) << k;
-        const double strip = Circle_Below(36.0, 0.0, s.SliceY(k)) - Circle_Below(36.0, 0.0, s.SliceY(k + 1));
-        EXPECT_NEAR(s.ConcreteSliceArea(k), strip - core_strip, 1e-9) << k;
+        EXPECT_NEAR(s.CoreSliceArea(k), Strip(12.0, 0.0, k) - Strip(11.0, 0.0, k), 1e-9) << k;
+        EXPECT_NEAR(s.ConcreteSliceArea(k), Strip(36.0, 0.0, k) - Strip(12.0, 0.0, k), 1e-9) << k;
     }
 }
 
@@ -318,7 +320,7 @@ TEST_F(Slice_Areas, SteelPipeSetsOnlyTheWall) {
     EXPECT_NEAR(Sum(s.CasingSliceArea), Circle(24.0) - Circle(23.0), 1e-10);
     for (int k = 1; k <= 50; ++k) EXPECT_NEAR(s.CasingSliceArea(k), s.CasingSliceArea(101 - k), 1e-10) << k;
     // The top slice cuts only the wall: a cap of the outer circle.
-    EXPECT_NEAR(s.CasingSliceArea(1), Circle(24.0) - Circle_Below(24.0, 0.0, s.SliceY(2)), 1e-10);
+    EXPECT_NEAR(s.CasingSliceArea(1), Strip(24.0, 0.0, 1), 1e-10);
     for (int k = 1; k <= 100; ++k) EXPECT_TRUE(s.ConcreteSliceArea(k) == 5.0 && s.RebarSliceArea(k) == 6.0) << k;
     EXPECT_EQ(s.TotalConcreteArea, -1.0);
     EXPECT_EQ(s.TotalRebarArea, -2.0);
@@ -356,6 +358,11 @@ TEST_F(Slice_Areas, SliceCentres) {
     Set_Round(3, 36.0);
     Compute_Slice_Centres();
     for (int k = 1; k <= 100; ++k) EXPECT_NEAR(Section_Slice_Data.SliceCentreDepth(k), (k - 0.5) * 0.36, 1e-12) << k;
+    // A section that is not cut into slices keeps what the last one left.
+    Section_Code_Constants.i_Section_Kind = 0;
+    Section_Outline_Data.BendingDepth = 10.0;
+    Compute_Slice_Centres();
+    EXPECT_NEAR(Section_Slice_Data.SliceCentreDepth(100), 99.5 * 0.36, 1e-12);
 }
 
 }  // namespace
