@@ -92,15 +92,17 @@ void Compute_Core_Slice_Areas(int32_t j) {
     const double yc = o.RotatedCoreY(j);
     s.CoreSliceArea.Fill(0.0);
     s.InsideCoreSliceArea.Fill(0.0);
-    s.CoreTopSlice = fn_FindSliceY(yc + d / 2.0);
-    s.CoreBottomSlice = fn_FindSliceY(yc - d / 2.0);
-    Distribute_Circle(yc + d / 2.0, d, d, Pi * d * d / 4.0, s.CoreSliceArea);
+    const double top = yc + d / 2.0;
+    // The very slices the distribution fills, so that the core's forces miss none.
+    s.CoreTopSlice = fn_FindSliceY(top);
+    s.CoreBottomSlice = fn_FindSliceY(top - d);
+    Distribute_Circle(top, d, d, Pi * d * d / 4.0, s.CoreSliceArea);
     for (int32_t k = 1; k <= Slice_Count(); ++k) s.ConcreteSliceArea(k) -= s.CoreSliceArea(k);
     const bool filled = Is_True(m.b_FillCoreWithConcrete);
     if (t <= 0.0 && !filled) return;
     Per_Slice inside{};
     const double di = d - 2.0 * t;
-    Distribute_Circle(yc + d / 2.0 - t, di, di, Pi * di * di / 4.0, inside);
+    Distribute_Circle(top - t, di, di, Pi * di * di / 4.0, inside);
     for (int32_t k = 1; k <= Slice_Count(); ++k) s.CoreSliceArea(k) -= inside(k);
     if (m.CoreConcreteModel != Concrete_None && filled)
         for (int32_t k = 1; k <= Slice_Count(); ++k) s.InsideCoreSliceArea(k) = inside(k);
@@ -167,10 +169,12 @@ void Compute_Slice_Areas() {
 }
 
 void Compute_Slice_Centres() {
+    const int32_t kind = Section_Code_Constants.i_Section_Kind;
+    if (kind < Kind_Square_Pile || kind > Kind_Composite) return;
     auto& s = Section_Slice_Data;
-    const double D = Section_Outline_Data.BendingDepth;
-    s.SliceCentreDepth(1) = D / 200.0;
-    for (int32_t k = 2; k <= Slice_Count(); ++k) s.SliceCentreDepth(k) = s.SliceCentreDepth(k - 1) + D / 100.0;
+    const double step = Section_Outline_Data.BendingDepth / Slice_Count();
+    s.SliceCentreDepth(1) = Section_Outline_Data.BendingDepth / (2.0 * Slice_Count());
+    for (int32_t k = 2; k <= Slice_Count(); ++k) s.SliceCentreDepth(k) = s.SliceCentreDepth(k - 1) + step;
 }
 
 }  // namespace torvi
