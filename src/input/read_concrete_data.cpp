@@ -152,14 +152,17 @@ bool Read_Concrete_Curve(Pile_Section_Data_Record& s, int k) {
 
 void Read_Rebar_Circle(Pile_Section_Data_Record& s, int k) {
     s.b_Rebar_In_Circle = True_Value;
+    double fy = 0.0, e = 0.0;
     int32_t bundles = 0, per_bundle = 0;
-    if (!Read_Real_Line(Section_Keyword, s.Rebar_Fy) || !Read_Real_Line(Section_Keyword, s.Steel_E) ||
+    if (!Read_Real_Line(Section_Keyword, fy) || !Read_Real_Line(Section_Keyword, e) ||
         !Read_Int_Line(Section_Keyword, bundles) || !Read_Int_Line(Section_Keyword, per_bundle))
         return;
     if (!Refuse_Count_Above(static_cast<long long>(bundles) * per_bundle, MaxBars,
                             "bars in its circle (" + I0(bundles) + " bundles of " + I0(per_bundle) + ")", k,
                             Last_Input_Line_Number()))
         return;
+    s.Rebar_Fy = fy;
+    s.Steel_E = e;
     s.Num_Bar_Bundles = bundles;
     s.Num_Bars_Per_Bundle = per_bundle;
     if (!Read_Real_Line(Section_Keyword, s.Bar_Diameter_Input) || !Read_Real_Line(Section_Keyword, s.Bar_Area_Input) ||
@@ -184,11 +187,14 @@ void Read_Rebar_Circle(Pile_Section_Data_Record& s, int k) {
 
 void Read_Rebar_Pattern(Pile_Section_Data_Record& s, int k) {
     s.b_Rebar_In_Circle = False_Value;
+    double fy = 0.0, e = 0.0;
     int32_t n = 0;
-    if (!Read_Real_Line(Section_Keyword, s.Rebar_Fy) || !Read_Real_Line(Section_Keyword, s.Steel_E) ||
+    if (!Read_Real_Line(Section_Keyword, fy) || !Read_Real_Line(Section_Keyword, e) ||
         !Read_Int_Line(Section_Keyword, n))
         return;
     if (!Check_Count(n, 0, MaxBars, Section_Keyword, "bars of Section " + I0(k))) return;
+    s.Rebar_Fy = fy;
+    s.Steel_E = e;
     s.NumBars = n;
     for (int i = 1; i <= n; ++i) {
         int32_t number = 0;  // read, not compared

@@ -78,10 +78,10 @@ void Raise_Section_Out_Of_Order(int k, int32_t m) {
                  .heading = "***** Input Error No. 99 *****"});
 }
 
-
 // Newtons in a pound-force, kilopascals in a psi.
 constexpr double N_Per_Lbf = 0.45359237 * 9.80665;
-constexpr double Kpa_Per_Psi = N_Per_Lbf / (M_Per_In * M_Per_In) / 1000.0;
+constexpr double Pa_Per_Kpa = 1000.0;
+constexpr double Kpa_Per_Psi = N_Per_Lbf / (M_Per_In * M_Per_In) / Pa_Per_Kpa;
 // Modulus of concrete: 57 ksi for every root psi of f'c.
 constexpr double Ec_Per_Root_Psi = 57.0 * Lb_Per_Kip;
 
@@ -265,6 +265,51 @@ bool Read_User_Curves(int k) {
     return true;
 }
 
+// Input error 94 when a part does not fit inside the one that holds it:
+// values as read, lines[i] the line of the i-th value of the section.
+bool Check_Smaller(int k, double inner, const std::string& inner_name, int inner_line, double outer,
+                   const std::string& outer_name, int outer_line) {
+    if (inner < outer) return true;
+    Raise_Input_Error(Input_Error_Bad_Value,
+                      {"Problem:  " + inner_name + " of " + Owner(k) + " is " + Shown_Number(inner) + " (line " +
+                           std::to_string(inner_line) + "),",
+                       "          not less than " + outer_name + " " + Shown_Number(outer) + " (line " +
+                           std::to_string(outer_line) + ").",
+                       "Solution: Correct the dimensions of the section."});
+    return false;
+}
+
+// The casing, the core, the void and the chamfers must leave concrete.
+bool Check_Concrete_Parts_Fit(int k, const Pile_Section_Data_Record& s, const std::array<int, 12>& lines) {
+    switch (s.i_Section_Type) {
+        case Section_Cased_Shaft:
+        case Section_Cased_Shaft_With_Core:
+            if (!Check_Smaller(k, 2.0 * s.Casing_Wall_Thickness, "Twice the casing wall thickness", lines[3],
+                               s.Section_Diameter, "the diameter", lines[2]))
+                return false;
+            if (s.i_Section_Type == Section_Cased_Shaft) return true;
+            return Check_Smaller(k, s.Core_Outside_Diameter, "The core outside diameter", lines[6],
+                                 s.Section_Diameter - 2.0 * s.Casing_Wall_Thickness, "the bore of the casing",
+                                 lines[3]) &&
+                   Check_Smaller(k, 2.0 * s.Core_Wall_Thickness, "Twice the core wall thickness", lines[7],
+                                 s.Core_Outside_Diameter, "the core outside diameter", lines[6]);
+        case Section_Round_Prestressed_Void:
+        case Section_Square_Prestressed_Void:
+        case Section_Octagonal_Prestressed_Void:
+            if (!Check_Smaller(k, s.Void_Diameter, "The void diameter", lines[3], s.Section_Diameter,
+                               s.i_Section_Type == Section_Round_Prestressed_Void ? "the diameter" : "the width",
+                               lines[2]))
+                return false;
+            if (s.i_Section_Type != Section_Square_Prestressed_Void) return true;
+            return Check_Smaller(k, 2.0 * s.Corner_Chamfer, "Twice the corner chamfer", lines[4], s.Section_Diameter,
+                                 "the width", lines[2]);
+        case Section_Square_Prestressed:
+            return Check_Smaller(k, 2.0 * s.Corner_Chamfer, "Twice the corner chamfer", lines[3], s.Section_Diameter,
+                                 "the width", lines[2]);
+        default: return true;
+    }
+}
+
 // The geometry lines of a concrete section (types 0 to 3 and 5 to 10), then
 // its concrete and its bars or strands.
 bool Read_Concrete_Section(int k) {
@@ -289,7 +334,7 @@ bool Read_Concrete_Section(int k) {
             items.push_back({&s.Casing_Fy, false});
             items.push_back({&s.Casing_E, false});
             if (type == Section_Cased_Shaft) break;
-            items.push_back({&s.Core_Outside_Diameter, true});
+            items.push_back({&s.Core_Outside_Diameter, true, "core outside diameter"});
             items.push_back({&s.Core_Wall_Thickness, true});
             items.push_back({&s.Core_Fy, false});
             items.push_back({&s.Core_E, false});
@@ -303,10 +348,13 @@ bool Read_Concrete_Section(int k) {
                 items.push_back({&s.Corner_Chamfer, true});
             break;
     }
-    for (const auto& item : items) {
-        if (!Read_Real_Line(Section_Keyword, *item.field)) return false;
-        if (item.name && !Check_Positive(*item.field, item.name, Owner(k), Last_Input_Line_Number())) return false;
+    std::array<int, 12> lines{};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!Read_Real_Line(Section_Keyword, *items[i].field)) return false;
+        lines[i] = Last_Input_Line_Number();
+        if (items[i].name && !Check_Positive(*items[i].field, items[i].name, Owner(k), lines[i])) return false;
     }
+    if (!Check_Concrete_Parts_Fit(k, s, lines)) return false;
     for (const auto& item : items)
         if (item.dimension && SI_Input()) *item.field /= Mm_Per_M;
     if (type == Section_Rectangular_Concrete) s.Section_Diameter = s.Section_Depth;

@@ -369,7 +369,8 @@ TEST_F(Concrete_Sections, ErrorsOfTheMaterialLines) {
         {"too many strands", pile + Concrete_US + "Autoposition strands\n1\n3\n151\n", 192,
          "The number of strands of Section 1 in the section SECTIONS is 151 (line 14).", true, ""},
         {"too many curve points",
-         shaft + "4000\n0.75\nUse default concrete tensile strength\nInput stress-strain curve for concrete\n101\n", 192,
+         shaft + "4000\n0.75\nUse default concrete tensile strength\nInput stress-strain curve for concrete\n101\n",
+         192,
          "The number of points of the concrete stress-strain curve of Section 1 in the section SECTIONS is 101", true,
          ""},
         {"strand type", pile + Concrete_US + "Autoposition strands\n6\n", 194,
@@ -378,6 +379,23 @@ TEST_F(Concrete_Sections, ErrorsOfTheMaterialLines) {
          "The strand size index of Section 1 in the section SECTIONS is 7 (line 13).", true, ""},
         {"strand layout", pile + Concrete_US + Auto_Strands(1, 3, 8, 2, 3), 194,
          "The strand layout code of Section 1 in the section SECTIONS is 3 (line 18).", true, ""},
+        {"shaft diameter", "1\n1\n1\n40\n0\n0\n", 194,
+         "The diameter of Section 1 in the section SECTIONS is 0 (line 6).", true, ""},
+        {"rectangle width", "1\n1\n0\n40\n0\n24\n-12\n", 194,
+         "The width of Section 1 in the section SECTIONS is -12 (line 7).", true, ""},
+        {"casing without bore", "1\n1\n2\n40\n0\n36\n18\n36000\n29000000\n", 194,
+         "Problem:  Twice the casing wall thickness of Section 1 in the section SECTIONS is 36 (line 7),\n"
+         "          not less than the diameter 36 (line 6).",
+         true, ""},
+        {"core wider than the bore", "1\n1\n3\n40\n0\n36\n1\n36000\n29000000\n35\n1\n36000\n29000000\n", 194,
+         "The core outside diameter of Section 1 in the section SECTIONS is 35 (line 10),\n"
+         "          not less than the bore of the casing 34 (line 7).",
+         true, ""},
+        {"void as wide as the pile", "1\n1\n6\n40\n0\n24\n24\n", 194,
+         "The void diameter of Section 1 in the section SECTIONS is 24 (line 7),\n"
+         "          not less than the diameter 24 (line 6).",
+         true, ""},
+        {"chamfers meeting", "1\n1\n7\n40\n0\n24\n12\n", 194, "Twice the corner chamfer of Section 1", true, ""},
         {"concrete strength", shaft + "0\n", 194,
          "The concrete compressive strength of Section 1 in the section SECTIONS is 0 (line 7).", true, ""},
     };
@@ -399,6 +417,9 @@ TEST_F(Concrete_Sections, ErrorsOfTheMaterialLines) {
         EXPECT_EQ(Section(1).NumBars, 0) << c.name;
         if (c.code == 192) {
             EXPECT_EQ(Section(1).Num_Strands, 0) << c.name;
+            EXPECT_EQ(Section(1).Num_Bar_Bundles, 0) << c.name;
+            EXPECT_EQ(Section(1).Steel_E, 0.0) << c.name;
+            EXPECT_EQ(Section(1).Num_Concrete_Curve_Points, 0) << c.name;
         }
     }
     // Strands read before the one out of order keep their properties.
