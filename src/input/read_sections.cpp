@@ -1,6 +1,8 @@
 #include "input/read_sections.hpp"
 
 #include <array>
+#include <cmath>
+#include <vector>
 
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
@@ -10,6 +12,7 @@
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
 #include "input/input_reader.hpp"
+#include "input/read_concrete_data.hpp"
 #include "input/read_elastic_sections.hpp"
 #include "input/read_input_data.hpp"
 
@@ -62,22 +65,6 @@ void Scale_SI_Dimensions(std::initializer_list<double*> fields) {
 
 std::string I0(long long v) { return Format_I(v, 0); }
 
-const char* Section_Type_Name(int32_t t) {
-    switch (t) {
-        case 0: return "rectangular concrete pile";
-        case 1: return "round drilled shaft, bored pile or CIDH pile";
-        case 2: return "drilled shaft with permanent casing";
-        case 3: return "drilled shaft with casing and core";
-        case 5: return "round prestressed concrete pile";
-        case 6: return "circular prestressed concrete pile with void";
-        case 7: return "square prestressed concrete pile";
-        case 8: return "square prestressed concrete pile with void";
-        case 9: return "octagonal prestressed concrete pile";
-        case 10: return "octagonal prestressed concrete pile with void";
-        default: return "";
-    }
-}
-
 // Sections of these types carry concrete, bar or strand lines.
 bool Needs_Material_Lines(int32_t t) { return (t >= 0 && t <= 3) || (t >= 5 && t <= 10); }
 
@@ -89,6 +76,85 @@ void Raise_Section_Out_Of_Order(int k, int32_t m) {
                  .n = 99,
                  .details = {"The input line was unrecognized or is out-of-order", "", ""},
                  .heading = "***** Input Error No. 99 *****"});
+}
+
+// Newtons in a pound-force, kilopascals in a psi.
+constexpr double N_Per_Lbf = 0.45359237 * 9.80665;
+constexpr double Pa_Per_Kpa = 1000.0;
+constexpr double Kpa_Per_Psi = N_Per_Lbf / (M_Per_In * M_Per_In) / Pa_Per_Kpa;
+// Modulus of concrete: 57 ksi for every root psi of f'c.
+constexpr double Ec_Per_Root_Psi = 57.0 * Lb_Per_Kip;
+
+// Ec of a strength f'c in the input stress unit (psi or kPa).
+double Concrete_Modulus(double fc) {
+    if (!SI_Input()) return Ec_Per_Root_Psi * std::sqrt(fc);
+    return Ec_Per_Root_Psi * std::sqrt(fc / Kpa_Per_Psi) * Kpa_Per_Psi;
+}
+
+double Circle_I(double d) { return Pi_Over_64 * d * d * d * d; }
+double Circle_A(double d) { return Pi_Over_4 * d * d; }
+
+// A square of side b whose four corners are cut at 45 degrees, each cut
+// taking a right triangle of legs c; the axis through the centre, parallel
+// to a side.
+double Chamfered_Square_I(double b, double c) {
+    const double arm = b / 2.0 - c / 3.0;  // from the axis to the centroid of a cut
+    return b * b * b * b / 12.0 - 4.0 * (c * c * c * c / 36.0 + c * c / 2.0 * arm * arm);
+}
+double Chamfered_Square_A(double b, double c) { return b * b - 2.0 * c * c; }
+
+// A regular octagon of width b across its flats is that square with corner
+// cuts of legs b (1 - 1/sqrt 2).
+double Octagon_Chamfer(double b) { return b * (1.0 - 1.0 / std::sqrt(2.0)); }
+
+// Uncracked stiffness of a concrete section for the pile solution: E is the
+// modulus of the concrete, I and A those of the gross section with a steel
+// casing or core counted by its modular ratio; bars and strands are left out.
+void Concrete_Section_Stiffness(const Pile_Section_Data_Record& s, double& E, double& I, double& A) {
+    E = Concrete_Modulus(s.Concrete_fc);
+    const double D = s.Section_Diameter;
+    const double v = s.Void_Diameter;
+    switch (s.i_Section_Type) {
+        case Section_Rectangular_Concrete:
+            I = s.Section_Width * s.Section_Depth * s.Section_Depth * s.Section_Depth / 12.0;
+            A = s.Section_Width * s.Section_Depth;
+            return;
+        case Section_Cased_Shaft:
+        case Section_Cased_Shaft_With_Core: {
+            const double di = D - 2.0 * s.Casing_Wall_Thickness;
+            const double n = s.Casing_E / E;
+            I = Circle_I(di) + n * (Circle_I(D) - Circle_I(di));
+            A = Circle_A(di) + n * (Circle_A(D) - Circle_A(di));
+            if (s.i_Section_Type == Section_Cased_Shaft) return;
+            const double dc = s.Core_Outside_Diameter;
+            const double dci = dc - 2.0 * s.Core_Wall_Thickness;
+            const double nc = s.Core_E / E;
+            const bool filled = Is_True(s.b_FillCoreWithConcrete);
+            // The core takes the place of concrete; its bore is concrete only when filled.
+            I += (nc - 1.0) * (Circle_I(dc) - Circle_I(dci)) - (filled ? 0.0 : Circle_I(dci));
+            A += (nc - 1.0) * (Circle_A(dc) - Circle_A(dci)) - (filled ? 0.0 : Circle_A(dci));
+            return;
+        }
+        case Section_Square_Prestressed:
+        case Section_Square_Prestressed_Void:
+            I = Chamfered_Square_I(D, s.Corner_Chamfer);
+            A = Chamfered_Square_A(D, s.Corner_Chamfer);
+            break;
+        case Section_Octagonal_Prestressed:
+        case Section_Octagonal_Prestressed_Void:
+            I = Chamfered_Square_I(D, Octagon_Chamfer(D));
+            A = Chamfered_Square_A(D, Octagon_Chamfer(D));
+            break;
+        default:  // round
+            I = Circle_I(D);
+            A = Circle_A(D);
+            break;
+    }
+    if (s.i_Section_Type == Section_Round_Prestressed_Void || s.i_Section_Type == Section_Square_Prestressed_Void ||
+        s.i_Section_Type == Section_Octagonal_Prestressed_Void) {
+        I -= Circle_I(v);
+        A -= Circle_A(v);
+    }
 }
 
 void Set_Shear_Flag(Pile_Section_Data_Record& s) { s.b_Shear_Capacity_Given = To_Logical(s.Shear_Capacity > 0.0); }
@@ -121,6 +187,13 @@ void Add_Section_To_Pile(int k) {
         a(i) = v;
         a(j) = v;
     };
+    if (Needs_Material_Lines(type)) {
+        double E = 0.0, I = 0.0, A = 0.0;
+        Concrete_Section_Stiffness(s, E, I, A);
+        set_both(t.EPropPoint, top, bottom, E);
+        set_both(t.IPropPoint, top, bottom, I);
+        set_both(t.AreaPropPoint, top, bottom, A);
+    }
     switch (type) {
         case 0: set_both(t.WidthPropPoint, top, bottom, s.Section_Width); break;
         case 4: {
@@ -192,6 +265,110 @@ bool Read_User_Curves(int k) {
     return true;
 }
 
+// Input error 94 when a part does not fit inside the one that holds it:
+// values as read, lines[i] the line of the i-th value of the section.
+bool Check_Smaller(int k, double inner, const std::string& inner_name, int inner_line, double outer,
+                   const std::string& outer_name, int outer_line) {
+    if (inner < outer) return true;
+    Raise_Input_Error(Input_Error_Bad_Value,
+                      {"Problem:  " + inner_name + " of " + Owner(k) + " is " + Shown_Number(inner) + " (line " +
+                           std::to_string(inner_line) + "),",
+                       "          not less than " + outer_name + " " + Shown_Number(outer) + " (line " +
+                           std::to_string(outer_line) + ").",
+                       "Solution: Correct the dimensions of the section."});
+    return false;
+}
+
+// The casing, the core, the void and the chamfers must leave concrete.
+bool Check_Concrete_Parts_Fit(int k, const Pile_Section_Data_Record& s, const std::array<int, 12>& lines) {
+    switch (s.i_Section_Type) {
+        case Section_Cased_Shaft:
+        case Section_Cased_Shaft_With_Core:
+            if (!Check_Smaller(k, 2.0 * s.Casing_Wall_Thickness, "Twice the casing wall thickness", lines[3],
+                               s.Section_Diameter, "the diameter", lines[2]))
+                return false;
+            if (s.i_Section_Type == Section_Cased_Shaft) return true;
+            return Check_Smaller(k, s.Core_Outside_Diameter, "The core outside diameter", lines[6],
+                                 s.Section_Diameter - 2.0 * s.Casing_Wall_Thickness, "the bore of the casing",
+                                 lines[3]) &&
+                   Check_Smaller(k, 2.0 * s.Core_Wall_Thickness, "Twice the core wall thickness", lines[7],
+                                 s.Core_Outside_Diameter, "the core outside diameter", lines[6]);
+        case Section_Round_Prestressed_Void:
+        case Section_Square_Prestressed_Void:
+        case Section_Octagonal_Prestressed_Void:
+            if (!Check_Smaller(k, s.Void_Diameter, "The void diameter", lines[3], s.Section_Diameter,
+                               s.i_Section_Type == Section_Round_Prestressed_Void ? "the diameter" : "the width",
+                               lines[2]))
+                return false;
+            if (s.i_Section_Type != Section_Square_Prestressed_Void) return true;
+            return Check_Smaller(k, 2.0 * s.Corner_Chamfer, "Twice the corner chamfer", lines[4], s.Section_Diameter,
+                                 "the width", lines[2]);
+        case Section_Square_Prestressed:
+            return Check_Smaller(k, 2.0 * s.Corner_Chamfer, "Twice the corner chamfer", lines[3], s.Section_Diameter,
+                                 "the width", lines[2]);
+        default: return true;
+    }
+}
+
+// The geometry lines of a concrete section (types 0 to 3 and 5 to 10), then
+// its concrete and its bars or strands.
+bool Read_Concrete_Section(int k) {
+    auto& s = Pile_Section_Data(k);
+    const int32_t type = s.i_Section_Type;
+    struct Line {
+        double* field;
+        bool dimension;              // millimetres in SI input
+        const char* name = nullptr;  // named when it must be greater than zero
+    };
+    std::vector<Line> items{{&s.Section_Length, false, "length"}, {&s.Shear_Capacity, false}};
+    const char* const diameter = type >= Section_Square_Prestressed ? "width" : "diameter";
+    switch (type) {
+        case Section_Rectangular_Concrete:
+            items.push_back({&s.Section_Depth, true, "depth"});
+            items.push_back({&s.Section_Width, true, "width"});
+            break;
+        case Section_Cased_Shaft:
+        case Section_Cased_Shaft_With_Core:
+            items.push_back({&s.Section_Diameter, true, diameter});
+            items.push_back({&s.Casing_Wall_Thickness, true});
+            items.push_back({&s.Casing_Fy, false});
+            items.push_back({&s.Casing_E, false});
+            if (type == Section_Cased_Shaft) break;
+            items.push_back({&s.Core_Outside_Diameter, true, "core outside diameter"});
+            items.push_back({&s.Core_Wall_Thickness, true});
+            items.push_back({&s.Core_Fy, false});
+            items.push_back({&s.Core_E, false});
+            break;
+        default:
+            items.push_back({&s.Section_Diameter, true, diameter});
+            if (type == Section_Round_Prestressed_Void || type == Section_Square_Prestressed_Void ||
+                type == Section_Octagonal_Prestressed_Void)
+                items.push_back({&s.Void_Diameter, true});
+            if (type == Section_Square_Prestressed || type == Section_Square_Prestressed_Void)
+                items.push_back({&s.Corner_Chamfer, true});
+            break;
+    }
+    std::array<int, 12> lines{};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!Read_Real_Line(Section_Keyword, *items[i].field)) return false;
+        lines[i] = Last_Input_Line_Number();
+        if (items[i].name && !Check_Positive(*items[i].field, items[i].name, Owner(k), lines[i])) return false;
+    }
+    if (!Check_Concrete_Parts_Fit(k, s, lines)) return false;
+    for (const auto& item : items)
+        if (item.dimension && SI_Input()) *item.field /= Mm_Per_M;
+    if (type == Section_Rectangular_Concrete) s.Section_Diameter = s.Section_Depth;
+    Set_Shear_Flag(s);
+
+    Read_Concrete_Data();
+    if (Error_Raised()) return false;
+    if (type <= Section_Cased_Shaft_With_Core)
+        Read_Rebar_Data();
+    else
+        Read_Strand_Data();
+    return !Error_Raised();
+}
+
 // Reads the lines of section k after its number; false when an error ended the reading.
 bool Read_Section_Body(int k) {
     auto& s = Pile_Section_Data(k);
@@ -220,18 +397,12 @@ bool Read_Section_Body(int k) {
                                     type_line);
         return false;
     }
-    if (Needs_Material_Lines(type)) {
-        Raise_Input_Error(Input_Error_Not_Supported,
-                          {"Problem:  Section " + I0(k) + " is of section type " + I0(type) + " (" +
-                               Section_Type_Name(type) + ").",
-                           "          Its concrete, reinforcing bar and strand data cannot be read by this version,",
-                           "          so this section type is not supported yet.",
-                           "Solution: Describe the section as a steel pipe (type 4), an elastic pile (type 11),",
-                           "          an elastic pile with a moment capacity (type 12) or by user curves (type 13)."});
-        return false;
-    }
-
     std::array<int, 8> lines{};
+    if (Needs_Material_Lines(type)) {
+        if (!Read_Concrete_Section(k)) return false;
+        Add_Section_To_Pile(k);
+        return true;
+    }
     switch (type) {
         case Section_Steel_Pipe:
             if (!Read_Reals({&s.Section_Length, &s.Shear_Capacity, &s.Section_Diameter, &s.Casing_Wall_Thickness,

@@ -346,30 +346,6 @@ TEST_F(Sections_Reader, OutOfOrderSectionEndsTheReadingAfterTheSectionsBefore) {
               std::string::npos);
 }
 
-TEST_F(Sections_Reader, ConcreteSectionsAreNotSupportedYet) {
-    struct Case {
-        const char* type_line;
-        int32_t type;
-    };
-    const Case cases[] = {{"0", 0}, {"1", 1}, {"2", 2}, {"3", 3}, {"-3", 3},  {"5", 5},
-                          {"6", 6}, {"7", 7}, {"8", 8}, {"9", 9}, {"10", 10}};
-    for (const auto& c : cases) {
-        Reset_All_Records();
-        Clear_Output();
-        Give_Body(std::string("1\n1\n") + c.type_line + "\n40\n0\n36\n");
-        Read_Sections();
-        EXPECT_EQ(Run_Status.i_Error_Code, 177) << c.type_line;
-        EXPECT_EQ(Section(1).i_Section_Type, c.type);
-        EXPECT_EQ(Pile_Geometry_Data.PileLength, 0.0);
-        EXPECT_NE(Report().find("**** Input Data Error No. 77 ****"), std::string::npos);
-        EXPECT_NE(Report().find("is of section type " + std::to_string(c.type) + " ("), std::string::npos);
-        EXPECT_NE(Report().find("so this section type is not supported yet."), std::string::npos);
-        EXPECT_NE(Messages().find("so this section type is not supported yet."), std::string::npos);
-    }
-    // The signed type lines still say how the core is filled.
-    EXPECT_EQ(Section(1).b_FillCoreWithConcrete, 0);
-}
-
 TEST_F(Sections_Reader, UnusableCountsCodesAndPointsAreInputErrors) {
     struct Case {
         const char* name;

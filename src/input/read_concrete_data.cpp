@@ -1,0 +1,401 @@
+#include "input/read_concrete_data.hpp"
+
+#include <string>
+#include <vector>
+
+#include "engine/model/constants.hpp"
+#include "engine/model/input_records.hpp"
+#include "engine/model/run_records.hpp"
+#include "engine/output/fortran_format.hpp"
+#include "engine/output/registers.hpp"
+#include "engine/output/run_units.hpp"
+#include "input/input_reader.hpp"
+#include "input/read_elastic_sections.hpp"
+#include "input/read_input_data.hpp"
+#include "section/bar_layout.hpp"
+
+namespace torvi {
+
+namespace {
+
+const char* const Section_Keyword = "SECTIONS";
+
+// The code under which the bar and strand lines are refused.
+constexpr int Input_Error_Rebar_Strand_Line = 95;
+
+constexpr double Sq_Mm_Per_Sq_M = Mm_Per_M * Mm_Per_M;
+
+struct Strand_Entry {
+    bool exists = false;
+    double fpu = 0.0;  // psi; type 5 only, the other types take theirs from the type
+    double d = 0.0;    // in
+    double area = 0.0; // sq. in.
+};
+constexpr Strand_Entry S(double d, double area) { return {true, 0.0, d, area}; }
+constexpr Strand_Entry B(double fpu, double d, double area) { return {true, fpu, d, area}; }
+constexpr Strand_Entry None{};
+
+constexpr int Strand_Types = 6;
+constexpr int Strand_Sizes = 8;
+
+// By type (row) and size index (column): inches and square inches.
+constexpr Strand_Entry Strand_Table[Strand_Types][Strand_Sizes] = {
+    {S(0.34, 0.058), S(0.25, 0.036), S(0.3125, 0.058), S(0.375, 0.08), S(0.4375, 0.108), S(0.5, 0.144),
+     S(0.6, 0.216), None},
+    {S(0.34, 0.058), S(0.375, 0.085), S(0.4375, 0.115), S(0.5, 0.153), S(0.5, 0.167), S(0.5625, 0.192),
+     S(0.6, 0.217), S(0.7, 0.294)},
+    {S(0.375, 0.085), S(0.438, 0.115), S(0.5, 0.153), S(0.5, 0.167), S(0.6, 0.217), None, None, None},
+    {S(0.75, 0.442), S(0.875, 0.601), S(1.0, 0.785), S(1.125, 0.994), S(1.25, 1.227), S(1.375, 1.485), None, None},
+    {S(0.75, 0.442), S(0.875, 0.601), S(1.0, 0.785), S(1.125, 0.994), S(1.25, 1.227), S(1.375, 1.485), None, None},
+    {B(157000.0, 0.625, 0.28), B(150000.0, 1.0, 0.85), B(160000.0, 1.0, 0.85), B(150000.0, 1.25, 1.25),
+     B(160000.0, 1.25, 1.25), B(150000.0, 1.375, 1.58), None, None},
+};
+
+struct Strand_Type_Entry {
+    double fpu;   // psi
+    double e_us;  // ksi
+    double e_si;  // kPa
+};
+constexpr Strand_Type_Entry Strand_Types_Table[Strand_Types] = {
+    {250000.0, 28000.0, 193053204.0}, {270000.0, 28000.0, 193053204.0}, {300000.0, 28000.0, 193053204.0},
+    {145000.0, 29000.0, 199947761.3}, {160000.0, 29000.0, 199947761.3}, {0.0, 29000.0, 199947761.3},
+};
+constexpr int Deformed_Bar_Type = 5;
+
+bool SI_Input() { return Run_Options.IUNITS == Run_Options.i_Units_SI; }
+void Scale_Length(double& v) {
+    if (SI_Input()) v /= Mm_Per_M;
+}
+void Scale_Area(double& v) {
+    if (SI_Input()) v /= Sq_Mm_Per_Sq_M;
+}
+
+std::string I0(long long v) { return Format_I(v, 0); }
+std::size_t Last_Line_Index() { return static_cast<std::size_t>(Last_Input_Line_Number() - 1); }
+std::string Owner(int k) { return "Section " + I0(k) + " in the section SECTIONS"; }
+
+// An option line is compared whole, without its trailing blanks.
+bool Read_Option_Line(std::string& line) {
+    if (!Read_Line_A256(line, Section_Keyword)) return false;
+    line = Trim_Right(line);
+    return true;
+}
+
+// The report-only error forms of the bar and strand lines.
+void Raise_Rebar_Strand_Error(const std::string& text, bool blank_before, bool blank_after) {
+    Raise_Error({.kind = Error_Kind::Input,
+                 .n = Input_Error_Rebar_Strand_Line,
+                 .details = {},
+                 .blank_lines_before = blank_before ? 1 : 0,
+                 .units = Error_Units::Report,
+                 .heading = text,
+                 .blank_after_heading = blank_after});
+}
+
+// A count that would run past its record, refused before anything is stored.
+bool Refuse_Count_Above(long long n, int most, const std::string& what, int k, int line) {
+    if (n <= most) return true;
+    Raise_Input_Error(Input_Error_Count_Out_Of_Range,
+                      {"Problem:  " + Owner(k) + " has " + std::to_string(n) + " " + what + " (line " +
+                           std::to_string(line) + ").",
+                       "          A section holds at most " + std::to_string(most) + ".",
+                       "Solution: Correct the input data file."});
+    return false;
+}
+
+// A code the section cannot be built from: input error 94 naming the line.
+bool Refuse_Code(bool ok, const std::string& what, long long v, int k, int line, const std::string& allowed) {
+    if (ok) return true;
+    Raise_Input_Error(Input_Error_Bad_Value,
+                      {"Problem:  The " + what + " of " + Owner(k) + " is " + std::to_string(v) + " (line " +
+                           std::to_string(line) + ").",
+                       "          " + allowed,
+                       "Solution: Correct the input data file."});
+    return false;
+}
+
+bool Check_Strand_Type(int32_t type, int k, int line) {
+    return Refuse_Code(type >= 0 && type < Strand_Types, "strand type", type, k, line,
+                       "The strand types are 0 to 5.");
+}
+
+bool Check_Strand_Size(int32_t type, int32_t size, int k, int line) {
+    return Refuse_Code(Strand_Table_Has(type, size), "strand size index", size, k, line,
+                       "The strand table has no strand of this size for strand type " + I0(type) + ".");
+}
+
+bool Read_Concrete_Curve(Pile_Section_Data_Record& s, int k) {
+    const std::size_t option_line = Last_Line_Index();
+    int32_t n = 0;
+    if (!Read_Int_Line(Section_Keyword, n)) return false;
+    if (!Check_Count(n, 1, MaxConcreteCurvePoints, Section_Keyword,
+                     "points of the concrete stress-strain curve of Section " + I0(k)))
+        return false;
+    s.Num_Concrete_Curve_Points = n;
+    for (int i = 1; i <= n; ++i) {
+        int32_t m = 0;
+        List_Read r(Section_Keyword);
+        r.Int(m).Real(s.Concrete_Curve_Strain(i)).Real(s.Concrete_Curve_Stress(i));
+        if (!r.Ok()) return false;
+        if (m != i) {
+            // The block quotes the option line that opened the curve.
+            Raise_Unusable_Section_Line({"INPUT ERROR - Sequence error encountered when reading concrete stress-strain "
+                                         "curve",
+                                         "", "Expecting line no. " + I0(i) + " but line no. " + I0(m) + " was read",
+                                         "", ""},
+                                        option_line);
+            return false;
+        }
+    }
+    return true;
+}
+
+void Read_Rebar_Circle(Pile_Section_Data_Record& s, int k) {
+    s.b_Rebar_In_Circle = True_Value;
+    double fy = 0.0, e = 0.0;
+    int32_t bundles = 0, per_bundle = 0;
+    if (!Read_Real_Line(Section_Keyword, fy) || !Read_Real_Line(Section_Keyword, e) ||
+        !Read_Int_Line(Section_Keyword, bundles) || !Read_Int_Line(Section_Keyword, per_bundle))
+        return;
+    if (!Refuse_Count_Above(static_cast<long long>(bundles) * per_bundle, MaxBars,
+                            "bars in its circle (" + I0(bundles) + " bundles of " + I0(per_bundle) + ")", k,
+                            Last_Input_Line_Number()))
+        return;
+    s.Rebar_Fy = fy;
+    s.Steel_E = e;
+    s.Num_Bar_Bundles = bundles;
+    s.Num_Bars_Per_Bundle = per_bundle;
+    if (!Read_Real_Line(Section_Keyword, s.Bar_Diameter_Input) || !Read_Real_Line(Section_Keyword, s.Bar_Area_Input) ||
+        !Read_Real_Line(Section_Keyword, s.Cover_Thickness) || !Read_Real_Line(Section_Keyword, s.Rebar_Cage_Offset))
+        return;
+    s.NumBars = bundles * per_bundle;
+    Scale_Length(s.Bar_Diameter_Input);
+    Scale_Length(s.Cover_Thickness);
+    Scale_Length(s.Rebar_Cage_Offset);
+    Scale_Area(s.Bar_Area_Input);
+    for (int i = 1; i <= s.NumBars; ++i) {
+        s.Bar_Diameter(i) = s.Bar_Diameter_Input;
+        s.Bar_Area(i) = s.Bar_Area_Input;
+    }
+    Logical done = False_Value;
+    Compute_Bar_Positions_Circle(s.Bar_X, s.Bar_Y, s.Section_Diameter, s.Cover_Thickness, s.Bar_Diameter_Input,
+                                 s.Num_Bar_Bundles, s.Num_Bars_Per_Bundle, done);
+    if (!Is_True(done)) return;
+    if (s.Rebar_Cage_Offset != 0.0)
+        for (int i = 1; i <= s.NumBars; ++i) s.Bar_Y(i) += s.Rebar_Cage_Offset;
+}
+
+void Read_Rebar_Pattern(Pile_Section_Data_Record& s, int k) {
+    s.b_Rebar_In_Circle = False_Value;
+    double fy = 0.0, e = 0.0;
+    int32_t n = 0;
+    if (!Read_Real_Line(Section_Keyword, fy) || !Read_Real_Line(Section_Keyword, e) ||
+        !Read_Int_Line(Section_Keyword, n))
+        return;
+    if (!Check_Count(n, 0, MaxBars, Section_Keyword, "bars of Section " + I0(k))) return;
+    s.Rebar_Fy = fy;
+    s.Steel_E = e;
+    s.NumBars = n;
+    for (int i = 1; i <= n; ++i) {
+        int32_t number = 0;  // read, not compared
+        List_Read r(Section_Keyword);
+        r.Int(number).Int(s.Bar_Size_Index(i)).Real(s.Bar_Diameter(i)).Real(s.Bar_Area(i)).Real(s.Bar_X(i)).Real(
+            s.Bar_Y(i));
+        if (!r.Ok()) return;
+        Scale_Length(s.Bar_Diameter(i));
+        Scale_Length(s.Bar_X(i));
+        Scale_Length(s.Bar_Y(i));
+        Scale_Area(s.Bar_Area(i));
+    }
+}
+
+void Read_Autopositioned_Strands(Pile_Section_Data_Record& s, int k) {
+    s.b_Autoposition_Strands = True_Value;
+    int32_t type = 0, size = 0, n = 0;
+    if (!Read_Int_Line(Section_Keyword, type) || !Check_Strand_Type(type, k, Last_Input_Line_Number())) return;
+    if (!Read_Int_Line(Section_Keyword, size) || !Check_Strand_Size(type, size, k, Last_Input_Line_Number())) return;
+    if (!Read_Int_Line(Section_Keyword, n) ||
+        !Check_Count(n, 0, MaxStrands, Section_Keyword, "strands of Section " + I0(k)))
+        return;
+    s.i_Strand_Type = type;
+    s.i_Strand_Size = size;
+    s.Num_Strands = n;
+    if (!Read_Real_Line(Section_Keyword, s.Strand_Prestress) ||
+        !Read_Real_Line(Section_Keyword, s.Prestress_Loss_Fraction) ||
+        !Read_Real_Line(Section_Keyword, s.Strand_Cover))
+        return;
+    Scale_Length(s.Strand_Cover);
+    int32_t layout = 0;
+    if (!Read_Int_Line(Section_Keyword, layout) ||
+        !Refuse_Code(layout >= 0 && layout <= 2, "strand layout code", layout, k, Last_Input_Line_Number(),
+                     "The layouts are 0 (circle), 1 and 2 (square)."))
+        return;
+    s.i_Strand_Layout = layout;
+    for (int i = 1; i <= n; ++i) {
+        s.Strand_Size_Index(i) = size;
+        Set_Strand_Properties(i, type, size);
+    }
+    s.Strand_Diameter = s.Bar_Diameter(1);
+    s.Strand_Area = s.Bar_Area(1);
+    Logical done = False_Value;
+    switch (layout) {
+        case 0:
+            Compute_Bar_Positions_Circle(s.Bar_X, s.Bar_Y, s.Section_Diameter, s.Strand_Cover, s.Strand_Diameter, n, 1,
+                                         done);
+            break;
+        case 1:
+            Compute_Strand_Positions_Square1(s.Bar_X, s.Bar_Y, s.Section_Diameter, s.Strand_Cover, s.Strand_Diameter,
+                                             n, done);
+            break;
+        default:
+            Compute_Strand_Positions_Square2(s.Bar_X, s.Bar_Y, s.Section_Diameter, s.Strand_Cover, s.Strand_Diameter,
+                                             n, done);
+            break;
+    }
+}
+
+void Read_Manual_Strands(Pile_Section_Data_Record& s, int k) {
+    s.b_Autoposition_Strands = False_Value;
+    int32_t type = 0, n = 0;
+    if (!Read_Int_Line(Section_Keyword, type) || !Check_Strand_Type(type, k, Last_Input_Line_Number())) return;
+    if (!Read_Int_Line(Section_Keyword, n) ||
+        !Check_Count(n, 0, MaxStrands, Section_Keyword, "strands of Section " + I0(k)))
+        return;
+    s.i_Strand_Type = type;
+    s.Num_Strands = n;
+    if (!Read_Real_Line(Section_Keyword, s.Strand_Prestress) ||
+        !Read_Real_Line(Section_Keyword, s.Prestress_Loss_Fraction))
+        return;
+    for (int i = 1; i <= n; ++i) {
+        int32_t m = 0;
+        List_Read r(Section_Keyword);
+        r.Int(m).Int(s.Strand_Size_Index(i)).Real(s.Bar_X(i)).Real(s.Bar_Y(i));
+        if (!r.Ok()) return;
+        Scale_Length(s.Bar_X(i));
+        Scale_Length(s.Bar_Y(i));
+        if (!Check_Strand_Size(type, s.Strand_Size_Index(i), k, Last_Input_Line_Number())) return;
+        Set_Strand_Properties(i, type, s.Strand_Size_Index(i));
+        if (m != i) {
+            Raise_Rebar_Strand_Error("INPUT ERROR - Input lines out-of-order for strand no. " + I0(i), false, false);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+bool Strand_Table_Has(int32_t type, int32_t size) {
+    return type >= 0 && type < Strand_Types && size >= 0 && size < Strand_Sizes && Strand_Table[type][size].exists;
+}
+
+void Set_Strand_Properties(int32_t i, int32_t type, int32_t size) {
+    auto& s = Pile_Section_Data(Run_Status.i_Current_Section);
+    if (type >= 0 && type < Strand_Types) {
+        const auto& t = Strand_Types_Table[type];
+        if (type != Deformed_Bar_Type) s.Strand_fpu = t.fpu;
+        else if (Strand_Table_Has(type, size)) s.Strand_fpu = Strand_Table[type][size].fpu;
+        s.Steel_E = SI_Input() ? t.e_si : t.e_us;
+    }
+    if (i < 1 || i > MaxStrands) return;
+    if (!Strand_Table_Has(type, size)) {
+        // No strand of this kind: none of its size is assumed.
+        s.Bar_Diameter(i) = 0.0;
+        s.Bar_Area(i) = 0.0;
+        return;
+    }
+    const auto& e = Strand_Table[type][size];
+    s.Bar_Diameter(i) = e.d;
+    s.Bar_Area(i) = e.area;
+    if (SI_Input()) {
+        s.Bar_Diameter(i) *= M_Per_In;
+        s.Bar_Area(i) *= M_Per_In * M_Per_In;
+    }
+}
+
+void Read_Concrete_Data() {
+    const int k = Run_Status.i_Current_Section;
+    auto& s = Pile_Section_Data(k);
+    Write_Line(Unit::Messages, "Reading concrete property data for Section " + I0(k));
+    if (!Read_Real_Line(Section_Keyword, s.Concrete_fc)) return;
+    // The stiffness of the section follows from the strength.
+    if (!Check_Positive(s.Concrete_fc, "concrete compressive strength", Owner(k), Last_Input_Line_Number())) return;
+    if (!Read_Real_Line(Section_Keyword, s.Max_Aggregate_Size)) return;
+    Scale_Length(s.Max_Aggregate_Size);
+
+    std::string line;
+    if (!Read_Option_Line(line)) return;
+    if (line == "Use default concrete tensile strength") {
+        s.b_Default_Tensile_Strength = True_Value;
+    } else if (line == "Override concrete tensile strength") {
+        s.b_Default_Tensile_Strength = False_Value;
+        if (!Read_Real_Line(Section_Keyword, s.Concrete_Tensile_Strength)) return;
+    } else {
+        Write_Line(Unit::Report, "");
+        Write_Line(Unit::Report, "INPUT ERROR - Unrecognized command for concrete tensile strength option");
+        Raise_Unrecognized_Line(line);
+        return;
+    }
+
+    if (!Read_Option_Line(line)) return;
+    if (line == "Input stress-strain curve for concrete") {
+        s.b_Input_Concrete_Curve = True_Value;
+        Read_Concrete_Curve(s, k);
+    } else if (line == "Use internal stress-strain curve for concrete") {
+        s.b_Input_Concrete_Curve = False_Value;
+    } else {
+        Raise_Unusable_Section_Line({"INPUT ERROR - Unrecognized input for concrete stress-strain option"},
+                                    Last_Line_Index());
+    }
+}
+
+void Read_Rebar_Data() {
+    const int k = Run_Status.i_Current_Section;
+    auto& s = Pile_Section_Data(k);
+    Write_Line(Unit::Messages, "Reading rebar property data for Section " + I0(k));
+    std::string line;
+    if (!Read_Option_Line(line)) return;
+    if (line == "No rebar") {
+        s.NumBars = 0;
+        return;
+    }
+    // Either line is followed by the section's own bar lines: nothing is
+    // taken over from the section above.
+    if (line != "Rebar Arrangement Same As Section Above" && line != "Rebar Arrangement Not Same As Section Above") {
+        Raise_Rebar_Strand_Error("INPUT ERROR - Unrecognized command for rebar continuation from section above option",
+                                 true, false);
+        return;
+    }
+    if (!Read_Option_Line(line)) return;
+    if (line == "Rebar in circle") {
+        Read_Rebar_Circle(s, k);
+    } else if (line == "Rebar in noncircular pattern") {
+        Read_Rebar_Pattern(s, k);
+    } else {
+        // Reading on would take the bar lines for the next section's.
+        Raise_Unusable_Section_Line({"INPUT ERROR - Unrecognized rebar pattern for Section " + I0(k)},
+                                    Last_Line_Index());
+    }
+}
+
+void Read_Strand_Data() {
+    const int k = Run_Status.i_Current_Section;
+    auto& s = Pile_Section_Data(k);
+    Write_Line(Unit::Messages, "Reading prestressing strand data for Section " + I0(k));
+    std::string line;
+    if (!Read_Option_Line(line)) return;
+    if (line == "Autoposition strands") {
+        Read_Autopositioned_Strands(s, k);
+    } else if (line == "Manually-positioned strands") {
+        Read_Manual_Strands(s, k);
+    } else {
+        // No strand has been read: the option line stands before strand 1.
+        Raise_Error({.kind = Error_Kind::Input,
+                     .n = Input_Error_Rebar_Strand_Line,
+                     .details = {},
+                     .blank_lines_before = 0,
+                     .units = Error_Units::Report,
+                     .heading = "INPUT ERROR - Unrecognized input for strand no. 1"});
+    }
+}
+
+}  // namespace torvi
