@@ -20,10 +20,10 @@ constexpr int Input_Error_End_Of_File = 90;      // the file ends inside a secti
 constexpr int Input_Error_Bad_Number = 91;       // text where a number is read
 constexpr int Input_Error_Count_Out_Of_Range = 92;  // a count beyond its record's capacity
 constexpr int Input_Error_Missing_Tag = 93;      // first item is not the file tag
-constexpr int Input_Error_Bad_Value = 94;        // a value the analysis cannot work with
-constexpr int Input_Error_Layer_Depths = 95;     // soil layers out of order, overlapping, thin or below the tip
-constexpr int Input_Error_Missing_Section = 96;  // a section the analysis needs is absent
-constexpr int Input_Error_Line_Ends = 97;        // line ends of a carriage return alone
+constexpr int Input_Error_Bad_Value = 40;        // a value the analysis cannot work with
+constexpr int Input_Error_Layer_Depths = 41;     // soil layers out of order, overlapping, thin or below the tip
+constexpr int Input_Error_Missing_Section = 42;  // a section the analysis needs is absent
+constexpr int Input_Error_Line_Ends = 43;        // line ends of a carriage return alone
 constexpr int Input_Error_Cycles = 28;           // a number of cycles of loading outside 2..5000
 
 // 1-based line number of the last line read from the input data file.
@@ -82,7 +82,7 @@ bool Read_Real_Line(const std::string& section, double& v);
 // never cast to a narrower type.
 std::string Shown_Number(double x);
 
-// Input error 94 on a value that must be greater than zero: names the field,
+// Input error 40 on a value that must be greater than zero: names the field,
 // what it belongs to (e.g. "Section 2 in the section SECTIONS") and the line.
 bool Check_Positive(double v, const std::string& field, const std::string& owner, int line);
 

@@ -103,7 +103,7 @@ bool Refuse_Count_Above(long long n, int most, const std::string& what, int k, i
     return false;
 }
 
-// A code the section cannot be built from: input error 94 naming the line.
+// A code the section cannot be built from: input error 40 naming the line.
 bool Refuse_Code(bool ok, const std::string& what, long long v, int k, int line, const std::string& allowed) {
     if (ok) return true;
     Raise_Input_Error(Input_Error_Bad_Value,

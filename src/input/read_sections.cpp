@@ -265,7 +265,7 @@ bool Read_User_Curves(int k) {
     return true;
 }
 
-// Input error 94 when a part does not fit inside the one that holds it:
+// Input error 40 when a part does not fit inside the one that holds it:
 // values as read, lines[i] the line of the i-th value of the section.
 bool Check_Smaller(int k, double inner, const std::string& inner_name, int inner_line, double outer,
                    const std::string& outer_name, int outer_line) {

@@ -245,19 +245,19 @@ TEST_F(Entry_Point, ByteOrderMarkBeforeTheTagIsSkipped) {
     EXPECT_EQ(LGO(8008, 1), 199);
 }
 
-TEST_F(Entry_Point, CarriageReturnLineEndsAreInputErrorNinetySeven) {
+TEST_F(Entry_Point, CarriageReturnLineEndsAreInputErrorFortyThree) {
     std::string cr = Minimal_Input;
     std::replace(cr.begin(), cr.end(), '\n', '\r');
     Write_Standard_Run(cr);
-    EXPECT_EQ(LGO(8008, 1), 197);
+    EXPECT_EQ(LGO(8008, 1), 143);
     const std::string report = Read_File(Path("out.txt"));
-    EXPECT_NE(report.find("**** Input Data Error No. 97 ****\n\nProblem:  Line 1 of the input data file holds a "
+    EXPECT_NE(report.find("**** Input Data Error No. 43 ****\n\nProblem:  Line 1 of the input data file holds a "
                           "carriage return that ends no line:\n"),
               std::string::npos)
         << report;
     // A stray one further down is named by its line.
     Write_Standard_Run(Input_Head + "SECTIONS\r1\n" + Pile_Section.substr(11) + Sand_Layer + One_Load + "END\n");
-    EXPECT_EQ(LGO(8008, 1), 197);
+    EXPECT_EQ(LGO(8008, 1), 143);
     EXPECT_NE(Read_File(Path("out.txt")).find("Problem:  Line 19 of the input data file"), std::string::npos);
 }
 
@@ -272,28 +272,28 @@ TEST_F(Entry_Point, RunsThatWouldAnalyseNothingOrAWrongPileAreInputErrors) {
     };
     const std::string end = "END\n";
     const Case cases[] = {
-        {"no sections", Input_Head + Sand_Layer + One_Load + end, 196,
+        {"no sections", Input_Head + Sand_Layer + One_Load + end, 142,
          "Problem:  The input data file has no section SECTIONS (or it gives no pile section),"},
-        {"no soil", Input_Head + Pile_Section + One_Load + end, 196,
+        {"no soil", Input_Head + Pile_Section + One_Load + end, 142,
          "Problem:  The input data file has no section SOIL LAYERS (or it gives no soil layer),"},
-        {"no loading", Input_Head + Pile_Section + Sand_Layer + end, 196,
+        {"no loading", Input_Head + Pile_Section + Sand_Layer + end, 142,
          "Problem:  The input data file has no section LOADING (or it gives no load case),"},
         {"section properties only, no section", "TORVIP8\nOPTIONS\nUnits SI\nComputeEIOnly YES\nEND OPTIONS\nEND\n",
-         196, "Problem:  The input data file has no section SECTIONS"},
+         142, "Problem:  The input data file has no section SECTIONS"},
         {"soil starting at the tip",
-         Input_Head + Pile_Section + "SOIL LAYERS\n1\n5 40 50\n60 32 60\n62 34 90\n" + One_Load + end, 195,
+         Input_Head + Pile_Section + "SOIL LAYERS\n1\n5 40 50\n60 32 60\n62 34 90\n" + One_Load + end, 141,
          "Problem:  Soil layer 1 in the section SOIL LAYERS (line 34) starts at a depth of 40,\n"
          "          at or below the pile tip at 40: no soil acts on the pile."},
         {"head deflection beyond the limit",
-         Input_Head + Pile_Section + Sand_Layer + "LOADING\n2\n1 1 1000 0 0 1\n2 5 1E10 0 0 1\n" + end, 194,
+         Input_Head + Pile_Section + Sand_Layer + "LOADING\n2\n1 1 1000 0 0 1\n2 5 1E10 0 0 1\n" + end, 140,
          "Problem:  The pile-head deflection of load case 2 in the section LOADING (line 40) is 1E+10 (third value),\n"
          "          beyond the deflection limit of the run, 100 (MaxDeflectionLimit in the section OPTIONS)."},
         {"load cases of axial thrusts only",
-         Input_Head + Pile_Section + Sand_Layer + "AXIAL THRUST LOADS\n1\n1 100\n" + end, 194,
+         Input_Head + Pile_Section + Sand_Layer + "AXIAL THRUST LOADS\n1\n1 100\n" + end, 140,
          "Problem:  Load case 1 has no pile-head condition: its load cases were last given by the\n"
          "          section AXIAL THRUST LOADS, which gives axial loads alone."},
         {"a micropile alone has no length",
-         Input_Head + "SECTIONS\n1\n1\n14\n40\n0\n" + Sand_Layer + One_Load + end, 194,
+         Input_Head + "SECTIONS\n1\n1\n14\n40\n0\n" + Sand_Layer + One_Load + end, 140,
          "Problem:  The pile of the section SECTIONS (line 20) has a length of 0:"},
     };
     for (const auto& c : cases) {

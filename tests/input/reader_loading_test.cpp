@@ -31,15 +31,15 @@ TEST_F(Loading_Sections, LoadCasesAndTheStudySwitch) {
 
 // A type outside 1 to 5 sets no pile-head condition: the case would be
 // solved as a pile without loads.
-TEST_F(Loading_Sections, PileHeadConditionOutsideOneToFiveIsInputError94) {
+TEST_F(Loading_Sections, PileHeadConditionOutsideOneToFiveIsInputError40) {
     for (const char* type : {"0", "6", "-1", "9"}) {
         SCOPED_TRACE(type);
         Reset_All_Records();
-        EXPECT_EQ(Read(File_With("", std::string("LOADING\n2\n1 1 100 0 0 1\n2 ") + type + " 100 0 0 1\n")), 194);
+        EXPECT_EQ(Read(File_With("", std::string("LOADING\n2\n1 1 100 0 0 1\n2 ") + type + " 100 0 0 1\n")), 140);
         const std::string problem = std::string("Problem:  The pile-head condition type of load case 2 in the section "
                                                 "LOADING is ") +
                                     type + " (line 15, second value).\n";
-        EXPECT_TRUE(Has(Report(), "**** Input Data Error No. 94 ****\n\n" + problem)) << Report();
+        EXPECT_TRUE(Has(Report(), "**** Input Data Error No. 40 ****\n\n" + problem)) << Report();
         EXPECT_TRUE(Has(Messages(), problem));
     }
 }

@@ -111,9 +111,9 @@ TEST_F(Sections_Reader, NoSectionsOrANegativeCountIsInputError92) {
 }
 
 // Dimensions and moduli that leave a section without length, width,
-// stiffness or strength are input error 94 naming the section, the line and
+// stiffness or strength are input error 40 naming the section, the line and
 // the field, in the units of the file.
-TEST_F(Sections_Reader, SectionValuesThatMakeNoPileAreInputError94) {
+TEST_F(Sections_Reader, SectionValuesThatMakeNoPileAreInputError40) {
     struct Case {
         const char* name;
         std::string body;  // after the count and the section number
@@ -158,8 +158,8 @@ TEST_F(Sections_Reader, SectionValuesThatMakeNoPileAreInputError94) {
         Use_US();
         Give_Body("1\n1\n" + c.body);
         Read_Sections();
-        EXPECT_EQ(Run_Status.i_Error_Code, 194);
-        EXPECT_NE(Report().find("**** Input Data Error No. 94 ****\n\nProblem:  The "), std::string::npos) << Report();
+        EXPECT_EQ(Run_Status.i_Error_Code, 140);
+        EXPECT_NE(Report().find("**** Input Data Error No. 40 ****\n\nProblem:  The "), std::string::npos) << Report();
         EXPECT_NE(Report().find(c.problem), std::string::npos) << Report();
         EXPECT_NE(Messages().find(c.problem), std::string::npos);
         EXPECT_EQ(Pile_Geometry_Data.PileLength, 0.0);  // the section is not added to the pile

@@ -205,9 +205,9 @@ TEST_F(Soil_Layers_Reader, NoLayersOrANegativeCountIsInputError92) {
 }
 
 // Layers are given from the top down; a gap is closed later by the layer
-// below, a rounding overlap is let pass, anything else is input error 95
+// below, a rounding overlap is let pass, anything else is input error 41
 // naming the layer, its line and the depths.
-TEST_F(Soil_Layers_Reader, LayersOutOfOrderOverlappingOrWithoutThicknessAreInputError95) {
+TEST_F(Soil_Layers_Reader, LayersOutOfOrderOverlappingOrWithoutThicknessAreInputError41) {
     const std::string lines = "\n50\n51\n";
     struct Case {
         const char* name;
@@ -240,8 +240,8 @@ TEST_F(Soil_Layers_Reader, LayersOutOfOrderOverlappingOrWithoutThicknessAreInput
             EXPECT_EQ(L().i_Number_of_Layers, 2);
             continue;
         }
-        EXPECT_EQ(Run_Status.i_Error_Code, 195);
-        EXPECT_NE(Report().find("**** Input Data Error No. 95 ****\n\nProblem:  Soil layer 2 "), std::string::npos)
+        EXPECT_EQ(Run_Status.i_Error_Code, 141);
+        EXPECT_NE(Report().find("**** Input Data Error No. 41 ****\n\nProblem:  Soil layer 2 "), std::string::npos)
             << Report();
         EXPECT_NE(Report().find(c.problem), std::string::npos) << Report();
         EXPECT_NE(Messages().find(c.problem), std::string::npos);
