@@ -137,6 +137,13 @@ void Compute_Slice_Areas() {
     auto& s = Section_Slice_Data;
     const auto& o = Section_Outline_Data;
     const int32_t kind = Section_Code_Constants.i_Section_Kind;
+    // Every area starts from zero, so that no section ever carries the
+    // slices of the one analysed before it (a steel pipe sets its wall only).
+    for (auto* a : {&s.ConcreteSliceArea, &s.RebarSliceArea, &s.CasingSliceArea, &s.CoreSliceArea,
+                    &s.InsideCoreSliceArea, &s.HPSliceArea})
+        a->Fill(0.0);
+    s.TotalConcreteArea = 0.0;
+    s.TotalRebarArea = 0.0;
     switch (kind) {
         case Kind_Square_Pile:
         case Kind_Square_Pile_With_Core:

@@ -308,7 +308,9 @@ TEST_F(Slice_Areas, EveryCoreLeavesTheConcreteTheLastDescribesTheCore) {
         }
 }
 
-TEST_F(Slice_Areas, SteelPipeSetsOnlyTheWall) {
+// A steel pipe analysed after a concrete section never carries that
+// section's concrete or bars.
+TEST_F(Slice_Areas, SteelPipeHasOnlyItsWall) {
     Set_Round(9, 24.0);
     Section_Material_Data.CasingWallThickness = 0.5;
     auto& s = Section_Slice_Data;
@@ -321,9 +323,9 @@ TEST_F(Slice_Areas, SteelPipeSetsOnlyTheWall) {
     for (int k = 1; k <= 50; ++k) EXPECT_NEAR(s.CasingSliceArea(k), s.CasingSliceArea(101 - k), 1e-10) << k;
     // The top slice cuts only the wall: a cap of the outer circle.
     EXPECT_NEAR(s.CasingSliceArea(1), Strip(24.0, 0.0, 1), 1e-10);
-    for (int k = 1; k <= 100; ++k) EXPECT_TRUE(s.ConcreteSliceArea(k) == 5.0 && s.RebarSliceArea(k) == 6.0) << k;
-    EXPECT_EQ(s.TotalConcreteArea, -1.0);
-    EXPECT_EQ(s.TotalRebarArea, -2.0);
+    for (int k = 1; k <= 100; ++k) EXPECT_TRUE(s.ConcreteSliceArea(k) == 0.0 && s.RebarSliceArea(k) == 0.0) << k;
+    EXPECT_EQ(s.TotalConcreteArea, 0.0);
+    EXPECT_EQ(s.TotalRebarArea, 0.0);
 }
 
 TEST_F(Slice_Areas, MoreBarsThanTheArraysHold) {
