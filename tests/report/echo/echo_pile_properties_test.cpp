@@ -549,7 +549,7 @@ TEST_F(Echo_User_Curves, CurvesWithoutAStiffnessAreInputErrors) {
         Points(s, 1, c.points, c.moment_ei);
         if (!c.moment_ei) s.User_EI(2, 1) = 123.0;  // left over beyond the curve's one point
         Write_Pile_Properties_Echo();
-        EXPECT_EQ(Run_Status.i_Error_Code, 194);
+        EXPECT_EQ(Run_Status.i_Error_Code, 140);
         for (int p = 1; p <= s.Num_User_Points(1); ++p) {
             EXPECT_TRUE(std::isfinite(s.User_Curvature(p, 1)));
             EXPECT_TRUE(std::isfinite(s.User_EI(p, 1)));
@@ -561,10 +561,10 @@ TEST_F(Echo_User_Curves, CurvesWithoutAStiffnessAreInputErrors) {
             EXPECT_EQ(s.User_EI(1, 1), 0.0);
         }
         const std::string r = Report();
-        const std::string block = std::string("\n\n**** Input Data Error No. 94 ****\n\n") + c.problem + "\n";
+        const std::string block = std::string("\n\n**** Input Data Error No. 40 ****\n\n") + c.problem + "\n";
         EXPECT_NE(r.find(block), std::string::npos) << r;
         EXPECT_NE(Messages().find(block), std::string::npos) << Messages();
-        EXPECT_EQ(r.find("Input Data Error No. 94", r.find(block) + 10), std::string::npos) << "one block only";
+        EXPECT_EQ(r.find("Input Data Error No. 40", r.find(block) + 10), std::string::npos) << "one block only";
         // The chapter is completed all the same.
         EXPECT_EQ(r.substr(r.size() - 4), "\n\n\n\n");
     }
