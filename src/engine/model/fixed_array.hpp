@@ -3,9 +3,13 @@
 // Out-of-range indices are a programming fault: they are caught by the checked
 // build (_GLIBCXX_ASSERTIONS in the tests) rather than silently corrupting a
 // neighbouring record.
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <new>
 #include <string>
+#include <type_traits>
 
 namespace torvi {
 
@@ -68,13 +72,40 @@ inline std::string Trim_Right(const std::string& s) {
     return e == std::string::npos ? std::string() : s.substr(0, e + 1);
 }
 
-// Resets a record to its zero state without building the (possibly large)
-// temporary on the stack. The blank copy lives on the heap so that a
-// megabytes-large record of zeros does not sit in the library image.
+// Zeroes n bytes at p in place, writing only the pages that hold a byte other
+// than zero: a page no run has written keeps reading as zeros from the
+// system's shared zero page and never becomes resident.
+inline void Zero_Written_Pages(void* p, std::size_t n) {
+    constexpr std::size_t Page = 4096;
+    alignas(16) static const unsigned char zeros[Page] = {};
+    auto* b = static_cast<unsigned char*>(p);
+    std::size_t at = 0;
+    while (at < n) {
+        const std::size_t to_boundary = Page - reinterpret_cast<std::uintptr_t>(b + at) % Page;
+        const std::size_t len = std::min(to_boundary, n - at);
+        if (std::memcmp(b + at, zeros, len) != 0) std::memset(b + at, 0, len);
+        at += len;
+    }
+}
+
+// Records at least this large are reset by Zero_Written_Pages; their blank
+// state must be all zero bytes (no member initialised to anything but zero),
+// which the record tests check.
+constexpr std::size_t Large_Record_Bytes = 64 * 1024;
+
+// Resets a record to its blank state T{} in place, never through a second
+// copy: a large plain record is zeroed page by page as above, a small one
+// value-initialised where it lies, a record holding texts rebuilt where it lies.
 template <class T>
 void Reset_Record(T& r) {
-    static const T* const blank = new T{};
-    r = *blank;
+    if constexpr (std::is_trivially_copyable_v<T> && sizeof(T) >= Large_Record_Bytes) {
+        Zero_Written_Pages(&r, sizeof(T));
+    } else if constexpr (std::is_trivially_copyable_v<T>) {
+        ::new (static_cast<void*>(&r)) T{};
+    } else {
+        r.~T();
+        ::new (static_cast<void*>(&r)) T{};
+    }
 }
 
 }  // namespace torvi
