@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/case_results.hpp"
 #include "engine/distributed_loads.hpp"
 #include "engine/fd_solution.hpp"
 #include "engine/model/records.hpp"
@@ -282,7 +283,8 @@ bool Report_Converged_Case(int32_t k, int32_t j, int32_t saved_print_switch) {
     }
     Run_Status.ib_Stiffness_Case = False_Value;
     for (int s = 1; s <= MaxSections; ++s) Section_Maxima.MMaxSection(s, k) = 0.0;
-    Write_Load_Case_Results(k, j);
+    Collect_Load_Case_Results(k, j);
+    Write_Load_Case_Results(k);
     if (Run_Options.ib_UseLRFD != 0) {
         Write_Case_Ending_Plot_Record(k, true);
     } else if (Is_True(Pile_Head_Loading.b_TopYvsLength(k))) {

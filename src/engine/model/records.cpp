@@ -1,5 +1,7 @@
 #include "engine/model/records.hpp"
 
+#include "engine/model/case_result_records.hpp"
+
 namespace torvi {
 
 void Reset_Input_Records();
@@ -37,6 +39,7 @@ void Reset_All_Records() {
     Reset_Run_Records();
     Reset_Input_Records();
     Reset_Solution_Records();
+    Reset_Record(Case_Results);
     Set_Fixed_Tables();
     Run_Options.ib_PrintFullOutput = True_Value;
     PY_Work_Data.J_SoftClay = 0.5;
