@@ -301,7 +301,8 @@ bool Report_Converged_Case(int32_t k, int32_t j, int32_t saved_print_switch) {
     Write_Line(Unit::Messages, "");
     Write_Line(Unit::Messages, Line_For(Unit::Messages).A("Completed analysis of load case ").I(k, 0));
     Write_Line(Unit::Messages, "");
-    return true;
+    Flush_Run_Units();
+    return !Error_Raised();
 }
 
 }  // namespace
