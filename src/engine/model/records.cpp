@@ -1,6 +1,7 @@
 #include "engine/model/records.hpp"
 
 #include "engine/model/case_result_records.hpp"
+#include "engine/model/py_work_records.hpp"
 
 namespace torvi {
 
@@ -40,6 +41,7 @@ void Reset_All_Records() {
     Reset_Input_Records();
     Reset_Solution_Records();
     Reset_Record(Case_Results);
+    Reset_Record(PY_Depth_Work);
     Set_Fixed_Tables();
     Run_Options.ib_PrintFullOutput = True_Value;
     PY_Work_Data.J_SoftClay = 0.5;

@@ -3,22 +3,31 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace torvi {
 
 namespace {
 
+// The fields are assembled in a character buffer and become a string once:
+// the report and the plot file hold tens of thousands of them.
+
 std::string Stars(int w) { return std::string(static_cast<std::size_t>(w > 0 ? w : 1), '*'); }
 
-std::string Right_Justify(const std::string& s, int w) {
-    if (w <= 0) return s;
-    if (static_cast<int>(s.size()) > w) return Stars(w);
-    return std::string(static_cast<std::size_t>(w) - s.size(), ' ') + s;
+std::string Right_Justify(const char* s, std::size_t n, int w) {
+    if (w <= 0) return std::string(s, n);
+    const auto width = static_cast<std::size_t>(w);
+    if (n > width) return Stars(w);
+    std::string r(width, ' ');
+    std::memcpy(r.data() + (width - n), s, n);
+    return r;
 }
+
+std::string Right_Justify(std::string_view s, int w) { return Right_Justify(s.data(), s.size(), w); }
 
 // Infinity and not-a-number as a Fortran processor writes them in a number field.
 std::string Special_Value(double x, int w) {
-    std::string s;
+    std::string_view s;
     if (std::isnan(x)) {
         s = "NaN";
     } else {
@@ -31,68 +40,84 @@ std::string Special_Value(double x, int w) {
     return Right_Justify(s, w);
 }
 
-std::string Chars_Fixed(double x, int d) {
-    char buf[400];
-    auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, d);
-    return std::string(buf, r.ptr);
-}
+// Decimal digits of a (0 <= a), as many as it has.
+char* Put_Digits(char* p, unsigned long long a) { return std::to_chars(p, p + 24, a).ptr; }
 
 }  // namespace
 
 std::string Format_I(long long v, int w, int m) {
-    std::string digits = std::to_string(v < 0 ? -v : v);
-    if (m > 0 && static_cast<int>(digits.size()) < m)
-        digits = std::string(static_cast<std::size_t>(m) - digits.size(), '0') + digits;
-    std::string s = (v < 0 ? "-" : "") + digits;
+    char digits[24];
+    const unsigned long long a = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    const auto nd = static_cast<std::size_t>(Put_Digits(digits, a) - digits);
+    const std::size_t zeros = m > 0 && nd < static_cast<std::size_t>(m) ? static_cast<std::size_t>(m) - nd : 0;
+    std::string s;
+    s.reserve(1 + zeros + nd);
+    if (v < 0) s += '-';
+    s.append(zeros, '0');
+    s.append(digits, nd);
     return Right_Justify(s, w);
 }
 
 std::string Format_F(double x, int w, int d, char decimal) {
     if (!std::isfinite(x)) return Special_Value(x, w);
     if (d < 0) d = 0;
-    std::string s = Chars_Fixed(x, d);  // "-12.340", "0.500", "1235"
-    if (d == 0) s += '.';
-    const std::size_t point = s.find('.');
-    s[point] = decimal;
+    char buf[401];
+    const auto r = std::to_chars(buf, buf + 400, x, std::chars_format::fixed, d);  // "-12.340", "0.500", "1235"
+    char* end = r.ptr;
+    if (d == 0) *end++ = '.';
+    char* s = buf;
+    auto n = static_cast<std::size_t>(end - buf);
+    char* point = static_cast<char*>(std::memchr(s, '.', n));
+    *point = decimal;
     // Fortran drops the optional leading zero of a value below one when the
     // field has no room for it.
-    if (w > 0 && static_cast<int>(s.size()) > w) {
+    if (w > 0 && n > static_cast<std::size_t>(w)) {
         const bool neg = s[0] == '-';
         const std::size_t z = neg ? 1 : 0;
-        if (s.size() > z + 1 && s[z] == '0' && s[z + 1] == decimal) s.erase(z, 1);
+        if (n > z + 1 && s[z] == '0' && s[z + 1] == decimal) {
+            std::memmove(s + z, s + z + 1, n - z - 1);
+            --n;
+        }
     }
-    return Right_Justify(s, w);
+    return Right_Justify(s, n, w);
 }
 
 std::string Format_ES(double x, int w, int d, char decimal) {
     if (!std::isfinite(x)) return Special_Value(x, w);
     if (d < 0) d = 0;
     char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, d);
-    std::string s(buf, r.ptr);  // "-1.5000e-06"
-    const std::size_t e = s.find('e');
-    std::string mant = s.substr(0, e);
-    const int exp = std::atoi(s.c_str() + e + 1);
-    const std::size_t point = mant.find('.');
-    if (point != std::string::npos)
-        mant[point] = decimal;
+    const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, d);  // "-1.5000e-06"
+    const std::size_t n = static_cast<std::size_t>(r.ptr - buf);
+    const char* e = static_cast<const char*>(std::memchr(buf, 'e', n));
+    const std::size_t mant = e ? static_cast<std::size_t>(e - buf) : n;
+    int exp = 0;
+    if (e) std::from_chars(e + 1 + (e[1] == '+'), r.ptr, exp);
+    char out[80];
+    std::memcpy(out, buf, mant);
+    char* p = out + mant;
+    if (char* point = static_cast<char*>(std::memchr(out, '.', mant)))
+        *point = decimal;
     else
-        mant += decimal;
+        *p++ = decimal;
     const int a = std::abs(exp);
-    std::string ex;
-    if (a < 100)
-        ex = std::string("E") + (exp < 0 ? '-' : '+') + (a < 10 ? "0" : "") + std::to_string(a);
-    else if (a < 1000)
-        ex = std::string(exp < 0 ? "-" : "+") + std::to_string(a);
-    else
+    if (a < 100) {
+        *p++ = 'E';
+        *p++ = exp < 0 ? '-' : '+';
+        *p++ = static_cast<char>('0' + a / 10);
+        *p++ = static_cast<char>('0' + a % 10);
+    } else if (a < 1000) {
+        *p++ = exp < 0 ? '-' : '+';
+        p = Put_Digits(p, static_cast<unsigned long long>(a));
+    } else {
         return Stars(w);
-    return Right_Justify(mant + ex, w);
+    }
+    return Right_Justify(out, static_cast<std::size_t>(p - out), w);
 }
 
 std::string Format_A(std::string_view s, int w) {
     if (w <= 0) return std::string(s);
     if (static_cast<int>(s.size()) >= w) return std::string(s.substr(0, static_cast<std::size_t>(w)));
-    return std::string(static_cast<std::size_t>(w) - s.size(), ' ') + std::string(s);
+    return Right_Justify(s, w);
 }
 
 Out_Line& Out_Line::T(int column) {
@@ -102,7 +127,7 @@ Out_Line& Out_Line::T(int column) {
     return *this;
 }
 
-Out_Line& Out_Line::Put(const std::string& piece) {
+Out_Line& Out_Line::Put(std::string_view piece) {
     if (pos_ >= text_.size()) {
         text_ += piece;
     } else {

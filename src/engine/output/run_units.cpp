@@ -130,6 +130,10 @@ void Output_Unit::Put(const std::string& piece) {
 }
 
 void Output_Unit::Write_Line(const std::string& text) {
+    if (!has_pending_) {
+        Emit(text);
+        return;
+    }
     std::string line = pending_ + text;
     pending_.clear();
     has_pending_ = false;
