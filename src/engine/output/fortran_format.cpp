@@ -1,9 +1,11 @@
 #include "engine/output/fortran_format.hpp"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace torvi {
 
@@ -82,23 +84,99 @@ std::string Format_F(double x, int w, int d, char decimal) {
     return Right_Justify(s, n, w);
 }
 
+namespace {
+
+// Exact powers of ten as long double (5^27 < 2^64 keeps them exact in an
+// 80-bit mantissa; where long double is narrower the test below narrows the
+// fast path with it).
+constexpr int Max_Exact_Power = 27;
+constexpr auto Powers_Of_Ten = [] {
+    std::array<long double, Max_Exact_Power + 1> p{};
+    p[0] = 1.0L;
+    for (int k = 1; k <= Max_Exact_Power; ++k) p[static_cast<std::size_t>(k)] = p[static_cast<std::size_t>(k) - 1] * 10.0L;
+    return p;
+}();
+
+long double Scaled(long double a, int k) {
+    return k >= 0 ? a * Powers_Of_Ten[static_cast<std::size_t>(k)] : a / Powers_Of_Ten[static_cast<std::size_t>(-k)];
+}
+
+// The P = d + 1 significant digits of |x| rounded to nearest, and its decimal
+// exponent, from one scaling in long double. The scaling is a single rounded
+// operation, so the scaled value is off by far less than the margin kept
+// around a half: a value that close to a tie is left to the exact
+// conversion (false), as is a scale outside the exact powers.
+bool Scientific_Digits(double x, int d, unsigned long long& digits, int& exp10) {
+    constexpr long double Tie_Margin = 1.0e-6L;
+    if (d < 0 || d > 10 || !std::isnormal(x)) return false;
+    const int P = d + 1;
+    const long double lo = Powers_Of_Ten[static_cast<std::size_t>(P - 1)];
+    const long double hi = Powers_Of_Ten[static_cast<std::size_t>(P)];
+    if (hi * std::numeric_limits<long double>::epsilon() * 8.0L >= Tie_Margin) return false;
+    const long double a = std::fabs(static_cast<long double>(x));
+    int e = 0;
+    std::frexp(x, &e);
+    int e10 = static_cast<int>(std::floor((e - 1) * 0.30102999566398119521));  // log10(2)
+    for (int tries = 0; tries < 3; ++tries) {
+        const int k = P - 1 - e10;
+        if (k > Max_Exact_Power || -k > Max_Exact_Power) return false;
+        const long double s = Scaled(a, k);
+        if (s < lo) {
+            --e10;
+            continue;
+        }
+        if (s >= hi) {
+            ++e10;
+            continue;
+        }
+        auto q = static_cast<unsigned long long>(s);
+        const long double frac = s - static_cast<long double>(q);
+        if (std::fabs(frac - 0.5L) < Tie_Margin) return false;
+        if (frac > 0.5L) ++q;
+        if (static_cast<long double>(q) >= hi) {  // 9.99...95 rounds to 10.0...
+            q /= 10;
+            ++e10;
+        }
+        digits = q;
+        exp10 = e10;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::string Format_ES(double x, int w, int d, char decimal) {
     if (!std::isfinite(x)) return Special_Value(x, w);
     if (d < 0) d = 0;
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, d);  // "-1.5000e-06"
-    const std::size_t n = static_cast<std::size_t>(r.ptr - buf);
-    const char* e = static_cast<const char*>(std::memchr(buf, 'e', n));
-    const std::size_t mant = e ? static_cast<std::size_t>(e - buf) : n;
-    int exp = 0;
-    if (e) std::from_chars(e + 1 + (e[1] == '+'), r.ptr, exp);
     char out[80];
-    std::memcpy(out, buf, mant);
-    char* p = out + mant;
-    if (char* point = static_cast<char*>(std::memchr(out, '.', mant)))
-        *point = decimal;
-    else
+    char* p = out;
+    int exp = 0;
+    unsigned long long digits = 0;
+    if (Scientific_Digits(x, d, digits, exp)) {
+        if (std::signbit(x)) *p++ = '-';
+        char dig[24];
+        Put_Digits(dig, digits);
+        *p++ = dig[0];
         *p++ = decimal;
+        std::memcpy(p, dig + 1, static_cast<std::size_t>(d));
+        p += d;
+    } else {
+        char buf[64];
+        const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, d);  // "-1.5000e-06"
+        const char* end = r.ptr;
+        const char* e = end;
+        while (e > buf && *(e - 1) != 'e') --e;
+        if (e == buf) e = end + 1;  // no exponent
+        const auto mant = static_cast<std::size_t>(e - 1 - buf);
+        if (e <= end) std::from_chars(e + (*e == '+'), end, exp);
+        std::memcpy(out, buf, mant);
+        p = out + mant;
+        bool has_point = false;
+        for (char* c = out; c < p; ++c)
+            if (*c == '.') *c = decimal, has_point = true;
+        if (!has_point) *p++ = decimal;
+    }
     const int a = std::abs(exp);
     if (a < 100) {
         *p++ = 'E';
