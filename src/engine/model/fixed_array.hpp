@@ -3,10 +3,9 @@
 // Out-of-range indices are a programming fault: they are caught by the checked
 // build (_GLIBCXX_ASSERTIONS in the tests) rather than silently corrupting a
 // neighbouring record.
-#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
+#include <cstddef>
 #include <new>
 #include <string>
 #include <type_traits>
@@ -72,21 +71,9 @@ inline std::string Trim_Right(const std::string& s) {
     return e == std::string::npos ? std::string() : s.substr(0, e + 1);
 }
 
-// Zeroes n bytes at p in place, writing only the pages that hold a byte other
-// than zero: a page no run has written keeps reading as zeros from the
-// system's shared zero page and never becomes resident.
-inline void Zero_Written_Pages(void* p, std::size_t n) {
-    constexpr std::size_t Page = 4096;
-    alignas(16) static const unsigned char zeros[Page] = {};
-    auto* b = static_cast<unsigned char*>(p);
-    std::size_t at = 0;
-    while (at < n) {
-        const std::size_t to_boundary = Page - reinterpret_cast<std::uintptr_t>(b + at) % Page;
-        const std::size_t len = std::min(to_boundary, n - at);
-        if (std::memcmp(b + at, zeros, len) != 0) std::memset(b + at, 0, len);
-        at += len;
-    }
-}
+// Zeroes n bytes at p in place without making resident the pages no run has
+// written: those keep reading as zeros from the system's shared zero page.
+void Zero_Written_Pages(void* p, std::size_t n);
 
 // Records at least this large are reset by Zero_Written_Pages; their blank
 // state must be all zero bytes (no member initialised to anything but zero),
