@@ -14,6 +14,7 @@
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "engine/output/run_units.hpp"
+#include "engine/py_output_curves.hpp"
 #include "engine/special_analyses.hpp"
 #include "input/input_reader.hpp"
 #include "report/results/results_report.hpp"

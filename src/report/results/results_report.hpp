@@ -13,8 +13,6 @@ namespace torvi {
 // pile-head stiffness series (ib_Stiffness_Case) it writes nothing but the
 // stiffness chapter after the last case.
 void Write_Load_Case_Results(int32_t k);
-// Report pass over the p-y curves at the requested depths, after load case 1.
-void Compute_PY_Output_Curves();
 // Summary chapter after the last load case and the plot records "Line 13".
 void Write_Results_Summary();
 // Summary of warning messages at the end of the report; recounts
