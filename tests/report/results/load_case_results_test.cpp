@@ -466,6 +466,19 @@ TEST_F(Load_Case_Chapter, CaseNumbersBeyondTheRecordsCapacity) {
     EXPECT_TRUE(Plot().empty());
 }
 
+// The chapter is written from the collected results alone: a case that was
+// not collected last has nothing to write.
+TEST_F(Load_Case_Chapter, WritesOnlyTheCaseCollectedLast) {
+    Write_Load_Case_Results(1);
+    EXPECT_EQ(Report(), "");
+    Collect_Load_Case_Results(2, 3);
+    Write_Load_Case_Results(1);
+    EXPECT_EQ(Report(), "");
+    EXPECT_TRUE(Plot().empty());
+    Collect_And_Write(1, 3);
+    EXPECT_EQ(Report().substr(0, SI_Title_1.size()), SI_Title_1);
+}
+
 // Without the nonlinear analysis the nodes carry no section: no section
 // maxima are kept for them.
 TEST_F(Load_Case_Chapter, NodesWithoutASectionKeepNoSectionMaxima) {
