@@ -1,11 +1,12 @@
 #include "engine/output/fortran_format.hpp"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
-#include <limits>
 
 namespace torvi {
 
@@ -86,63 +87,82 @@ std::string Format_F(double x, int w, int d, char decimal) {
 
 namespace {
 
-// Exact powers of ten as long double (5^27 < 2^64 keeps them exact in an
-// 80-bit mantissa; where long double is narrower the test below narrows the
-// fast path with it).
-constexpr int Max_Exact_Power = 27;
+#if defined(__SIZEOF_INT128__)
+__extension__ using U128 = unsigned __int128;
+
+constexpr int Max_Power = 27;  // 10^27 < 2^90
 constexpr auto Powers_Of_Ten = [] {
-    std::array<long double, Max_Exact_Power + 1> p{};
-    p[0] = 1.0L;
-    for (int k = 1; k <= Max_Exact_Power; ++k) p[static_cast<std::size_t>(k)] = p[static_cast<std::size_t>(k) - 1] * 10.0L;
+    std::array<U128, Max_Power + 1> p{};
+    p[0] = 1;
+    for (std::size_t k = 1; k < p.size(); ++k) p[k] = p[k - 1] * 10;
     return p;
 }();
 
-long double Scaled(long double a, int k) {
-    return k >= 0 ? a * Powers_Of_Ten[static_cast<std::size_t>(k)] : a / Powers_Of_Ten[static_cast<std::size_t>(-k)];
-}
-
-// The P = d + 1 significant digits of |x| rounded to nearest, and its decimal
-// exponent, from one scaling in long double. The scaling is a single rounded
-// operation, so the scaled value is off by far less than the margin kept
-// around a half: a value that close to a tie is left to the exact
-// conversion (false), as is a scale outside the exact powers.
+// The d + 1 significant digits of |x| rounded to nearest, ties to even, and
+// the decimal exponent: the value m 2^e of the double scaled by a power of
+// ten in 128-bit integers, so the rounding is decided exactly as the general
+// conversion decides it. False for a scale beyond the integers' range.
 bool Scientific_Digits(double x, int d, unsigned long long& digits, int& exp10) {
-    constexpr long double Tie_Margin = 1.0e-6L;
-    if (d < 0 || d > 10 || !std::isnormal(x)) return false;
+    if (d < 0 || d > 16 || !std::isnormal(x)) return false;
     const int P = d + 1;
-    const long double lo = Powers_Of_Ten[static_cast<std::size_t>(P - 1)];
-    const long double hi = Powers_Of_Ten[static_cast<std::size_t>(P)];
-    if (hi * std::numeric_limits<long double>::epsilon() * 8.0L >= Tie_Margin) return false;
-    const long double a = std::fabs(static_cast<long double>(x));
-    int e = 0;
-    std::frexp(x, &e);
-    int e10 = static_cast<int>(std::floor((e - 1) * 0.30102999566398119521));  // log10(2)
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    const auto m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int e2 = static_cast<int>((bits >> 52) & 0x7FF) - 1075;  // |x| = m 2^e2
+    const U128 lo = Powers_Of_Ten[static_cast<std::size_t>(P - 1)];
+    const U128 hi = Powers_Of_Ten[static_cast<std::size_t>(P)];
+    // |x| lies in [2^(e2 + 52), 2^(e2 + 53)): a first guess, corrected below.
+    int e10 = static_cast<int>(std::floor((e2 + 52) * 0.30102999566398119521));
     for (int tries = 0; tries < 3; ++tries) {
-        const int k = P - 1 - e10;
-        if (k > Max_Exact_Power || -k > Max_Exact_Power) return false;
-        const long double s = Scaled(a, k);
-        if (s < lo) {
+        const int k = P - 1 - e10;  // |x| 10^k lies in [lo, hi) for the right e10
+        U128 q;
+        int above_half;  // sign of (remainder - one half)
+        if (k >= 0) {
+            if (k > 22 || e2 >= 0 || e2 < -126) return false;  // m 10^k < 2^127
+            const U128 num = U128{m} * Powers_Of_Ten[static_cast<std::size_t>(k)];
+            const int shift = -e2;
+            q = num >> shift;
+            const U128 rem = num & ((U128{1} << shift) - 1);
+            const U128 half = U128{1} << (shift - 1);
+            above_half = rem < half ? -1 : rem > half ? 1 : 0;
+        } else {
+            if (-k > Max_Power) return false;
+            const U128 p10 = Powers_Of_Ten[static_cast<std::size_t>(-k)];
+            U128 num, den;
+            if (e2 >= 0) {
+                if (e2 > 74) return false;  // m 2^e2 < 2^128
+                num = U128{m} << e2;
+                den = p10;
+            } else {
+                if (e2 < -37) return false;  // 10^27 2^37 < 2^128
+                num = m;
+                den = p10 << -e2;
+            }
+            q = num / den;
+            const U128 twice = 2 * (num - q * den);
+            above_half = twice < den ? -1 : twice > den ? 1 : 0;
+        }
+        if (q >= hi) {
+            ++e10;
+            continue;
+        }
+        if (q < lo) {
             --e10;
             continue;
         }
-        if (s >= hi) {
-            ++e10;
-            continue;
-        }
-        auto q = static_cast<unsigned long long>(s);
-        const long double frac = s - static_cast<long double>(q);
-        if (std::fabs(frac - 0.5L) < Tie_Margin) return false;
-        if (frac > 0.5L) ++q;
-        if (static_cast<long double>(q) >= hi) {  // 9.99...95 rounds to 10.0...
-            q /= 10;
+        if (above_half > 0 || (above_half == 0 && (q & 1) != 0)) ++q;
+        if (q == hi) {  // 9.99...95 rounds to 10.0...
+            q = lo;
             ++e10;
         }
-        digits = q;
+        digits = static_cast<unsigned long long>(q);
         exp10 = e10;
         return true;
     }
     return false;
 }
+#else
+bool Scientific_Digits(double, int, unsigned long long&, int&) { return false; }
+#endif
 
 }  // namespace
 

@@ -33,13 +33,15 @@ std::string Reference_ES(double x, int w, int d) {
 }
 
 // Every digit agrees with the exact conversion, across magnitudes, signs and
-// precisions, including values at and next to rounding ties and powers of ten.
+// precisions, including values at and next to rounding ties (which go to the
+// even digit) and powers of ten.
 TEST(Number_Fields, ScientificFieldsMatchTheExactConversion) {
     std::mt19937_64 gen(20261212);
     std::uniform_real_distribution<double> mantissa(1.0, 10.0), exponent(-40.0, 40.0);
     std::vector<double> values = {1.0,        10.0,      1.0e8,     9.99999995,  9.999999949999, 9.9999999500001,
                                   1.00000005, 1.25,      0.125,     2.5e-7,      123456785.0,    0.1,
-                                  1.0e-20,    1.0e27,    1.0e-30,   5.0e-324,    1.7976931348623157e308};
+                                  1.0e-20,    1.0e27,    1.0e-30,   5.0e-324,    1.7976931348623157e308,
+                                  2.5,        0.5,       1.5,       3.5e10,      0.375,          6.103515625e-05};
     for (int n = 0; n < 5000; ++n) {
         const double v = mantissa(gen) * std::pow(10.0, std::floor(exponent(gen)));
         values.push_back(v);
@@ -52,7 +54,7 @@ TEST(Number_Fields, ScientificFieldsMatchTheExactConversion) {
     int checked = 0;
     for (double v : values)
         for (double x : {v, -v})
-            for (int d : {0, 3, 4, 7, 10, 12}) {
+            for (int d : {0, 1, 2, 4, 7, 10, 16}) {
                 ASSERT_EQ(Format_ES(x, 24, d), Reference_ES(x, 24, d)) << x << " d = " << d;
                 ++checked;
             }
