@@ -175,7 +175,7 @@ std::string Format_ES(double x, int w, int d, char decimal) {
     unsigned long long digits = 0;
     if (Scientific_Digits(x, d, digits, exp)) {
         if (std::signbit(x)) *p++ = '-';
-        char dig[24];
+        char dig[24] = {};
         Put_Digits(dig, digits);
         *p++ = dig[0];
         *p++ = decimal;
