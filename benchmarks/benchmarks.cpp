@@ -1,11 +1,19 @@
-// Timing of the pile solution, run on demand (never part of the tests): one
-// load case of an elastic pile on a constant soil modulus, solved on 100, 200
-// and 500 increments. The time per finite-difference pass must grow linearly
-// with the number of nodes.
+// Timings run on demand (never part of the tests).
+// 1. The pile solution: one load case of an elastic pile on a constant soil
+//    modulus, solved on 100, 200 and 500 increments. The time per
+//    finite-difference pass must grow linearly with the number of nodes.
+// 2. A whole run through LGO: a steel pipe in API sand on 500 increments with
+//    100 load cases, every file written; the time per load case.
 #include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
 
 #include "engine/fd_solution.hpp"
+#include "engine/lgo.hpp"
 #include "engine/load_case_loop.hpp"
 #include "engine/model/records.hpp"
 #include "engine/node_grid.hpp"
@@ -45,6 +53,54 @@ void Set_Up_Pile(int increments) {
     Build_Node_Grid();
 }
 
+// A 24 in x 0.5 in steel pipe, 60 ft long, in one API sand layer (default
+// k), 100 cases of shear 500 k lbs with 100 kips of axial load.
+constexpr int Run_Cases = 100;
+
+std::string API_Sand_Run_Input() {
+    std::string in =
+        "TORVIP8\nTITLE\nSteel pipe pile 24 in x 0.5 in, 60 ft, in API sand\n"
+        "One hundred load cases on 500 increments\n\n\n\n"
+        "OPTIONS\nUnits USCS\nNumberPileIncrements\n500\nIterationsLimit\n200\n"
+        "MaxDeflectionLimit\n100\nConvergenceTolerance\n1E-5\nEND OPTIONS\n"
+        "SECTIONS\n1\n1\n4\n60\n0\n24\n0.5\n36000\n29000000\n"
+        "SOIL LAYERS\n1\n6 0 60\n62 34 0\n62 34 0\n"
+        "LOADING\n" +
+        std::to_string(Run_Cases) + "\n";
+    for (int k = 1; k <= Run_Cases; ++k) in += std::to_string(k) + " 1 " + std::to_string(500 * k) + " 0 100000 1\n";
+    return in + "END\n";
+}
+
+// Runs the input through LGO in a scratch folder, `runs` times; the best
+// wall time and the CPU time of that run.
+void Time_Whole_Run(int runs) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path dir = fs::temp_directory_path() / "torvi_benchmark_run";
+    fs::create_directories(dir, ec);
+    const fs::path old = fs::current_path();
+    fs::current_path(dir);
+    std::ofstream(dir / "in.txt") << API_Sand_Run_Input();
+    std::ofstream(dir / "NAMES.DAT") << "in.txt\nin.report.txt\nin.plot.txt\nin.messages.txt\n";
+    std::ofstream(dir / "M_vs_EI_report_names.txt") << "in.mc001.txt\n";
+    double best_wall = 1e30, best_cpu = 0.0;
+    int32_t status = 0;
+    for (int r = 0; r < runs; ++r) {
+        const auto t0 = Clock::now();
+        const std::clock_t c0 = std::clock();
+        status = LGO(torvi::Interface_Number, 1);
+        const double cpu = static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
+        const double wall = Seconds_Since(t0);
+        if (wall < best_wall) best_wall = wall, best_cpu = cpu;
+    }
+    fs::current_path(old);
+    fs::remove_all(dir, ec);
+    std::printf("\nWhole run through LGO: API sand, 500 increments, %d load cases (status %d, best of %d)\n",
+                Run_Cases, status, runs);
+    std::printf("%14s %14s %18s\n", "wall s", "CPU s", "ms per load case");
+    std::printf("%14.3f %14.3f %18.3f\n", best_wall, best_cpu, best_wall * 1e3 / Run_Cases);
+}
+
 }  // namespace
 
 int main() {
@@ -70,5 +126,6 @@ int main() {
                     per_case * 1e3, used);
     }
     Close_Run_Units();
+    Time_Whole_Run(5);
     return 0;
 }

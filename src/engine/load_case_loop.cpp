@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/case_results.hpp"
 #include "engine/distributed_loads.hpp"
 #include "engine/fd_solution.hpp"
 #include "engine/model/codes.hpp"
@@ -15,6 +16,7 @@
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "engine/output/run_units.hpp"
+#include "engine/py_output_curves.hpp"
 #include "engine/special_analyses.hpp"
 #include "report/results/results_report.hpp"
 #include "soil/layering_correction.hpp"
@@ -313,7 +315,8 @@ bool Report_Converged_Case(int32_t k, int32_t j, int32_t saved_print_switch) {
     }
     Run_Status.ib_Stiffness_Case = False_Value;
     for (int s = 1; s <= MaxSections; ++s) Section_Maxima.MMaxSection(s, k) = 0.0;
-    Write_Load_Case_Results(k, j);
+    Collect_Load_Case_Results(k, j);
+    Write_Load_Case_Results(k);
     if (Run_Options.ib_UseLRFD != 0) {
         Write_Case_Ending_Plot_Record(k, true);
     } else if (Is_True(Pile_Head_Loading.b_TopYvsLength(k))) {
@@ -330,7 +333,8 @@ bool Report_Converged_Case(int32_t k, int32_t j, int32_t saved_print_switch) {
     Write_Line(Unit::Messages, "");
     Write_Line(Unit::Messages, Line_For(Unit::Messages).A("Completed analysis of load case ").I(k, 0));
     Write_Line(Unit::Messages, "");
-    return true;
+    Flush_Run_Units();
+    return !Error_Raised();
 }
 
 }  // namespace

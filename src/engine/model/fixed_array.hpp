@@ -5,7 +5,10 @@
 // neighbouring record.
 #include <array>
 #include <cstdint>
+#include <cstddef>
+#include <new>
 #include <string>
+#include <type_traits>
 
 namespace torvi {
 
@@ -68,13 +71,28 @@ inline std::string Trim_Right(const std::string& s) {
     return e == std::string::npos ? std::string() : s.substr(0, e + 1);
 }
 
-// Resets a record to its zero state without building the (possibly large)
-// temporary on the stack. The blank copy lives on the heap so that a
-// megabytes-large record of zeros does not sit in the library image.
+// Zeroes n bytes at p in place without making resident the pages no run has
+// written: those keep reading as zeros from the system's shared zero page.
+void Zero_Written_Pages(void* p, std::size_t n);
+
+// Records at least this large are reset by Zero_Written_Pages; their blank
+// state must be all zero bytes (no member initialised to anything but zero),
+// which the record tests check.
+constexpr std::size_t Large_Record_Bytes = 64 * 1024;
+
+// Resets a record to its blank state T{} in place, never through a second
+// copy: a large plain record is zeroed page by page as above, a small one
+// value-initialised where it lies, a record holding texts rebuilt where it lies.
 template <class T>
 void Reset_Record(T& r) {
-    static const T* const blank = new T{};
-    r = *blank;
+    if constexpr (std::is_trivially_copyable_v<T> && sizeof(T) >= Large_Record_Bytes) {
+        Zero_Written_Pages(&r, sizeof(T));
+    } else if constexpr (std::is_trivially_copyable_v<T>) {
+        ::new (static_cast<void*>(&r)) T{};
+    } else {
+        r.~T();
+        ::new (static_cast<void*>(&r)) T{};
+    }
 }
 
 }  // namespace torvi

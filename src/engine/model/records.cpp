@@ -1,6 +1,56 @@
 #include "engine/model/records.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
+#include "engine/model/case_result_records.hpp"
+#include "engine/model/py_work_records.hpp"
+
 namespace torvi {
+
+namespace {
+
+// Zeroes the pages of [b, b + n) that hold a byte other than zero; reading a
+// page never written maps the zero page, which costs no memory.
+void Zero_Nonzero_Pages(unsigned char* b, std::size_t n) {
+    constexpr std::size_t Page = 4096;
+    alignas(16) static const unsigned char zeros[Page] = {};
+    std::size_t at = 0;
+    while (at < n) {
+        const std::size_t to_boundary = Page - reinterpret_cast<std::uintptr_t>(b + at) % Page;
+        const std::size_t len = std::min(to_boundary, n - at);
+        if (std::memcmp(b + at, zeros, len) != 0) std::memset(b + at, 0, len);
+        at += len;
+    }
+}
+
+}  // namespace
+
+void Zero_Written_Pages(void* p, std::size_t n) {
+    auto* b = static_cast<unsigned char*>(p);
+#if defined(__linux__)
+    // The records live in zero-initialised static storage, which is private
+    // anonymous memory: the whole pages inside the range are handed back and
+    // read as zeros again, without a fault for the pages never written.
+    static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto first = reinterpret_cast<std::uintptr_t>(b);
+    const std::uintptr_t inner_begin = (first + page - 1) / page * page;
+    const std::uintptr_t inner_end = (first + n) / page * page;
+    if (page > 0 && inner_end > inner_begin &&
+        madvise(reinterpret_cast<void*>(inner_begin), inner_end - inner_begin, MADV_DONTNEED) == 0) {
+        Zero_Nonzero_Pages(b, inner_begin - first);
+        Zero_Nonzero_Pages(reinterpret_cast<unsigned char*>(inner_end), first + n - inner_end);
+        return;
+    }
+#endif
+    Zero_Nonzero_Pages(b, n);
+}
 
 void Reset_Input_Records();
 void Reset_Solution_Records();
@@ -39,6 +89,8 @@ void Reset_All_Records() {
     Reset_Input_Records();
     Reset_Solution_Records();
     Reset_Section_Records();
+    Reset_Record(Case_Results);
+    Reset_Record(PY_Depth_Work);
     Set_Fixed_Tables();
     Run_Options.ib_PrintFullOutput = True_Value;
     PY_Work_Data.J_SoftClay = 0.5;

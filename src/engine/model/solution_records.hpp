@@ -222,7 +222,7 @@ struct Moment_Curvature_Tables_Record {
     Array2<int32_t, MaxSections, MaxAxialThrusts> NumCurvPnts;                 // valid points, 1..150
     Array2<double, MaxSections, MaxAxialThrusts> NomMomentCap;                 // in-lb (US) or kN-m
     Array1<double, MaxAxialThrusts> AxialThrustLoad;  // thrust of each row, ascending (kips or kN)
-    int32_t NumAxialThrusts;                          // rows in use
+    int32_t NumAxialThrusts{};                        // rows in use
 };
 inline Moment_Curvature_Tables_Record Moment_Curvature_Tables;
 

@@ -1,24 +1,36 @@
 #include "engine/output/fortran_format.hpp"
 
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstdint>
+#include <cstring>
 
 namespace torvi {
 
 namespace {
 
+// The fields are assembled in a character buffer and become a string once:
+// the report and the plot file hold tens of thousands of them.
+
 std::string Stars(int w) { return std::string(static_cast<std::size_t>(w > 0 ? w : 1), '*'); }
 
-std::string Right_Justify(const std::string& s, int w) {
-    if (w <= 0) return s;
-    if (static_cast<int>(s.size()) > w) return Stars(w);
-    return std::string(static_cast<std::size_t>(w) - s.size(), ' ') + s;
+std::string Right_Justify(const char* s, std::size_t n, int w) {
+    if (w <= 0) return std::string(s, n);
+    const auto width = static_cast<std::size_t>(w);
+    if (n > width) return Stars(w);
+    std::string r(width, ' ');
+    std::memcpy(r.data() + (width - n), s, n);
+    return r;
 }
+
+std::string Right_Justify(std::string_view s, int w) { return Right_Justify(s.data(), s.size(), w); }
 
 // Infinity and not-a-number as a Fortran processor writes them in a number field.
 std::string Special_Value(double x, int w) {
-    std::string s;
+    std::string_view s;
     if (std::isnan(x)) {
         s = "NaN";
     } else {
@@ -31,68 +43,179 @@ std::string Special_Value(double x, int w) {
     return Right_Justify(s, w);
 }
 
-std::string Chars_Fixed(double x, int d) {
-    char buf[400];
-    auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, d);
-    return std::string(buf, r.ptr);
-}
+// Decimal digits of a (0 <= a), as many as it has.
+char* Put_Digits(char* p, unsigned long long a) { return std::to_chars(p, p + 24, a).ptr; }
 
 }  // namespace
 
 std::string Format_I(long long v, int w, int m) {
-    std::string digits = std::to_string(v < 0 ? -v : v);
-    if (m > 0 && static_cast<int>(digits.size()) < m)
-        digits = std::string(static_cast<std::size_t>(m) - digits.size(), '0') + digits;
-    std::string s = (v < 0 ? "-" : "") + digits;
+    char digits[24];
+    const unsigned long long a = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    const auto nd = static_cast<std::size_t>(Put_Digits(digits, a) - digits);
+    const std::size_t zeros = m > 0 && nd < static_cast<std::size_t>(m) ? static_cast<std::size_t>(m) - nd : 0;
+    std::string s;
+    s.reserve(1 + zeros + nd);
+    if (v < 0) s += '-';
+    s.append(zeros, '0');
+    s.append(digits, nd);
     return Right_Justify(s, w);
 }
 
 std::string Format_F(double x, int w, int d, char decimal) {
     if (!std::isfinite(x)) return Special_Value(x, w);
     if (d < 0) d = 0;
-    std::string s = Chars_Fixed(x, d);  // "-12.340", "0.500", "1235"
-    if (d == 0) s += '.';
-    const std::size_t point = s.find('.');
-    s[point] = decimal;
+    char buf[401];
+    const auto r = std::to_chars(buf, buf + 400, x, std::chars_format::fixed, d);  // "-12.340", "0.500", "1235"
+    char* end = r.ptr;
+    if (d == 0) *end++ = '.';
+    char* s = buf;
+    auto n = static_cast<std::size_t>(end - buf);
+    char* point = static_cast<char*>(std::memchr(s, '.', n));
+    *point = decimal;
     // Fortran drops the optional leading zero of a value below one when the
     // field has no room for it.
-    if (w > 0 && static_cast<int>(s.size()) > w) {
+    if (w > 0 && n > static_cast<std::size_t>(w)) {
         const bool neg = s[0] == '-';
         const std::size_t z = neg ? 1 : 0;
-        if (s.size() > z + 1 && s[z] == '0' && s[z + 1] == decimal) s.erase(z, 1);
+        if (n > z + 1 && s[z] == '0' && s[z + 1] == decimal) {
+            std::memmove(s + z, s + z + 1, n - z - 1);
+            --n;
+        }
     }
-    return Right_Justify(s, w);
+    return Right_Justify(s, n, w);
 }
+
+namespace {
+
+#if defined(__SIZEOF_INT128__)
+__extension__ using U128 = unsigned __int128;
+
+constexpr int Max_Power = 27;  // 10^27 < 2^90
+constexpr auto Powers_Of_Ten = [] {
+    std::array<U128, Max_Power + 1> p{};
+    p[0] = 1;
+    for (std::size_t k = 1; k < p.size(); ++k) p[k] = p[k - 1] * 10;
+    return p;
+}();
+
+// The d + 1 significant digits of |x| rounded to nearest, ties to even, and
+// the decimal exponent: the value m 2^e of the double scaled by a power of
+// ten in 128-bit integers, so the rounding is decided exactly as the general
+// conversion decides it. False for a scale beyond the integers' range.
+bool Scientific_Digits(double x, int d, unsigned long long& digits, int& exp10) {
+    if (d < 0 || d > 16 || !std::isnormal(x)) return false;
+    const int P = d + 1;
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    const auto m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int e2 = static_cast<int>((bits >> 52) & 0x7FF) - 1075;  // |x| = m 2^e2
+    const U128 lo = Powers_Of_Ten[static_cast<std::size_t>(P - 1)];
+    const U128 hi = Powers_Of_Ten[static_cast<std::size_t>(P)];
+    // |x| lies in [2^(e2 + 52), 2^(e2 + 53)): a first guess, corrected below.
+    int e10 = static_cast<int>(std::floor((e2 + 52) * 0.30102999566398119521));
+    for (int tries = 0; tries < 3; ++tries) {
+        const int k = P - 1 - e10;  // |x| 10^k lies in [lo, hi) for the right e10
+        U128 q;
+        int above_half;  // sign of (remainder - one half)
+        if (k >= 0) {
+            if (k > 22 || e2 >= 0 || e2 < -126) return false;  // m 10^k < 2^127
+            const U128 num = U128{m} * Powers_Of_Ten[static_cast<std::size_t>(k)];
+            const int shift = -e2;
+            q = num >> shift;
+            const U128 rem = num & ((U128{1} << shift) - 1);
+            const U128 half = U128{1} << (shift - 1);
+            above_half = rem < half ? -1 : rem > half ? 1 : 0;
+        } else {
+            if (-k > Max_Power) return false;
+            const U128 p10 = Powers_Of_Ten[static_cast<std::size_t>(-k)];
+            U128 num, den;
+            if (e2 >= 0) {
+                if (e2 > 74) return false;  // m 2^e2 < 2^128
+                num = U128{m} << e2;
+                den = p10;
+            } else {
+                if (e2 < -37) return false;  // 10^27 2^37 < 2^128
+                num = m;
+                den = p10 << -e2;
+            }
+            q = num / den;
+            const U128 twice = 2 * (num - q * den);
+            above_half = twice < den ? -1 : twice > den ? 1 : 0;
+        }
+        if (q >= hi) {
+            ++e10;
+            continue;
+        }
+        if (q < lo) {
+            --e10;
+            continue;
+        }
+        if (above_half > 0 || (above_half == 0 && (q & 1) != 0)) ++q;
+        if (q == hi) {  // 9.99...95 rounds to 10.0...
+            q = lo;
+            ++e10;
+        }
+        digits = static_cast<unsigned long long>(q);
+        exp10 = e10;
+        return true;
+    }
+    return false;
+}
+#else
+bool Scientific_Digits(double, int, unsigned long long&, int&) { return false; }
+#endif
+
+}  // namespace
 
 std::string Format_ES(double x, int w, int d, char decimal) {
     if (!std::isfinite(x)) return Special_Value(x, w);
     if (d < 0) d = 0;
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, d);
-    std::string s(buf, r.ptr);  // "-1.5000e-06"
-    const std::size_t e = s.find('e');
-    std::string mant = s.substr(0, e);
-    const int exp = std::atoi(s.c_str() + e + 1);
-    const std::size_t point = mant.find('.');
-    if (point != std::string::npos)
-        mant[point] = decimal;
-    else
-        mant += decimal;
+    char out[80];
+    char* p = out;
+    int exp = 0;
+    unsigned long long digits = 0;
+    if (Scientific_Digits(x, d, digits, exp)) {
+        if (std::signbit(x)) *p++ = '-';
+        char dig[24] = {};
+        Put_Digits(dig, digits);
+        *p++ = dig[0];
+        *p++ = decimal;
+        std::memcpy(p, dig + 1, static_cast<std::size_t>(d));
+        p += d;
+    } else {
+        char buf[64];
+        const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, d);  // "-1.5000e-06"
+        const char* end = r.ptr;
+        const char* e = end;
+        while (e > buf && *(e - 1) != 'e') --e;
+        if (e == buf) e = end + 1;  // no exponent
+        const auto mant = static_cast<std::size_t>(e - 1 - buf);
+        if (e <= end) std::from_chars(e + (*e == '+'), end, exp);
+        std::memcpy(out, buf, mant);
+        p = out + mant;
+        bool has_point = false;
+        for (char* c = out; c < p; ++c)
+            if (*c == '.') *c = decimal, has_point = true;
+        if (!has_point) *p++ = decimal;
+    }
     const int a = std::abs(exp);
-    std::string ex;
-    if (a < 100)
-        ex = std::string("E") + (exp < 0 ? '-' : '+') + (a < 10 ? "0" : "") + std::to_string(a);
-    else if (a < 1000)
-        ex = std::string(exp < 0 ? "-" : "+") + std::to_string(a);
-    else
+    if (a < 100) {
+        *p++ = 'E';
+        *p++ = exp < 0 ? '-' : '+';
+        *p++ = static_cast<char>('0' + a / 10);
+        *p++ = static_cast<char>('0' + a % 10);
+    } else if (a < 1000) {
+        *p++ = exp < 0 ? '-' : '+';
+        p = Put_Digits(p, static_cast<unsigned long long>(a));
+    } else {
         return Stars(w);
-    return Right_Justify(mant + ex, w);
+    }
+    return Right_Justify(out, static_cast<std::size_t>(p - out), w);
 }
 
 std::string Format_A(std::string_view s, int w) {
     if (w <= 0) return std::string(s);
     if (static_cast<int>(s.size()) >= w) return std::string(s.substr(0, static_cast<std::size_t>(w)));
-    return std::string(static_cast<std::size_t>(w) - s.size(), ' ') + std::string(s);
+    return Right_Justify(s, w);
 }
 
 Out_Line& Out_Line::T(int column) {
@@ -102,7 +225,7 @@ Out_Line& Out_Line::T(int column) {
     return *this;
 }
 
-Out_Line& Out_Line::Put(const std::string& piece) {
+Out_Line& Out_Line::Put(std::string_view piece) {
     if (pos_ >= text_.size()) {
         text_ += piece;
     } else {

@@ -20,11 +20,11 @@ public:
     Out_Line& I(long long v, int w, int m = 0) { return Put(Format_I(v, w, m)); }
     Out_Line& F(double x, int w, int d) { return Put(Format_F(x, w, d, decimal_)); }
     Out_Line& ES(double x, int w, int d) { return Put(Format_ES(x, w, d, decimal_)); }
-    Out_Line& A(std::string_view s) { return Put(std::string(s)); }
+    Out_Line& A(std::string_view s) { return Put(s); }
     Out_Line& A(std::string_view s, int w) { return Put(Format_A(s, w)); }
     Out_Line& X(int n) { return Put(std::string(static_cast<std::size_t>(n > 0 ? n : 0), ' ')); }
     Out_Line& T(int column);
-    Out_Line& Put(const std::string& piece);
+    Out_Line& Put(std::string_view piece);
     const std::string& Str() const { return text_; }
 
 private:

@@ -1,16 +1,54 @@
 #include "engine/output/run_units.hpp"
 
+#include <cstring>
 #include <fstream>
 
 #include "engine/model/run_records.hpp"
+#include "engine/output/registers.hpp"
 
 namespace torvi {
+
+namespace {
+
+// Large enough that a run writes its files in a few hundred pieces instead
+// of one system call per line.
+constexpr std::size_t File_Buffer_Bytes = 64 * 1024;
+
+void Use_File_Buffer(std::FILE* f) {
+    if (f) std::setvbuf(f, nullptr, _IOFBF, File_Buffer_Bytes);
+}
+
+const char* File_Kind(Unit u) {
+    switch (u) {
+        case Unit::Report: return "output report file";
+        case Unit::Plot: return "plot output file";
+        case Unit::Messages: return "runtime message file";
+        default: return "output file";
+    }
+}
+
+// The first failed file of a run raises the error, unless the run has already
+// ended with an error of its own. Writing the block can find another file
+// failing: that one is only marked.
+void Raise_Write_Error(Unit u, const std::string& path) {
+    static bool raising = false;
+    if (raising || Error_Raised()) return;
+    raising = true;
+    Raise_Runtime_Error(Runtime_Error_Output_Write,
+                        {"Problem:  Writing the " + std::string(File_Kind(u)) + " " + path + " failed.",
+                         "          The disk may be full or the file may not accept more data.",
+                         "Solution: Make room on the disk or name another file, then run the analysis again."});
+    raising = false;
+}
+
+}  // namespace
 
 bool Output_Unit::Open(const std::string& path) {
     Close();
     file_ = std::fopen(path.c_str(), "w");
     owns_file_ = file_ != nullptr;
     path_ = path;
+    Use_File_Buffer(file_);
     return file_ != nullptr;
 }
 
@@ -20,13 +58,29 @@ void Output_Unit::Open_Memory() {
     memory_text_.clear();
 }
 
-void Output_Unit::Close() {
+bool Output_Unit::Close() {
     if (has_pending_) End_Line();
-    if (file_ && owns_file_) std::fclose(file_);
+    Flush();
+    bool ok = !failed_;
+    if (file_ && owns_file_ && std::fclose(file_) != 0) ok = false;
     file_ = nullptr;
     owns_file_ = false;
     memory_ = false;
+    failed_ = false;
     path_.clear();
+    return ok;
+}
+
+bool Output_Unit::Flush() {
+    if (file_ && !failed_ && std::fflush(file_) != 0) Fail();
+    return !failed_;
+}
+
+void Output_Unit::Fail() {
+    // Standard output and standard error belong to the host.
+    if (!owns_file_) return;
+    failed_ = true;
+    Raise_Write_Error(unit_, path_);
 }
 
 void Output_Unit::Rewind() {
@@ -37,6 +91,7 @@ void Output_Unit::Rewind() {
     } else if (file_ && owns_file_) {
         file_ = std::freopen(path_.c_str(), "w", file_);
         owns_file_ = file_ != nullptr;
+        Use_File_Buffer(file_);
     }
 }
 
@@ -55,14 +110,18 @@ void Output_Unit::Emit(const std::string& line) {
             case Unit::Messages:
                 file_ = std::fopen(Default_Message_File, "w");
                 owns_file_ = file_ != nullptr;
+                path_ = Default_Message_File;
+                Use_File_Buffer(file_);
                 break;
             default: break;
         }
         if (!file_) return;
     }
-    std::fputs(line.c_str(), file_);
-    std::fputc('\n', file_);
-    std::fflush(file_);
+    // A file that failed takes nothing more.
+    if (failed_) return;
+    // As a C string: a line ends at a NUL it may hold.
+    const std::size_t n = std::strlen(line.c_str());
+    if (std::fwrite(line.c_str(), 1, n, file_) != n || std::fputc('\n', file_) == EOF) Fail();
 }
 
 void Output_Unit::Put(const std::string& piece) {
@@ -71,6 +130,10 @@ void Output_Unit::Put(const std::string& piece) {
 }
 
 void Output_Unit::Write_Line(const std::string& text) {
+    if (!has_pending_) {
+        Emit(text);
+        return;
+    }
     std::string line = pending_ + text;
     pending_.clear();
     has_pending_ = false;
@@ -100,11 +163,20 @@ void Write_Empty_Lines(Unit u, int n) {
     for (int i = 0; i < n; ++i) Unit_Stream(u).Write_Line(std::string());
 }
 
+void Flush_Run_Units() {
+    for (Unit u : {Unit::Report, Unit::Plot, Unit::Messages}) Unit_Stream(u).Flush();
+}
+
 void Close_Run_Units() {
     Input_Data_Unit().Close();
-    Unit_Stream(Unit::Report).Close();
-    Unit_Stream(Unit::Plot).Close();
-    Unit_Stream(Unit::Messages).Close();
+    // Every file is flushed before any is closed, so that the block of a
+    // failed one still reaches the others.
+    Flush_Run_Units();
+    bool closed = true;
+    for (Unit u : {Unit::Report, Unit::Plot, Unit::Messages})
+        if (!Unit_Stream(u).Close()) closed = false;
+    // A file that fails only when closed leaves no file open for the block.
+    if (!closed && !Error_Raised()) Record_Runtime_Error(Runtime_Error_Output_Write);
 }
 
 bool Input_Unit::Open(const std::string& path) {

@@ -15,6 +15,11 @@ enum class Unit { Stderr = 0, Input = 5, Report = 6, Plot = 7, Messages = 8 };
 // Where unit 8 lands while the runtime message file is not yet open.
 inline constexpr const char* Default_Message_File = "torvi_messages.txt";
 
+// Runtime error of a write, flush or close of an output file that failed
+// (a full disk, a file that cannot take more). The block goes to the files
+// that still work; the failed file takes nothing more.
+constexpr int Runtime_Error_Output_Write = 60;
+
 class Output_Unit {
 public:
     Output_Unit(Unit u) : unit_(u) {}
@@ -22,10 +27,17 @@ public:
     Output_Unit& operator=(const Output_Unit&) = delete;
     ~Output_Unit() { Close(); }
 
+    // Files are written through a buffer: the text reaches the file when the
+    // buffer fills, at Flush and at Close.
     bool Open(const std::string& path);  // created or overwritten
     void Open_Memory();                  // keeps the text in memory (tests)
-    void Close();
+    // Ends the pending line, writes the buffer out and closes an owned file;
+    // false when the file failed at any time since it was opened.
+    bool Close();
     void Rewind();                       // start the file afresh
+    // Writes the buffer out; false when the file has failed.
+    bool Flush();
+    bool Failed() const { return failed_; }
 
     void Put(const std::string& piece);        // continue the pending line
     void Write_Line(const std::string& text);  // pending line + text, ended
@@ -34,6 +46,7 @@ public:
 
 private:
     void Emit(const std::string& line);
+    void Fail();
     Unit unit_;
     std::FILE* file_ = nullptr;
     bool owns_file_ = false;
@@ -41,6 +54,7 @@ private:
     std::string path_;
     std::string pending_;
     bool has_pending_ = false;
+    bool failed_ = false;
     std::string memory_text_;
 };
 
@@ -53,6 +67,12 @@ inline Out_Line Line_For(Unit u) { return Out_Line(Decimal_Of(u)); }
 void Write_Line(Unit u, const std::string& text);
 inline void Write_Line(Unit u, const Out_Line& line) { Write_Line(u, line.Str()); }
 void Write_Empty_Lines(Unit u, int n);
+// Writes out the buffers of the report, plot and message files, so that a
+// reader following them sees the run's progress.
+void Flush_Run_Units();
+// Flushes then closes the output files and the input data file at the end of
+// a run; a file that failed is a runtime error, raised while the other files
+// can still take its block.
 void Close_Run_Units();
 
 // Unit 5: the input data file, read whole into lines (CR of CRLF dropped).

@@ -2,13 +2,12 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/model/case_result_records.hpp"
 #include "engine/model/input_records.hpp"
 #include "engine/model/pile_queries.hpp"
 #include "engine/model/run_records.hpp"
 #include "engine/model/solution_records.hpp"
-#include "engine/node_response.hpp"
 #include "engine/output/report_primitives.hpp"
-#include "report/results/case_records.hpp"
 #include "report/results/results_report.hpp"
 
 namespace torvi {
@@ -204,23 +203,14 @@ void Write_Notes() {
     Write_Blank_Line();
 }
 
-// Strict sign changes between node i and i + 1, the point below the tip included.
-int32_t Zero_Deflection_Points(int32_t nodes) {
-    const auto& y = Pile_Node_Data.YNode;
-    int32_t count = 0;
-    for (int32_t i = 1; i <= nodes; ++i)
-        if ((y(i) > 0.0 && y(i + 1) < 0.0) || (y(i) < 0.0 && y(i + 1) > 0.0)) ++count;
-    return count;
-}
-
-void Write_Output_Summary(int32_t k, int32_t iterations, int32_t nodes) {
+void Write_Output_Summary(int32_t k) {
     const int32_t units = Run_Options.IUNITS;
     Write_Blank_Line();
     Write_Text_Line(Out_Line().A("Output Summary for Load Case No. ").I(k, 0).A(":").Str());
     Write_Blank_Line();
     if (units == 1 || units == 2) {
         const bool us = units == 1;
-        const auto& r = Node_Response;
+        const auto& sum = Load_Case_Summary;
         const double depth = us ? 12.0 : 1.0;
         const auto real_line = [](const char* label, double v, const char* unit) {
             Report().Put(label);
@@ -233,16 +223,16 @@ void Write_Output_Summary(int32_t k, int32_t iterations, int32_t nodes) {
             Write_Integer_Value(v, w);
             Write_Blank_Line();
         };
-        real_line("Pile-head deflection             = ", Pile_Node_Data.YNode(1), us ? " inches" : " meters");
-        real_line("Computed slope at pile head      = ", r.SlopeHead, " radians");
-        real_line("Maximum bending moment           = ", r.MMaxAbs, us ? " inch-lbs" : " kN-m");
-        real_line("Maximum shear force              = ", r.VMaxAbs, us ? " lbs" : " kN");
-        real_line("Depth of maximum bending moment  = ", r.XMMaxAbs / depth,
+        real_line("Pile-head deflection             = ", sum.TopY(k), us ? " inches" : " meters");
+        real_line("Computed slope at pile head      = ", sum.HeadSlopeCase(k), " radians");
+        real_line("Maximum bending moment           = ", sum.MaxMoment(k), us ? " inch-lbs" : " kN-m");
+        real_line("Maximum shear force              = ", sum.MaxShear(k), us ? " lbs" : " kN");
+        real_line("Depth of maximum bending moment  = ", sum.XMaxMoment(k) / depth,
                   us ? " feet below pile head" : " meters below pile head");
-        real_line("Depth of maximum shear force     = ", r.XVMaxAbs / depth,
+        real_line("Depth of maximum shear force     = ", sum.XMaxShear(k) / depth,
                   us ? " feet below pile head" : " meters below pile head");
-        count_line("Number of iterations             = ", iterations);
-        count_line("Number of zero deflection points = ", Zero_Deflection_Points(nodes));
+        count_line("Number of iterations             = ", Case_Results.Iterations(k));
+        count_line("Number of zero deflection points = ", Case_Results.ZeroDeflectionPoints(k));
     }
     Write_Blank_Line();
 }
@@ -251,21 +241,18 @@ double Cleaned(double x) { return std::fabs(x) < 1.0e-20 ? 0.0 : x; }
 
 }  // namespace
 
-void Write_Load_Case_Results(int32_t k, int32_t iterations) {
-    // A case number without a summary slot has no results to keep or report.
-    if (!Case_Has_Summary_Slot(k)) return;
+void Write_Load_Case_Results(int32_t k) {
+    // Only a collected case with a summary slot has results to report.
+    if (k < 1 || k > MaxCaseSlots || Case_Results.Collected_Case != k) return;
     const auto& opt = Run_Options;
-    auto& nd = Pile_Node_Data;
-    auto& resp = Node_Response;
-    auto& eq = Equilibrium_Check_Data;
-    auto& sum = Load_Case_Summary;
+    const auto& nd = Pile_Node_Data;
+    const auto& cr = Case_Results;
     const bool summary_only = Is_True(opt.ib_PrintSummaryOnly);
     const bool stiffness = Is_True(Run_Status.ib_Stiffness_Case);
     const bool narrow = Is_True(opt.ib_PrintNarrowReport);
     const bool chapter = !stiffness && !summary_only;
     const bool table = chapter && opt.i_Analysis_Type >= 3;
     const int32_t units = opt.IUNITS;
-    // Node arrays and profiles hold MaxNodes nodes; the grid never has more.
     const int32_t nodes = nd.NumNodes < MaxNodes ? nd.NumNodes : MaxNodes;
 
     if (chapter) Write_Title_Block(k);
@@ -274,68 +261,14 @@ void Write_Load_Case_Results(int32_t k, int32_t iterations) {
                           "Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI");
     if (chapter) Write_Head_Conditions(k);
 
-    eq.MImbalanceMax = 0.0;
-    eq.FImbalanceMax = 0.0;
-    eq.NodeMImbalanceMax = 0;
-    eq.NodeFImbalanceMax = 0;
-    resp.MMaxAbs = 0.0;
-    resp.StressMaxAbs = 0.0;
-    resp.VMaxAbs = 0.0;
-    // With all moments (or shears) zero the head holds the maximum, not a
-    // depth left over from the previous case.
-    resp.XMMaxAbs = nd.XNode(1);
-    resp.XVMaxAbs = nd.XNode(1);
     Set_Node_Table_Layout(narrow);
-    Clear_Section_Maxima(k);
-    int32_t next_printed = 1;
-
     if (table) Write_Table_Heading(units);
 
-    const bool soil_movement = Is_True(opt.ib_UseSoilMovementOne) || Is_True(opt.ib_UseSoilMovementAll);
     const double depth_unit = units == 1 ? 12.0 : 1.0;
+    int32_t next_printed = 1;
     for (int32_t i = 1; i <= nodes; ++i) {
-        Compute_Node_Responses(i);
-        const double y = nd.YNode(i);
-        const double M = resp.MAtNode;
-        const double V = resp.VAtNode;
-
-        if (std::fabs(M) > std::fabs(resp.MMaxAbs)) {
-            resp.MMaxAbs = M;
-            resp.XMMaxAbs = nd.XNode(i);
-        }
-        if (std::fabs(V) > std::fabs(resp.VMaxAbs)) {
-            resp.VMaxAbs = V;
-            resp.XVMaxAbs = nd.XNode(i);
-        }
-        Keep_Section_Maxima(Pile_Section_Map.i_SectionOfNode(i), k, i, M, V);
-
-        double p;
-        if (soil_movement)
-            p = -nd.EsNode(i) * (y - Soil_Movement_Data.Node_Soil_Movement(i)) -
-                fn_DistLoad_at_Depth_X(nd.XNode(i), Run_Status.i_Distributed_Load_Profile);
-        else
-            p = -nd.EsNode(i) * y;
-        if (std::isnan(p) && y == 0.0) p = 0.0;
-        resp.pAtNode = p;
-        nd.SoilReactionNode(i) = p;
-
-        if (i <= 2)
-            eq.MPrevNode = M;
-        else if (i < nodes)
-            Check_Node_Equilibrium(i, 1);
-
-        Store_Node_Profile(i, k, y, M, V, p, nd.EINode(i));
-
-        const double yc = Cleaned(y), Mc = Cleaned(M), Vc = Cleaned(V), pc = Cleaned(p);
-
-        if (i == 1) {
-            sum.TopV(k) = V;
-            sum.HeadVCase(k) = V;
-            sum.HeadMCase(k) = M;
-            sum.HeadSlopeCase(k) = resp.SlopeHead;
-            sum.HeadYCase(k) = y;
-        }
-
+        const double yc = Cleaned(nd.YNode(i)), Mc = Cleaned(cr.MNode(i)), Vc = Cleaned(cr.VNode(i)),
+                     pc = Cleaned(cr.pNode(i));
         if (!stiffness)
             Write_Plot_Record(
                 Out_Line().ES(nd.XNode(i), 15, 7).ES(yc, 15, 7).ES(Mc, 15, 7).ES(Vc, 15, 7).ES(pc, 15, 7).ES(
@@ -347,7 +280,7 @@ void Write_Load_Case_Results(int32_t k, int32_t iterations) {
         if (i == next_printed) {
             if (table) {
                 const double spring = nd.EsNode(i) * nd.PileIncrement * (i == 1 || i == nodes ? 0.5 : 1.0);
-                const Node_Row row = {{nd.XNode(i) / depth_unit, yc, Mc, Vc, resp.SlopeAtNode, resp.StressAtNode,
+                const Node_Row row = {{nd.XNode(i) / depth_unit, yc, Mc, Vc, cr.SlopeNode(i), cr.StressNode(i),
                                        nd.EINode(i), pc, spring, nd.WNode(i)}};
                 Write_Table_Row(row);
             }
@@ -356,15 +289,7 @@ void Write_Load_Case_Results(int32_t k, int32_t iterations) {
     }
 
     if (chapter && opt.i_Analysis_Type == 3 && !narrow) Write_Notes();
-
-    sum.TopY(k) = nd.YNode(1);
-    sum.TopRotation(k) = sum.HeadSlopeCase(k);
-    sum.MaxMoment(k) = resp.MMaxAbs;
-    sum.MaxShear(k) = resp.VMaxAbs;
-    sum.XMaxMoment(k) = resp.XMMaxAbs;
-    sum.XMaxShear(k) = resp.XVMaxAbs;
-
-    if (chapter) Write_Output_Summary(k, iterations, nodes);
+    if (chapter) Write_Output_Summary(k);
 
     if (stiffness && k == Pile_Head_Loading.NumLoadCases) Write_Stiffness_Matrix_Chapter();
 }

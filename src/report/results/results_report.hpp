@@ -8,13 +8,11 @@
 
 namespace torvi {
 
-// Results chapter of converged load case k after j iterations: the report
-// chapter, the plot records "Line 9" and "Line 10", and the case's slots of
-// the per-case result records. In a pile-head stiffness series
-// (ib_Stiffness_Case) it only stores the results.
-void Write_Load_Case_Results(int32_t k, int32_t j);
-// Report pass over the p-y curves at the requested depths, after load case 1.
-void Compute_PY_Output_Curves();
+// Results chapter of converged load case k from what Collect_Load_Case_Results
+// stored: the report chapter and the plot records "Line 9" and "Line 10". In a
+// pile-head stiffness series (ib_Stiffness_Case) it writes nothing but the
+// stiffness chapter after the last case.
+void Write_Load_Case_Results(int32_t k);
 // Summary chapter after the last load case and the plot records "Line 13".
 void Write_Results_Summary();
 // Summary of warning messages at the end of the report; recounts

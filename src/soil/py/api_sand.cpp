@@ -13,6 +13,7 @@
 
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
+#include "engine/model/py_work_records.hpp"
 #include "engine/model/records.hpp"
 #include "engine/output/registers.hpp"
 #include "soil/layering_correction.hpp"
@@ -27,33 +28,68 @@ double API_Sand_Curve::p(double y) const {
     return at_surface || Apu <= 0.0 ? 0.0 : Apu * std::tanh(kz * y / Apu);
 }
 
-API_Sand_Curve API_Sand_Curve_At(const API_Sand_Inputs& in) {
-    API_Sand_Curve c;
-    const double phi = in.phi;
-    const Sand_Coefficients sc = Sand_Coefficients_For(phi, in.beta_s);
+namespace {
+
+// The terms of API_Sand_Curve_At that depend on phi and beta_s alone.
+API_Sand_Angle_Terms API_Sand_Angle_Terms_For(double phi, double beta_s) {
+    API_Sand_Angle_Terms a{};
+    a.phi = phi;
+    a.beta_s = beta_s;
+    a.filled = True_Value;
+    const Sand_Coefficients sc = Sand_Coefficients_For(phi, beta_s);
+    a.alpha = sc.alpha;
+    a.beta = sc.beta;
+    a.Ka = sc.Ka;
+    a.Kp = sc.Kp;
+    a.KA = sc.KA;
     const double K0 = SandK0;
     const double tb = std::tan(sc.beta);
     const double ta = std::tan(sc.alpha);
-    c.C1 = tb * (sc.Kp * ta + K0 * (std::tan(phi) * std::sin(sc.beta) * (1.0 / std::cos(sc.alpha) + 1.0) - ta));
-    c.C2 = sc.Kp - sc.Ka;
-    c.C3 = sc.Kp * sc.Kp * (sc.Kp + K0 * std::tan(phi)) - sc.Ka;
+    a.C1 = tb * (sc.Kp * ta + K0 * (std::tan(phi) * std::sin(sc.beta) * (1.0 / std::cos(sc.alpha) + 1.0) - ta));
+    // Level ground takes Ka, sloping ground the active coefficient of the slope.
+    const double K_active = beta_s <= 1e-10 ? sc.Ka : sc.KA;
+    a.C2 = sc.Kp - K_active;
+    a.C3 = sc.Kp * sc.Kp * (sc.Kp + K0 * std::tan(phi)) - K_active;
+    a.slope_t = std::tan(beta_s) * tb;
+    a.slope_margin = std::pow(std::cos(beta_s), 2) - std::pow(std::cos(phi), 2);
+    return a;
+}
+
+// The terms of node (or output depth) i, computed when its slot holds other
+// values; the exact key keeps every number as a fresh computation gives it.
+const API_Sand_Angle_Terms& API_Sand_Angle_Terms_At(int32_t i, double phi, double beta_s) {
+    static API_Sand_Angle_Terms scratch;
+    API_Sand_Angle_Terms& a = i >= 1 && i <= NodeSlots ? PY_Depth_Work.API_Sand(i) : scratch;
+    if (!Is_True(a.filled) || a.phi != phi || a.beta_s != beta_s) a = API_Sand_Angle_Terms_For(phi, beta_s);
+    return a;
+}
+
+API_Sand_Curve API_Sand_Curve_With(const API_Sand_Inputs& in, const API_Sand_Angle_Terms& a) {
+    API_Sand_Curve c;
+    c.C1 = a.C1;
+    c.C2 = a.C2;
+    c.C3 = a.C3;
     if (in.beta_s <= 1e-10) {
         c.pus = (c.C1 * in.z + c.C2 * in.b) * in.gamma * in.zg;
         c.pud = c.C3 * in.b * in.gamma * in.zg;
     } else {
-        const double t = std::tan(in.beta_s) * tb;
+        const Sand_Coefficients sc{a.phi, a.alpha, a.beta, a.Ka, a.Kp, a.KA};
         c.pus = Sand_Wedge_Resistance(sc, in.gamma, in.zg, in.z, in.b, 0.0, 1.0);
-        if (in.F > 1e-20) c.pus = Sand_Wedge_Resistance(sc, in.gamma, in.zg, in.z, in.b, t, in.F);
+        if (in.F > 1e-20) c.pus = Sand_Wedge_Resistance(sc, in.gamma, in.zg, in.z, in.b, a.slope_t, in.F);
         c.pud = Sand_Flow_Resistance(sc, in.gamma, in.zg, in.b);
         if (in.F <= 1e-10) c.pus = c.pud;
-        c.C2 = sc.Kp - sc.KA;
-        c.C3 = sc.Kp * sc.Kp * (sc.Kp + K0 * std::tan(phi)) - sc.KA;
     }
     c.pu = std::min(c.pus, c.pud);
     c.A = in.cyclic ? 0.9 : std::max(0.9, 3.0 - 0.8 * in.zg / in.b);
     c.kz = in.k * in.zg;
     c.at_surface = in.zg < 1e-10;
     return c;
+}
+
+}  // namespace
+
+API_Sand_Curve API_Sand_Curve_At(const API_Sand_Inputs& in) {
+    return API_Sand_Curve_With(in, API_Sand_Angle_Terms_For(in.phi, in.beta_s));
 }
 
 namespace {
@@ -112,8 +148,9 @@ struct API_Sand_Model {
 
         const double s_eff = Pile_Geometry_Data.EffectiveSlope;
         in.beta_s = std::fabs(s_eff);
+        const API_Sand_Angle_Terms& terms = API_Sand_Angle_Terms_At(i, in.phi, in.beta_s);
         if (in.beta_s > 1e-10) {
-            if (std::pow(std::cos(in.beta_s), 2) - std::pow(std::cos(in.phi), 2) < 1e-10) {
+            if (terms.slope_margin < 1e-10) {
                 std::vector<std::string> details = {
                     "An error was detected in the input data when computing a p-y curve using the ",
                     "API criteria for sand for layer " + Format_I(l, 0) + ".", "",
@@ -126,7 +163,7 @@ struct API_Sand_Model {
                 return std::nullopt;
             }
             // Sloping ground: the wedge is weaker when the pile deflects down the slope.
-            const double t = std::tan(in.beta_s) * std::tan(Sand_Coefficients_For(in.phi, in.beta_s).beta);
+            const double t = terms.slope_t;
             const double y = PY_Signed_Deflection(i, s.x);
             if (y > 1.0E-14) {
                 if (s_eff > 1.0E-14) F = 1.0 + t;
@@ -139,7 +176,7 @@ struct API_Sand_Model {
             }
             in.F = F;
         }
-        static_cast<API_Sand_Curve&>(c) = API_Sand_Curve_At(in);
+        static_cast<API_Sand_Curve&>(c) = API_Sand_Curve_With(in, terms);
         return c;
     }
 

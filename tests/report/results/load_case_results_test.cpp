@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/case_results.hpp"
 #include "engine/model/records.hpp"
 #include "report/results/results_report.hpp"
 #include "test_support.hpp"
@@ -14,6 +15,12 @@ namespace {
 using test::Lines_Of;
 
 const std::string Dashes(80, '-');
+
+// The load-case loop's order: the results are collected, then written.
+void Collect_And_Write(int32_t k, int32_t iterations) {
+    Collect_Load_Case_Results(k, iterations);
+    Write_Load_Case_Results(k);
+}
 
 std::string Join(const std::vector<std::string>& cells, int gap, bool trailing_gap) {
     std::string s;
@@ -96,7 +103,7 @@ const std::string SI_Title_1 = "\n\n" + Dashes + "\n" + std::string(17, ' ') +
                                "for Lateral Loading for Load Case Number 1\n" + Dashes + "\n\n";
 
 TEST_F(Load_Case_Chapter, FullChapterInSIUnits) {
-    Write_Load_Case_Results(1, 7);
+    Collect_And_Write(1, 7);
     const std::string heading =
         Join({"   Depth  ", " Deflect. ", "  Bending ", "   Shear  ", "   Slope  ", "   Total  ", "  Bending ",
               " Soil Res.", " Soil Spr.", " Distrib. "}, 1, false) + "\n" +
@@ -152,7 +159,7 @@ TEST_F(Load_Case_Chapter, FullChapterInSIUnits) {
 }
 
 TEST_F(Load_Case_Chapter, StoresTheCaseInTheResultRecords) {
-    Write_Load_Case_Results(1, 7);
+    Collect_And_Write(1, 7);
     const auto& s = Load_Case_Summary;
     EXPECT_EQ(s.HeadYCase(1), 40.0 / 1024.0);
     EXPECT_EQ(s.TopY(1), 40.0 / 1024.0);
@@ -183,7 +190,7 @@ TEST_F(Load_Case_Chapter, StoresTheCaseInTheResultRecords) {
     // The same case number again (a stiffness series reuses them) with half
     // the stiffness: its own, smaller maxima replace the earlier ones.
     for (int i = 1; i <= 5; ++i) Pile_Node_Data.EINode(i) = 51200.0;
-    Write_Load_Case_Results(1, 7);
+    Collect_And_Write(1, 7);
     EXPECT_DOUBLE_EQ(m.MMaxSection(1, 1), 200.0);
     EXPECT_EQ(m.NodeMMaxSection(1, 1), 2);
     EXPECT_DOUBLE_EQ(m.VMaxSection(1, 1), -100.0);
@@ -196,7 +203,7 @@ TEST_F(Load_Case_Chapter, NarrowReportInUSUnitsWithDecimalComma) {
     Run_Files.Decimal_Mode = "COMMA";
     Run_Options.IUNITS = 1;
     Run_Options.ib_PrintNarrowReport = True_Value;
-    Write_Load_Case_Results(1, 12);
+    Collect_And_Write(1, 12);
     const auto lines = Lines_Of(Report());
     const std::vector<std::string> head = {
         "Pile-head conditions are Shear and Moment (Loading Type 1)",
@@ -287,7 +294,7 @@ TEST_F(Load_Case_Chapter, HeadConditionBlocks) {
         Pile_Head_Loading.PileHeadLoad1(1) = c.load1;
         Pile_Head_Loading.PileHeadLoad2(1) = c.load2;
         Pile_Head_Loading.AxialLoad(1) = c.axial;
-        Write_Load_Case_Results(1, 3);
+        Collect_And_Write(1, 3);
         const std::string report = Report();
         // The block starts after the title's second row of dashes and its empty line.
         const std::size_t second = report.find(Dashes, report.find(Dashes) + Dashes.size());
@@ -303,7 +310,7 @@ TEST_F(Load_Case_Chapter, LRFDTitleCarriesTheFullCombinationName) {
     LRFD_Data.LRFD_Combination_Name(3) = Fit_Text("Strength I", 256);
     Pile_Head_Loading.NumLoadCases = 3;
     Pile_Head_Loading.i_LoadType(3) = 1;
-    Write_Load_Case_Results(3, 2);
+    Collect_And_Write(3, 2);
     const std::string expected = "\n\n" + Dashes + "\n" + std::string(17, ' ') +
                                  "Computed Values of Pile Loading and Deflection\n" + std::string(17, ' ') +
                                  "for Lateral Loading for LRFD Load Case Number 3\n" + Dashes + "\n\n\n" +
@@ -317,7 +324,7 @@ TEST_F(Load_Case_Chapter, LRFDTitleCarriesTheFullCombinationName) {
 TEST_F(Load_Case_Chapter, WhatEachModeWrites) {
     // Summary only: no report text, "Line 9" and every "Line 10".
     Run_Options.ib_PrintSummaryOnly = True_Value;
-    Write_Load_Case_Results(1, 4);
+    Collect_And_Write(1, 4);
     EXPECT_EQ(Report(), "");
     EXPECT_EQ(Plot().size(), 6u);
     EXPECT_DOUBLE_EQ(Load_Case_Summary.MaxMoment(1), 400.0);
@@ -327,7 +334,7 @@ TEST_F(Load_Case_Chapter, WhatEachModeWrites) {
     Fresh_Output();
     Run_Options.ib_PrintSummaryOnly = False_Value;
     Run_Options.i_Analysis_Type = 0;
-    Write_Load_Case_Results(1, 4);
+    Collect_And_Write(1, 4);
     std::string report = Report();
     EXPECT_EQ(report.substr(0, SI_Title_1.size()), SI_Title_1);
     EXPECT_EQ(report.find("   Depth  "), std::string::npos);
@@ -339,7 +346,7 @@ TEST_F(Load_Case_Chapter, WhatEachModeWrites) {
     Run_Options.i_Analysis_Type = 3;
     Pile_Section_Map.i_Number_of_Sections = 2;
     Pile_Section_Data(2).i_Section_Type = 1;
-    Write_Load_Case_Results(1, 4);
+    Collect_And_Write(1, 4);
     EXPECT_NE(Report().find("\n\n* This analysis computed pile response using nonlinear moment-curvature rela-  \n"
                             "  tionships. Values of total stress due to combined axial and bending stresses \n"
                             "  are computed only for elastic sections only and do not equal the actual      \n"
@@ -353,7 +360,7 @@ TEST_F(Load_Case_Chapter, WhatEachModeWrites) {
     Reset_Record(Load_Case_Summary);
     Run_Status.ib_Stiffness_Case = True_Value;
     Run_Options.ib_PrintSummaryOnly = True_Value;
-    Write_Load_Case_Results(1, 4);
+    Collect_And_Write(1, 4);
     EXPECT_EQ(Report(), "");
     EXPECT_TRUE(Plot().empty());
     EXPECT_DOUBLE_EQ(Load_Case_Summary.HeadVCase(1), 100.0);
@@ -375,7 +382,7 @@ TEST_F(Load_Case_Chapter, RowsFollowTheNodePrintIncrement) {
         Fresh_Output();
         Set_Up_Pile(c.nodes);
         Analysis_Option_Values.NodePrintIncrement = c.increment;
-        Write_Load_Case_Results(1, 1);
+        Collect_And_Write(1, 1);
         const auto lines = Lines_Of(Report());
         std::size_t first = 0;
         while (first < lines.size() && lines[first].rfind("---------- ", 0) != 0) ++first;
@@ -390,7 +397,7 @@ TEST_F(Load_Case_Chapter, RowsFollowTheNodePrintIncrement) {
 TEST_F(Load_Case_Chapter, ZeroDeflectionPointsCountStrictSignChanges) {
     const double y[6] = {1.0e-3, 2.0e-3, -1.0e-3, 0.0, 1.0e-3, 2.0e-3};  // +, +, -, 0, + and + below the tip
     for (int i = 1; i <= 6; ++i) Pile_Node_Data.YNode(i) = y[i - 1];
-    Write_Load_Case_Results(1, 1);
+    Collect_And_Write(1, 1);
     EXPECT_NE(Report().find("Number of zero deflection points =              1\n"), std::string::npos);
 }
 
@@ -404,11 +411,11 @@ TEST_F(Load_Case_Chapter, SoilReactionWithSoilMovementAndDistributedLoad) {
     d.DistLoad(2, 0) = 2.0;
     Pile_Geometry_Data.PileLength = 4.0;
     Soil_Movement_Data.Node_Soil_Movement(3) = 2.0 / 1024.0;
-    Write_Load_Case_Results(1, 1);
+    Collect_And_Write(1, 1);
     EXPECT_DOUBLE_EQ(Pile_Node_Data.SoilReactionNode(3), -6.0);  // movement ignored without the option
 
     Run_Options.ib_UseSoilMovementOne = True_Value;
-    Write_Load_Case_Results(1, 1);
+    Collect_And_Write(1, 1);
     EXPECT_DOUBLE_EQ(Pile_Node_Data.SoilReactionNode(3), -512.0 * 10.0 / 1024.0 - 2.0);
     EXPECT_DOUBLE_EQ(Load_Case_Profiles.pProfile(3, 1), -7.0);
     EXPECT_DOUBLE_EQ(Pile_Node_Data.SoilReactionNode(1), -20.0 - 2.0);
@@ -422,7 +429,7 @@ TEST_F(Load_Case_Chapter, NotANumberAndTinyValues) {
     nd.EsNode(5) = std::nan("");
     // A deflection below 1e-20 prints and plots as 0 but is stored as computed.
     nd.YNode(4) = 1.0e-21;
-    Write_Load_Case_Results(1, 1);
+    Collect_And_Write(1, 1);
     EXPECT_EQ(Pile_Node_Data.SoilReactionNode(5), 0.0);
     EXPECT_EQ(Load_Case_Profiles.YProfile(4, 1), 1.0e-21);
     const auto plot = Plot();
@@ -440,23 +447,36 @@ TEST_F(Load_Case_Chapter, CaseNumbersBeyondTheRecordsCapacity) {
     Run_Options.ib_PrintSummaryOnly = True_Value;
     Pile_Head_Loading.NumLoadCases = 101;
     Pile_Head_Loading.i_LoadType(101) = 1;
-    Write_Load_Case_Results(101, 3);
+    Collect_And_Write(101, 3);
     EXPECT_DOUBLE_EQ(Load_Case_Summary.MaxMoment(101), 400.0);
     for (double v : Load_Case_Profiles.MProfile.v) ASSERT_EQ(v, 0.0);
     for (double v : Section_Maxima.MMaxSection.v) ASSERT_EQ(v, 0.0);
 
     Run_Status.ib_Stiffness_Case = True_Value;
     Pile_Head_Loading.NumLoadCases = 2 * 101;
-    Write_Load_Case_Results(202, 3);
+    Collect_And_Write(202, 3);
     EXPECT_DOUBLE_EQ(Load_Case_Summary.HeadVCase(202), 100.0);
 
     Fresh_Output();
     Run_Status.ib_Stiffness_Case = False_Value;
     Run_Options.ib_PrintSummaryOnly = False_Value;
-    Write_Load_Case_Results(MaxCaseSlots + 1, 3);
-    Write_Load_Case_Results(0, 3);
+    Collect_And_Write(MaxCaseSlots + 1, 3);
+    Collect_And_Write(0, 3);
     EXPECT_EQ(Report(), "");
     EXPECT_TRUE(Plot().empty());
+}
+
+// The chapter is written from the collected results alone: a case that was
+// not collected last has nothing to write.
+TEST_F(Load_Case_Chapter, WritesOnlyTheCaseCollectedLast) {
+    Write_Load_Case_Results(1);
+    EXPECT_EQ(Report(), "");
+    Collect_Load_Case_Results(2, 3);
+    Write_Load_Case_Results(1);
+    EXPECT_EQ(Report(), "");
+    EXPECT_TRUE(Plot().empty());
+    Collect_And_Write(1, 3);
+    EXPECT_EQ(Report().substr(0, SI_Title_1.size()), SI_Title_1);
 }
 
 // Without the nonlinear analysis the nodes carry no section: no section
@@ -464,7 +484,7 @@ TEST_F(Load_Case_Chapter, CaseNumbersBeyondTheRecordsCapacity) {
 TEST_F(Load_Case_Chapter, NodesWithoutASectionKeepNoSectionMaxima) {
     Reset_Record(Pile_Section_Map);
     Run_Options.i_Analysis_Type = 0;
-    Write_Load_Case_Results(1, 3);
+    Collect_And_Write(1, 3);
     for (double v : Section_Maxima.MMaxSection.v) ASSERT_EQ(v, 0.0);
     EXPECT_DOUBLE_EQ(Load_Case_Summary.MaxMoment(1), 400.0);
 }

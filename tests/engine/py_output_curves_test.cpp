@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "report/results/results_report.hpp"
+#include "engine/py_output_curves.hpp"
 #include "soil/py/py_fixture.hpp"
 
 namespace torvi {

@@ -1,13 +1,14 @@
 // The chapter of p-y curves at the requested depths: the requested depths
 // take the place of the nodes while every layer's p-y routine prints the
 // curves of the depths that fall in it, then the node grid is rebuilt.
+#include "engine/py_output_curves.hpp"
+
 #include <algorithm>
 
 #include "engine/model/pile_queries.hpp"
 #include "engine/model/records.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
-#include "report/results/results_report.hpp"
 #include "soil/node_layers.hpp"
 #include "soil/py_common.hpp"
 #include "soil/py_pass.hpp"

@@ -1,0 +1,29 @@
+#pragma once
+// Work values of the p-y curves that depend on the depth alone, kept per node
+// so that the iterations of a run compute them once. Every entry holds its
+// key: an entry whose key differs from the values at hand is recomputed, so
+// the numbers never depend on what an earlier depth or run left.
+#include <cstdint>
+
+#include "engine/model/fixed_array.hpp"
+#include "engine/model/maxima.hpp"
+
+namespace torvi {
+
+// API sand: the angle terms of friction angle phi and slope magnitude beta_s.
+struct API_Sand_Angle_Terms {
+    double phi;     // key: friction angle (rad)
+    double beta_s;  // key: magnitude of the effective ground slope (rad)
+    Logical filled;
+    double alpha, beta, Ka, Kp, KA;  // as Sand_Coefficients_For(phi, beta_s)
+    double C1, C2, C3;               // coefficients of the ultimate resistance
+    double slope_t;                  // tan(beta_s) tan(beta)
+    double slope_margin;             // cos^2(beta_s) - cos^2(phi)
+};
+
+struct PY_Depth_Work_Record {
+    Array1<API_Sand_Angle_Terms, NodeSlots> API_Sand;  // by node (or output depth) index
+};
+inline PY_Depth_Work_Record PY_Depth_Work;
+
+}  // namespace torvi

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "engine/model/records.hpp"
+
+namespace torvi {
+namespace {
+
+template <class T>
+bool All_Zero_Bytes(const T& r) {
+    const auto* b = reinterpret_cast<const unsigned char*>(&r);
+    return std::all_of(b, b + sizeof(T), [](unsigned char c) { return c == 0; });
+}
+
+// Large records are reset by zeroing their bytes, which equals their blank
+// state only while none of their members starts at a value other than zero.
+template <class T>
+void Expect_Blank_Is_Zero(const char* name) {
+    if constexpr (std::is_trivially_copyable_v<T> && sizeof(T) >= Large_Record_Bytes) {
+        const auto blank = std::make_unique<T>();
+        EXPECT_TRUE(All_Zero_Bytes(*blank)) << name;
+    }
+}
+
+TEST(Record_Reset, EveryLargeRecordStartsAsZeroBytes) {
+#define TORVI_CHECK(r) Expect_Blank_Is_Zero<std::remove_reference_t<decltype(r)>>(#r)
+    TORVI_CHECK(Warning_Register);
+    TORVI_CHECK(Distributed_Load_Profiles);
+    TORVI_CHECK(Soil_Movement_Data);
+    TORVI_CHECK(PY_Output_Depth_Data);
+    TORVI_CHECK(Pile_Section_Data);
+    TORVI_CHECK(Soil_Property_Profile);
+    TORVI_CHECK(User_PY_Curve_Data);
+    TORVI_CHECK(Pile_Node_Data);
+    TORVI_CHECK(FD_Recursion_Data);
+    TORVI_CHECK(Moment_Curvature_Tables);
+    TORVI_CHECK(Load_Case_Profiles);
+    TORVI_CHECK(Section_Maxima);
+#undef TORVI_CHECK
+}
+
+TEST(Record_Reset, ClearsWhatARunWroteOfEveryKindOfRecord) {
+    Reset_All_Records();
+    // Large plain records, written at both ends and across a page boundary.
+    Moment_Curvature_Tables.CurvatureCurve(1, 1, 1) = 1.0;
+    Moment_Curvature_Tables.EICurve(MaxSections, MaxAxialThrusts, MaxMCPoints) = 2.0;
+    Moment_Curvature_Tables.NumAxialThrusts = 3;
+    Load_Case_Profiles.MProfile(MaxNodes, MaxLoadCases) = -4.0;
+    Pile_Section_Data(MaxPileSections).i_Section_Type = 11;
+    // A small plain record and one that holds texts.
+    Pile_Solution_State.VHead = 5.0;
+    LRFD_Data.LRFD_Combination_Name(2) = "Strength I";
+    Unit_Labels.Lbl_Length = "in";
+    Reset_All_Records();
+    EXPECT_TRUE(All_Zero_Bytes(Moment_Curvature_Tables));
+    EXPECT_TRUE(All_Zero_Bytes(Load_Case_Profiles));
+    EXPECT_TRUE(All_Zero_Bytes(Pile_Section_Data));
+    EXPECT_EQ(Pile_Solution_State.VHead, 0.0);
+    EXPECT_EQ(LRFD_Data.LRFD_Combination_Name(2), "");
+    EXPECT_EQ(Unit_Labels.Lbl_Length, "");
+    // The values a run starts from are set again.
+    EXPECT_EQ(PY_Work_Data.J_SoftClay, 0.5);
+}
+
+TEST(Record_Reset, ZeroesUnalignedRangesWithoutTouchingTheirNeighbours) {
+    alignas(4096) static unsigned char buffer[3 * 4096];
+    std::memset(buffer, 0xAB, sizeof buffer);
+    Zero_Written_Pages(buffer + 100, 2 * 4096);
+    for (std::size_t i = 0; i < sizeof buffer; ++i) {
+        const bool inside = i >= 100 && i < 100 + 2 * 4096;
+        ASSERT_EQ(buffer[i], inside ? 0 : 0xAB) << i;
+    }
+}
+
+}  // namespace
+}  // namespace torvi
