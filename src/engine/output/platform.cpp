@@ -49,10 +49,10 @@ Path_Parts Split_Full_Path(const std::string& file_name) {
     if (ec || !full.has_filename()) return {};
     Path_Parts parts;
     parts.drive = full.root_name().string();
-    parts.dir = full.parent_path().relative_path().string();
-    parts.dir = full.root_directory().string() + parts.dir;
-    if (!parts.dir.empty() && parts.dir.back() != std::filesystem::path::preferred_separator)
-        parts.dir += static_cast<char>(std::filesystem::path::preferred_separator);
+    const std::filesystem::path folder = full.parent_path();
+    parts.dir = (folder.root_directory() / folder.relative_path()).string();
+    const char separator = static_cast<char>(std::filesystem::path::preferred_separator);
+    if (parts.dir.empty() || parts.dir.back() != separator) parts.dir += separator;
     parts.name = full.stem().string();
     parts.ext = full.extension().string();
     return parts;

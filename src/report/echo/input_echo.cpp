@@ -24,10 +24,11 @@ namespace {
 constexpr double Min_Cycles = 2.0;
 constexpr double Max_Cycles = 5000.0;
 constexpr int Min_Property_Points = 2;
+constexpr std::size_t Title_Line_Length = 256;
 
 void Write_Problem_Title() {
     Write_Title("Problem Title");
-    for (int i = 1; i <= 5; ++i) Write_Line(Unit::Report, Fit_Text(Run_Text_Tables.Problem_Title(i), File_Name_Length));
+    for (int i = 1; i <= 5; ++i) Write_Line(Unit::Report, Fit_Text(Run_Text_Tables.Problem_Title(i), Title_Line_Length));
     Write_Empty_Lines(Unit::Report, 2);
 }
 
