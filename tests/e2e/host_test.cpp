@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <regex>
 #include <sys/wait.h>
 
 #include "test_support.hpp"
@@ -63,7 +64,8 @@ TEST_F(Host, OutputFolderAndDecimalComma) {
     EXPECT_EQ(Run("--comma --out results pile.txt"), 0);
     EXPECT_EQ(Read_File(Path("results/NAMES.DAT")).substr(0, 1), "/");  // the input lies elsewhere: full path
     EXPECT_NE(Read_File(Path("results/pile.messages.txt")).find(" seconds"), std::string::npos);
-    EXPECT_EQ(Read_File(Path("results/pile.messages.txt")).find("."), std::string::npos);  // no decimal point anywhere
+    // No decimal point in any number (the file names keep their dots).
+    EXPECT_FALSE(std::regex_search(Read_File(Path("results/pile.messages.txt")), std::regex("[.][0-9]|[0-9][.]")));
 }
 
 TEST_F(Host, ErrorStatusAndHostProblems) {

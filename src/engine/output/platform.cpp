@@ -40,6 +40,24 @@ void Set_Clock_For_Tests(std::function<double()> wall_clock, std::function<Local
     Local_Override() = std::move(local_time);
 }
 
+Path_Parts Split_Full_Path(const std::string& file_name) {
+    const std::size_t end = file_name.find_last_not_of(' ');
+    if (end == std::string::npos) return {};
+    std::error_code ec;
+    const std::filesystem::path full =
+        std::filesystem::absolute(std::filesystem::path(file_name.substr(0, end + 1)), ec).lexically_normal();
+    if (ec || !full.has_filename()) return {};
+    Path_Parts parts;
+    parts.drive = full.root_name().string();
+    const std::filesystem::path folder = full.parent_path();
+    parts.dir = (folder.root_directory() / folder.relative_path()).string();
+    const char separator = static_cast<char>(std::filesystem::path::preferred_separator);
+    if (parts.dir.empty() || parts.dir.back() != separator) parts.dir += separator;
+    parts.name = full.stem().string();
+    parts.ext = full.extension().string();
+    return parts;
+}
+
 long long File_Size(const std::string& path) {
     std::error_code ec;
     const auto n = std::filesystem::file_size(path, ec);

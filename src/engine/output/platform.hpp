@@ -18,6 +18,15 @@ Local_Date_Time Local_Time_Now();
 // Replaces the clock until reset with an empty function.
 void Set_Clock_For_Tests(std::function<double()> wall_clock, std::function<Local_Date_Time()> local_time);
 
+// A file name made absolute against the working folder and split into its
+// parts. Every part is empty when the name cannot be resolved; the drive stays
+// empty where paths have no drive letters, the folder ends in its separator
+// and the extension keeps its dot.
+struct Path_Parts {
+    std::string drive, dir, name, ext;
+};
+Path_Parts Split_Full_Path(const std::string& file_name);
+
 // Size in bytes, or -1 when the file cannot be examined.
 long long File_Size(const std::string& path);
 

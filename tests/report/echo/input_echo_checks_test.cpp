@@ -21,10 +21,31 @@ protected:
         Set_Unit_Labels(1);
         Unit_Stream(Unit::Report).Open_Memory();
         Unit_Stream(Unit::Messages).Open_Memory();
+        // A one-section pile in a soil profile reaching 100 ft: the closing
+        // checks of the echo pass.
+        Pile_Property_Table.NumPropPoints = 2;
+        Soil_Layer_Data.i_Number_of_Layers = 1;
+        Soil_Layer_Data.XLayerBottom(1) = 100.0;
     }
     void TearDown() override { Close_Run_Units(); }
-    static std::string Report() { return Unit_Stream(Unit::Report).Memory_Text(); }
-    static std::string Messages() { return Unit_Stream(Unit::Messages).Memory_Text(); }
+    // The report from the first error block on: the chapters before it are
+    // the echo's own and are tested with the chapters.
+    static std::string Report() {
+        const std::string& r = Unit_Stream(Unit::Report).Memory_Text();
+        std::size_t at = r.find("**** Input Data Error");
+        if (at == std::string::npos) at = r.find("\n\nTorvi ended prematurely");
+        return at == std::string::npos ? std::string() : r.substr(at);
+    }
+    // The runtime message file with the list of the run's files taken out
+    // (it stands right after the first line and its empty line).
+    static std::string Messages() {
+        const std::string& m = Unit_Stream(Unit::Messages).Memory_Text();
+        const std::string list_end = "Name of runtime message file: \n\n\n";
+        const std::size_t from = std::string(Begun).size();
+        const std::size_t to = m.find(list_end);
+        if (m.compare(from, 38, "File Path and Names Used for Analysis:") != 0 || to == std::string::npos) return m;
+        return m.substr(0, from) + m.substr(to + list_end.size());
+    }
     static void Tip_Curve(const std::vector<std::pair<double, double>>& points) {
         auto& t = Tip_Shear_Data;
         t.Num_Tip_Shear_Points = static_cast<int32_t>(points.size());
@@ -52,7 +73,7 @@ TEST_F(Echo_Checks, CleanInputPassesAndStoresPi) {
     EXPECT_EQ(Run_Status.i_Error_Code, 0);
     EXPECT_EQ(Engine_Globals.PI, 3.141592653589793);
     EXPECT_EQ(Messages(), std::string(Begun) + Completed);
-    EXPECT_EQ(Report(), "");
+    EXPECT_EQ(Report(), "");  // no error block, no premature end
 }
 
 TEST_F(Echo_Checks, TipShearCurveMustStartAtZeroAndIncrease) {
@@ -85,8 +106,9 @@ TEST_F(Echo_Checks, TipShearCurveMustStartAtZeroAndIncrease) {
             ".\n\nSolution:  Check that the first point is (0,0) and that the x-values sucessively \n"
             "           increase in deflection and magnitude.\n";
         EXPECT_EQ(Report(), block + "\n\nTorvi ended prematurely due to input error number INP00050\n");
-        // The echo goes on to its end after a chapter's own error.
-        EXPECT_EQ(Messages(), std::string(Begun) + block + Completed);
+        // The echo goes on to its end after a chapter's own error, but does
+        // not call itself completed.
+        EXPECT_EQ(Messages(), std::string(Begun) + block);
     }
     // Without "UseTipShear YES" the curve is not examined.
     SetUp();
@@ -98,6 +120,7 @@ TEST_F(Echo_Checks, TipShearCurveMustStartAtZeroAndIncrease) {
 TEST_F(Echo_Checks, OutputDepthsMustLieBetweenGroundAndTip) {
     Pile_Geometry_Data.PileLength = 40.0;
     Pile_Property_Table.XGroundSurface = 2.0;
+    Soil_Property_Profile.X_Gamma_Profile(1) = 2.0;
     Output_Depths({2.0, 40.0, 10.0});
     Write_Input_Echo();
     EXPECT_EQ(Run_Status.i_Error_Code, 0);
@@ -114,7 +137,7 @@ TEST_F(Echo_Checks, OutputDepthsMustLieBetweenGroundAndTip) {
         "Solution:  Specify printing depths only for depths above the pile tip.\n\n\n"
         "Input Point 2 at 40.01 ft was not printed because it is below the pile tip.\n";
     EXPECT_EQ(Report(), e30 + "\n\nTorvi ended prematurely due to input error number INP00030\n");
-    EXPECT_EQ(Messages(), std::string(Begun) + e30 + Completed);
+    EXPECT_EQ(Messages(), std::string(Begun) + e30);
     // The depths accepted before the failing one are kept.
     EXPECT_EQ(PY_Output_Depth_Data.Num_PY_Output_Depths, 1);
     EXPECT_EQ(PY_Output_Depth_Data.i_PrintPYCurves, 1);
@@ -132,8 +155,7 @@ TEST_F(Echo_Checks, OutputDepthsMustLieBetweenGroundAndTip) {
     EXPECT_EQ(Messages(), std::string(Begun) +
                               "**** Input Data Error No. 29 ****\n\n"
                               "Problem:  A depth above the ground surface was specified for the printing\n"
-                              "of a p-y curve.\n\nSolution:  Specify a depth between the ground surface and pile tip.\n\n" +
-                              Completed);
+                              "of a p-y curve.\n\nSolution:  Specify a depth between the ground surface and pile tip.\n\n");
     EXPECT_EQ(PY_Output_Depth_Data.Num_PY_Output_Depths, 0);
     EXPECT_EQ(PY_Output_Depth_Data.i_PrintPYCurves, 0);
 }
@@ -152,6 +174,7 @@ TEST_F(Echo_Checks, SectionPropertiesRunMakesNoneOfTheseChecks) {
 TEST_F(Echo_Checks, FirstMultiplierDepthAboveTheGroundIsInputError21) {
     Run_Options.ib_UsePYModifiers = True_Value;
     Pile_Property_Table.XGroundSurface = 2.0;
+    Soil_Property_Profile.X_Gamma_Profile(1) = 2.0;
     PY_Multiplier_Table.X_PY_Multiplier(1) = 3.0;  // below the ground: passes
     Write_Input_Echo();
     EXPECT_EQ(Run_Status.i_Error_Code, 0);
@@ -159,6 +182,7 @@ TEST_F(Echo_Checks, FirstMultiplierDepthAboveTheGroundIsInputError21) {
     SetUp();
     Run_Options.ib_UsePYModifiers = True_Value;
     Pile_Property_Table.XGroundSurface = 2.0;
+    Soil_Property_Profile.X_Gamma_Profile(1) = 2.0;
     PY_Multiplier_Table.X_PY_Multiplier(1) = 1.5;
     Write_Input_Echo();
     EXPECT_EQ(Run_Status.i_Error_Code, 121);
@@ -179,12 +203,14 @@ TEST_F(Echo_Checks, NumberOfCyclesOutside2To5000) {
         "are outside the valid range of 2 to 5,000.\n\n"
         "Solution:  Either correct the number of cycles of loading to be within 2 to 5,000.\n"
         "or specify static loading.\nNumber of cycles of loading = ";
-    // Above the range: error 28 alone; the echo completes.
+    // Above the range: error 28 alone; the echo runs to its end but, with the
+    // error recorded, does not call itself completed.
     Run_Options.ib_LoadingCyclic = True_Value;
     Analysis_Option_Values.NumberOfCycles = 6000.0;
     Write_Input_Echo();
     EXPECT_EQ(Run_Status.i_Error_Code, 128);
-    EXPECT_EQ(Messages(), std::string(Begun) + e28_head + "6000\n\n\n" + Completed);
+    EXPECT_EQ(Messages(), std::string(Begun) + e28_head + "6000\n\n\n");
+    EXPECT_EQ(Report(), e28_head.substr(2) + "6000\n\n\n\n\nTorvi ended prematurely due to input error number INP00028\n");
 
     // Below it: error 28, then the closing check writes error 22 and ends the echo.
     SetUp();
