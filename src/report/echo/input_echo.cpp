@@ -13,11 +13,9 @@
 #include "engine/output/report_primitives.hpp"
 #include "report/echo/echo_header.hpp"
 #include "report/echo/echo_options.hpp"
+#include "report/echo/echo_pile_properties.hpp"
 
 namespace torvi {
-
-// The chapter "Pile Structural Properties and Geometry".
-void Write_Pile_Properties_Echo();
 
 namespace {
 

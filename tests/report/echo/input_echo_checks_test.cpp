@@ -24,6 +24,7 @@ protected:
         // A one-section pile in a soil profile reaching 100 ft: the closing
         // checks of the echo pass.
         Pile_Property_Table.NumPropPoints = 2;
+        Pile_Property_Table.WidthPropPoint(1) = Pile_Property_Table.WidthPropPoint(2) = 24.0;
         Soil_Layer_Data.i_Number_of_Layers = 1;
         Soil_Layer_Data.XLayerBottom(1) = 100.0;
     }

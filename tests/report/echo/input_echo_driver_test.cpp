@@ -2,6 +2,8 @@
 // property points, the soil profile and the number of load cycles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <limits>
 #include <string>
 #include <vector>
@@ -29,6 +31,7 @@ protected:
         // A 40 ft pile of one section in two layers down to 50 ft, the ground
         // 2 ft below the pile head.
         Pile_Property_Table.NumPropPoints = 2;
+        Pile_Property_Table.WidthPropPoint(1) = Pile_Property_Table.WidthPropPoint(2) = 24.0;
         Pile_Geometry_Data.PileLength = 40.0;
         Pile_Property_Table.XGroundSurface = 2.0;
         Soil_Property_Profile.X_Gamma_Profile(1) = 2.0;
@@ -101,6 +104,7 @@ TEST_F(Echo_Driver, PropertyPointCountIsCheckedForEveryAnalysis) {
     for (const auto& c : cases) {
         Again();
         Pile_Property_Table.NumPropPoints = c.points;
+        for (int j = 1; j <= std::min(c.points, MaxPilePropertyPoints); ++j) Pile_Property_Table.WidthPropPoint(j) = 24.0;
         Run_Options.i_Analysis_Type = c.analysis;
         Write_Input_Echo();
         if (c.passes) {
