@@ -53,7 +53,8 @@ TEST(Stiffness_Step_Values, LogarithmicAndArithmeticSpacing) {
 
 // A long elastic pile (EI = 1e11 lb-in^2, 1200 in on 400 increments) in one
 // "Elast SG" layer of k = 20000 lb/in^3 on a width of 1 in: beta = 0.01495 /in,
-// beta L = 17.9, beta h = 0.045, so the scheme's O(h^2) error is near 0.2 %.
+// beta L = 17.9, beta h = 0.045, so the scheme's O(h^2) error is near 0.2 %;
+// tolerance 0.5 %.
 constexpr double EI = 1.0e11;
 constexpr double Subgrade_k = 20000.0;
 constexpr double Length = 1200.0;
@@ -109,10 +110,10 @@ protected:
     }
     static void Expect_Closed_Form(const std::vector<double>& row) {
         const double K22 = 4.0 * EI * beta * beta * beta, K23 = 2.0 * EI * beta * beta, K33 = 2.0 * EI * beta;
-        EXPECT_NEAR(row[2], K22, 1e-2 * K22);
-        EXPECT_NEAR(row[3], K23, 1e-2 * K23);
-        EXPECT_NEAR(row[4], K23, 1e-2 * K23);  // K32 = K23
-        EXPECT_NEAR(row[5], K33, 1e-2 * K33);
+        EXPECT_NEAR(row[2], K22, 5e-3 * K22);
+        EXPECT_NEAR(row[3], K23, 5e-3 * K23);
+        EXPECT_NEAR(row[4], K23, 5e-3 * K23);  // K32 = K23
+        EXPECT_NEAR(row[5], K33, 5e-3 * K33);
     }
 };
 
