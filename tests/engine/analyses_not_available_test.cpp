@@ -28,7 +28,6 @@ TEST_F(Not_Available, SpecialAnalysesLeaveAWarningAndTheCasesStand) {
         const char* option;
         const char* analysis;
     } cases[] = {
-        {"ComputeKmatrix YES\n", "pile-head stiffness matrix analysis"},
         {"ComputePushover YES\n", "pushover analysis"},
         {"ComputePileBuckling YES\n", "pile buckling analysis"},
     };

@@ -3,7 +3,6 @@
 namespace torvi {
 
 // Stand-ins until these chapters exist.
-void Write_Stiffness_Matrix_Chapter() {}
 void Write_LRFD_Performance() {}
 void Write_LRFD_Critical_Cases() {}
 

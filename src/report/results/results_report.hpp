@@ -21,7 +21,8 @@ void Write_Warning_Summary();
 
 // Chapters entered from the ones above that belong to later work; each is a
 // stand-in until its chapter exists.
-// Pile-head stiffness matrix chapter, after the last case of a stiffness series.
+// Pile-head stiffness matrix chapter, after the last case of a stiffness series
+// (report/results/stiffness_matrix_chapter.hpp).
 void Write_Stiffness_Matrix_Chapter();
 // LRFD performance table with the column setting below, and its critical cases.
 void Write_LRFD_Performance();

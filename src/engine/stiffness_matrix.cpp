@@ -1,0 +1,201 @@
+#include "engine/stiffness_matrix.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "engine/load_case_loop.hpp"
+#include "engine/model/codes.hpp"
+#include "engine/model/constants.hpp"
+#include "engine/model/records.hpp"
+#include "engine/output/registers.hpp"
+#include "engine/output/run_units.hpp"
+#include "report/results/results_report.hpp"
+
+namespace torvi {
+
+namespace {
+
+constexpr int Input_Error_Count_Out_Of_Range = 92;  // the number the reader's count checks raise
+constexpr int Runtime_Error_Not_A_Number = 28;
+constexpr int Runtime_Error_Stiffness = 45;
+
+// A head value below this loads the pile with nothing.
+constexpr double Zero_Head_Value = 1.0e-7;
+// Probes in place of a zero maximum: small enough to stay in the initial
+// range of the p-y curves, large enough to be far above round-off.
+constexpr double Probe_Shear_Lb = 10.0;
+constexpr double Probe_Moment_In_Lb = 1.0;
+constexpr double Probe_Deflection_In = 0.001;
+constexpr double Probe_Rotation_Rad = 1.0e-4;
+constexpr double Kn_Per_Lb = N_Per_Lb / 1000.0;
+
+constexpr int Method_Loads_Of_Case_1 = 0;
+constexpr int Method_Displacements_Of_Case_1 = 1;
+
+double Or_Probe(double v, double probe) { return std::fabs(v) < Zero_Head_Value ? probe : v; }
+
+void Set_Head_Condition(int32_t k) {
+    const auto& load = Pile_Head_Loading;
+    auto& st = Pile_Solution_State;
+    st.i_Current_Load_Type = load.i_LoadType(k);
+    st.AxialLoadQ = load.AxialLoad(k);
+    st.VTip = 0.0;
+    const double L1 = load.PileHeadLoad1(k), L2 = load.PileHeadLoad2(k);
+    switch (st.i_Current_Load_Type) {
+        case Head_Shear_Slope: st.VHead = L1, st.SHead = L2; break;
+        case Head_Deflection_Moment: st.YHead = L1, st.MHead = L2; break;
+        case Head_Deflection_Slope: st.YHead = L1, st.SHead = L2; break;
+        default: break;
+    }
+}
+
+// Case k on the nodes, loads and soil of load case 1, with its own head
+// condition and axial load.
+bool Set_Up_Stiffness_Case(int32_t k) {
+    Set_Up_Load_Case(1);
+    if (Error_Raised()) return false;
+    const double axial = Pile_Solution_State.AxialLoadQ;
+    Set_Head_Condition(k);
+    // Only an LRFD run sets case 1 up with another axial load.
+    if (Pile_Solution_State.AxialLoadQ != axial) Update_Bending_Stiffness_For_Case();
+    return !Error_Raised();
+}
+
+void Raise_Not_A_Number_Error(int32_t pass) {
+    Raise_Error({.kind = Error_Kind::Runtime,
+                 .n = Runtime_Error_Not_A_Number,
+                 .details = {"Either top deflection or maximum change in deflection is not a number ",
+                             Line_For(Unit::Report)
+                                 .A("after iteration ")
+                                 .I(pass, 0)
+                                 .A(" in the pile-head stiffness computation.")
+                                 .Str()},
+                 .blank_lines_before = 0,
+                 .units = Error_Units::Report,
+                 .heading = "**** Runtime Error No. 28 has occured when computing pile-head stiffness matrix ****"});
+}
+
+// A case stopped by the deflection limit or the iterations limit ends the
+// run: a series with a missing case has no stiffness to report.
+void Raise_Stopped_Case_Error(int32_t k, int32_t pass) {
+    const auto& load = Pile_Head_Loading;
+    std::vector<std::string> details = {"", Line_For(Unit::Report).A("Loading step = ").I(k, 0).Str(),
+                                        Line_For(Unit::Report).A("Iteration Count = ").I(pass, 0).Str(), ""};
+    if (pass >= Run_Options.IterationsLimit) {
+        details.push_back(
+            "The analysis has reached the iterations limit. Please increase the maximum iterations allowed and repeat "
+            "the analysis.");
+    } else {
+        details.push_back(Line_For(Unit::Report).A("Shear Force = ").F(load.PileHeadLoad1(k), 15, 2).Str());
+        details.push_back(Line_For(Unit::Report).A("Moment      = ").F(load.PileHeadLoad2(k), 15, 2).Str());
+        details.push_back("");
+    }
+    Raise_Error({.kind = Error_Kind::Runtime,
+                 .n = Runtime_Error_Stiffness,
+                 .details = details,
+                 .blank_lines_before = 3,
+                 .units = Error_Units::Report,
+                 .heading = "A computational error occurred when computing the pile-head stiffness matrix",
+                 .blank_after_heading = false});
+}
+
+// Solves case k and hands it to the results report; false when the run ends.
+bool Solve_Stiffness_Case(int32_t k) {
+    Write_Line(Unit::Messages,
+               Line_For(Unit::Messages).A("Computing pile response for pile-head stiffness case ").I(k, 0));
+    if (!Set_Up_Stiffness_Case(k)) return false;
+    const Iteration_Result r = Iterate_To_Convergence();
+    switch (r.outcome) {
+        case Case_Outcome::Converged:
+            Run_Status.ib_Stiffness_Case = True_Value;
+            Write_Load_Case_Results(k, r.pass);
+            return !Error_Raised();
+        case Case_Outcome::Run_Error: return false;
+        case Case_Outcome::Not_A_Number: Raise_Not_A_Number_Error(r.pass); return false;
+        case Case_Outcome::Deflection_Limit:
+        case Case_Outcome::Passes_Exhausted: Raise_Stopped_Case_Error(k, r.pass); return false;
+    }
+    return false;
+}
+
+// Both families must fit the per-case records.
+bool Point_Count_Accepted(int32_t n) {
+    if (n >= 1 && 2 * n <= MaxCaseSlots) return true;
+    Raise_Input_Error(Input_Error_Count_Out_Of_Range,
+                      {"Problem:  The number of points of the stiffness matrix is " + std::to_string(n) + ".",
+                       "          It must lie between 1 and " + std::to_string(MaxCaseSlots / 2) + ".",
+                       "Solution: Correct the input data file."});
+    return false;
+}
+
+}  // namespace
+
+std::vector<double> Stiffness_Step_Values(double U, int32_t n, int32_t spacing) {
+    std::vector<double> u;
+    if (n < 1) return u;
+    u.reserve(static_cast<std::size_t>(n));
+    if (spacing == 0) {
+        const double first = U / n;
+        u.push_back(first);
+        for (int32_t j = 2; j <= n; ++j) u.push_back(first + (U - first) * std::log(j) / std::log(n));
+    } else {
+        for (int32_t j = 1; j <= n; ++j) u.push_back(j * U / n);
+    }
+    u.back() = U;
+    return u;
+}
+
+Stiffness_Family_Maxima Stiffness_Maxima() {
+    const auto& c = Pile_Head_Stiffness_Control;
+    const bool us = Run_Options.IUNITS == Units_US;
+    if (c.i_KMethod == Method_Loads_Of_Case_1)
+        return {Or_Probe(c.Case1Load1K, us ? Probe_Shear_Lb : Probe_Shear_Lb * Kn_Per_Lb),
+                Or_Probe(c.Case1Load2K, us ? Probe_Moment_In_Lb : Probe_Moment_In_Lb * Kn_Per_Lb * M_Per_In)};
+    const bool computed = c.i_KMethod == Method_Displacements_Of_Case_1;
+    const double y = computed ? Load_Case_Summary.TopY(1) : c.YTopMaxK;
+    const double rotation = computed ? Load_Case_Summary.TopRotation(1) : c.RotTopMaxK;
+    // A fixed head of case 1 has no rotation to scale the second family by.
+    return {Or_Probe(y, us ? Probe_Deflection_In : Probe_Deflection_In * M_Per_In),
+            Or_Probe(rotation, Probe_Rotation_Rad)};
+}
+
+void Generate_Stiffness_Cases() {
+    const auto& c = Pile_Head_Stiffness_Control;
+    auto& load = Pile_Head_Loading;
+    const int32_t n = c.NumKPoints;
+    if (n < 1 || 2 * n > MaxCaseSlots) return;
+    const bool loads = c.i_KMethod == Method_Loads_Of_Case_1;
+    const Stiffness_Family_Maxima U = Stiffness_Maxima();
+    const std::vector<double> first = Stiffness_Step_Values(U.first, n, c.i_KSpacing);
+    const std::vector<double> second = Stiffness_Step_Values(U.second, n, c.i_KSpacing);
+    for (int32_t j = 1; j <= n; ++j) {
+        const int32_t a = j, b = n + j;
+        load.i_LoadType(a) = loads ? Head_Shear_Slope : Head_Deflection_Slope;
+        load.PileHeadLoad1(a) = first[static_cast<std::size_t>(j - 1)];
+        load.PileHeadLoad2(a) = 0.0;
+        load.i_LoadType(b) = loads ? Head_Deflection_Moment : Head_Deflection_Slope;
+        load.PileHeadLoad1(b) = 0.0;
+        load.PileHeadLoad2(b) = second[static_cast<std::size_t>(j - 1)];
+        load.AxialLoad(a) = load.AxialLoad(b) = c.Case1AxialLoadK;
+    }
+}
+
+void Compute_Pile_Head_Stiffness_Matrix() {
+    if (!Is_True(Run_Options.ib_ComputeKmatrix)) return;
+    const int32_t n = Pile_Head_Stiffness_Control.NumKPoints;
+    if (!Point_Count_Accepted(n)) return;
+    auto& load = Pile_Head_Loading;
+    auto& summary_only = Run_Options.ib_PrintSummaryOnly;
+    const int32_t saved_cases = load.NumLoadCases;
+    const Logical saved_summary_only = summary_only;
+    Generate_Stiffness_Cases();
+    load.NumLoadCases = 2 * n;
+    summary_only = True_Value;
+    for (int32_t k = 1; k <= 2 * n; ++k)
+        if (!Solve_Stiffness_Case(k)) break;
+    load.NumLoadCases = saved_cases;
+    summary_only = saved_summary_only;
+    Run_Status.ib_Stiffness_Case = False_Value;
+}
+
+}  // namespace torvi

@@ -1,0 +1,161 @@
+#include "report/results/stiffness_matrix_chapter.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "engine/model/codes.hpp"
+#include "engine/model/records.hpp"
+#include "engine/output/registers.hpp"
+#include "engine/output/report_primitives.hpp"
+#include "report/results/results_report.hpp"
+
+namespace torvi {
+
+namespace {
+
+constexpr int Runtime_Error_Stiffness = 45;
+constexpr int Value_Width = 13;
+
+bool Quotient(double reaction, double displacement, double& k) {
+    if (displacement == 0.0) return false;
+    k = std::fabs(reaction / displacement);
+    return std::isfinite(k);
+}
+
+// The first case of the series whose displacement gives no stiffness.
+void Raise_Zero_Displacement_Error(int32_t k, bool rotation) {
+    const std::string what = rotation ? "rotation" : "deflection";
+    Raise_Runtime_Error(
+        Runtime_Error_Stiffness,
+        {"Problem:  The computed pile-head " + what + " of pile-head stiffness case " + std::to_string(k) + " is zero",
+         "          (or the stiffness formed from it is not a finite number), so the",
+         "          stiffness matrix cannot be formed.",
+         "Solution: Check the maximum pile-head displacements or loads given for the stiffness matrix."});
+}
+
+void Write_Title_Lines() {
+    const std::string dashes(80, '-');
+    const std::string indent(19, ' ');
+    Write_Blank_Line();
+    Write_Blank_Line();
+    Write_Text_Line(dashes);
+    Write_Text_Line(indent + "    Computed Pile-head Stiffness Matrix Values   ");
+    Write_Text_Line(indent + "   K[2,2], K[2,3], K[3,2], K[3,3] for Pile Head  ");
+    Write_Text_Line(dashes);
+    Write_Blank_Line();
+}
+
+void Write_Method_Lines(int32_t method) {
+    Write_Text_Line("Computation Method Used for Pile-head Stiffnesses");
+    Write_Text_Line(std::string(49, '-'));
+    Write_Blank_Line();
+    const char* line = method == 0   ? "  Computations Based on Loads Defined in Load Case 1"
+                       : method == 1 ? "  Computations Based Maximum Displacements Computed in Load Case 1"
+                       : method == 2 ? "  Computations Based on Input Maximum Displacements"
+                                     : nullptr;
+    if (line == nullptr) return;
+    Write_Text_Line(line);
+    Write_Blank_Line();
+}
+
+void Write_Plot_Records(int32_t n, const Stiffness_Terms* terms) {
+    const auto& s = Load_Case_Summary;
+    Write_Plot_Record(Out_Line().I(n, 5), "Line 14: Number of stiffness matrix K-values computed");
+    for (int32_t j = 1; j <= n; ++j) {
+        const Stiffness_Terms& t = terms[j - 1];
+        // Eight values fill 120 columns: the label follows them directly.
+        Write_Line(Unit::Plot, Out_Line()
+                                   .ES(std::fabs(s.HeadVCase(j)), 15, 7)
+                                   .ES(std::fabs(s.HeadMCase(n + j)), 15, 7)
+                                   .ES(t.K22, 15, 7)
+                                   .ES(t.K23, 15, 7)
+                                   .ES(t.K32, 15, 7)
+                                   .ES(t.K33, 15, 7)
+                                   .ES(std::fabs(s.HeadYCase(j)), 15, 7)
+                                   .ES(std::fabs(s.HeadSlopeCase(n + j)), 15, 7)
+                                   .A("  Line 15: V, M, K22, K23, K32, K33, ytop, theta"));
+    }
+}
+
+void Write_Row(int32_t k, double k1, double k2) {
+    const auto& s = Load_Case_Summary;
+    Write_Real_Value(s.HeadYCase(k), Value_Width);
+    Write_Real_Value(std::fabs(s.HeadSlopeCase(k)), Value_Width);
+    Write_Real_Value(std::fabs(s.HeadVCase(k)), Value_Width);
+    Write_Real_Value(std::fabs(s.HeadMCase(k)), Value_Width);
+    Write_Real_Value(k1, Value_Width);
+    Write_Real_Value(k2, Value_Width);
+    Write_Blank_Line();
+}
+
+const char* const Table_Rule = "  -----------  -----------  -----------  -----------  -----------  -----------";
+
+void Write_Zero_Rotation_Table(int32_t n, const Stiffness_Terms* terms, bool us) {
+    Write_Blank_Line();
+    Write_Text_Line("  The K[2,2] and K[3,2] stiffnesses are computed using the zero rotation and ");
+    Write_Text_Line("  shear pile-head condition. ");
+    Write_Blank_Line();
+    Write_Text_Line("  K[2,2] = abs(Shear Reaction/Top y)");
+    Write_Text_Line("  K[3,2] = abs(Moment Reaction/Top y)");
+    Write_Blank_Line();
+    Write_Text_Line("    Pile-Top     Pile-Top     Pile-Top     Pile-Top      K[2,2]       K[3,2]  ");
+    Write_Text_Line("   Deflection    Rotation   Shear Reac.   Mom. Reac.      V/y          M/y    ");
+    Write_Text_Line(us ? "     inches       radians       lbs         in-lbs       lb/in.     in-lb/in. "
+                       : "     meters       radians       kN          kN-m          kN/m        kN-m/m  ");
+    Write_Text_Line(Table_Rule);
+    for (int32_t j = 1; j <= n; ++j) Write_Row(j, terms[j - 1].K22, terms[j - 1].K32);
+}
+
+void Write_Zero_Deflection_Table(int32_t n, const Stiffness_Terms* terms, bool us) {
+    Write_Blank_Line();
+    Write_Text_Line("  The K[2,3] and K[3,3] stiffnesses are computed using the zero displacment and ");
+    Write_Text_Line("  moment pile-head condition. ");
+    Write_Blank_Line();
+    Write_Text_Line("  K[2,3] = abs(Shear Reaction/Top Rotation) ");
+    Write_Text_Line("  K[3,3] = abs(Moment Reaction/Top Rotation)");
+    Write_Blank_Line();
+    Write_Text_Line("    Pile-Top     Pile-Top     Pile-Top     Pile-Top      K[2,3]       K[3,3]  ");
+    if (us) {
+        Write_Text_Line("   Deflection    Rotation   Shear Reac.   Mom. Reac.     V/rot.       M/rot.  ");
+        Write_Text_Line("     inches       radians       lbs         in-lbs       lb/rad     in-lb/rad ");
+    } else {
+        Write_Text_Line("   Deflection    Rotation   Shear Reac.   Mom. React.    V/rot.       M/rot.  ");
+        Write_Text_Line("     meters       radians       kN           kN-m        kN/rad      kN-m/rad ");
+    }
+    Write_Text_Line(Table_Rule);
+    for (int32_t j = 1; j <= n; ++j) Write_Row(n + j, terms[j - 1].K23, terms[j - 1].K33);
+}
+
+}  // namespace
+
+bool Form_Stiffness_Terms(int32_t j, int32_t n, Stiffness_Terms& t) {
+    const auto& s = Load_Case_Summary;
+    return Quotient(s.HeadVCase(j), s.HeadYCase(j), t.K22) && Quotient(s.HeadMCase(j), s.HeadYCase(j), t.K32) &&
+           Quotient(s.HeadVCase(n + j), s.HeadSlopeCase(n + j), t.K23) &&
+           Quotient(s.HeadMCase(n + j), s.HeadSlopeCase(n + j), t.K33);
+}
+
+void Write_Stiffness_Matrix_Chapter() {
+    const auto& c = Pile_Head_Stiffness_Control;
+    const int32_t n = c.NumKPoints;
+    // Both families must lie within the per-case records.
+    if (n < 1 || 2 * n > MaxCaseSlots) return;
+    Stiffness_Terms terms[MaxCaseSlots / 2];
+    for (int32_t j = 1; j <= n; ++j) {
+        if (!Form_Stiffness_Terms(j, n, terms[j - 1])) {
+            const auto& s = Load_Case_Summary;
+            const bool rows_ok = s.HeadYCase(j) != 0.0;
+            Raise_Zero_Displacement_Error(rows_ok ? n + j : j, rows_ok);
+            return;
+        }
+    }
+    const bool us = Run_Options.IUNITS == Units_US;
+    Write_Title_Lines();
+    Write_Method_Lines(c.i_KMethod);
+    Write_Plot_Records(n, terms);
+    Write_Zero_Rotation_Table(n, terms, us);
+    Write_Zero_Deflection_Table(n, terms, us);
+    Write_Blank_Line();
+}
+
+}  // namespace torvi
