@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/case_results.hpp"
 #include "engine/load_case_loop.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
@@ -108,7 +109,8 @@ bool Solve_Stiffness_Case(int32_t k) {
     switch (r.outcome) {
         case Case_Outcome::Converged:
             Run_Status.ib_Stiffness_Case = True_Value;
-            Write_Load_Case_Results(k, r.pass);
+            Collect_Load_Case_Results(k, r.pass);
+            Write_Load_Case_Results(k);
             return !Error_Raised();
         case Case_Outcome::Run_Error: return false;
         case Case_Outcome::Not_A_Number: Raise_Not_A_Number_Error(r.pass); return false;

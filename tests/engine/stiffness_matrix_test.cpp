@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/case_results.hpp"
 #include "engine/lgo.hpp"
 #include "engine/model/codes.hpp"
 #include "report/results/results_report.hpp"
@@ -199,7 +200,8 @@ TEST_F(Stiffness_Matrix, FixedHeadCaseOneStillGivesEveryStiffness) {
     Set_Case(1, Head_Shear_Slope, 1000.0, 0.0);
     int32_t passes = 0;
     ASSERT_EQ(Solve_Load_Case(1, passes), Case_Outcome::Converged);
-    Write_Load_Case_Results(1, passes);
+    Collect_Load_Case_Results(1, passes);
+    Write_Load_Case_Results(1);
     ASSERT_LT(std::fabs(Load_Case_Summary.TopRotation(1)), 1e-7);
     Set_Control(1, 2, 0);
     Compute_Pile_Head_Stiffness_Matrix();
