@@ -181,6 +181,22 @@ TEST_F(Pushover, StepThatStopsEndsTheRunWithRuntimeError48) {
     }
 }
 
+TEST_F(Pushover, DeflectionNotANumberEndsTheRunWithRuntimeError28) {
+    Set_Pile(1200.0, std::nan(""), 200);
+    Set_Case(1, Head_Shear_Moment, 1000.0, 0.0);
+    Set_Control(0, 1, 2, 0.1, 0.2);
+    Compute_Pushover();
+    EXPECT_EQ(Run_Status.i_Error_Code, 228);
+    const auto lines = Lines_Of(Report());
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[2], "**** Runtime Error No. 28 has occured during pushover analysis ****");
+    EXPECT_EQ(lines[4],
+              "Either top deflection or maximum change in deflection is not a number after iteration 1 for pushover "
+              "analysis.");
+    EXPECT_EQ(lines[6], "The pushover analysis step is 1");
+    EXPECT_EQ(Plot(), "");
+}
+
 // ---------------------------------------------------------------------------
 // Whole runs.
 
