@@ -32,7 +32,6 @@ constexpr int Reported_Last_Passes = 5;
 // The loosest convergence tolerance recommended, in inches.
 constexpr double Recommended_Tolerance_In = 0.0001;
 constexpr int Input_Error_Tip_Shear = 50;
-constexpr int Input_Error_Count_Out_Of_Range = 92;  // the number the reader's count checks raise
 constexpr int Runtime_Error_Excess_Deflection = 9;
 constexpr int Runtime_Error_No_Convergence = 10;
 constexpr int Runtime_Error_Not_A_Number = 28;

@@ -4,6 +4,7 @@
 
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
+#include "engine/pushover.hpp"
 #include "engine/stiffness_matrix.hpp"
 
 namespace torvi {
@@ -22,7 +23,7 @@ void Report_Not_Available(const std::string& analysis) {
 }  // namespace
 
 void Compute_Pile_Head_Stiffness() { Compute_Pile_Head_Stiffness_Matrix(); }
-void Compute_Pushover() { Report_Not_Available("pushover analysis"); }
+void Compute_Pushover() { Run_Pushover_Analysis(); }
 void Compute_Pile_Buckling() { Report_Not_Available("pile buckling analysis"); }
 void Compute_Deflection_vs_Pile_Length(int32_t) { Report_Not_Available("study of deflection versus pile length"); }
 

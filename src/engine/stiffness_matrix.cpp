@@ -16,7 +16,6 @@ namespace torvi {
 
 namespace {
 
-constexpr int Input_Error_Count_Out_Of_Range = 92;  // the number the reader's count checks raise
 constexpr int Runtime_Error_Not_A_Number = 28;
 constexpr int Runtime_Error_Stiffness = 45;
 

@@ -13,18 +13,6 @@ namespace torvi {
 
 constexpr int LineLength = 256;
 
-// The reader's own stops, beyond the errors that the sections define.
-constexpr int Input_Error_Missing_Option = 76;   // a required option line is absent
-constexpr int Input_Error_Not_Supported = 77;    // a section kind this engine cannot read yet
-constexpr int Input_Error_End_Of_File = 90;      // the file ends inside a section or before END
-constexpr int Input_Error_Bad_Number = 91;       // text where a number is read
-constexpr int Input_Error_Count_Out_Of_Range = 92;  // a count beyond its record's capacity
-constexpr int Input_Error_Missing_Tag = 93;      // first item is not the file tag
-constexpr int Input_Error_Bad_Value = 40;        // a value the analysis cannot work with
-constexpr int Input_Error_Layer_Depths = 41;     // soil layers out of order, overlapping, thin or below the tip
-constexpr int Input_Error_Missing_Section = 42;  // a section the analysis needs is absent
-constexpr int Input_Error_Line_Ends = 43;        // line ends of a carriage return alone
-constexpr int Input_Error_Cycles = 28;           // a number of cycles of loading outside 2..5000
 
 // 1-based line number of the last line read from the input data file.
 int Last_Input_Line_Number();

@@ -28,7 +28,6 @@ TEST_F(Not_Available, SpecialAnalysesLeaveAWarningAndTheCasesStand) {
         const char* option;
         const char* analysis;
     } cases[] = {
-        {"ComputePushover YES\n", "pushover analysis"},
         {"ComputePileBuckling YES\n", "pile buckling analysis"},
     };
     for (const auto& c : cases) {
@@ -37,8 +36,6 @@ TEST_F(Not_Available, SpecialAnalysesLeaveAWarningAndTheCasesStand) {
         // The analyses read their control sections when switched on.
         if (std::string(c.option).find("Kmatrix") != std::string::npos)
             text.insert(text.find("END\n", text.find("LOADING")), "FOUNDATION STIFFNESS\n0\n10\n1\n");
-        if (std::string(c.option).find("Pushover") != std::string::npos)
-            text.insert(text.find("END\n", text.find("LOADING")), "PILE PUSHOVER ANALYSIS DATA\n0\n0\n10\n2\n0.1\n0\n");
         if (std::string(c.option).find("Buckling") != std::string::npos)
             text.insert(text.find("END\n", text.find("LOADING")), "PILE BUCKLING ANALYSIS DATA\n0\n10\n100\n0\n0\n0\n1E6\n");
         Write_Standard_Run(text);

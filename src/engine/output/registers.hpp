@@ -15,6 +15,20 @@ constexpr int32_t Input_Error_Base = 100;
 constexpr int32_t Runtime_Error_Base = 200;
 constexpr int32_t Internal_Error_Code = 999;
 
+// Input errors of this engine's own, beyond those of the input sections;
+// raised by the reader and by the analyses that check their control data.
+constexpr int Input_Error_Missing_Option = 76;   // a required option line is absent
+constexpr int Input_Error_Not_Supported = 77;    // a section kind this engine cannot read yet
+constexpr int Input_Error_End_Of_File = 90;      // the file ends inside a section or before END
+constexpr int Input_Error_Bad_Number = 91;       // text where a number is read
+constexpr int Input_Error_Count_Out_Of_Range = 92;  // a count beyond its record's capacity
+constexpr int Input_Error_Missing_Tag = 93;      // first item is not the file tag
+constexpr int Input_Error_Bad_Value = 40;        // a value the analysis cannot work with
+constexpr int Input_Error_Layer_Depths = 41;     // soil layers out of order, overlapping, thin or below the tip
+constexpr int Input_Error_Missing_Section = 42;  // a section the analysis needs is absent
+constexpr int Input_Error_Line_Ends = 43;        // line ends of a carriage return alone
+constexpr int Input_Error_Cycles = 28;           // a number of cycles of loading outside 2..5000
+
 std::string Input_Error_Id(int n);    // "INP00025"
 std::string Runtime_Error_Id(int n);  // "RUN00011"
 

@@ -1,0 +1,247 @@
+#include "engine/pushover.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/distributed_loads.hpp"
+#include "engine/load_case_loop.hpp"
+#include "engine/model/codes.hpp"
+#include "engine/model/records.hpp"
+#include "engine/node_grid.hpp"
+#include "engine/node_response.hpp"
+#include "engine/output/registers.hpp"
+#include "engine/output/run_units.hpp"
+#include "report/results/pushover_results.hpp"
+#include "soil/node_layers.hpp"
+#include "soil/py_pass.hpp"
+
+namespace torvi {
+
+namespace {
+
+constexpr double Initial_Soil_Modulus = 50000.0;
+constexpr int Runtime_Error_Not_A_Number = 28;
+constexpr int Runtime_Error_Pushover_Stopped = 48;
+// Pass count from which the advice turns from the iterations to the tolerance.
+constexpr int32_t Most_Iterations_Advised = 1000;
+
+double Step_Deflection(int32_t k, int32_t v) {
+    const auto& c = Pushover_Control;
+    const double y0 = c.YPushoverMin, y1 = c.YPushoverMax;
+    if (c.i_PushoverSpacing == Pushover_User_Values) return c.YPushoverUser(k);
+    if (k == 1) return y0;
+    if (c.i_PushoverSpacing == Pushover_Arithmetic) return y0 + (k - 1) * (y1 - y0) / (v - 1);
+    return y0 + (y1 - y0) * std::log(static_cast<double>(k)) / std::log(static_cast<double>(v));
+}
+
+// Loads common to every case only: the single distributed-load and
+// soil-movement profiles; an LRFD run's steps carry no distributed load.
+void Set_Up_Step(int32_t j) {
+    auto& nd = Pile_Node_Data;
+    const auto& opt = Run_Options;
+    auto& st = Pile_Solution_State;
+    const auto& load = Pile_Head_Loading;
+    Run_Status.i_Load_Case = j;
+    Run_Status.i_Distributed_Load_Profile = 0;
+    Write_Line(Unit::Messages, Line_For(Unit::Messages).A("Computing pile response for pushover case ").I(j, 0));
+    nd.WNode.Fill(0.0);
+    Set_Up_Case_Nodes(true, true);
+    Assign_Nodes_To_Layers(nd.NumNodes);
+    if (Is_True(opt.ib_UseLRFD)) Compute_LRFD_Nodal_Loads();
+    auto& sm = Soil_Movement_Data;
+    sm.Node_Soil_Movement.Fill(0.0);
+    if (Is_True(opt.ib_UseSoilMovementOne) && sm.Num_Soil_Movement_Points(0) > 1)
+        Assign_Soil_Movements_To_Nodes(nd.NumNodes, 0);
+
+    nd.YNode.Fill(0.0);
+    const int n = std::min(nd.NumNodes, MaxNodes);
+    const double ground = Pile_Property_Table.XGroundSurface;
+    for (int i = 1; i <= n; ++i) nd.EsNode(i) = ground > nd.XVertNode(i) ? 0.0 : Initial_Soil_Modulus;
+    const auto& soil = Soil_Layer_Data;
+    const int layers = std::min(soil.i_Number_of_Layers, LayerSlots);
+    for (int l = 1; l <= layers; ++l) {
+        if (soil.i_TopNodeInLayer(l) == 0) continue;
+        const int32_t model = soil.i_SoilLayer_py_Type(l);
+        if (model != Soil_Vuggy_Limestone && model != Soil_Massive_Rock) continue;
+        st.i_pyFirst = soil.i_TopNodeInLayer(l);
+        st.i_pyLast = soil.i_BottomNodeInLayer(l);
+        Compute_PY_Layer(l);
+        if (Error_Raised()) return;
+    }
+
+    st.i_Current_Load_Type = load.i_LoadType(j);
+    st.AxialLoadQ = Pushover_Control.PushoverAxialLoad;
+    st.YHead = load.PileHeadLoad1(j);
+    if (st.i_Current_Load_Type == Head_Deflection_Moment)
+        st.MHead = load.PileHeadLoad2(j);
+    else
+        st.SHead = load.PileHeadLoad2(j);
+    st.VTip = 0.0;
+    if (opt.IterationsLimit >= 1) {
+        Update_Bending_Stiffness_For_Case();
+        if (Error_Raised()) return;
+    }
+    Compute_PY_All_Layers(1);
+}
+
+// Every step starts its maxima from zero, so nothing of an earlier step or
+// run stands in its record; on ties the deeper node wins.
+void Record_Step(int32_t j) {
+    auto& r = Pushover_Results;
+    const auto& nd = Pile_Node_Data;
+    const auto& resp = Node_Response;
+    if (Pile_Head_Loading.i_LoadType(j) == Head_Deflection_Moment)
+        ++r.NumPushoverFree;
+    else
+        ++r.NumPushoverFixed;
+    r.PO_Mmax(j) = r.PO_Vmax(j) = r.PO_XMmax(j) = r.PO_XVmax(j) = 0.0;
+    const int n = std::min(nd.NumNodes, MaxNodes);
+    for (int a = 1; a <= n; ++a) {
+        Compute_Node_Responses(a);
+        if (a == 1) {
+            r.PO_TopY(j) = nd.YNode(1);
+            r.PO_TopM(j) = resp.MAtNode;
+            r.PO_TopV(j) = resp.VAtNode;
+        }
+        const double m = std::abs(resp.MAtNode), v = std::abs(resp.VAtNode);
+        if (m >= r.PO_Mmax(j)) {
+            r.PO_Mmax(j) = m;
+            r.PO_XMmax(j) = nd.XNode(a);
+        }
+        if (v >= r.PO_Vmax(j)) {
+            r.PO_Vmax(j) = v;
+            r.PO_XVmax(j) = nd.XNode(a);
+        }
+    }
+}
+
+void Raise_Not_A_Number(int32_t pass, int32_t j) {
+    Raise_Error({.kind = Error_Kind::Runtime,
+                 .n = Runtime_Error_Not_A_Number,
+                 .details = {Line_For(Unit::Report)
+                                 .A("Either top deflection or maximum change in deflection is not a number after iteration ")
+                                 .I(pass, 0)
+                                 .A(" for pushover analysis.")
+                                 .Str(),
+                             "", Line_For(Unit::Report).A("The pushover analysis step is ").I(j, 0).Str()},
+                 .units = Error_Units::Report,
+                 .heading = "**** Runtime Error No. " + std::to_string(Runtime_Error_Not_A_Number) +
+                            " has occured during pushover analysis ****"});
+}
+
+void Raise_Step_Stopped(const Iteration_Result& r, int32_t j) {
+    std::vector<std::string> details;
+    if (r.outcome == Case_Outcome::Deflection_Limit) {
+        // The head deflection is imposed: the step reached the limit, not the
+        // iterations, and saying otherwise would send the user the wrong way.
+        details = {Line_For(Unit::Report)
+                       .A("The pile-head deflection of pushover step ")
+                       .I(j, 0)
+                       .A(" has reached the excess deflection limit after iteration ")
+                       .I(r.pass, 0)
+                       .A(".")
+                       .Str(),
+                   "Please increase the maximum deflection allowed in the Program Options and Settings",
+                   "or reduce the pushover deflections, and repeat the analysis.", ""};
+    } else if (r.pass < Most_Iterations_Advised) {
+        details = {"The limit on iterations has been reached in computing pile pushover analysis. ",
+                   "Please increase the maximum number of iterations to 1000 in the Program Options ",
+                   "and Settings and repeat the analysis.", ""};
+    } else {
+        details = {"The limit of 1000 iterations has been reached. Please increase the convergence",
+                   "tolerance in the Program Options and Settings and repeat the analysis.", ""};
+    }
+    Raise_Error({.kind = Error_Kind::Runtime,
+                 .n = Runtime_Error_Pushover_Stopped,
+                 .details = details,
+                 .blank_lines_before = 3,
+                 .units = Error_Units::Report});
+}
+
+// Solves step j; false when the run ends.
+bool Solve_Step(int32_t j) {
+    Set_Up_Step(j);
+    if (Error_Raised()) return false;
+    Iteration_Control control;
+    control.trace = false;
+    const Iteration_Result r = Iterate_To_Convergence(control);
+    switch (r.outcome) {
+        case Case_Outcome::Converged: Record_Step(j); return true;
+        case Case_Outcome::Run_Error: return false;
+        case Case_Outcome::Not_A_Number: Raise_Not_A_Number(r.pass, j); return false;
+        case Case_Outcome::Deflection_Limit:
+        case Case_Outcome::Passes_Exhausted: Raise_Step_Stopped(r, j); return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+int32_t Generate_Pushover_Steps() {
+    const auto& c = Pushover_Control;
+    const int32_t v = std::max(c.NumPushoverPoints, 0);
+    const bool both = Pushover_Runs_Both_Heads(c.i_PushoverHead);
+    const int32_t V = both ? 2 * v : v;
+    if (V > MaxCaseSlots) {
+        Raise_Input_Error(Input_Error_Count_Out_Of_Range,
+                          {"Problem:  The pushover analysis asks for " + std::to_string(V) + " steps.",
+                           "          It can make at most " + std::to_string(MaxCaseSlots) + " steps, " +
+                               std::to_string(MaxCaseSlots / 2) + " for each head condition when both are asked for.",
+                           "Solution: Reduce the number of pushover steps in the input data file."});
+        return 0;
+    }
+    const int32_t s = c.i_PushoverSpacing;
+    if (s != Pushover_Logarithmic && s != Pushover_Arithmetic && s != Pushover_User_Values) {
+        Raise_Input_Error(Input_Error_Bad_Value,
+                          {"Problem:  The distribution code of the pushover deflections is " + std::to_string(s) + ".",
+                           "          It must be 0 (logarithmic), 1 (arithmetic) or 2 (user-defined values).",
+                           "Solution: Correct the input data file."});
+        return 0;
+    }
+    auto& load = Pile_Head_Loading;
+    const int32_t first_type = c.i_PushoverHead == Pushover_Fixed_Head ? Head_Deflection_Slope : Head_Deflection_Moment;
+    for (int32_t k = 1; k <= v; ++k) {
+        const double y = Step_Deflection(k, v);
+        load.i_LoadType(k) = first_type;
+        load.PileHeadLoad1(k) = y;
+        if (both) {
+            load.i_LoadType(v + k) = Head_Deflection_Slope;
+            load.PileHeadLoad1(v + k) = y;
+        }
+    }
+    for (int32_t j = 1; j <= V; ++j) {
+        load.PileHeadLoad2(j) = 0.0;
+        load.AxialLoad(j) = c.PushoverAxialLoad;
+    }
+    load.NumLoadCases = V;
+    return V;
+}
+
+void Run_Pushover_Analysis() {
+    if (!Is_True(Run_Options.ib_ComputePushover)) return;
+    // The input cases, their count and the case state are the run's again
+    // after the analysis, however it ends.
+    const Pile_Head_Loading_Record saved_loading = Pile_Head_Loading;
+    const Run_Status_Record saved_status = Run_Status;
+    struct Restore {
+        const Pile_Head_Loading_Record& loading;
+        const Run_Status_Record& status;
+        ~Restore() {
+            Pile_Head_Loading = loading;
+            Run_Status.i_Load_Case = status.i_Load_Case;
+            Run_Status.i_Distributed_Load_Profile = status.i_Distributed_Load_Profile;
+        }
+    } restore{saved_loading, saved_status};
+
+    Reset_Record(Pushover_Results);
+    const int32_t steps = Generate_Pushover_Steps();
+    if (Error_Raised()) return;
+    for (int32_t j = 1; j <= steps; ++j)
+        if (!Solve_Step(j)) return;
+    Write_Pushover_Results();
+}
+
+}  // namespace torvi

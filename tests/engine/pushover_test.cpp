@@ -1,0 +1,279 @@
+// The pushover analysis: its steps, its solution against the beam on an
+// elastic foundation, its state between runs and its failures.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/lgo.hpp"
+#include "engine/model/codes.hpp"
+#include "engine/pushover.hpp"
+#include "engine/special_analyses.hpp"
+#include "engine/solver_fixture.hpp"
+#include "test_support.hpp"
+
+namespace torvi {
+namespace {
+
+using test::Lines_Of;
+using test::Read_File;
+
+class Pushover : public test::Solver_Test {
+protected:
+    void SetUp() override {
+        Solver_Test::SetUp();
+        Run_Options.ib_ComputePushover = True_Value;
+    }
+    static void Set_Control(int32_t head, int32_t spacing, int32_t v, double y_min, double y_max, double axial = 0.0) {
+        auto& c = Pushover_Control;
+        c.i_PushoverHead = head;
+        c.i_PushoverSpacing = spacing;
+        c.NumPushoverPoints = v;
+        c.YPushoverMin = y_min;
+        c.YPushoverMax = y_max;
+        c.PushoverAxialLoad = axial;
+    }
+    // A stiff elastic pile, 100 ft in 200 increments, in the soil moduli a
+    // case starts from (no soil layers), with one input load case.
+    static void Set_Pile_Without_Layers() {
+        Set_Pile(1200.0, 1.0e11, 200);
+        Set_Case(1, Head_Shear_Moment, 1000.0, 0.0);
+    }
+};
+
+TEST_F(Pushover, StepsFollowTheSpacingAndHeadCodes) {
+    const double ln = std::log(4.0);
+    const struct {
+        const char* name;
+        int32_t head, spacing, v;
+        double y_min, y_max;
+        std::vector<double> user;
+        std::vector<int32_t> types;
+        std::vector<double> y;
+    } cases[] = {
+        {"arithmetic, free", 0, 1, 5, 0.1, 0.5, {}, {4, 4, 4, 4, 4}, {0.1, 0.2, 0.3, 0.4, 0.5}},
+        {"logarithmic, fixed", 1, 0, 4, 0.1, 1.0, {}, {5, 5, 5, 5},
+         {0.1, 0.1 + 0.9 * std::log(2.0) / ln, 0.1 + 0.9 * std::log(3.0) / ln, 1.0}},
+        {"both heads", 2, 1, 3, 1.0, 3.0, {}, {4, 4, 4, 5, 5, 5}, {1, 2, 3, 1, 2, 3}},
+        {"any other head code runs both", 7, 1, 2, 1.0, 2.0, {}, {4, 4, 5, 5}, {1, 2, 1, 2}},
+        {"user values in input order", 0, 2, 3, 0, 0, {0.3, 0.1, 0.2}, {4, 4, 4}, {0.3, 0.1, 0.2}},
+        {"one step", 0, 0, 1, 0.2, 1.0, {}, {4}, {0.2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset_All_Records();
+        Set_Control(c.head, c.spacing, c.v, c.y_min, c.y_max, 250.0);
+        for (std::size_t k = 0; k < c.user.size(); ++k) Pushover_Control.YPushoverUser(static_cast<int>(k) + 1) = c.user[k];
+        const int32_t V = Generate_Pushover_Steps();
+        ASSERT_EQ(V, static_cast<int32_t>(c.types.size()));
+        EXPECT_EQ(Pile_Head_Loading.NumLoadCases, V);
+        for (int j = 1; j <= V; ++j) {
+            EXPECT_EQ(Pile_Head_Loading.i_LoadType(j), c.types[j - 1]) << j;
+            EXPECT_NEAR(Pile_Head_Loading.PileHeadLoad1(j), c.y[j - 1], 1e-12) << j;
+            EXPECT_EQ(Pile_Head_Loading.PileHeadLoad2(j), 0.0);
+            EXPECT_EQ(Pile_Head_Loading.AxialLoad(j), 250.0);
+        }
+    }
+}
+
+// Steps beyond the 204 slots, or deflections that no code gives, are refused
+// before anything is solved or written; the input cases stand.
+TEST_F(Pushover, RefusedControlDataWritesNoChapter) {
+    const struct {
+        int32_t head, spacing, v, code;
+    } cases[] = {{2, 1, 103, 192}, {0, 1, 205, 192}, {0, 3, 5, 194}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.v);
+        SetUp();
+        Set_Pile_Without_Layers();
+        Set_Control(c.head, c.spacing, c.v, 0.1, 1.0);
+        Compute_Pushover();
+        EXPECT_EQ(Run_Status.i_Error_Code, c.code);
+        EXPECT_EQ(Report().find("Results of Push-over Analysis"), std::string::npos);
+        EXPECT_EQ(Plot(), "");
+        EXPECT_EQ(Messages().find("pushover case"), std::string::npos);
+        EXPECT_EQ(Pile_Head_Loading.NumLoadCases, 1);
+        EXPECT_EQ(Pile_Head_Loading.PileHeadLoad1(1), 1000.0);
+        TearDown();
+    }
+    SetUp();
+    Set_Pile_Without_Layers();
+    Set_Control(2, 1, 102, 0.01, 0.1);
+    EXPECT_EQ(Generate_Pushover_Steps(), 204);
+    EXPECT_EQ(Run_Status.i_Error_Code, 0);
+}
+
+// The maxima of a step and their depths are its own, whatever an earlier run
+// left in the record.
+TEST_F(Pushover, StepMaximaStartFromZero) {
+    Set_Pile_Without_Layers();
+    Set_Control(2, 1, 2, 0.1, 0.2);
+    Compute_Pushover();
+    ASSERT_EQ(Run_Status.i_Error_Code, 0);
+    const Pushover_Results_Record first = Pushover_Results;
+    EXPECT_EQ(first.NumPushoverFree, 2);
+    EXPECT_EQ(first.NumPushoverFixed, 2);
+
+    auto& r = Pushover_Results;
+    for (int j = 1; j <= MaxCaseSlots; ++j) {
+        r.PO_Mmax(j) = r.PO_Vmax(j) = 1e30;
+        r.PO_XMmax(j) = r.PO_XVmax(j) = 1e30;
+    }
+    r.NumPushoverFree = r.NumPushoverFixed = 7;
+    Compute_Pushover();
+    ASSERT_EQ(Run_Status.i_Error_Code, 0);
+    EXPECT_EQ(r.NumPushoverFree, 2);
+    EXPECT_EQ(r.NumPushoverFixed, 2);
+    for (int j = 1; j <= 4; ++j) {
+        SCOPED_TRACE(j);
+        EXPECT_EQ(r.PO_Mmax(j), first.PO_Mmax(j));
+        EXPECT_EQ(r.PO_XMmax(j), first.PO_XMmax(j));
+        EXPECT_EQ(r.PO_Vmax(j), first.PO_Vmax(j));
+        EXPECT_EQ(r.PO_XVmax(j), first.PO_XVmax(j));
+        EXPECT_LT(r.PO_XMmax(j), 1200.0);
+    }
+    EXPECT_EQ(r.PO_Mmax(5), 0.0);  // no step 5
+    // The fixed head carries its largest moment at the head; the free head
+    // none there.
+    EXPECT_EQ(r.PO_XMmax(3), 0.0);
+    EXPECT_NEAR(r.PO_TopM(1), 0.0, 1e-6 * r.PO_Mmax(1));
+    EXPECT_NEAR(std::abs(r.PO_TopM(3)), r.PO_Mmax(3), 1e-9 * r.PO_Mmax(3));
+    EXPECT_EQ(Pile_Head_Loading.NumLoadCases, 1);
+    EXPECT_EQ(Pile_Head_Loading.i_LoadType(1), Head_Shear_Moment);
+}
+
+TEST_F(Pushover, StepThatStopsEndsTheRunWithRuntimeError48) {
+    const struct {
+        const char* name;
+        int32_t limit;
+        double tolerance, max_deflection;
+        const char* line;
+    } cases[] = {
+        {"passes run out", 3, 1e-9, 1e6, "The limit on iterations has been reached in computing pile pushover analysis. "},
+        {"passes beyond 1000", 1000, -1.0, 1e6,
+         "The limit of 1000 iterations has been reached. Please increase the convergence"},
+        {"imposed deflection beyond the limit", 100, -1.0, 0.05,
+         "The pile-head deflection of pushover step 1 has reached the excess deflection limit after iteration 11."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Set_Pile_Without_Layers();
+        Run_Options.IterationsLimit = c.limit;
+        Run_Options.ConvergenceTolerance = c.tolerance;
+        Run_Options.MaxDeflectionLimit = c.max_deflection;
+        Set_Control(0, 1, 2, 0.1, 0.2);
+        Compute_Pushover();
+        EXPECT_EQ(Run_Status.i_Error_Code, 248);
+        const auto lines = Lines_Of(Report());
+        ASSERT_GE(lines.size(), 5u);
+        EXPECT_EQ(lines[0], "");
+        EXPECT_EQ(lines[2], "");
+        EXPECT_EQ(lines[3], "**** Runtime Error No. 48 ****");
+        EXPECT_EQ(lines[4], "");
+        EXPECT_EQ(lines[5], c.line);
+        EXPECT_EQ(Report().find("Results of Push-over Analysis"), std::string::npos);
+        EXPECT_EQ(Plot(), "");
+        EXPECT_EQ(Pile_Head_Loading.NumLoadCases, 1);
+        TearDown();
+    }
+}
+
+TEST_F(Pushover, DeflectionNotANumberEndsTheRunWithRuntimeError28) {
+    Set_Pile(1200.0, std::nan(""), 200);
+    Set_Case(1, Head_Shear_Moment, 1000.0, 0.0);
+    Set_Control(0, 1, 2, 0.1, 0.2);
+    Compute_Pushover();
+    EXPECT_EQ(Run_Status.i_Error_Code, 228);
+    const auto lines = Lines_Of(Report());
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[2], "**** Runtime Error No. 28 has occured during pushover analysis ****");
+    EXPECT_EQ(lines[4],
+              "Either top deflection or maximum change in deflection is not a number after iteration 1 for pushover "
+              "analysis.");
+    EXPECT_EQ(lines[6], "The pushover analysis step is 1");
+    EXPECT_EQ(Plot(), "");
+}
+
+// ---------------------------------------------------------------------------
+// Whole runs.
+
+class Pushover_Run : public test::Work_Folder_Test {};
+
+struct Step_Record {
+    int step, type;
+    double y, v, m_max, v_max, x_m_max, x_v_max;
+};
+
+std::vector<Step_Record> Line_17_Records(const std::string& plot) {
+    std::vector<Step_Record> steps;
+    for (const auto& line : Lines_Of(plot)) {
+        if (line.find("Line 17:") == std::string::npos) continue;
+        std::istringstream in(line.substr(0, 104));
+        Step_Record s{};
+        in >> s.step >> s.type >> s.y >> s.v >> s.m_max >> s.v_max >> s.x_m_max >> s.x_v_max;
+        steps.push_back(s);
+    }
+    return steps;
+}
+
+// A 24 in x 0.5 in steel pipe, E = 29,000 ksi, 100 ft long in an elastic
+// subgrade of 100 pci (k = 2400 lb/in per in), 400 increments: beta L = 11.
+// Elastic, a long pile gives head shear over head deflection k / (2 beta)
+// with a free head and k / beta with a fixed head (Hetenyi), the largest
+// moment (V / beta) exp(-pi/4) sin(pi/4) at beta x = pi/4 with a free head,
+// and V / (2 beta) at a fixed head.
+TEST_F(Pushover_Run, ElasticPileFollowsTheBeamOnElasticFoundation) {
+    Write_Standard_Run(
+        "TORVIP8\nTITLE\nElastic subgrade pushover\n\n\n\n\nOPTIONS\nUnits USCS\nNumberPileIncrements\n400\n"
+        "IterationsLimit\n100\nMaxDeflectionLimit\n100\nConvergenceTolerance\n1E-9\nComputePushover YES\nEND OPTIONS\n"
+        "SECTIONS\n1\n1\n4\n100\n0\n24\n0.5\n36000\n29000000\nSOIL LAYERS\n1\n13 0 100\n60 100\n60 100\n"
+        "LOADING\n1\n1 1 10000 0 0 1\nPILE PUSHOVER ANALYSIS DATA\n2\n1\n3\n0.6\n0.2\n0\nEND\n");
+    ASSERT_EQ(LGO(8008, 1), 0);
+    const double pi = std::acos(-1.0);
+    const double EI = 29.0e6 * pi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4));
+    const double k = 100.0 * 24.0;
+    const double beta = std::pow(k / (4.0 * EI), 0.25);
+
+    const auto steps = Line_17_Records(Read_File(Path("plot.txt")));
+    ASSERT_EQ(steps.size(), 6u);
+    for (int j = 0; j < 6; ++j) {
+        const auto& s = steps[static_cast<std::size_t>(j)];
+        SCOPED_TRACE(j + 1);
+        const bool free = j < 3;
+        EXPECT_EQ(s.step, j + 1);
+        EXPECT_EQ(s.type, free ? 4 : 5);
+        EXPECT_NEAR(s.y, 0.2 * (j % 3 + 1), 1e-7);
+        const double stiffness = free ? k / (2.0 * beta) : k / beta;
+        EXPECT_NEAR(s.v / s.y, stiffness, 2e-3 * stiffness);
+        const double m = free ? s.v / beta * std::exp(-pi / 4.0) * std::sin(pi / 4.0) : s.v / (2.0 * beta);
+        EXPECT_NEAR(s.m_max, m, 2e-3 * m);
+        if (free)
+            EXPECT_NEAR(s.x_m_max, pi / (4.0 * beta), 3.0 * 3.0);  // within three nodes of 3 in
+        else
+            EXPECT_EQ(s.x_m_max, 0.0);
+    }
+    const std::string report = Read_File(Path("out.txt"));
+    EXPECT_NE(report.find(" - Computations use both free-head and fixed-head conditions"), std::string::npos);
+    EXPECT_NE(report.find("This analysis ended normally"), std::string::npos);
+    EXPECT_NE(Read_File(Path("plot.txt")).find("    3    3    2"), std::string::npos);
+}
+
+TEST_F(Pushover_Run, BundledExampleRuns) {
+    Write_Standard_Run(Read_File(std::string(TORVI_EXAMPLES) + "/pushover_si.txt"));
+    ASSERT_EQ(LGO(8008, 1), 0);
+    const std::string report = Read_File(Path("out.txt"));
+    EXPECT_NE(report.find("Results of Push-over Analysis"), std::string::npos);
+    EXPECT_EQ(report.find("not available"), std::string::npos);
+    const auto steps = Line_17_Records(Read_File(Path("plot.txt")));
+    ASSERT_EQ(steps.size(), 12u);
+    // Nonlinear soil softens: the secant head stiffness falls step by step.
+    for (std::size_t j = 1; j < 6; ++j) EXPECT_LT(steps[j].v / steps[j].y, steps[j - 1].v / steps[j - 1].y);
+    const std::string messages = Read_File(Path("msg.txt"));
+    EXPECT_NE(messages.find("Computing pile response for pushover case 12"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace torvi
