@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/buckling.hpp"
+#include "engine/length_study.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
 
@@ -22,7 +24,7 @@ void Report_Not_Available(const std::string& analysis) {
 
 void Compute_Pile_Head_Stiffness() { Report_Not_Available("pile-head stiffness matrix analysis"); }
 void Compute_Pushover() { Report_Not_Available("pushover analysis"); }
-void Compute_Pile_Buckling() { Report_Not_Available("pile buckling analysis"); }
-void Compute_Deflection_vs_Pile_Length(int32_t) { Report_Not_Available("study of deflection versus pile length"); }
+void Compute_Pile_Buckling() { Run_Pile_Buckling(); }
+void Compute_Deflection_vs_Pile_Length(int32_t k) { Run_Length_Study(k); }
 
 }  // namespace torvi

@@ -30,7 +30,6 @@ TEST_F(Not_Available, SpecialAnalysesLeaveAWarningAndTheCasesStand) {
     } cases[] = {
         {"ComputeKmatrix YES\n", "pile-head stiffness matrix analysis"},
         {"ComputePushover YES\n", "pushover analysis"},
-        {"ComputePileBuckling YES\n", "pile buckling analysis"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.option);
@@ -40,8 +39,6 @@ TEST_F(Not_Available, SpecialAnalysesLeaveAWarningAndTheCasesStand) {
             text.insert(text.find("END\n", text.find("LOADING")), "FOUNDATION STIFFNESS\n0\n10\n1\n");
         if (std::string(c.option).find("Pushover") != std::string::npos)
             text.insert(text.find("END\n", text.find("LOADING")), "PILE PUSHOVER ANALYSIS DATA\n0\n0\n10\n2\n0.1\n0\n");
-        if (std::string(c.option).find("Buckling") != std::string::npos)
-            text.insert(text.find("END\n", text.find("LOADING")), "PILE BUCKLING ANALYSIS DATA\n0\n10\n100\n0\n0\n0\n1E6\n");
         Write_Standard_Run(text);
         EXPECT_EQ(LGO(8008, 1), -357);
         const std::string report = Read_File(Path("out.txt"));
@@ -50,18 +47,6 @@ TEST_F(Not_Available, SpecialAnalysesLeaveAWarningAndTheCasesStand) {
                   std::string::npos);
         EXPECT_EQ(report.find("No error or warning messages were generated"), std::string::npos);
     }
-}
-
-TEST_F(Not_Available, DeflectionVersusLengthStudyLeavesAWarning) {
-    std::string text = Example_With_Options("");
-    ASSERT_FALSE(text.empty());
-    // A study switch other than 1 asks for the study.
-    const std::string case1 = "1 1 20000 0 100000 1\n";
-    text.replace(text.find(case1), case1.size(), "1 1 20000 0 100000 0\n");
-    Write_Standard_Run(text);
-    EXPECT_EQ(LGO(8008, 1), -357);
-    EXPECT_NE(Read_File(Path("out.txt")).find("The study of deflection versus pile length asked for in the input"),
-              std::string::npos);
 }
 
 TEST_F(Not_Available, SectionAnalysisEndsTheRunWithARuntimeError) {
