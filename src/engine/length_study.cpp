@@ -18,6 +18,7 @@ namespace {
 
 // Each trial is shorter than the last by this fraction of the full length.
 constexpr double Length_Step_Fraction = 0.05;
+constexpr double Length_Rounding = 1e-9;
 
 std::string Label(const std::string& s) { return Trim_Right(s); }
 
@@ -59,7 +60,8 @@ bool Solve_Trials(int32_t k) {
         Pile_Node_Data.WNode.Fill(0.0);
         Pile_Solution_State.VTip = 0.0;
         const double length = (1.0 - Length_Step_Fraction * (b - 1)) * full;
-        if (ground + step > length) return true;
+        // The lengths are whole steps; rounding must not drop the last one.
+        if (ground + step > length + Length_Rounding * full) return true;
         geo.PileLength = length;
         Trial_Set_Up trial;
         trial.progress_line = Line_For(Unit::Messages)
