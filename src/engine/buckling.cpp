@@ -18,7 +18,8 @@ namespace {
 
 constexpr int Warning_Load_Above_Capacity = 356;
 constexpr int Runtime_Error_No_Buckling_Trial = 47;
-constexpr int Input_Error_Count_Out_Of_Range = 92;
+constexpr int Input_Error_Count_Out_Of_Range = 92;  // the numbers the reader's checks raise
+constexpr int Input_Error_Bad_Value = 94;
 // The trials carry the run-wide distributed load and soil movement, not
 // those of a load case.
 constexpr int32_t Run_Wide_Profile = 0;
@@ -27,14 +28,36 @@ constexpr int Fit_Value_Column = 56;
 
 std::string Label(const std::string& s) { return Trim_Right(s); }
 
-bool Refuse_Trial_Count(int32_t K) {
-    if (K != 1 && K <= MaxBucklingSteps) return true;
-    const std::string bound = K > MaxBucklingSteps ? "It must not exceed " + std::to_string(MaxBucklingSteps) + "."
-                                                   : "It must be at least " + std::to_string(MinBucklingTrials) + ".";
-    Raise_Input_Error(Input_Error_Count_Out_Of_Range,
-                      {"Problem:  The number of pile buckling trials is " + std::to_string(K) + ".",
-                       "          " + bound, "Solution: Correct the input data file."});
-    return false;
+// The control values the trials cannot run with, refused before any trial.
+bool Check_Control() {
+    const auto& bc = Buckling_Control;
+    const int32_t K = bc.NumBucklingLoads;
+    const std::string section = "in the section PILE BUCKLING ANALYSIS DATA";
+    if (K > MaxBucklingSteps) {
+        Raise_Input_Error(Input_Error_Count_Out_Of_Range,
+                          {"Problem:  The number of pile buckling trials " + section + " is " + std::to_string(K) + ".",
+                           "          It must not exceed " + std::to_string(MaxBucklingSteps) + ".",
+                           "Solution: Correct the input data file."});
+        return false;
+    }
+    if (K == 1) {
+        Raise_Input_Error(Input_Error_Bad_Value,
+                          {"Problem:  The number of pile buckling trials " + section + " is 1.",
+                           "          The thrust steps from zero to the largest load in at least " +
+                               std::to_string(MinBucklingTrials) + " trials.",
+                           "Solution: Correct the input data file."});
+        return false;
+    }
+    if (bc.i_BucklingHead < Buckling_Shear_Moment || bc.i_BucklingHead > Buckling_Shear_Rotational) {
+        Raise_Input_Error(Input_Error_Bad_Value,
+                          {"Problem:  The pile-head condition " + section + " is " +
+                               std::to_string(bc.i_BucklingHead) + ".",
+                           "          It must be 0 (shear and moment), 1 (shear and slope) or",
+                           "          2 (shear and rotational restraint).",
+                           "Solution: Correct the input data file."});
+        return false;
+    }
+    return true;
 }
 
 // Section 1's axial capacity, where the section analysis computed one.
@@ -327,7 +350,7 @@ Buckling_Fit Fit_Buckling_Hyperbola(const std::vector<double>& thrust, const std
 void Run_Pile_Buckling() {
     const auto& bc = Buckling_Control;
     const int32_t K = bc.NumBucklingLoads;
-    if (!Refuse_Trial_Count(K)) return;
+    if (!Check_Control()) return;
     const bool us = Run_Options.IUNITS == Units_US;
     double pmax = bc.PMaxBuckling;
     const double capacity = Axial_Capacity_Of_Section_1();

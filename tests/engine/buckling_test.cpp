@@ -266,12 +266,22 @@ TEST_F(Pile_Buckling, MomentPercentageTakesTheLargestMagnitude) {
         << Report();
 }
 
-TEST_F(Pile_Buckling, TrialCountsOutsideTheRangeAreRefusedBeforeAnyTrial) {
-    for (int32_t trials : {1, 102}) {
+TEST_F(Pile_Buckling, ControlValuesTheTrialsCannotRunWithAreRefusedBeforeAnyTrial) {
+    const struct {
+        int32_t trials, head, code;
+    } cases[] = {
+        {1, Buckling_Shear_Moment, 194},  // one trial has no thrust step
+        {102, Buckling_Shear_Moment, 192},
+        {5, 3, 194},
+        {5, -1, 194},
+    };
+    for (const auto& c : cases) {
         SetUp();
-        Set_Buckling(trials, 1000.0);
+        Set_Buckling(c.trials, 1000.0);
+        Buckling_Control.i_BucklingHead = c.head;
         Run_Pile_Buckling();
-        EXPECT_EQ(Run_Status.i_Error_Code, 192) << trials;
+        EXPECT_EQ(Run_Status.i_Error_Code, c.code) << c.trials << " " << c.head;
+        EXPECT_NE(Report().find("in the section PILE BUCKLING ANALYSIS DATA"), std::string::npos);
         EXPECT_EQ(Report().find("Results of Pile Buckling Analysis"), std::string::npos);
         EXPECT_EQ(Messages().find("Computing lateral response of pile buckling trial"), std::string::npos);
         TearDown();
