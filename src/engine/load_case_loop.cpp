@@ -409,7 +409,7 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
     return result;
 }
 
-void Set_Up_Load_Case(int32_t k) {
+void Set_Up_Load_Case(int32_t k, const Trial_Set_Up& trial) {
     auto& nd = Pile_Node_Data;
     const auto& opt = Run_Options;
     auto& soil = Soil_Layer_Data;
@@ -428,7 +428,10 @@ void Set_Up_Load_Case(int32_t k) {
     if (Is_True(opt.ib_UseSoilMovementAll) && k <= MaxLoadCases && sm.Num_Soil_Movement_Points(k) > 1)
         Assign_Soil_Movements_To_Nodes(nd.NumNodes, k);
 
-    Write_Line(Unit::Messages, Line_For(Unit::Messages).A("Computing lateral response of pile for load number ").I(k, 0));
+    if (!trial.progress_line.empty())
+        Write_Line(Unit::Messages, trial.progress_line);
+    else
+        Write_Line(Unit::Messages, Line_For(Unit::Messages).A("Computing lateral response of pile for load number ").I(k, 0));
     nd.YNode.Fill(0.0);
     const int n = std::min(nd.NumNodes, MaxNodes);
     if (Is_True(opt.ib_UseLRFD)) {
@@ -449,7 +452,10 @@ void Set_Up_Load_Case(int32_t k) {
         if (Error_Raised()) return;
     }
 
-    Set_Pile_Head_Condition(k);
+    if (trial.head_condition)
+        trial.head_condition();
+    else
+        Set_Pile_Head_Condition(k);
     if (opt.IterationsLimit >= 1) {
         Update_Bending_Stiffness_For_Case();
         if (Error_Raised()) return;

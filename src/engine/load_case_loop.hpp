@@ -48,10 +48,17 @@ int32_t Axial_Thrust_Row(double v);
 // whose analysis type asks for it.
 void Update_Bending_Stiffness_For_Case();
 
+// What a trial of a special analysis changes in a load case's set-up: its
+// progress line and its own head condition and axial load.
+struct Trial_Set_Up {
+    std::string progress_line;              // empty: the load-case line
+    std::function<void()> head_condition;   // empty: case k's head condition
+};
+
 // Set-up of load case k on the current PileLength: nodes, loads, soil
 // movement, initial soil moduli, head condition, initial bending stiffness
 // and the first p-y pass.
-void Set_Up_Load_Case(int32_t k);
+void Set_Up_Load_Case(int32_t k, const Trial_Set_Up& trial = {});
 
 // Iterates the set-up case k with the load-case trace; a case that does not
 // converge writes its runtime error (28, 9 or 10) and sets the run error code.

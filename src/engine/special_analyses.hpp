@@ -2,10 +2,8 @@
 #include <cstdint>
 
 namespace torvi {
-// Warning of a run that asks for an analysis this version lacks; the load
-// cases themselves are solved and reported.
-constexpr int32_t Analysis_Not_Available_Warning = 357;
-
+// The analyses that the input asks for after the load cases (and, for the
+// study of deflection versus pile length, after load case k).
 void Compute_Pile_Head_Stiffness();
 void Compute_Pushover();
 void Compute_Pile_Buckling();

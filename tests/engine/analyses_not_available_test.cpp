@@ -1,5 +1,5 @@
-// Runs that ask for an analysis this version does not make must never read as
-// if it had been made.
+// A run that needs the section analysis, which this version does not make,
+// must never read as if it had been made.
 #include <gtest/gtest.h>
 
 #include "engine/lgo.hpp"
@@ -22,43 +22,6 @@ std::string Example_With_Options(const std::string& extra_options) {
 }
 
 class Not_Available : public test::Work_Folder_Test {};
-
-TEST_F(Not_Available, SpecialAnalysesLeaveAWarningAndTheCasesStand) {
-    const struct {
-        const char* option;
-        const char* analysis;
-    } cases[] = {
-        {"ComputePileBuckling YES\n", "pile buckling analysis"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.option);
-        std::string text = Example_With_Options(c.option);
-        // The analyses read their control sections when switched on.
-        if (std::string(c.option).find("Kmatrix") != std::string::npos)
-            text.insert(text.find("END\n", text.find("LOADING")), "FOUNDATION STIFFNESS\n0\n10\n1\n");
-        if (std::string(c.option).find("Buckling") != std::string::npos)
-            text.insert(text.find("END\n", text.find("LOADING")), "PILE BUCKLING ANALYSIS DATA\n0\n10\n100\n0\n0\n0\n1E6\n");
-        Write_Standard_Run(text);
-        EXPECT_EQ(LGO(8008, 1), -357);
-        const std::string report = Read_File(Path("out.txt"));
-        EXPECT_NE(report.find("Output Summary for Load Case No. 2:"), std::string::npos);
-        EXPECT_NE(report.find("The " + std::string(c.analysis) + " asked for in the input is not available"),
-                  std::string::npos);
-        EXPECT_EQ(report.find("No error or warning messages were generated"), std::string::npos);
-    }
-}
-
-TEST_F(Not_Available, DeflectionVersusLengthStudyLeavesAWarning) {
-    std::string text = Example_With_Options("");
-    ASSERT_FALSE(text.empty());
-    // A study switch other than 1 asks for the study.
-    const std::string case1 = "1 1 20000 0 100000 1\n";
-    text.replace(text.find(case1), case1.size(), "1 1 20000 0 100000 0\n");
-    Write_Standard_Run(text);
-    EXPECT_EQ(LGO(8008, 1), -357);
-    EXPECT_NE(Read_File(Path("out.txt")).find("The study of deflection versus pile length asked for in the input"),
-              std::string::npos);
-}
 
 TEST_F(Not_Available, SectionAnalysisEndsTheRunWithARuntimeError) {
     for (const char* option : {"ComputeEIOnly YES\n", "ComputeEIOnly NO\n"}) {

@@ -83,7 +83,7 @@ TEST_F(Pushover, StepsFollowTheSpacingAndHeadCodes) {
 TEST_F(Pushover, RefusedControlDataWritesNoChapter) {
     const struct {
         int32_t head, spacing, v, code;
-    } cases[] = {{2, 1, 103, 192}, {0, 1, 205, 192}, {0, 3, 5, 194}};
+    } cases[] = {{2, 1, 103, 192}, {0, 1, 205, 192}, {0, 3, 5, 140}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.v);
         SetUp();

@@ -227,15 +227,6 @@ constexpr const char* W319[] = {
     "was reported at the bottom of the deepest layer instead.",
     "",
 };
-constexpr const char* W357[] = {
-    "",
-    "**** Warning ****",
-    "",
-    "An analysis asked for in the input (pile-head stiffness matrix, pushover,",
-    "buckling or deflection versus pile length) is not available in this version",
-    "of the engine and was not made. The load cases were analysed and reported.",
-    "",
-};
 constexpr const char* W400[] = {
     "",
     "**** Warning - Failure for One or More LRFD Load Cases ****",
@@ -500,7 +491,6 @@ const Warning_Text Warning_Texts[] = {
     {354, W354, Count(W354)},
     {355, W355, Count(W355)},
     {356, W356, Count(W356)},
-    {357, W357, Count(W357)},
     {400, W400, Count(W400)},
     {3041, W3041, Count(W3041)},
     {3042, W3042, Count(W3042)},

@@ -99,7 +99,7 @@ TEST_F(Warning_Summary, TextsEndingWithoutAnEmptyLineAndTheHighestNumbers) {
 
 TEST_F(Warning_Summary, EveryNumberOfTheTableHasItsText) {
     const int numbers[] = {302,  303,  305,  306,  307,  308,  309,  310,  311,  312,  315,  316,  317,
-                           318,  319,  330,  331,  351,  352,  353,  354,  355,  356,  357,  400,  3041, 3042, 3051,
+                           318,  319,  330,  331,  351,  352,  353,  354,  355,  356,  400,  3041, 3042, 3051,
                            3052, 3053, 3054, 3061, 3062, 3063, 3064, 3071, 3072, 3073, 3074, 3091, 3092,
                            3101, 3102, 3111, 3112, 3121, 3122, 3261, 3262, 3263, 3264};
     for (int n : numbers) {

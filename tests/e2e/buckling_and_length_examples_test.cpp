@@ -1,0 +1,41 @@
+// The bundled examples of the buckling analysis and the deflection-versus-
+// length study run from their input files to a normal end.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/lgo.hpp"
+#include "test_support.hpp"
+
+namespace torvi {
+namespace {
+
+using test::Read_File;
+
+class Special_Examples : public test::Work_Folder_Test {};
+
+TEST_F(Special_Examples, RunToANormalEndWithTheirChapters) {
+    const struct {
+        const char* file;
+        const char* chapter;
+        const char* plot_record;
+    } cases[] = {
+        {"buckling_si.txt", "Results of Pile Buckling Analysis",
+         "Line 17a: Num. Buckling points, Buckling capacity (kN), a slope, b intercept"},
+        {"length_study_si.txt", "Pile-head Deflection vs. Pile Length for Load Case 1",
+         "Line 12: pile length (m), Ytop (m), Max Moment(kN-m), Max Shear(kN)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        Write_Standard_Run(Read_File(std::string(TORVI_EXAMPLES) + "/" + c.file));
+        EXPECT_EQ(LGO(8008, 1), 0);
+        const std::string report = Read_File(Path("out.txt"));
+        EXPECT_NE(report.find(c.chapter), std::string::npos);
+        EXPECT_NE(report.find("This analysis ended normally"), std::string::npos);
+        EXPECT_EQ(report.find("not available"), std::string::npos);
+        EXPECT_NE(Read_File(Path("plot.txt")).find(c.plot_record), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace torvi
