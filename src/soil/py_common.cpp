@@ -41,10 +41,6 @@ std::string Line8_Suffix(const PY_Plot_Labels& labels) {
     return labels.suffix_si.empty() ? "): y(m),  p(kN/m),  for " + labels.model_text : labels.suffix_si;
 }
 
-}  // namespace
-
-bool PY_Report_Mode() { return PY_Output_Depth_Data.i_PrintPYCurves != 0; }
-
 double PY_Soil_Depth(int32_t i) {
     return PY_Report_Mode() ? PY_Output_Depth_Data.X_PY_Output_Depth(i) : Pile_Node_Data.XVertNode(i);
 }
@@ -53,6 +49,12 @@ double PY_Pile_Width(int32_t i) {
     Compute_Pile_Properties_at_Depth_X(Pile_Node_Data.XNode(i));
     return Pile_Properties_At_Depth.WidthAtX;
 }
+
+}  // namespace
+
+bool PY_Report_Mode() { return PY_Output_Depth_Data.i_PrintPYCurves != 0; }
+
+
 
 PY_Station PY_Station_At(int32_t i) {
     const double x = PY_Soil_Depth(i);
@@ -158,12 +160,6 @@ void Write_PY_Field_Line(const std::string& text, const std::string& field, cons
     Write_Line(Unit::Report, line);
 }
 
-void Write_PY_Value_Line(const std::string& text, double v, int w, int d, const std::string& unit) {
-    Write_PY_Field_Line(text, PY_F_Field(v, w, d), unit);
-}
-
-void Write_PY_Integer_Line(const std::string& text, int32_t v, int w) { Write_PY_Field_Line(text, Format_I(v, w)); }
-
 std::string PY_F_Field(double v, int w, int d) { return Format_F(v, w, d, Decimal_Of(Unit::Report)); }
 std::string PY_ES_Field(double v, int w, int d) { return Format_ES(v, w, d, Decimal_Of(Unit::Report)); }
 std::string PY_Real_Value_Field(double v, int w) { return Format_Real_Value(v, w, Decimal_Of(Unit::Report)); }
@@ -171,30 +167,6 @@ std::string PY_Real_Value_Field(double v, int w) { return Format_Real_Value(v, w
 std::string PY_Label(const std::string& label) { return Trim_Right(label); }
 
 double PY_Report_Depth(double x) { return PY_US_Units() ? x / 12.0 : x; }
-
-void Write_PY_Depth_Lines(int32_t l, double x, double zg) {
-    const std::string unit = PY_Label(Unit_Labels.Lbl_Depth);
-    Write_PY_Field_Line("Depth of top of Layer " + Format_I(l, 0) + " below pile head",
-                        PY_F_Field(PY_Report_Depth(Soil_Layer_Data.XLayerTop(l)), 12, 3), unit);
-    Write_PY_Field_Line("Depth of p-y curve below pile head", PY_F_Field(PY_Report_Depth(x), 12, 3), unit);
-    Write_PY_Field_Line("Depth of p-y curve below ground surface", PY_F_Field(PY_Report_Depth(zg), 12, 3), unit);
-}
-
-void Write_PY_Pile_Diameter_Line(double b, const std::string& text) {
-    if (PY_US_Units())
-        Write_PY_Field_Line(text, PY_F_Field(b, 12, 3), PY_Label(Unit_Labels.Lbl_Length));
-    else
-        Write_PY_Field_Line(text, PY_F_Field(b * 1000.0, 12, 3), PY_Label(Unit_Labels.Lbl_Dimension));
-}
-
-void Write_PY_Heading_Opening(const std::string& title, int32_t l, int w, double x, double zg, double b) {
-    Write_Empty_Lines(Unit::Report, 2);
-    Write_Line(Unit::Report, title);
-    Write_Line(Unit::Report, "");
-    Write_PY_Field_Line("Soil Layer Number", Format_I(l, w));
-    Write_PY_Depth_Lines(l, x, zg);
-    Write_PY_Pile_Diameter_Line(b);
-}
 
 void Register_Strength_Range_Warning(int32_t n) {
     if (!Is_True(PY_Work_Data.b_AtInterface)) Register_Warning(-std::abs(n));

@@ -1,24 +1,10 @@
 #pragma once
-// What every p-y model shares. A model routine takes a layer number and works
-// over the indexes i_pyFirst..i_pyLast in one of two modes, read once at entry:
-// solve mode (nodes: secant soil modulus EsNode, load term WNode) or report
-// mode (requested depths: a 17-point curve to the report and the plot file).
-//
-// A typical model routine:
-//   const bool report = PY_Report_Mode();
-//   for (int32_t i = first; i <= last; ++i) {
-//       const double x = PY_Soil_Depth(i);            // below the pile head
-//       const double b = PY_Pile_Width(i);
-//       ... soil properties (soil_properties.hpp), return on Error_Raised() ...
-//       const double pm = fn_PMult_at_Depth_X(x), ym = fn_YMult_at_Depth_X(x);
-//       if (!report) {
-//           const double yr = PY_Relative_Deflection(i, ym, true);
-//           EsNode(i) = yr < limit ? Es_lim : pm * p(yr) / (ym * yr);
-//           Store_PY_Load_Term(i);                     // models that write one
-//       } else {
-//           heading block (Write_PY_Value_Line ...), then Write_PY_Curve(...)
-//       }
-//   }
+// What every p-y model shares: where an index stands, the multipliers, the
+// relative deflection and load term of solve mode, and the pieces of a
+// printed curve. The node loop over a layer's indexes (py_node_loop.hpp)
+// works in one of two modes: solve mode (nodes: secant soil modulus EsNode,
+// load term WNode) or report mode (requested depths: a 17-point curve to the
+// report and the plot file).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -38,16 +24,10 @@ using PY_Curve_Values = std::array<double, NumPYCurvePoints>;
 // True when the routines work in report mode (i_PrintPYCurves not 0).
 bool PY_Report_Mode();
 
-// Soil depth below the pile head of index i: XVertNode(i) in solve mode,
-// X_PY_Output_Depth(i) in report mode.
-double PY_Soil_Depth(int32_t i);
-
-// Pile width (diameter) b at XNode(i), the position along the pile.
-double PY_Pile_Width(int32_t i);
-
 // Where index i stands, as every model starts it: the soil depth x below the
-// pile head, the depth zg below the ground surface, the pile width b and the
-// p- and y-multipliers at x. Raises no error.
+// pile head (XVertNode(i) in solve mode, X_PY_Output_Depth(i) in report
+// mode), the depth zg below the ground surface, the pile width b at XNode(i)
+// and the p- and y-multipliers at x. Raises no error.
 struct PY_Station {
     double x, zg, b, pm, ym;
 };
@@ -116,10 +96,6 @@ bool PY_US_Units();
 // One line of a heading block: text, tab to column 56, "= ", the value field,
 // and when unit is not empty a blank and the unit.
 void Write_PY_Field_Line(const std::string& text, const std::string& field, const std::string& unit = {});
-// The same with the value in Fw.d.
-void Write_PY_Value_Line(const std::string& text, double v, int w, int d, const std::string& unit);
-// The same with an integer value in Iw.
-void Write_PY_Integer_Line(const std::string& text, int32_t v, int w);
 
 // Value fields in the report's decimal symbol.
 std::string PY_F_Field(double v, int w, int d);
@@ -130,14 +106,6 @@ std::string PY_Label(const std::string& label);
 
 // A depth as the heading blocks print it: feet in US customary runs, metres in SI.
 double PY_Report_Depth(double x);
-// "Depth of top of Layer l below pile head", "Depth of p-y curve below pile
-// head" and "... below ground surface", F12.3 in feet or metres.
-void Write_PY_Depth_Lines(int32_t l, double x, double zg);
-// "Pile diameter" (or another text): inches in US customary runs, millimetres in SI runs.
-void Write_PY_Pile_Diameter_Line(double b, const std::string& text = "Pile diameter");
-// The opening of a heading block: two empty lines, the title, an empty line,
-// "Soil Layer Number" in Iw, the depth lines and the pile diameter line.
-void Write_PY_Heading_Opening(const std::string& title, int32_t l, int w, double x, double zg, double b);
 
 // ---------------------------------------------------------------------------
 // Warnings and errors.
