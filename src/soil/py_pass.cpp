@@ -7,7 +7,7 @@
 #include "engine/model/codes.hpp"
 #include "engine/model/records.hpp"
 #include "engine/output/registers.hpp"
-#include "soil/py/py_models.hpp"
+#include "soil/py_models.hpp"
 
 namespace torvi {
 

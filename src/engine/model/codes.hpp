@@ -69,4 +69,19 @@ enum Soil_Model : int32_t {
     Soil_Frozen = 18,
 };
 
+// Pushover_Control.i_PushoverHead: any code other than these two runs both
+// series, the free-head steps first.
+constexpr int32_t Pushover_Free_Head = 0;
+constexpr int32_t Pushover_Fixed_Head = 1;
+constexpr int32_t Pushover_Both_Heads = 2;
+// Pushover_Control.i_PushoverSpacing.
+constexpr int32_t Pushover_Logarithmic = 0;
+constexpr int32_t Pushover_Arithmetic = 1;
+constexpr int32_t Pushover_User_Values = 2;
+
+constexpr bool Pushover_Runs_Free_Head(int32_t head) { return head != Pushover_Fixed_Head; }
+constexpr bool Pushover_Runs_Both_Heads(int32_t head) {
+    return head != Pushover_Free_Head && head != Pushover_Fixed_Head;
+}
+
 }  // namespace torvi

@@ -8,7 +8,6 @@
 #include "engine/model/run_records.hpp"
 #include "engine/model/solution_records.hpp"
 #include "engine/output/report_primitives.hpp"
-#include "engine/pushover.hpp"
 
 namespace torvi {
 

@@ -17,7 +17,7 @@
 #include "engine/model/records.hpp"
 #include "engine/output/registers.hpp"
 #include "soil/layering_correction.hpp"
-#include "soil/py/py_models.hpp"
+#include "soil/py_models.hpp"
 #include "soil/py_node_loop.hpp"
 #include "soil/soil_properties.hpp"
 

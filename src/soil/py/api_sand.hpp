@@ -1,7 +1,7 @@
 #pragma once
 // API sand p-y curves (API RP 2A 1987, after O'Neill and Murchison 1983) as a
 // pure curve of one depth's values.
-#include "soil/py/sand_factors.hpp"
+#include "soil/sand_factors.hpp"
 #include "soil/py_common.hpp"
 
 namespace torvi {

@@ -20,9 +20,9 @@
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
 #include "soil/layering_correction.hpp"
-#include "soil/py/py_models.hpp"
-#include "soil/py/sand_factors.hpp"
-#include "soil/py/stiff_clay_factors.hpp"
+#include "soil/py_models.hpp"
+#include "soil/sand_factors.hpp"
+#include "soil/stiff_clay_factors.hpp"
 #include "soil/py_node_loop.hpp"
 #include "soil/soil_properties.hpp"
 

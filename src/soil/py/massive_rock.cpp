@@ -22,7 +22,7 @@
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
 #include "soil/py/hoek_brown_rock_types.hpp"
-#include "soil/py/py_models.hpp"
+#include "soil/py_models.hpp"
 #include "soil/py_node_loop.hpp"
 #include "soil/soil_properties.hpp"
 

@@ -15,7 +15,7 @@
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
 #include "engine/output/registers.hpp"
-#include "soil/py/py_models.hpp"
+#include "soil/py_models.hpp"
 #include "soil/py_node_loop.hpp"
 
 namespace torvi {

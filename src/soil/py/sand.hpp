@@ -3,7 +3,7 @@
 // depth's values: an initial line k zg y, a parabola C y^(1/n) from yk to
 // ym = b/60, a straight line to pu = A ps at yu = 3b/80, flat beyond; the
 // whole curve never above the initial line.
-#include "soil/py/sand_factors.hpp"
+#include "soil/sand_factors.hpp"
 #include "soil/py_common.hpp"
 
 namespace torvi {

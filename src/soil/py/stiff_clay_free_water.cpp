@@ -18,8 +18,8 @@
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "soil/layering_correction.hpp"
-#include "soil/py/py_models.hpp"
-#include "soil/py/stiff_clay_factors.hpp"
+#include "soil/py_models.hpp"
+#include "soil/stiff_clay_factors.hpp"
 #include "soil/py_node_loop.hpp"
 #include "soil/soil_properties.hpp"
 
@@ -90,24 +90,6 @@ Stiff_Clay_Free_Water_Curve Stiff_Clay_Free_Water_Curve_At(const Stiff_Clay_Free
         in.cyclic ? c.pc * (0.936 * c.Ac - 0.4182 * c.As) : c.pc * (0.5 * std::sqrt(6.0 * c.As) - 0.411 - 0.75 * c.As);
     c.p_peak = in.cyclic ? c.Ac * c.pc : c.pc * Static_Peak_Fraction(c.As);
     return c;
-}
-
-double fn_As_Stiff_Clay(const double& r) {
-    if (r > 3.3) return 0.6;
-    return std::min(0.6, ((0.0068981 * r - 0.0786111) * r + 0.2958796) * r + 0.2345);
-}
-
-double fn_Ac_Stiff_Clay(const double& r) {
-    if (r > 1.5) return 0.3;
-    return std::min(0.3, ((0.011667 * r - 0.075) * r + 0.153333) * r + 0.2);
-}
-
-double Stiff_Clay_Layer_k(int32_t l, double x) {
-    auto& soil = Soil_Layer_Data;
-    const double kt = soil.Subgrade_k_Top(l);
-    if (soil.Subgrade_k_Bottom(l) <= 0.0) soil.Subgrade_k_Bottom(l) = kt;
-    const double kb = soil.Subgrade_k_Bottom(l);
-    return kb == kt ? kt : kt + (kb - kt) * (x - soil.XLayerTop(l)) / (soil.XLayerBottom(l) - soil.XLayerTop(l));
 }
 
 namespace {

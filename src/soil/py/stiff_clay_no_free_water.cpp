@@ -17,8 +17,8 @@
 #include "engine/model/records.hpp"
 #include "engine/output/registers.hpp"
 #include "soil/layering_correction.hpp"
-#include "soil/py/py_models.hpp"
-#include "soil/py/stiff_clay_factors.hpp"
+#include "soil/py_models.hpp"
+#include "soil/stiff_clay_factors.hpp"
 #include "soil/py_node_loop.hpp"
 #include "soil/soil_properties.hpp"
 

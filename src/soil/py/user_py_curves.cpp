@@ -14,7 +14,7 @@
 
 #include "engine/model/records.hpp"
 #include "engine/output/registers.hpp"
-#include "soil/py/py_models.hpp"
+#include "soil/py_models.hpp"
 #include "soil/py_node_loop.hpp"
 
 namespace torvi {

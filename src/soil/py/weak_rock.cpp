@@ -19,7 +19,7 @@
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "engine/output/run_units.hpp"
-#include "soil/py/py_models.hpp"
+#include "soil/py_models.hpp"
 #include "soil/py_node_loop.hpp"
 #include "soil/soil_properties.hpp"
 

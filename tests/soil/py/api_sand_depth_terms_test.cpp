@@ -5,7 +5,7 @@
 
 #include "engine/model/py_work_records.hpp"
 #include "soil/py/layered_soil_fixture.hpp"
-#include "soil/py/py_models.hpp"
+#include "soil/py_models.hpp"
 
 namespace torvi {
 namespace {

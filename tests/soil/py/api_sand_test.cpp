@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "soil/py/layered_soil_fixture.hpp"
-#include "soil/py/py_models.hpp"
-#include "soil/py/sand_factors.hpp"
+#include "soil/py_models.hpp"
+#include "soil/sand_factors.hpp"
 
 namespace torvi {
 namespace {

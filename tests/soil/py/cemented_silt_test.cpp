@@ -14,7 +14,7 @@
 #include <cmath>
 
 #include "soil/py/model_curve_fixture.hpp"
-#include "soil/py/py_models.hpp"
+#include "soil/py_models.hpp"
 
 namespace torvi {
 namespace {

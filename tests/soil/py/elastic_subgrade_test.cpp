@@ -6,7 +6,7 @@
 
 #include "soil/py/elastic_subgrade.hpp"
 #include "soil/py/py_fixture.hpp"
-#include "soil/py/py_models.hpp"
+#include "soil/py_models.hpp"
 
 namespace torvi {
 namespace {

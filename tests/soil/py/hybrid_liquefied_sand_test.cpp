@@ -17,7 +17,7 @@
 
 #include "soil/py/hybrid_liquefied_sand.hpp"
 #include "soil/py/model_curve_fixture.hpp"
-#include "soil/py/py_models.hpp"
+#include "soil/py_models.hpp"
 
 namespace torvi {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "soil/py/liquefied_sand.hpp"
 #include "soil/py/model_curve_fixture.hpp"
-#include "soil/py/py_models.hpp"
+#include "soil/py_models.hpp"
 
 namespace torvi {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "soil/py/model_curve_fixture.hpp"
 #include "soil/py/piedmont.hpp"
-#include "soil/py/py_models.hpp"
+#include "soil/py_models.hpp"
 #include "soil/py_common.hpp"
 
 namespace torvi {

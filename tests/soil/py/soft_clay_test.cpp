@@ -8,7 +8,7 @@
 
 #include "engine/model/codes.hpp"
 #include "soil/py/py_fixture.hpp"
-#include "soil/py/py_models.hpp"
+#include "soil/py_models.hpp"
 #include "soil/py/soft_clay.hpp"
 
 namespace torvi {

@@ -9,8 +9,8 @@
 
 #include "engine/model/constants.hpp"
 #include "soil/py/layered_soil_fixture.hpp"
-#include "soil/py/py_models.hpp"
-#include "soil/py/stiff_clay_factors.hpp"
+#include "soil/py_models.hpp"
+#include "soil/stiff_clay_factors.hpp"
 
 namespace torvi {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "engine/model/constants.hpp"
 #include "soil/py/layered_soil_fixture.hpp"
-#include "soil/py/py_models.hpp"
+#include "soil/py_models.hpp"
 
 namespace torvi {
 namespace {

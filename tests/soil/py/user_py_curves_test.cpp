@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "soil/py/py_fixture.hpp"
-#include "soil/py/py_models.hpp"
+#include "soil/py_models.hpp"
 #include "soil/py/user_py_curves.hpp"
 #include "soil/py_common.hpp"
 

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "soil/py/model_curve_fixture.hpp"
-#include "soil/py/py_models.hpp"
+#include "soil/py_models.hpp"
 #include "soil/py/vuggy_limestone.hpp"
 
 namespace torvi {

@@ -12,7 +12,7 @@
 #include <cmath>
 
 #include "soil/py/model_curve_fixture.hpp"
-#include "soil/py/py_models.hpp"
+#include "soil/py_models.hpp"
 #include "soil/py/weak_rock.hpp"
 
 namespace torvi {
