@@ -281,5 +281,48 @@ TEST_F(Echo_Loading, PYOutputDepths) {
     EXPECT_EQ(p.Num_PY_Output_Depths, 1);
 }
 
+// Counts beyond a record's capacity (the reader refuses them; records set
+// otherwise may hold them) show the rows the record holds and no more.
+TEST_F(Echo_Loading, CountsBeyondTheRecordsStopAtTheirCapacity) {
+    auto has_row = [](const std::string& r, const std::string& start) {
+        return r.find("\n" + start) != std::string::npos;
+    };
+    PY_Multiplier_Table.Num_PY_Multipliers = MaxPYModifierPoints + 1;
+    std::string r = Chapter(Write_PY_Modifiers_Echo);
+    EXPECT_TRUE(has_row(r, " 80            0.000"));
+    EXPECT_FALSE(has_row(r, " 81 "));
+
+    auto& t = Tip_Shear_Data;
+    t.Num_Tip_Shear_Points = MaxTipShearPoints + 1;
+    for (int i = 1; i <= MaxTipShearPoints; ++i) t.Tip_Shear_Displacement(i) = 0.01 * (i - 1);
+    r = Chapter(Write_Tip_Shear_Echo);
+    EXPECT_TRUE(has_row(r, "  52          0.510"));
+    EXPECT_FALSE(has_row(r, "  53 "));
+    EXPECT_EQ(Run_Status.i_Error_Code, 0);
+
+    auto& h = Pile_Head_Loading;
+    h.NumLoadCases = MaxLoadCases + 1;
+    for (int k = 1; k <= MaxCaseSlots; ++k) h.i_LoadType(k) = Head_Shear_Moment;
+    r = Chapter(Write_Pile_Head_Loading_Echo);
+    EXPECT_TRUE(has_row(r, " 100     1"));
+    EXPECT_FALSE(has_row(r, " 101 "));
+
+    Run_Options.ib_UseSoilMovementAll = True_Value;
+    for (int k = 0; k <= MaxLoadCases; ++k) Soil_Movement_Data.Num_Soil_Movement_Points(k) = MaxSoilMovementPoints + 1;
+    r = Chapter(Write_Soil_Movement_Echo);
+    EXPECT_TRUE(has_row(r, "Profile of soil movement with depth for load case 100 "));
+    EXPECT_FALSE(has_row(r, "Profile of soil movement with depth for load case 101 "));
+    EXPECT_TRUE(has_row(r, "100  "));
+    EXPECT_FALSE(has_row(r, "101  "));
+
+    auto& p = PY_Output_Depth_Data;
+    Pile_Geometry_Data.PileLength = 200.0;
+    p.Num_PY_Output_Depths = MaxPYOutputDepths + 1;
+    for (int k = 1; k <= MaxPYOutputDepths; ++k) p.PY_Output_Depths(k).Depth = k;
+    r = Chapter(Write_PY_Output_Depths_Echo);
+    EXPECT_EQ(p.Num_PY_Output_Depths, MaxPYOutputDepths);
+    EXPECT_TRUE(has_row(r, "100               100.000"));
+}
+
 }  // namespace
 }  // namespace torvi
