@@ -11,125 +11,19 @@
 #include "engine/model/records.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
+#include "report/echo/echo_controls.hpp"
 #include "report/echo/echo_header.hpp"
+#include "report/echo/echo_loading.hpp"
 #include "report/echo/echo_options.hpp"
 #include "report/echo/echo_pile_properties.hpp"
+#include "report/echo/echo_py_depths.hpp"
 
 namespace torvi {
 
 namespace {
 
 constexpr double Min_Cycles = 2.0;
-constexpr double Max_Cycles = 5000.0;
 constexpr int Min_Property_Points = 2;
-constexpr std::size_t Title_Line_Length = 256;
-
-void Write_Problem_Title() {
-    Write_Title("Problem Title");
-    for (int i = 1; i <= 5; ++i) Write_Line(Unit::Report, Fit_Text(Run_Text_Tables.Problem_Title(i), Title_Line_Length));
-    Write_Empty_Lines(Unit::Report, 2);
-}
-
-// Input error 28: a number of cycles outside 2 to 5000, or one that is no
-// finite number. The echo goes on after it.
-void Check_Cycle_Range() {
-    const double c = Analysis_Option_Values.NumberOfCycles;
-    if (std::isfinite(c) && c >= Min_Cycles && c <= Max_Cycles) return;
-    auto details = [&](Unit u) {
-        return std::vector<std::string>{
-            "Problem:  Cyclic loading type was specified and the number of cycles of loading",
-            "are outside the valid range of 2 to 5,000.",
-            "",
-            "Solution:  Either correct the number of cycles of loading to be within 2 to 5,000.",
-            "or specify static loading.",
-            Out_Line(Decimal_Of(u)).A("Number of cycles of loading = ").A(Format_Cycles(c, 0)).Str(),
-            "",
-            ""};
-    };
-    Raise_Error({.kind = Error_Kind::Input,
-                 .n = 28,
-                 .details = details(Unit::Report),
-                 .message_details = details(Unit::Messages)});
-}
-
-// Input error 50: the curve must start at zero displacement and its
-// displacements must increase strictly; only the first violation counts.
-void Check_Tip_Shear_Curve() {
-    const auto& t = Tip_Shear_Data;
-    int bad = 0;
-    if (t.Tip_Shear_Displacement(1) != 0.0) {
-        bad = 1;
-    } else {
-        for (int i = 2; i <= t.Num_Tip_Shear_Points && bad == 0; ++i)
-            if (t.Tip_Shear_Displacement(i - 1) >= t.Tip_Shear_Displacement(i)) bad = i;
-    }
-    if (bad == 0) return;
-    Raise_Error({.kind = Error_Kind::Input,
-                 .n = 50,
-                 .details = {"Problem:   The input data for shear resistance at the pile tip appears to be in ",
-                             "           error at point " + Format_I(bad, 0) + ".", "",
-                             "Solution:  Check that the first point is (0,0) and that the x-values sucessively ",
-                             "           increase in deflection and magnitude."},
-                 .blank_lines_before = 0});
-}
-
-// Input errors 29 and 30: every requested depth must lie between the ground
-// surface and the pile tip. The accepted depths are kept, and the print
-// switch stays on only when there is one.
-void Check_PY_Output_Depths() {
-    auto& p = PY_Output_Depth_Data;
-    const double ground = Pile_Property_Table.XGroundSurface;
-    const double tip = Pile_Geometry_Data.PileLength;
-    const int requested = p.Num_PY_Output_Depths;
-    p.i_PrintPYCurves = 0;
-    p.Num_PY_Output_Depths = 0;
-    for (int k = 1; k <= requested; ++k) {
-        const double x = p.PY_Output_Depths(k).Depth;
-        if (x >= ground && x >= 0.0 && x <= tip) {
-            p.Num_PY_Output_Depths += 1;
-            p.PY_Output_Depths(p.Num_PY_Output_Depths).Depth = x;
-            p.i_PrintPYCurves = 1;
-        } else if (x > tip) {
-            const std::string depth_unit = Trim_Right(Unit_Labels.Lbl_Depth);
-            auto details = [&](Unit u) {
-                return std::vector<std::string>{
-                    "",
-                    "Problem:  Printing of a p-y curve was specified below the pile tip.",
-                    "",
-                    "",
-                    "Solution:  Specify printing depths only for depths above the pile tip.",
-                    "",
-                    "",
-                    Out_Line(Decimal_Of(u))
-                        .A("Input Point ")
-                        .I(k, 0)
-                        .A(" at ")
-                        .F(x, 0, 2)
-                        .A(" " + depth_unit + " was not printed because it is below the pile tip.")
-                        .Str()};
-            };
-            Raise_Error({.kind = Error_Kind::Input,
-                         .n = 30,
-                         .details = details(Unit::Report),
-                         .blank_lines_before = 0,
-                         .message_details = details(Unit::Messages)});
-            return;
-        } else if (x < ground || x < 0.0) {
-            Raise_Error(
-                {.kind = Error_Kind::Input,
-                 .n = 29,
-                 .details = {"Problem:  A depth above the ground surface was specified for the printing ",
-                             "          of a p-y curve.", "",
-                             "Solution: Specify a depth between the ground surface and pile tip.", ""},
-                 .blank_lines_before = 0,
-                 .message_details = {"Problem:  A depth above the ground surface was specified for the printing",
-                                     "of a p-y curve.", "",
-                                     "Solution:  Specify a depth between the ground surface and pile tip.", ""}});
-            return;
-        }
-        // A depth that is no number is dropped without a message.
-    }
-}
 
 // Input error 21: with p-y modifiers, the first multiplier depth must not lie
 // above the ground surface.
@@ -268,14 +162,25 @@ void Write_Input_Echo() {
     Write_Line(Unit::Messages, "");
     Write_Report_Header();
     Write_Date_Time();
-    Write_Problem_Title();
+    Write_Problem_Title_Echo();
     Write_Program_Options();
     Write_Pile_Properties_Echo();
     const auto& o = Run_Options;
     if (o.i_Analysis_Type != Analysis_EI_Only) {
-        if (Is_True(o.ib_LoadingCyclic)) Check_Cycle_Range();
-        if (Is_True(o.ib_UseTipShear)) Check_Tip_Shear_Curve();
-        if (PY_Output_Depth_Data.i_PrintPYCurves == 1) Check_PY_Output_Depths();
+        if (Is_True(o.ib_ComputeKmatrix)) Write_Stiffness_Control_Echo();
+        if (Is_True(o.ib_ComputePushover)) Write_Pushover_Control_Echo();
+        if (Is_True(o.ib_ComputePileBuckling)) Write_Buckling_Control_Echo();
+        Write_Slope_And_Batter_Echo();
+        if (Is_True(o.ib_UsePYModifiers)) Write_PY_Modifiers_Echo();
+        Write_Soil_Movement_Echo();
+        Write_Loading_Type_Echo();
+        if (Is_True(o.ib_UseDistributedLoadingOne) && Distributed_Load_Profiles.NumDistLoadPoints(0) > 0)
+            Write_Distributed_Load_Echo_One();
+        if (Is_True(o.ib_UseDistributedLoadingAll)) Write_Distributed_Load_Echo_All();
+        // An LRFD run echoes its load groups in place of the pile-head loads.
+        if (!Is_True(o.ib_UseLRFD)) Write_Pile_Head_Loading_Echo();
+        if (Is_True(o.ib_UseTipShear)) Write_Tip_Shear_Echo();
+        if (PY_Output_Depth_Data.i_PrintPYCurves == 1) Write_PY_Output_Depths_Echo();
     }
     if (!Closing_Checks_Pass()) return;
     if (Error_Raised()) return;

@@ -211,7 +211,13 @@ TEST_F(Echo_Checks, NumberOfCyclesOutside2To5000) {
     Write_Input_Echo();
     EXPECT_EQ(Run_Status.i_Error_Code, 128);
     EXPECT_EQ(Messages(), std::string(Begun) + e28_head + "6000\n\n\n");
-    EXPECT_EQ(Report(), e28_head.substr(2) + "6000\n\n\n\n\nTorvi ended prematurely due to input error number INP00028\n");
+    // The block stands at the end of the cyclic loading chapter; the
+    // chapters after it follow the premature-end line.
+    const std::string e28_report =
+        e28_head.substr(2) + "6000\n\n\n\n\nTorvi ended prematurely due to input error number INP00028\n";
+    EXPECT_EQ(Report().substr(0, e28_report.size()), e28_report);
+    EXPECT_EQ(Report().find("Pile-head Loading and Pile-head Fixity Conditions"),
+              e28_report.size() + 1 + 81 + 16);
 
     // Below it: error 28, then the closing check writes error 22 and ends the echo.
     SetUp();

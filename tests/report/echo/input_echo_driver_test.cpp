@@ -218,5 +218,63 @@ TEST_F(Echo_Driver, ACountOfCyclesThatIsNoNumberIsRejected) {
     EXPECT_NE(Messages().find("Number of cycles of loading = Infinity\n"), std::string::npos);
 }
 
+// The chapters of the special analyses and the loading come in their order,
+// each only under its option.
+TEST_F(Echo_Driver, ControlAndLoadingChaptersComeInOrderUnderTheirOptions) {
+    auto& o = Run_Options;
+    o.ib_ComputeKmatrix = o.ib_ComputePushover = o.ib_ComputePileBuckling = True_Value;
+    o.ib_UsePYModifiers = o.ib_UseSoilMovementOne = o.ib_UseSoilMovementAll = True_Value;
+    o.ib_LoadingCyclic = True_Value;
+    Analysis_Option_Values.NumberOfCycles = 100.0;
+    o.ib_UseDistributedLoadingOne = o.ib_UseDistributedLoadingAll = True_Value;
+    Distributed_Load_Profiles.NumDistLoadPoints(0) = 2;
+    o.ib_UseTipShear = True_Value;
+    PY_Output_Depth_Data.i_PrintPYCurves = 1;
+    PY_Multiplier_Table.X_PY_Multiplier(1) = 2.0;
+    Pile_Head_Loading.NumLoadCases = 1;
+    Pile_Head_Loading.i_LoadType(1) = Head_Shear_Moment;
+    const std::vector<std::string> titles = {
+        "Program Options and Settings", "Control Data for Pile-head Stiffness Computations",
+        "Control Data for Pushover Analysis", "Control Data for Pile Buckling Analysis",
+        "Ground Slope and Pile Batter Angles", "p-y Modification Factors for Group Action",
+        "Lateral Soil Movements Applied to All Load Cases", "Lateral Soil Movements Applied to Individual Load Cases",
+        "Cyclic Loading Type", "Distributed Lateral Loading Used For All Load Cases",
+        "Distributed Lateral Loading for Individual Load Cases", "Pile-head Loading and Pile-head Fixity Conditions",
+        "Shear Resistance Curve at Pile Tip", "Specified Depths for Output of p-y Curves"};
+    Write_Input_Echo();
+    EXPECT_EQ(Run_Status.i_Error_Code, 0);
+    EXPECT_TRUE(Completed());
+    std::size_t last = 0;
+    for (const auto& t : titles) {
+        const std::size_t at = Report().find(t + "\n" + std::string(80, '-'), last);
+        ASSERT_NE(at, std::string::npos) << t;
+        last = at;
+    }
+
+    // Without the options: none of them, and static loading. An LRFD run has
+    // no pile-head loading chapter; a single distributed profile of no point
+    // has none either, while the per-case profiles are echoed whatever it has.
+    Again();
+    Run_Options.ib_UseLRFD = True_Value;
+    Run_Options.ib_UseDistributedLoadingOne = Run_Options.ib_UseDistributedLoadingAll = True_Value;
+    Write_Input_Echo();
+    const std::string r = Report();
+    for (const auto& t : titles) {
+        const bool expected = t == "Program Options and Settings" || t == "Ground Slope and Pile Batter Angles" ||
+                              t == "Distributed Lateral Loading for Individual Load Cases";
+        EXPECT_EQ(r.find(t) != std::string::npos, expected) << t;
+    }
+    EXPECT_NE(r.find("Static Loading Type"), std::string::npos);
+
+    // A section-only run echoes no control or loading chapter.
+    Again();
+    Run_Options.i_Analysis_Type = Analysis_EI_Only;
+    Run_Options.ib_ComputeKmatrix = True_Value;
+    Write_Input_Echo();
+    EXPECT_EQ(Report().find("Control Data"), std::string::npos);
+    EXPECT_EQ(Report().find("Ground Slope"), std::string::npos);
+    EXPECT_EQ(Report().find("Pile-head Loading"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace torvi

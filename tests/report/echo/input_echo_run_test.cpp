@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/lgo.hpp"
 #include "engine/model/records.hpp"
@@ -58,6 +59,70 @@ TEST_F(Echo_Run, SoilEndingAboveThePileTipEndsTheRun) {
               std::string::npos);
     EXPECT_NE(report.find("Torvi ended prematurely due to input error number INP00018\n"), std::string::npos);
     EXPECT_EQ(Read_File(Path("msg.txt")).find("Output of input data completed"), std::string::npos);
+}
+
+// Every chapter of the loading echoes the values as the input gives them; the
+// reader keeps US distributed-load depths in inches and SI soil movements in
+// metres, and the echo shows them so, with their labels.
+TEST_F(Echo_Run, LoadingChaptersEchoTheInputValues) {
+    const std::string options =
+        "UsePYModifiers YES\nUseTipShear YES\nUseDistributedLoading ONE\nUseSoilMovement ONE\nPrintPYCurves YES\n";
+    std::string input = Input_Head;
+    input.insert(input.find("END OPTIONS"), options);
+    input += Pile_Section + Sand_Layer("50") + "PILE BATTER AND SLOPE\n5\n2\nGROUPEFF\n2\n1 2 0.8 1\n2 40 0.6 1.25\n" +
+             "TIP SHEAR\n2\n1 0 0\n2 0.5 100\n" + "LOADING\n1\n1 1 1000 0 0 1\n3\n1 0 10\n2 10 5\n3 20 0\n" +
+             "SOIL MOVEMENTS\n2\n1 0 0.5\n2 10 0\n" + "DEPTHS OF PRINTED P-Y CURVES\n2\n1 5\n2 10\n" + "END\n";
+    Write_Standard_Run(input);
+    EXPECT_EQ(LGO(8008, 1), 0);
+    const std::string r = Read_File(Path("out.txt"));
+    auto b = [](std::size_t n) { return std::string(n, ' '); };
+    const std::string at56 = b(55) + "= ";
+    const std::vector<std::string> fragments = {
+        // 5 degrees = 0.0873 rad, 2 degrees = 0.0349 rad
+        "Ground Slope Angle" + b(37) + "=        5.000 degrees\n" + at56 + "       0.087 radians\n\n" +
+            "Pile Batter Angle" + b(38) + "=        2.000 degrees\n" + at56 + "       0.035 radians\n",
+        "-----     ----------     ----------     ----------\n"
+        "  1            2.000         0.8000         1.0000\n"
+        "  2           40.000         0.6000         1.2500\n",
+        "Profile of soil movement with depth defined using 2 points\n\n",
+        "  1          0.00000        0.50000\n  2         10.00000        0.00000\n",
+        "Static Loading Type",
+        "Distributed lateral load intensity defined using 3 points\n\n",
+        "  1               0.000              10.000\n"
+        "  2             120.000               5.000\n"
+        "  3             240.000               0.000\n",
+        "   1     1     V =  1000.000000 lbs   M =       0.0000 in-lbs         0.0000000          No\n",
+        "   1          0.000               0.000\n   2          0.500             100.000\n",
+        "  1                 5.000                      5.000\n  2                10.000                     10.000\n",
+    };
+    std::size_t last = 0;
+    for (const auto& f : fragments) {
+        const std::size_t at = r.find(f, last);
+        ASSERT_NE(at, std::string::npos) << f;
+        last = at;
+    }
+}
+
+TEST_F(Echo_Run, SIMovementsInMetresAndLoadDepthsAsGiven) {
+    const std::string input =
+        "TORVIP8\nTITLE\nSI echo\n\n\n\n\nOPTIONS\nUnits SI\nNumberPileIncrements\n120\nIterationsLimit\n100\n"
+        "MaxDeflectionLimit\n2.5\nConvergenceTolerance\n1E-5\nUseDistributedLoading ONE\nUseSoilMovement ONE\n"
+        "END OPTIONS\nSECTIONS\n1\n1\n4\n12\n0\n324\n9.5\n248000\n200000000\n"
+        "SOIL LAYERS\n1\n5 0 15\n10 34 25000\n10 34 25000\n"
+        "LOADING\n1\n1 1 50 0 200 1\n2\n1 0 1.5\n2 3 0\n"
+        "SOIL MOVEMENTS\n2\n1 0 25\n2 4 0\nEND\n";
+    Write_Standard_Run(input);
+    EXPECT_EQ(LGO(8008, 1), 0);
+    const std::string r = Read_File(Path("out.txt"));
+    // 25 mm of movement is 0.025 m; depths stay in metres.
+    EXPECT_NE(r.find(" No.           m              m  \n-----     ----------    -------------\n"
+                     "  1          0.00000        0.02500\n  2          4.00000        0.00000\n"),
+              std::string::npos);
+    EXPECT_NE(r.find(" No.               m                 kN/m\n-----          ----------          ----------\n"
+                     "  1               0.000               1.500\n  2               3.000               0.000\n"),
+              std::string::npos);
+    EXPECT_NE(r.find("   1     1     V =    50.000000 kN    M =       0.0000 m-kN       200.000000000          No\n"),
+              std::string::npos);
 }
 
 }  // namespace

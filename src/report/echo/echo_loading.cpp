@@ -1,0 +1,280 @@
+#include "report/echo/echo_loading.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/model/codes.hpp"
+#include "engine/model/records.hpp"
+#include "engine/output/registers.hpp"
+#include "engine/output/report_primitives.hpp"
+#include "engine/output/run_units.hpp"
+#include "report/echo/echo_options.hpp"
+
+namespace torvi {
+
+namespace {
+
+constexpr double Min_Cycles = 2.0;
+constexpr double Max_Cycles = 5000.0;
+// Per-case distributed loads of fewer points are echoed by their count alone.
+constexpr int Min_Tabled_Case_Load_Points = 3;
+
+void Line(const std::string& text) { Write_Line(Unit::Report, text); }
+void Line(const Out_Line& line) { Write_Line(Unit::Report, line); }
+Out_Line Row() { return Line_For(Unit::Report); }
+
+// The rows a record can hold of a count as stored.
+int Rows(int32_t n, int capacity) { return std::clamp(n, 0, capacity); }
+
+// The load cases that have a profile of their own.
+int Case_Profiles() { return Rows(Pile_Head_Loading.NumLoadCases, MaxLoadCases); }
+
+void Write_Soil_Movement_Table(int k) {
+    const auto& s = Soil_Movement_Data;
+    Line("Point       Depth X     Soil Movement");
+    Line(Row().A(" No.").T(16).A(Unit_Labels.Lbl_Depth).T(31).A(Unit_Labels.Lbl_Length));
+    Line("-----     ----------    -------------");
+    const int n = Rows(s.Num_Soil_Movement_Points(k), MaxSoilMovementPoints);
+    // One output statement repeats the row: no rows leave an empty line.
+    if (n == 0) Line("");
+    for (int i = 1; i <= n; ++i)
+        Line(Row().I(i, 3).X(2).F(s.X_Soil_Movement(i, k), 15, 5).F(s.Soil_Movement(i, k), 15, 5));
+}
+
+void Write_Distributed_Load_Table(int k) {
+    const auto& d = Distributed_Load_Profiles;
+    Line("Point           Depth X            Dist. Load");
+    Line(Row()
+             .A(" No.")
+             .T(20)
+             .A(Trim_Right(Unit_Labels.Lbl_Length))
+             .T(38)
+             .A(Trim_Right(Unit_Labels.Lbl_Line_Load)));
+    Line("-----          ----------          ----------");
+    const int n = Rows(d.NumDistLoadPoints(k), MaxDistLoadPoints);
+    if (n == 0) Line("");
+    for (int i = 1; i <= n; ++i) Line(Row().I(i, 3).F(d.XDistLoad(i, k), 20, 3).F(d.DistLoad(i, k), 20, 3));
+}
+
+// Input error 28: a count outside 2 to 5000, or one that is no finite number.
+void Check_Cycle_Range() {
+    const double c = Analysis_Option_Values.NumberOfCycles;
+    if (std::isfinite(c) && c >= Min_Cycles && c <= Max_Cycles) return;
+    auto details = [&](Unit u) {
+        return std::vector<std::string>{
+            "Problem:  Cyclic loading type was specified and the number of cycles of loading",
+            "are outside the valid range of 2 to 5,000.",
+            "",
+            "Solution:  Either correct the number of cycles of loading to be within 2 to 5,000.",
+            "or specify static loading.",
+            Out_Line(Decimal_Of(u)).A("Number of cycles of loading = ").A(Format_Cycles(c, 0)).Str(),
+            "",
+            ""};
+    };
+    Raise_Error({.kind = Error_Kind::Input,
+                 .n = Input_Error_Cycles,
+                 .details = details(Unit::Report),
+                 .message_details = details(Unit::Messages)});
+}
+
+struct Head_Values {
+    const char* symbol1;
+    std::string unit1;
+    const char* symbol2;
+    std::string unit2;
+    bool shear_given;  // the deflection-versus-length study applies
+};
+
+Head_Values Head_Values_Of(int32_t type) {
+    const auto& l = Unit_Labels;
+    const std::string length = Trim_Right(l.Lbl_Length);
+    const std::string force = Trim_Right(l.Lbl_Force);
+    const std::string moment = length + Trim_Right(l.Lbl_Dash) + force;
+    const std::string slope = length + Trim_Right(l.Lbl_Slash) + length;
+    switch (type) {
+    case Head_Shear_Moment: return {"V = ", force, "M = ", moment, true};
+    case Head_Shear_Slope: return {"V = ", force, "S = ", slope, true};
+    case Head_Shear_Rotational_Stiffness: return {"V = ", force, "R = ", moment, true};
+    case Head_Deflection_Moment: return {"y = ", length, "M = ", moment, false};
+    default: return {"y = ", length, "S = ", slope, false};
+    }
+}
+
+}  // namespace
+
+void Write_PY_Modifiers_Echo() {
+    const auto& m = PY_Multiplier_Table;
+    Write_Title("p-y Modification Factors for Group Action");
+    Line(Row()
+             .A("Distribution of p-y modifiers with depth defined using ")
+             .I(m.Num_PY_Multipliers, 0)
+             .A(" points"));
+    Line("");
+    Line("Point      Depth X         p-mult         y-mult");
+    Line(" No.          " + Trim_Right(Unit_Labels.Lbl_Depth));
+    Line("-----     ----------     ----------     ----------");
+    const int n = Rows(m.Num_PY_Multipliers, MaxPYModifierPoints);
+    if (n == 0) Line("");
+    for (int i = 1; i <= n; ++i)
+        Line(Row().I(i, 3).F(m.X_PY_Multiplier(i), 17, 3).F(m.PMult_Table(i), 15, 4).F(m.YMult_Table(i), 15, 4));
+    Write_Empty_Lines(Unit::Report, 3);
+}
+
+void Write_Soil_Movement_Echo() {
+    const auto& s = Soil_Movement_Data;
+    if (Is_True(Run_Options.ib_UseSoilMovementOne)) {
+        Write_Title("Lateral Soil Movements Applied to All Load Cases");
+        Line(Row()
+                 .A("Profile of soil movement with depth defined using ")
+                 .I(s.Num_Soil_Movement_Points(0), 0)
+                 .A(" points"));
+        Line("");
+        Write_Soil_Movement_Table(0);
+        Write_Empty_Lines(Unit::Report, 3);
+    }
+    if (Is_True(Run_Options.ib_UseSoilMovementAll)) {
+        Write_Title("Lateral Soil Movements Applied to Individual Load Cases");
+        for (int k = 1; k <= Case_Profiles(); ++k) {
+            Line(Row()
+                     .A("Profile of soil movement with depth for load case ")
+                     .I(k, 0)
+                     .A(" defined using ")
+                     .I(s.Num_Soil_Movement_Points(k), 0)
+                     .A(" points"));
+            Line("");
+            Write_Soil_Movement_Table(k);
+            Line("");
+        }
+        Line("");
+    }
+}
+
+void Write_Loading_Type_Echo() {
+    if (Is_True(Run_Options.ib_LoadingCyclic)) {
+        Write_Title("Cyclic Loading Type");
+        Line("Cyclic loading criteria were used for computation of p-y curves for all analyses.");
+        Line("");
+        Line("Number of cycles of loading = " + Format_Cycles(Analysis_Option_Values.NumberOfCycles, 0));
+        Line("");
+        Check_Cycle_Range();
+    } else if (Run_Options.ib_LoadingCyclic == 0) {
+        Write_Title("Static Loading Type");
+        Line("Static loading criteria were used when computing p-y curves for all analyses.");
+        Write_Empty_Lines(Unit::Report, 2);
+    }
+}
+
+void Write_Distributed_Load_Echo_One() {
+    Write_Title("Distributed Lateral Loading Used For All Load Cases");
+    Line(Row()
+             .A("Distributed lateral load intensity defined using ")
+             .I(Distributed_Load_Profiles.NumDistLoadPoints(0), 0)
+             .A(" points"));
+    Line("");
+    Write_Distributed_Load_Table(0);
+    Write_Empty_Lines(Unit::Report, 3);
+}
+
+void Write_Distributed_Load_Echo_All() {
+    Write_Title("Distributed Lateral Loading for Individual Load Cases");
+    for (int k = 1; k <= Case_Profiles(); ++k) {
+        const int32_t n = Distributed_Load_Profiles.NumDistLoadPoints(k);
+        Line(Row()
+                 .A("Distributed lateral load intensity for Load Case ")
+                 .I(k, 0)
+                 .A(" defined using ")
+                 .I(n, 0)
+                 .A(" points"));
+        Line("");
+        if (n >= Min_Tabled_Case_Load_Points) {
+            Write_Distributed_Load_Table(k);
+            Write_Empty_Lines(Unit::Report, 2);
+        }
+    }
+    Write_Empty_Lines(Unit::Report, 2);
+}
+
+void Write_Pile_Head_Loading_Echo() {
+    const auto& h = Pile_Head_Loading;
+    const bool wide = !Is_True(Run_Options.ib_PrintNarrowReport);
+    const int32_t units = Run_Options.IUNITS;
+    Write_Title("Pile-head Loading and Pile-head Fixity Conditions");
+    Line(Row().A("Number of loads specified = ").I(h.NumLoadCases, 0));
+    Line("");
+    if (wide) {
+        Line("Load    Load         Condition               Condition            Axial Thrust      Compute Top y ");
+        if (units == Units_US)
+            Line(" No.    Type             1                       2                 Force, lbs      vs. Pile Length");
+        if (units == Units_SI)
+            Line(" No.    Type             1                       2                 Force, kN       vs. Pile Length");
+        Line("-----   ----   --------------------   -----------------------   ----------------   ---------------");
+    } else {
+        Line("Load    Load         Condition               Condition            Axial Thrust  ");
+        if (units == Units_US)
+            Line(" No.    Type             1                       2                 Force, lbs   ");
+        if (units == Units_SI)
+            Line(" No.    Type             1                       2                 Force, kN    ");
+        Line("-----   ----   --------------------   -----------------------   ----------------");
+    }
+    const int n = Rows(h.NumLoadCases, MaxLoadCases);
+    for (int k = 1; k <= n; ++k) {
+        const int32_t t = h.i_LoadType(k);
+        if (!Is_Pile_Head_Condition(t)) continue;
+        const Head_Values v = Head_Values_Of(t);
+        Out_Line row = Row();
+        row.I(k, 4).X(5).I(t, 1).X(5).A(v.symbol1);
+        row.A(Format_Real_Value(h.PileHeadLoad1(k), 12, Decimal_Of(Unit::Report)))
+            .A(Fit_Text(" " + v.unit1, 7))
+            .A(v.symbol2);
+        row.A(Format_Real_Value(h.PileHeadLoad2(k), 12, Decimal_Of(Unit::Report))).A(Fit_Text(" " + v.unit2, 10));
+        row.A(Format_Real_Value(h.AxialLoad(k), 15, Decimal_Of(Unit::Report)));
+        if (wide) row.X(9).A(!v.shear_given ? " N.A." : Is_True(h.b_TopYvsLength(k)) ? " Yes" : " No");
+        Line(row);
+    }
+    Line("");
+    Line("V = shear force applied normal to pile axis");
+    Line("M = bending moment applied to pile head");
+    Line("y = lateral deflection normal to pile axis");
+    Line("S = pile slope relative to original pile batter angle");
+    Line("R = rotational stiffness applied to pile head");
+    Line("Values of top y vs. pile lengths can be computed only for load types with");
+    Line("specified shear loading (Load Types 1, 2, and 3).");
+    Line("Thrust force is assumed to be acting axially for all pile batter angles.");
+    Write_Empty_Lines(Unit::Report, 2);
+}
+
+void Write_Tip_Shear_Echo() {
+    const auto& t = Tip_Shear_Data;
+    Write_Title("Shear Resistance Curve at Pile Tip");
+    Line("Point     Displacement     Tip Shear Force");
+    Line(Row().A(" No.").T(16).A(Trim_Right(Unit_Labels.Lbl_Length)).T(36).A(Trim_Right(Unit_Labels.Lbl_Force)));
+    Line("-----     ------------     ---------------");
+    const int n = Rows(t.Num_Tip_Shear_Points, MaxTipShearPoints);
+    if (n == 0) Line("");
+    for (int i = 1; i <= n; ++i)
+        Line(Row().I(i, 4).X(5).F(t.Tip_Shear_Displacement(i), 10, 3).X(10).F(t.Tip_Shear_Force(i), 10, 3));
+    // Only the first violation counts; the forces are not examined.
+    int bad = 0;
+    if (t.Tip_Shear_Displacement(1) != 0.0) {
+        bad = 1;
+    } else {
+        for (int i = 2; i <= n && bad == 0; ++i)
+            if (t.Tip_Shear_Displacement(i - 1) >= t.Tip_Shear_Displacement(i)) bad = i;
+    }
+    if (bad != 0) {
+        Raise_Error({.kind = Error_Kind::Input,
+                     .n = 50,
+                     .details = {"Problem:   The input data for shear resistance at the pile tip appears to be in ",
+                                 "           error at point " + Format_I(bad, 0) + ".", "",
+                                 "Solution:  Check that the first point is (0,0) and that the x-values sucessively ",
+                                 "           increase in deflection and magnitude."},
+                     .blank_lines_before = 0});
+        return;
+    }
+    Write_Empty_Lines(Unit::Report, 3);
+}
+
+}  // namespace torvi
