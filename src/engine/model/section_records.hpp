@@ -145,10 +145,10 @@ struct Section_Curve_Data_Record {
     int32_t i_ThrustRow{};
     Logical b_Cracked{}, b_Yielded{}, b_TensionCracked{}, b_StopCurve{};
     double LoadingAngle{};  // degrees
-    // Depth of the neutral axis below the compression edge: the trial of the
-    // search in hand (the concrete laws' crack pre-check reads it) and the last
-    // depth found, the start of the next search.
+    // Depth of the neutral axis that the iteration is trying; the concrete
+    // crack check reads it while the slices are strained for each step.
     double TrialNeutralAxis{};
+    // The last depth found: the start of the next search.
     double NeutralAxisDepth{};
 };
 inline Section_Curve_Data_Record Section_Curve_Data;
