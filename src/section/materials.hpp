@@ -20,4 +20,8 @@ void Compute_Casing_Stresses();
 // CoreSliceStress over CoreTopSlice..CoreBottomSlice, for a core with a wall.
 void Compute_Core_Steel_Stresses();
 
+// PointCurvature(i_curve, i_ThrustRow) of Section_Curve_Data; 0 when either
+// index lies outside the record.
+double fn_Current_Curvature();
+
 }  // namespace torvi
