@@ -42,3 +42,29 @@ double fn_EI_at_Node(int32_t i, int32_t s, int32_t t) {
 }
 
 }  // namespace torvi
+
+namespace torvi {
+
+void fn_Interpolate_Table150(int32_t t, double x, double& y, const Table150& X, const Table150& Y, int32_t n) {
+    y = 0.0;
+    if (t < 1 || t > MaxAxialThrusts || n < 1) return;
+    n = std::min(n, MaxMCPoints);
+    // A single point has no segment: its own value, never a cleared entry.
+    if (n == 1) {
+        y = Y(1, t);
+        return;
+    }
+    int k = 1;
+    if (x > X(2, t)) {
+        k = 2;
+        while (k < n - 1 && x > X(k + 1, t)) ++k;
+    }
+    if (k + 1 == n) {
+        y = Y(n, t);
+        return;
+    }
+    const double dx = X(k + 1, t) - X(k, t);
+    y = dx == 0.0 ? Y(k, t) : Y(k, t) + (x - X(k, t)) * (Y(k + 1, t) - Y(k, t)) / dx;
+}
+
+}  // namespace torvi

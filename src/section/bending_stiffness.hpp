@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/model/fixed_array.hpp"
+#include "engine/model/maxima.hpp"
+
 namespace torvi {
 
 // Secant bending stiffness of node i on the moment-curvature curve of pile
@@ -9,6 +12,14 @@ namespace torvi {
 // initial stiffness in EIInitialNode(i). MNode(i) is expected in the
 // tables' moment unit (kip-in in US customary runs).
 double fn_EI_at_Node(int32_t i, int32_t s, int32_t t);
+
+// One working table of the section analysis: point p of thrust row t.
+using Table150 = Array2<double, MaxMCPoints, MaxAxialThrusts>;
+
+// y at x on the first n points of row t of the tables X (abscissae) and Y,
+// linear within a segment; anywhere in the last segment or beyond, the
+// last value Y(n). With fewer than two points: Y(1), or 0 without points.
+void fn_Interpolate_Table150(int32_t t, double x, double& y, const Table150& X, const Table150& Y, int32_t n);
 
 // Curvature |y''| of node i from the deflections (zero at the tip node).
 double Curvature_At_Node(int32_t i);
