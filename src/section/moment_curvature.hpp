@@ -22,10 +22,10 @@ void Compute_Moment_Curvature(int32_t i_MC_Mode);
 double fn_Initial_Curvature_Increment(double section_diameter, int32_t section_units);
 
 // The points of thrust row t of the section set up for its thrust
-// (Initialize_EI_Vars done): Section_Curve_Data rows, NumRowPoints(t),
-// RowNomMoment(t) and RowCapacityStrain(t). pipe_limit_strain is the strain
-// that ends a steel pipe's curve. No report output. False when the neutral
-// axis was not found (the run error is then set).
+// (Initialize_EI_Vars done): the row of Section_Curve_Data and
+// NumRowPoints(t). pipe_limit_strain is the strain that ends a steel pipe's
+// curve. No output. False when the neutral axis was not found (the run error
+// is then set).
 bool Compute_MC_Row(int32_t t, double D0, double pipe_limit_strain);
 
 // RowNomMoment(t) and RowCapacityStrain(t) from the points of row t; true
