@@ -41,29 +41,29 @@ double Stress_Moment(const Per_Slice& stress, const Per_Slice& area) {
     return sum;
 }
 
-enum class Part { Concrete, Bars, Casing, Core_Wall, Core_Concrete };
+enum class Component { Concrete, Bars, Casing, Core_Wall, Core_Concrete };
 
 // Stresses and force of one component; returns its force.
-double Component_Force(Part p) {
+double Component_Force(Component p) {
     auto& f = Section_Force_Data;
     switch (p) {
-        case Part::Concrete:
+        case Component::Concrete:
             Compute_Concrete_Stresses();
             Compute_Concrete_Force();
             return f.ConcreteForce;
-        case Part::Bars:
+        case Component::Bars:
             Compute_Rebar_Stresses();
             Compute_Rebar_Force();
             return f.RebarForce;
-        case Part::Casing:
+        case Component::Casing:
             Compute_Casing_Stresses();
             Compute_Casing_Force();
             return f.CasingForce;
-        case Part::Core_Wall:
+        case Component::Core_Wall:
             Compute_Core_Steel_Stresses();
             Compute_Core_Force();
             return f.CoreForce;
-        case Part::Core_Concrete:
+        case Component::Core_Concrete:
             Compute_Core_Concrete_Stresses();
             Compute_Concrete_Force_Inside_Core();
             return f.InsideCoreForce;
@@ -82,16 +82,16 @@ void Compute_Axial_Thrust_Force(double depth) {
     Compute_Slice_Strains(fn_Current_Curvature(), depth);
     // The outer concrete always comes before the concrete in a core, whose
     // crack state it continues.
-    using enum Part;
-    static constexpr Part Plain[] = {Concrete, Bars};
-    static constexpr Part With_Core[] = {Concrete, Bars, Core_Wall};
-    static constexpr Part With_Insert[] = {Concrete, Bars, Core_Wall, Core_Concrete};
-    static constexpr Part With_Casing[] = {Concrete, Casing, Bars};
-    static constexpr Part With_Casing_And_Core[] = {Concrete, Casing, Bars, Core_Wall, Core_Concrete};
-    static constexpr Part Pipe[] = {Casing};
+    using enum Component;
+    static constexpr Component Plain[] = {Concrete, Bars};
+    static constexpr Component With_Core[] = {Concrete, Bars, Core_Wall};
+    static constexpr Component With_Insert[] = {Concrete, Bars, Core_Wall, Core_Concrete};
+    static constexpr Component With_Casing[] = {Concrete, Casing, Bars};
+    static constexpr Component With_Casing_And_Core[] = {Concrete, Casing, Bars, Core_Wall, Core_Concrete};
+    static constexpr Component Pipe[] = {Casing};
     auto sum = [](const auto& parts) {
         double total = 0.0;
-        for (Part p : parts) total += Component_Force(p);
+        for (Component p : parts) total += Component_Force(p);
         Section_Force_Data.TotalAxialForce = total;
     };
     switch (Section_Code_Constants.i_Section_Kind) {
