@@ -23,7 +23,8 @@ double fn_EI_at_Node(int32_t i, int32_t s, int32_t t) {
     // Without a curve for the node there is nothing to look up: a row never
     // computed holds only cleared entries, and a stiffness of zero from them
     // would leave the pile without bending stiffness.
-    if (i < 1 || i > MaxNodes || s < 1 || s > MaxSections || t < 1 || t > MaxAxialThrusts) return nd.EINode(i);
+    if (i < 1 || i > MaxNodes) return 0.0;
+    if (s < 1 || s > MaxSections || t < 1 || t > MaxAxialThrusts) return nd.EINode(i);
     const int np = std::min(mc.NumCurvPnts(s, t), MaxMCPoints);
     if (np < 1) return nd.EINode(i);
     const double scale = Run_Options.IUNITS == Units_US ? Lb_Per_Kip : 1.0;
@@ -46,10 +47,6 @@ double fn_EI_at_Node(int32_t i, int32_t s, int32_t t) {
     const double m = m0 == m1 ? m0 : c1 == c0 ? m1 : m0 + (m1 - m0) * (phi - c0) / (c1 - c0);
     return m / phi * scale;
 }
-
-}  // namespace torvi
-
-namespace torvi {
 
 void fn_Interpolate_Table150(int32_t t, double x, double& y, const Table150& X, const Table150& Y, int32_t n) {
     y = 0.0;

@@ -66,7 +66,8 @@ TEST_F(Elastic_Sections, ElasticPlotRecords) {
     Compute_Elastic_Section_Curves(1);
     const std::string plot = Plot();
     EXPECT_EQ(plot.find("    2" + std::string(99, ' ') + "Line 3e : Number of axial thrusts for elastic section\n"), 0u);
-    EXPECT_NE(plot.find("  150" + std::string(10, ' ') + "  1.0000000E+02  3.0000000E+08" + std::string(59, ' ') +
+    const std::string row_values = "  150" + std::string(10, ' ') + "  1.0000000E+02  3.0000000E+08";
+    EXPECT_NE(plot.find(row_values + std::string(59, ' ') +
                         "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kN) , Nom. Moment Cap. (kN-m) for "
                         "linear EI pile at top of section\n"),
               std::string::npos);
