@@ -114,6 +114,9 @@ void Write_Title_Line(const MC_Columns& c, const char* Column_Texts::*text) {
     Write_Blank_Line();
 }
 
+// A message never set is a blank: a NUL would end the report line.
+char Message_Char(char c) { return c == '\0' ? ' ' : c; }
+
 bool Full_Report(int32_t mode) { return mode == 1 && !Is_True(Run_Options.ib_PrintSummaryOnly); }
 
 // Caption, "= " from column 56 and the value in 12 columns; the unit, when
@@ -213,7 +216,8 @@ void Write_MC_Table_Rows(int32_t t) {
             if (code == 0) continue;
             if (code == Run_Message_Column) {
                 Unit_Stream(Unit::Report).Put(
-                    std::string{d.RunMsgCracking(p, t), d.RunMsgYield(p, t), d.RunMsgTension(p, t)});
+                    std::string{Message_Char(d.RunMsgCracking(p, t)), Message_Char(d.RunMsgYield(p, t)),
+                                Message_Char(d.RunMsgTension(p, t))});
                 continue;
             }
             Write_Real_Value(Row_Value(code, p, t), c.width);

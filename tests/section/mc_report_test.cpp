@@ -44,8 +44,9 @@ TEST_F(MC_Report, HeadingAndRowsOfABarReinforcedShaft) {
     Use_Section(Kind_Round_Shaft, Steel_Rebar);
     Section_Thrust_Data.SectionThrust(2) = 50.0;
     Section_Curve_Data.i_ThrustRow = 2;
-    Section_Curve_Data.NumRowPoints(2) = 1;
+    Section_Curve_Data.NumRowPoints(2) = 2;
     Set_Point(1, 2, {1.25e-6, 500.0, 4.0e8, 12.5, 0.0005, -0.0012, 2.5, -30.0, 0.0, 0.0}, "CY ");
+    // Point 2 as cleared records leave it: zeros and no message characters.
     Write_MC_Table_Heading(1);
     Write_MC_Table_Rows(2);
     auto c = [](const std::string& t) { return Cell(t, 13, 1); };
@@ -64,6 +65,11 @@ TEST_F(MC_Report, HeadingAndRowsOfABarReinforcedShaft) {
                   rule,
                   "   0.00000125   500.0000000    400000000.    12.5000000     0.0005000    -0.0012000 "
                   "    2.5000000   -30.0000000 CY ",
+                  [] {
+                      std::string r;
+                      for (int k = 0; k < 8; ++k) r += "      0.00000 ";
+                      return r + "   ";
+                  }(),
               }));
 }
 
