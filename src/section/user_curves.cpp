@@ -28,11 +28,10 @@ bool Same_Thrust(double a, double b) {
 
 std::string I0(int32_t v) { return std::to_string(v); }
 
-void Refuse(int32_t s, const std::string& problem, const std::vector<std::string>& more = {}) {
-    std::vector<std::string> lines = {"Pile section " + I0(s) + " (input bending curves): " + problem};
-    lines.insert(lines.end(), more.begin(), more.end());
-    lines.emplace_back("");
-    Raise_Input_Error(Input_Error_Bad_Value, lines);
+// Problem and solution lines of an input error about the curves of section s.
+void Refuse(int32_t s, const std::string& problem, const std::string& solution) {
+    Raise_Input_Error(Input_Error_Bad_Value, {"Problem:  The input bending curves of pile section " + I0(s) + ": " + problem,
+                                              "Solution: " + solution, ""});
 }
 
 // The curve thrusts in table units; false, with the run ended, when they
@@ -40,16 +39,17 @@ void Refuse(int32_t s, const std::string& problem, const std::vector<std::string
 bool Check_Curve_Thrusts(int32_t s, const Pile_Section_Data_Record& sec, double scale) {
     const int32_t n = sec.Num_User_Curves;
     if (n < 1) {
-        Refuse(s, "the section has no curves.");
+        Refuse(s, "there are none.", "Give at least one curve of moment and bending stiffness.");
         return false;
     }
     if (n > MaxAxialThrusts) {
-        Refuse(s, "more than " + I0(MaxAxialThrusts) + " curves.");
+        Refuse(s, "more than " + I0(MaxAxialThrusts) + " curves.", "Give at most " + I0(MaxAxialThrusts) + " curves.");
         return false;
     }
     for (int32_t j = 2; j <= n; ++j)
         if (!(sec.User_Thrust(j) / scale > sec.User_Thrust(j - 1) / scale)) {
-            Refuse(s, "the axial thrusts of the curves must increase from curve to curve.");
+            Refuse(s, "the axial thrust of curve " + I0(j) + " is not above that of curve " + I0(j - 1) + ".",
+                   "Give the curves in order of increasing axial thrust.");
             return false;
         }
     // The rows of the sections above this one are indexed by the thrust list
@@ -62,9 +62,8 @@ bool Check_Curve_Thrusts(int32_t s, const Pile_Section_Data_Record& sec, double 
     bool same = th.NumSectionThrusts == n;
     for (int32_t j = 1; same && j <= n; ++j) same = Same_Thrust(th.SectionThrust(j), sec.User_Thrust(j) / scale);
     if (!same)
-        Refuse(s, "the axial thrusts of the curves differ from the thrusts at which the sections above",
-               {"it were analysed. Give the curves at the thrusts of the other sections, or put this",
-                "section first."});
+        Refuse(s, "their axial thrusts differ from those of the sections above.",
+               "Give the curves at the thrusts of the other sections, or make this section the first.");
     return same;
 }
 
@@ -164,10 +163,12 @@ void Compute_User_Section_Curves() {
         switch (Tabulate_User_Curve(sec, j, us, tables[static_cast<std::size_t>(j - 1)])) {
             case User_Curve_Status::Ok: break;
             case User_Curve_Status::No_Segment:
-                Refuse(s, "curve " + I0(j) + " has no point at a moment other than zero.");
+                Refuse(s, "curve " + I0(j) + " has no point at a moment other than zero.",
+                       "Give the curve from zero moment up to at least one point above it.");
                 return;
             case User_Curve_Status::Too_Many_Points:
-                Refuse(s, "curve " + I0(j) + " has more than " + I0(MaxMCPoints) + " points.");
+                Refuse(s, "curve " + I0(j) + " has more than " + I0(MaxMCPoints) + " points.",
+                       "Give at most " + I0(MaxMCPoints) + " points per curve.");
                 return;
         }
     }

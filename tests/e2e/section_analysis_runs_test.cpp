@@ -61,5 +61,47 @@ TEST_F(Section_Analysis_Runs, CrackedShaftDeflectsMoreThanWithItsGrossStiffness)
     EXPECT_NE(Read_File(Path("out.txt")).find("This analysis ended normally"), std::string::npos);
 }
 
+
+// The drilled shaft example with its SECTIONS replaced by the given ones and
+// the pile analysed with nonlinear bending stiffness.
+std::string With_Sections(const std::string& sections) {
+    std::string text = Example("drilled_shaft_us.txt");
+    const std::size_t a = text.find("SECTIONS\n"), b = text.find("SOIL LAYERS\n");
+    if (a == std::string::npos || b == std::string::npos) {
+        ADD_FAILURE() << "the bundled drilled shaft example cannot be read";
+        return {};
+    }
+    text.replace(a, b - a, sections);
+    text.insert(text.find("END OPTIONS\n"), "ComputeEIOnly NO\n");
+    return text;
+}
+
+// Section n of type 13, 25 ft long, 36 in wide, with one moment-EI curve
+// (lb-in, lb-in^2) at the given thrust (lbs).
+std::string Type_13_Section(int n, const char* thrust) {
+    return std::to_string(n) + "\n13\n25\n0\n36\n1\n" + thrust +
+           "\n4\n0\n3E11\n3E6\n3E11\n6E6\n1E11\n1.2E7\n5E10\n";
+}
+
+TEST_F(Section_Analysis_Runs, InputBendingCurvesShareTheThrustsOfTheOtherSections) {
+    // Alone, the curve's thrust becomes the run's thrust level.
+    Write_Standard_Run(With_Sections("SECTIONS\n2\n" + Type_13_Section(1, "300000") +
+                                     Type_13_Section(2, "300000")));
+    EXPECT_EQ(LGO(8008, 1), 0);
+    EXPECT_DOUBLE_EQ(Moment_Curvature_Tables.AxialThrustLoad(1), 300.0);
+    EXPECT_EQ(Moment_Curvature_Tables.NumCurvPnts(2, 1), 3 * 48 + 1);
+
+    // Below a drilled shaft analysed at 200 kips, a curve at 300 kips would
+    // leave the shaft's rows under the wrong thrust.
+    const std::string example = Example("drilled_shaft_us.txt");
+    const std::size_t a = example.find("SECTIONS\n1\n") + 11, b = example.find("SOIL LAYERS\n");
+    std::string shaft_lines = example.substr(a, b - a);
+    shaft_lines.replace(shaft_lines.find("\n50\n"), 4, "\n25\n");  // its length
+    Write_Standard_Run(With_Sections("SECTIONS\n2\n" + shaft_lines + Type_13_Section(2, "300000")));
+    EXPECT_EQ(LGO(8008, 1), 140);
+    EXPECT_NE(Read_File(Path("out.txt")).find("their axial thrusts differ from those of the sections above"),
+              std::string::npos);
+}
+
 }  // namespace
 }  // namespace torvi

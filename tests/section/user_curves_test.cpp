@@ -149,7 +149,7 @@ TEST_F(User_Bending_Curves, ThrustsMustMatchTheRowsOfTheSectionsAbove) {
     Type_13(2, 100000.0, 300000.0);
     Compute_User_Section_Curves();
     EXPECT_EQ(Run_Status.i_Error_Code, Input_Error_Base + Input_Error_Bad_Value);
-    EXPECT_TRUE(Report_Has("differ from the thrusts at which the sections above"));
+    EXPECT_TRUE(Report_Has("their axial thrusts differ from those of the sections above"));
     EXPECT_DOUBLE_EQ(Moment_Curvature_Tables.AxialThrustLoad(2), 200.0);  // the shared list stands
 }
 
