@@ -258,6 +258,44 @@ TEST_F(Moment_Curvature, EveryPointBalancesTheThrust) {
     }
 }
 
+// A prestressed pile: every point balances its thrust with the strands'
+// prestrain acting, the top strain carries the concrete prestrain once, and
+// the curve ends at the crushing limit or with a neutral axis near the top
+// ("Z").
+TEST_F(Moment_Curvature, PrestressedPileCurve) {
+    const double b = 14.0;
+    Kind(Kind_Square_Pile, Steel_Model_Of_Strand_Type(1));
+    Concrete(6.0);
+    Section_Material_Data.SteelModulus = 28500.0;
+    Section_Material_Data.SteelStrength = 270.0;
+    Pile_Section_Data(1).i_Section_Type = Section_Square_Prestressed;
+    Section_Outline_Data.StationDepth(1) = Section_Outline_Data.StationWidth(1) = b;
+    Pile_Section_Data(1).Section_Diameter = b;
+    for (double x : {-5.0, 0.0, 5.0})
+        for (double y : {-5.0, 5.0}) Add_Bar(x, y, 0.153);
+    Prestress_Data.PrestressForce = 6 * 0.153 * 0.7 * 270.0 * Lb_Per_Kip;
+    Prestress_Data.PrestressLossFraction = 0.2;
+    Capacities(800.0, -250.0);
+    Run_Row(50.0);
+    ASSERT_FALSE(Error_Raised());
+    const auto& c = Section_Curve_Data;
+    const double prestrain = Prestress_Data.ConcretePrestrain;
+    ASSERT_GT(prestrain, 0.0);
+    const int32_t n = c.NumRowPoints(1);
+    ASSERT_GT(n, 5);
+    for (int32_t p = 1; p <= n; ++p) {
+        Section_Curve_Data.i_curve = p;
+        Section_Curve_Data.TrialNeutralAxis = c.PointNeutralAxis(p, 1);
+        Compute_Axial_Thrust_Force(c.PointNeutralAxis(p, 1));
+        EXPECT_NEAR(Section_Force_Data.TotalAxialForce, 50.0, 1e-3) << "point " << p;
+        EXPECT_DOUBLE_EQ(c.PointTopStrain(p, 1), c.PointCurvature(p, 1) * c.PointNeutralAxis(p, 1) + prestrain);
+    }
+    const bool crushed = c.PointTopStrain(n, 1) >= 0.0038;
+    const bool shallow = c.PointNeutralAxis(n, 1) < 0.1 * b;
+    EXPECT_TRUE(crushed || shallow || c.PointMoment(n, 1) <= 0.0);
+    EXPECT_EQ(c.RunMsgYield(n, 1) == 'Z', shallow);
+}
+
 // The rule for a row's nominal moment, on points set by hand: points beyond
 // the row's count hold another row's values and must not be read.
 TEST_F(Moment_Curvature, RowCapacityFromThePoints) {
