@@ -19,6 +19,8 @@
 #include "engine/fd_solution.hpp"
 #include "engine/lgo.hpp"
 #include "engine/load_case_loop.hpp"
+#include "engine/model/codes.hpp"
+#include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
 #include "engine/node_grid.hpp"
 #include "engine/output/run_units.hpp"

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "section/section_forces.hpp"
 #include "section/section_setup.hpp"
 #include "section_fixture.hpp"
+#include "test_support.hpp"
 
 namespace torvi {
 namespace {
@@ -255,6 +258,44 @@ TEST_F(Moment_Curvature, EveryPointBalancesTheThrust) {
     }
 }
 
+// A prestressed pile: every point balances its thrust with the strands'
+// prestrain acting, the top strain carries the concrete prestrain once, and
+// the curve ends at the crushing limit or with a neutral axis near the top
+// ("Z").
+TEST_F(Moment_Curvature, PrestressedPileCurve) {
+    const double b = 14.0;
+    Kind(Kind_Square_Pile, Steel_Model_Of_Strand_Type(1));
+    Concrete(6.0);
+    Section_Material_Data.SteelModulus = 28500.0;
+    Section_Material_Data.SteelStrength = 270.0;
+    Pile_Section_Data(1).i_Section_Type = Section_Square_Prestressed;
+    Section_Outline_Data.StationDepth(1) = Section_Outline_Data.StationWidth(1) = b;
+    Pile_Section_Data(1).Section_Diameter = b;
+    for (double x : {-5.0, 0.0, 5.0})
+        for (double y : {-5.0, 5.0}) Add_Bar(x, y, 0.153);
+    Prestress_Data.PrestressForce = 6 * 0.153 * 0.7 * 270.0 * Lb_Per_Kip;
+    Prestress_Data.PrestressLossFraction = 0.2;
+    Capacities(800.0, -250.0);
+    Run_Row(50.0);
+    ASSERT_FALSE(Error_Raised());
+    const auto& c = Section_Curve_Data;
+    const double prestrain = Prestress_Data.ConcretePrestrain;
+    ASSERT_GT(prestrain, 0.0);
+    const int32_t n = c.NumRowPoints(1);
+    ASSERT_GT(n, 5);
+    for (int32_t p = 1; p <= n; ++p) {
+        Section_Curve_Data.i_curve = p;
+        Section_Curve_Data.TrialNeutralAxis = c.PointNeutralAxis(p, 1);
+        Compute_Axial_Thrust_Force(c.PointNeutralAxis(p, 1));
+        EXPECT_NEAR(Section_Force_Data.TotalAxialForce, 50.0, 1e-3) << "point " << p;
+        EXPECT_DOUBLE_EQ(c.PointTopStrain(p, 1), c.PointCurvature(p, 1) * c.PointNeutralAxis(p, 1) + prestrain);
+    }
+    const bool crushed = c.PointTopStrain(n, 1) >= 0.0038;
+    const bool shallow = c.PointNeutralAxis(n, 1) < 0.1 * b;
+    EXPECT_TRUE(crushed || shallow || c.PointMoment(n, 1) <= 0.0);
+    EXPECT_EQ(c.RunMsgYield(n, 1) == 'Z', shallow);
+}
+
 // The rule for a row's nominal moment, on points set by hand: points beyond
 // the row's count hold another row's values and must not be read.
 TEST_F(Moment_Curvature, RowCapacityFromThePoints) {
@@ -329,6 +370,119 @@ TEST_F(Moment_Curvature, SectionMomentStrains) {
     Compute_Section_Moment(1);
     EXPECT_DOUBLE_EQ(c.PointTopStrain(1, 1), 1e-6 * c.PointNeutralAxis(1, 1) + 0.0002);
     EXPECT_DOUBLE_EQ(c.PointBottomStrain(1, 1), 1e-6 * (c.PointNeutralAxis(1, 1) - 36.0));
+}
+
+// The whole analysis of a section in a scratch folder, where its curve
+// files are written.
+class Moment_Curvature_Run : public Moment_Curvature {
+protected:
+    void SetUp() override {
+        Moment_Curvature::SetUp();
+        old_ = std::filesystem::current_path();
+        std::string tmpl = (std::filesystem::temp_directory_path() / "torvi_mc_XXXXXX").string();
+        dir_ = mkdtemp(tmpl.data());
+        std::filesystem::current_path(dir_);
+        auto& list = M_vs_EI_Report_List;
+        list.Num_M_vs_EI_Report_Names = 8;
+        for (int k = 1; k <= 8; ++k) list.M_vs_EI_Report_Names(k) = "mc" + std::to_string(k) + ".txt";
+    }
+    void TearDown() override {
+        Moment_Curvature::TearDown();
+        std::filesystem::current_path(old_);
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    // The run's thrust list, which the driver copies for the section.
+    static void Thrusts(const std::vector<double>& list) {
+        auto& tables = Moment_Curvature_Tables;
+        tables.NumAxialThrusts = static_cast<int32_t>(list.size());
+        Section_Thrust_Data.NumSectionThrusts = tables.NumAxialThrusts;
+        for (int32_t t = 1; t <= tables.NumAxialThrusts; ++t)
+            tables.AxialThrustLoad(t) = Section_Thrust_Data.SectionThrust(t) = list[t - 1];
+    }
+    static std::string Plot() { return Unit_Stream(Unit::Plot).Memory_Text(); }
+    std::filesystem::path dir_, old_;
+};
+
+// Section-only run: thrusts outside the capacities are left out of this
+// section's rows only; the run's list stays whole for the sections after it.
+TEST_F(Moment_Curvature_Run, SectionOnlyRunKeepsThrustsWithinCapacities) {
+    Run_Options.i_Analysis_Type = Analysis_EI_Only;
+    Round_Shaft(36.0, 4.0, 12, 14.0, 1.0);
+    const double compression = Section_Material_Data.AxialCompressionCapacity;
+    Thrusts({-720.0, 0.0, 200.0, compression});  // both ends equal a capacity: dropped
+    Compute_Moment_Curvature(1);
+    ASSERT_FALSE(Error_Raised()) << Report();
+    const auto& th = Section_Thrust_Data;
+    const auto& tables = Moment_Curvature_Tables;
+    EXPECT_EQ(th.NumSectionThrusts, 2);
+    EXPECT_EQ(th.SectionThrust(1), 0.0);
+    EXPECT_EQ(th.SectionThrust(2), 200.0);
+    EXPECT_EQ(th.SectionThrust(3), 0.0);
+    EXPECT_EQ(tables.NumAxialThrusts, 4);
+    EXPECT_EQ(tables.AxialThrustLoad(1), -720.0);
+    EXPECT_TRUE(Report_Has("\nThe following computations were performed only for the axial thrust values in the "
+                           "valid range.\n\n\nInput Axial Thrust Forces:\n--------------------------\n\n"
+                           "Number of Axial Thrust Force Values Determined from Input Data = 2\n\n"
+                           "   Number     Axial Thrust Force\n                   kips\n"
+                           "   ------     ------------------\n"
+                           "      1                0.000\n"  // I7, 9X, F12.3
+                           "      2              200.000\n"));
+    EXPECT_TRUE(Plot().find("    2" + std::string(99, ' ') + "Line 3d : Number of axial thrusts for EI-only "
+                            "computations\n") != std::string::npos);
+    for (int32_t t = 1; t <= 2; ++t) {
+        SCOPED_TRACE(t);
+        const int32_t n = tables.NumCurvPnts(1, t);
+        ASSERT_GT(n, 5);
+        EXPECT_EQ(n, Section_Curve_Data.NumRowPoints(t));
+        EXPECT_EQ(tables.NomMomentCap(1, t), Section_Curve_Data.RowNomMoment(t) * Lb_Per_Kip);
+        EXPECT_EQ(tables.MomentCurve(1, t, n), Section_Curve_Data.PointMoment(n, t));
+        EXPECT_EQ(tables.EICurve(1, t, 1), Section_Curve_Data.PointStiffness(1, t));
+        EXPECT_EQ(test::Lines_Of(test::Read_File("mc" + std::to_string(t) + ".txt")).size(),
+                  static_cast<std::size_t>(n));
+        EXPECT_TRUE(Plot().find("Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. "
+                                "(in-kips), Section 1, Thrust " + std::to_string(t) + "\n") != std::string::npos);
+        EXPECT_TRUE(Plot().find("for Sect#=1, AxLd#=" + std::to_string(t) + ", CurvPnt#=" + std::to_string(n) +
+                                "\n") != std::string::npos);
+    }
+    EXPECT_EQ(tables.NumCurvPnts(1, 3), 0);
+    EXPECT_FALSE(std::filesystem::exists("mc3.txt"));
+}
+
+// With pile loads a thrust beyond a capacity ends the run; one equal to it
+// does not.
+TEST_F(Moment_Curvature_Run, ThrustBeyondCapacityWithPileAnalysis) {
+    Run_Options.i_Analysis_Type = Analysis_Nonlinear_EI;
+    Round_Shaft(36.0, 4.0, 12, 14.0, 1.0);
+    const double compression = Section_Material_Data.AxialCompressionCapacity;
+    Thrusts({-720.0, compression});
+    Compute_Moment_Curvature(1);
+    EXPECT_FALSE(Error_Raised()) << Report();
+    EXPECT_TRUE(Report_Has("Number of Axial Thrust Force Values Determined from Pile-head Loadings = 2\n"));
+
+    SetUp();
+    Run_Options.i_Analysis_Type = Analysis_Nonlinear_EI;
+    Round_Shaft(36.0, 4.0, 12, 14.0, 1.0);
+    Thrusts({100.0, 5000.0});
+    Compute_Moment_Curvature(1);
+    EXPECT_EQ(Run_Status.i_Error_Code, 224);
+    EXPECT_TRUE(Report_Has("\n\n**** Runtime Error No. 24 ****\n\n"
+                           "Problem:  The axial thrust load for load case no. 2 exceeds the axial structural "
+                           "capacity in compression.\n"
+                           "          Axial thrust load                  =        5000.000 kips\n"));
+    EXPECT_EQ(Moment_Curvature_Tables.NumCurvPnts(1, 1), 0);
+
+    SetUp();
+    Run_Options.i_Analysis_Type = Analysis_Nonlinear_EI;
+    Run_Options.ib_UseLRFD = True_Value;
+    Round_Shaft(36.0, 4.0, 12, 14.0, 1.0);
+    Thrusts({-800.0});
+    Compute_Moment_Curvature(1);
+    EXPECT_EQ(Run_Status.i_Error_Code, 227);
+    EXPECT_TRUE(Report_Has("          Factored axial thrust load     =        -800.000 kips\n"
+                           "          Nominal axial tensile capacity =        -720.000 kips\n\n"
+                           "Solution: Change the properties of the section to increase the axial structural "
+                           "capacity.\n"));
 }
 
 }  // namespace
