@@ -145,6 +145,11 @@ struct Section_Curve_Data_Record {
     int32_t i_ThrustRow{};
     Logical b_Cracked{}, b_Yielded{}, b_TensionCracked{}, b_StopCurve{};
     double LoadingAngle{};  // degrees
+    // Depth of the neutral axis that the iteration is trying; the concrete
+    // crack check reads it while the slices are strained for each step.
+    double TrialNeutralAxis{};
+    // The last depth found: the start of the next search.
+    double NeutralAxisDepth{};
 };
 inline Section_Curve_Data_Record Section_Curve_Data;
 
