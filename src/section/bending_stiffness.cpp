@@ -20,30 +20,33 @@ double Curvature_At_Node(int32_t i) {
 double fn_EI_at_Node(int32_t i, int32_t s, int32_t t) {
     auto& nd = Pile_Node_Data;
     const auto& mc = Moment_Curvature_Tables;
-    // Without a curve for the node there is nothing to look up.
-    if (i < 1 || i > MaxNodes || s < 1 || s > MaxSections || t < 1 || t > MaxAxialThrusts) return nd.EINode(i);
+    // Without a curve for the node there is nothing to look up: a row never
+    // computed holds only cleared entries, and a stiffness of zero from them
+    // would leave the pile without bending stiffness.
+    if (i < 1 || i > MaxNodes) return 0.0;
+    if (s < 1 || s > MaxSections || t < 1 || t > MaxAxialThrusts) return nd.EINode(i);
+    const int np = std::min(mc.NumCurvPnts(s, t), MaxMCPoints);
+    if (np < 1) return nd.EINode(i);
     const double scale = Run_Options.IUNITS == Units_US ? Lb_Per_Kip : 1.0;
     const double E0 = mc.EICurve(s, t, 1) * scale;
     nd.EIInitialNode(i) = E0;
+    if (std::abs(nd.MNode(i)) <= mc.MomentCurve(s, t, 1)) return E0;
     const double phi = Curvature_At_Node(i);
-    if (mc.MomentCurve(s, t, 1) >= std::abs(nd.MNode(i)) || mc.CurvatureCurve(s, t, 1) >= phi) return E0;
-    const int np = std::min(mc.NumCurvPnts(s, t), MaxMCPoints);
-    if (np < 1) return E0;
+    if (phi <= mc.CurvatureCurve(s, t, 1)) return E0;
     if (phi >= mc.CurvatureCurve(s, t, np)) return mc.MomentCurve(s, t, np) / phi * scale;
-    for (int p = 1; p <= np - 1; ++p) {
-        const double c0 = mc.CurvatureCurve(s, t, p), c1 = mc.CurvatureCurve(s, t, p + 1);
-        if (!(c0 < phi && phi <= c1)) continue;
-        const double m0 = mc.MomentCurve(s, t, p), m1 = mc.MomentCurve(s, t, p + 1);
-        const double m = m0 == m1 ? m0 : m0 + (phi - c0) * (m1 - m0) / (c1 - c0);
-        return m / phi * scale;
-    }
-    // A curve whose curvatures do not rise has no segment for phi.
-    return E0;
+    // Here np >= 2. A curve whose curvatures do not rise finds no segment
+    // and takes its last one.
+    int k = np - 1;
+    for (int p = 1; p <= np - 2; ++p)
+        if (mc.CurvatureCurve(s, t, p) < phi && phi <= mc.CurvatureCurve(s, t, p + 1)) {
+            k = p;
+            break;
+        }
+    const double c0 = mc.CurvatureCurve(s, t, k), c1 = mc.CurvatureCurve(s, t, k + 1);
+    const double m0 = mc.MomentCurve(s, t, k), m1 = mc.MomentCurve(s, t, k + 1);
+    const double m = m0 == m1 ? m0 : c1 == c0 ? m1 : m0 + (m1 - m0) * (phi - c0) / (c1 - c0);
+    return m / phi * scale;
 }
-
-}  // namespace torvi
-
-namespace torvi {
 
 void fn_Interpolate_Table150(int32_t t, double x, double& y, const Table150& X, const Table150& Y, int32_t n) {
     y = 0.0;

@@ -65,5 +65,55 @@ TEST_F(Bending_Stiffness, HeadUsesTheImaginaryNodeAndTheTipIsStraight) {
     EXPECT_EQ(fn_EI_at_Node(10, 2, 3), 1.0e10);
 }
 
+TEST_F(Bending_Stiffness, RowsWithoutASegment) {
+    auto& mc = Moment_Curvature_Tables;
+    auto& nd = Pile_Node_Data;
+    nd.EINode(5) = 7.0e9;
+    Bend_Node_5(3e-5, 500.0);
+    // A row never computed keeps the node's stiffness, not a cleared zero.
+    EXPECT_EQ(fn_EI_at_Node(5, 2, 4), 7.0e9);
+    // One computed point: beyond it the moment stays; point 2 is never read.
+    mc.NumCurvPnts(2, 3) = 1;
+    mc.CurvatureCurve(2, 3, 2) = 1.0, mc.MomentCurve(2, 3, 2) = 1.0e9;
+    EXPECT_DOUBLE_EQ(fn_EI_at_Node(5, 2, 3), 100.0 / 3e-5 * 1000.0);
+    // Curvatures that fall back find no segment and take the last one.
+    mc.NumCurvPnts(2, 3) = 3;
+    mc.CurvatureCurve(2, 3, 1) = 1e-5, mc.CurvatureCurve(2, 3, 2) = 0.5e-5, mc.CurvatureCurve(2, 3, 3) = 4e-5;
+    mc.MomentCurve(2, 3, 2) = 150.0, mc.MomentCurve(2, 3, 3) = 170.0;
+    Bend_Node_5(3e-5, 500.0);
+    EXPECT_NEAR(fn_EI_at_Node(5, 2, 3), (150.0 + 20.0 * (3e-5 - 0.5e-5) / (4e-5 - 0.5e-5)) / 3e-5 * 1000.0, 1e-3);
+}
+
+TEST(Interpolate_Table150, SegmentsAndShortRows) {
+    static Table150 X{}, Y{};
+    // Row 4: y = 2x + 1 at x = 1, 2, 4, 8; junk past the points in use.
+    const double xs[4] = {1.0, 2.0, 4.0, 8.0};
+    for (int p = 1; p <= 4; ++p) X(p, 4) = xs[p - 1], Y(p, 4) = 2.0 * xs[p - 1] + 1.0;
+    X(5, 4) = -1.0, Y(5, 4) = 1.0e30;
+    struct Case {
+        int n;
+        double x, expected;
+    };
+    const Case cases[] = {
+        {4, 1.5, 4.0},    // first segment
+        {4, 3.0, 7.0},    // interior
+        {4, 0.0, 1.0},    // below the first point: along the first segment
+        {4, 4.0, 9.0},    // at a point
+        {4, 5.0, 17.0},   // in the last segment: the last value
+        {4, 99.0, 17.0},  // beyond the curve
+        {2, 1.5, 5.0},    // two points: always the second value
+        {2, -3.0, 5.0},
+        {1, 1.5, 3.0},    // one point: its value, entry 2 never read
+        {0, 1.5, 0.0},    // none
+    };
+    for (const auto& c : cases) {
+        double y = -1.0;
+        if (c.n == 1) X(2, 4) = Y(2, 4) = 0.0;  // as cleared
+        fn_Interpolate_Table150(4, c.x, y, X, Y, c.n);
+        EXPECT_DOUBLE_EQ(y, c.expected) << c.n << " " << c.x;
+        X(2, 4) = 2.0, Y(2, 4) = 5.0;
+    }
+}
+
 }  // namespace
 }  // namespace torvi
