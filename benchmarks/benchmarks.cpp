@@ -4,6 +4,8 @@
 //    finite-difference pass must grow linearly with the number of nodes.
 // 2. A whole run through LGO: a steel pipe in API sand on 500 increments with
 //    100 load cases, every file written; the time per load case.
+// 3. The moment-curvature curve of one reinforced round section (36 in, 12
+//    bars) at one thrust: the time per curve and per point.
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -12,12 +14,19 @@
 #include <string>
 #include <system_error>
 
+#include <cmath>
+
 #include "engine/fd_solution.hpp"
 #include "engine/lgo.hpp"
 #include "engine/load_case_loop.hpp"
+#include "engine/model/codes.hpp"
+#include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
 #include "engine/node_grid.hpp"
 #include "engine/output/run_units.hpp"
+#include "section/moment_curvature.hpp"
+#include "section/section_codes.hpp"
+#include "section/section_setup.hpp"
 
 namespace {
 
@@ -101,6 +110,55 @@ void Time_Whole_Run(int runs) {
     std::printf("%14.3f %14.3f %18.3f\n", best_wall, best_cpu, best_wall * 1e3 / Run_Cases);
 }
 
+void Time_Moment_Curvature() {
+    using namespace torvi;
+    Reset_All_Records();
+    Unit_Stream(Unit::Report).Open_Memory();
+    Run_Options.IUNITS = Units_US;
+    Run_Status.i_Current_Section = 1;
+    Section_Unit_Labels.SectionUnits = Units_US;
+    Section_Code_Constants.i_Section_Kind = Kind_Round_Shaft;
+    auto& m = Section_Material_Data;
+    m.i_Steel_Model = Section_Code_Constants.i_Steel_Model = Steel_Rebar;
+    m.ConcreteStrength = 4.0;
+    m.OuterConcreteModel = Concrete_Unconfined;
+    m.CoreConcreteModel = Concrete_None;
+    m.SteelModulus = 29000.0;
+    m.SteelStrength = 60.0;
+    m.AxialCompressionCapacity = 4000.0;
+    m.AxialTensionCapacity = m.CrackingTensionLoad = -720.0;
+    auto& o = Section_Outline_Data;
+    o.StationDepth(1) = o.StationWidth(1) = 36.0;
+    o.NumBars = 12;
+    for (int i = 1; i <= 12; ++i) {
+        const double a = 2.0 * Pi * (i - 0.5) / 12.0;
+        o.SectionBarX(i) = 14.0 * std::cos(a);
+        o.SectionBarY(i) = 14.0 * std::sin(a);
+        o.SectionBarArea(i) = 1.0;
+        o.SectionBarDiameter(i) = 1.128;
+    }
+    m.TotalBarArea = 12.0;
+    Section_Slice_Data.NumSlices = NumSectionSlices;
+    Section_Slice_Data.SliceCount = NumSectionSlices;
+    Section_Thrust_Data.NumSectionThrusts = 1;
+    Section_Thrust_Data.SectionThrust(1) = 200.0;
+    double x = 0.0, angle = 0.0;
+    Logical tapered = False_Value;
+    int32_t outer = Concrete_Unconfined, core = Concrete_None;
+    Initialize_EI_Vars(x, angle, tapered, outer, core);
+    const double D0 = fn_Initial_Curvature_Increment(36.0, Units_US);
+    const int curves = 200;
+    const auto t0 = Clock::now();
+    for (int r = 0; r < curves; ++r) Compute_MC_Row(1, D0, 0.0);
+    const double per_curve = Seconds_Since(t0) / curves;
+    const int points = Section_Curve_Data.NumRowPoints(1);
+    std::printf("\nMoment-curvature curve of a 36 in round section, 12 bars, one thrust (status %d)\n",
+                Run_Status.i_Error_Code);
+    std::printf("%10s %14s %16s\n", "points", "ms per curve", "us per point");
+    std::printf("%10d %14.3f %16.2f\n", points, per_curve * 1e3, per_curve * 1e6 / points);
+    Close_Run_Units();
+}
+
 }  // namespace
 
 int main() {
@@ -127,5 +185,6 @@ int main() {
     }
     Close_Run_Units();
     Time_Whole_Run(5);
+    Time_Moment_Curvature();
     return 0;
 }

@@ -148,6 +148,8 @@ struct Section_Curve_Data_Record {
     // Depth of the neutral axis that the iteration is trying; the concrete
     // crack check reads it while the slices are strained for each step.
     double TrialNeutralAxis{};
+    // The last depth found: the start of the next search.
+    double NeutralAxisDepth{};
 };
 inline Section_Curve_Data_Record Section_Curve_Data;
 

@@ -23,6 +23,7 @@ const char* File_Kind(Unit u) {
         case Unit::Report: return "output report file";
         case Unit::Plot: return "plot output file";
         case Unit::Messages: return "runtime message file";
+        case Unit::Curve_File: return "moment-curvature file";
         default: return "output file";
     }
 }

@@ -10,7 +10,8 @@
 
 namespace torvi {
 
-enum class Unit { Stderr = 0, Input = 5, Report = 6, Plot = 7, Messages = 8 };
+// Unit 9 takes the moment-curvature files, one at a time.
+enum class Unit { Stderr = 0, Input = 5, Report = 6, Plot = 7, Messages = 8, Curve_File = 9 };
 
 // Where unit 8 lands while the runtime message file is not yet open.
 inline constexpr const char* Default_Message_File = "torvi_messages.txt";
