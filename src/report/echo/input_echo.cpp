@@ -14,6 +14,7 @@
 #include "report/echo/echo_header.hpp"
 #include "report/echo/echo_options.hpp"
 #include "report/echo/echo_pile_properties.hpp"
+#include "report/echo/echo_soil_layers.hpp"
 
 namespace torvi {
 
@@ -272,6 +273,7 @@ void Write_Input_Echo() {
     Write_Program_Options();
     Write_Pile_Properties_Echo();
     const auto& o = Run_Options;
+    if (o.i_Analysis_Type != Analysis_EI_Only) Write_Soil_Layer_Echo();
     if (o.i_Analysis_Type != Analysis_EI_Only) {
         if (Is_True(o.ib_LoadingCyclic)) Check_Cycle_Range();
         if (Is_True(o.ib_UseTipShear)) Check_Tip_Shear_Curve();
