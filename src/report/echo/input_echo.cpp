@@ -273,8 +273,8 @@ void Write_Input_Echo() {
     Write_Program_Options();
     Write_Pile_Properties_Echo();
     const auto& o = Run_Options;
-    if (o.i_Analysis_Type != Analysis_EI_Only) Write_Soil_Layer_Echo();
     if (o.i_Analysis_Type != Analysis_EI_Only) {
+        Write_Soil_Layer_Echo();
         if (Is_True(o.ib_LoadingCyclic)) Check_Cycle_Range();
         if (Is_True(o.ib_UseTipShear)) Check_Tip_Shear_Curve();
         if (PY_Output_Depth_Data.i_PrintPYCurves == 1) Check_PY_Output_Depths();
