@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
-#include <vector>
+#include <initializer_list>
 
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"

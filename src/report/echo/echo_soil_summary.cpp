@@ -1,10 +1,12 @@
 #include "report/echo/echo_soil_summary.hpp"
 
 #include <array>
+#include <initializer_list>
 #include <string>
 
 #include "engine/model/codes.hpp"
 #include "engine/model/records.hpp"
+#include "engine/output/fortran_format.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "engine/output/run_units.hpp"
 
