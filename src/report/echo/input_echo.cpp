@@ -17,6 +17,7 @@
 #include "report/echo/echo_options.hpp"
 #include "report/echo/echo_pile_properties.hpp"
 #include "report/echo/echo_py_depths.hpp"
+#include "report/echo/echo_soil_layers.hpp"
 
 namespace torvi {
 
@@ -171,6 +172,7 @@ void Write_Input_Echo() {
         if (Is_True(o.ib_ComputePushover)) Write_Pushover_Control_Echo();
         if (Is_True(o.ib_ComputePileBuckling)) Write_Buckling_Control_Echo();
         Write_Slope_And_Batter_Echo();
+        Write_Soil_Layer_Echo();
         if (Is_True(o.ib_UsePYModifiers)) Write_PY_Modifiers_Echo();
         Write_Soil_Movement_Echo();
         Write_Loading_Type_Echo();

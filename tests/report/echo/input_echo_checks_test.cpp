@@ -27,6 +27,8 @@ protected:
         Pile_Property_Table.WidthPropPoint(1) = Pile_Property_Table.WidthPropPoint(2) = 24.0;
         Soil_Layer_Data.i_Number_of_Layers = 1;
         Soil_Layer_Data.XLayerBottom(1) = 100.0;
+        Soil_Property_Profile.Num_Gamma_Profile_Points = 2;
+        Soil_Property_Profile.Gamma_Profile(1) = Soil_Property_Profile.Gamma_Profile(2) = 110.0;
     }
     void TearDown() override { Close_Run_Units(); }
     // The report from the first error block on: the chapters before it are

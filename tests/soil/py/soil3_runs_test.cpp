@@ -33,6 +33,7 @@ struct Model_Run {
     std::string layers;
     const char* title;
     const char* plot_suffix;
+    int code = 0;  // LGO's result: a run whose only finding is a warning returns its negated number
 };
 
 class Soil3_Runs : public test::Work_Folder_Test, public ::testing::WithParamInterface<Model_Run> {};
@@ -40,7 +41,7 @@ class Soil3_Runs : public test::Work_Folder_Test, public ::testing::WithParamInt
 TEST_P(Soil3_Runs, RunEndsNormallyWithTheModelsCurves) {
     const Model_Run& m = GetParam();
     Write_Standard_Run(Input_US(m.layers, m.count));
-    EXPECT_EQ(LGO(8008, 1), 0) << Read_File(Path("msg.txt"));
+    EXPECT_EQ(LGO(8008, 1), m.code) << Read_File(Path("msg.txt"));
     const std::string report = Read_File(Path("out.txt"));
     const std::string plot = Read_File(Path("plot.txt"));
     EXPECT_NE(report.find(m.title), std::string::npos);
@@ -62,10 +63,12 @@ INSTANTIATE_TEST_SUITE_P(
         Model_Run{"CementedSilt", 1, "11 0 100\n120 1500 32 0.01 0\n120 1500 32 0.01 0\n",
                   "p-y Curve Computed Using the Static Criteria for Cemented Silt", "for cemented c-phi"},
         // The liquefied sands start without stiffness: a stiffer layer below holds the pile.
+        // Their 30 ft layers reach below the 6 m (19.685 ft) the criteria hold for: warning 354.
         Model_Run{"LiquefiedSand", 2, "7 0 30\n60\n60\n13 30 100\n60 200\n60 200\n",
-                  "p-y Curve Computed Using Liquefied Sand Criteria", "for liquefied sand"},
+                  "p-y Curve Computed Using Liquefied Sand Criteria", "for liquefied sand", -354},
         Model_Run{"HybridLiquefiedSand", 2, "17 0 30\n60 10 200 0.02\n60 10 200 0.02\n13 30 100\n60 200\n60 200\n",
-                  "p-y Curve Computed Using the Hybrid Model for Liquefied Sand", "hybrid model for liquefied sand"},
+                  "p-y Curve Computed Using the Hybrid Model for Liquefied Sand", "hybrid model for liquefied sand",
+                  -354},
         Model_Run{"WeakRock", 1, "8 0 100\n140 500 50000 50 0.0005\n140 500 50000 50 0.0005\n",
                   "p-y Curve Computed Using Weak Rock Criteria", "for weak rock"},
         Model_Run{"VuggyLimestone", 1, "9 0 100\n140 2000\n140 2000\n",
