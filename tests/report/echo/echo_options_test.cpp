@@ -97,6 +97,25 @@ TEST_F(Echo_Options, PileRunInUSUnits) {
     EXPECT_EQ(Run_Options.ConvergenceTolerance, 1.0e-5);
 }
 
+TEST_F(Echo_Options, PileRunInSIUnits) {
+    Use_Units(Units_SI);
+    Run_Options.ConvergenceTolerance = 2.54e-7;
+    Run_Options.MaxDeflectionLimit = 2.5;
+    Run_Options.IterationsLimit = 250;
+    Pile_Geometry_Data.NumberPileIncrements = 120;
+    EXPECT_NE(Chapter().find("Engineering Units Used for Data Input and Computations:\n"
+                             " - International System Units (kilonewtons, meters, millimeters)\n\n"
+                             "Analysis Control Options:\n" +
+                             Setting(" - Maximum number of iterations allowed", "         250") +
+                             Setting(" - Deflection tolerance for convergence", "  2.5400E-07 m") +
+                             Setting(" - Maximum allowable deflection", "      2.5000 m") +
+                             Setting(" - Number of pile increments", "         120") +
+                             "\nLoading Type and Number of Cycles of Loading:\n - Static loading specified\n"),
+              std::string::npos)
+        << Report();
+    EXPECT_EQ(Run_Options.ConvergenceTolerance, 2.54e-7);
+}
+
 TEST_F(Echo_Options, SectionOnlyRunShowsNoAnalysisControlOrOutputDetail) {
     Run_Options.i_Analysis_Type = Analysis_EI_Only;
     Run_Options.ib_UseLRFD = False_Value;
