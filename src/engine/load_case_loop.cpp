@@ -27,14 +27,12 @@ namespace torvi {
 
 namespace {
 
-constexpr double Initial_Soil_Modulus = 50000.0;
 constexpr int Reported_Last_Passes = 5;
 // The loosest convergence tolerance recommended, in inches.
 constexpr double Recommended_Tolerance_In = 0.0001;
 constexpr int Input_Error_Tip_Shear = 50;
 constexpr int Runtime_Error_Excess_Deflection = 9;
 constexpr int Runtime_Error_No_Convergence = 10;
-constexpr int Runtime_Error_Not_A_Number = 28;
 
 std::string Length_Label() { return " " + Unit_Labels.Lbl_Length; }
 

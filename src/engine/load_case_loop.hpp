@@ -11,6 +11,11 @@
 
 namespace torvi {
 
+// Soil modulus of every node before the first p-y pass of a case.
+constexpr double Initial_Soil_Modulus = 50000.0;
+// Runtime error of a deflection that is not a number.
+constexpr int Runtime_Error_Not_A_Number = 28;
+
 // How the passes of a case or trial ended.
 enum class Case_Outcome {
     Converged,         // within the tolerance after more than five passes

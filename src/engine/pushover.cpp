@@ -22,8 +22,6 @@ namespace torvi {
 
 namespace {
 
-constexpr double Initial_Soil_Modulus = 50000.0;
-constexpr int Runtime_Error_Not_A_Number = 28;
 constexpr int Runtime_Error_Pushover_Stopped = 48;
 // Pass count from which the advice turns from the iterations to the tolerance.
 constexpr int32_t Most_Iterations_Advised = 1000;

@@ -16,7 +16,6 @@ namespace torvi {
 
 namespace {
 
-constexpr int Runtime_Error_Not_A_Number = 28;
 constexpr int Runtime_Error_Stiffness = 45;
 
 // A head value below this loads the pile with nothing.
