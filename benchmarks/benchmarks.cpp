@@ -15,6 +15,7 @@
 #include <fstream>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include <cmath>
 
@@ -23,6 +24,7 @@
 #include "engine/load_case_loop.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
+#include "engine/model/case_result_records.hpp"
 #include "engine/model/records.hpp"
 #include "engine/node_grid.hpp"
 #include "engine/output/run_units.hpp"
@@ -87,6 +89,7 @@ std::string API_Sand_Run_Input() {
 struct Run_Time {
     double wall = 1e30, cpu = 0.0;
     int32_t status = 0;
+    int passes = 0;  // finite-difference passes of all load cases
 };
 
 Run_Time Time_LGO(const std::string& input, int runs) {
@@ -106,8 +109,10 @@ Run_Time Time_LGO(const std::string& input, int runs) {
         const int32_t status = LGO(torvi::Interface_Number, 1);
         const double cpu = static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
         const double wall = Seconds_Since(t0);
-        if (wall < best.wall) best = {wall, cpu, status};
+        if (wall < best.wall) best = {wall, cpu, status, 0};
     }
+    for (int k = 1; k <= torvi::Pile_Head_Loading.NumLoadCases && k <= torvi::MaxCaseSlots; ++k)
+        best.passes += torvi::Case_Results.Iterations(k);
     fs::current_path(old);
     fs::remove_all(dir, ec);
     return best;
@@ -144,11 +149,12 @@ void Time_Nonlinear_Stiffness_Run(int runs) {
     const Run_Time elastic = Time_LGO(Drilled_Shaft_Run_Input(false), runs);
     const Run_Time nonlinear = Time_LGO(Drilled_Shaft_Run_Input(true), runs);
     std::printf("\nWhole run of a 36 in drilled shaft, 20 load cases (best of %d)\n", runs);
-    std::printf("%22s %10s %14s %14s\n", "bending stiffness", "status", "wall ms", "CPU ms");
-    std::printf("%22s %10d %14.3f %14.3f\n", "elastic section", elastic.status, elastic.wall * 1e3, elastic.cpu * 1e3);
-    std::printf("%22s %10d %14.3f %14.3f\n", "nonlinear (M-phi)", nonlinear.status, nonlinear.wall * 1e3,
-                nonlinear.cpu * 1e3);
-    std::printf("%22s %10s %14.2f\n", "ratio", "", nonlinear.wall / elastic.wall);
+    std::printf("%22s %8s %12s %12s %8s %14s\n", "bending stiffness", "status", "wall ms", "CPU ms", "passes",
+                "us per pass");
+    for (const auto& [name, t] : {std::pair{"elastic section", elastic}, std::pair{"nonlinear (M-phi)", nonlinear}})
+        std::printf("%22s %8d %12.3f %12.3f %8d %14.2f\n", name, t.status, t.wall * 1e3, t.cpu * 1e3, t.passes,
+                    t.passes > 0 ? t.wall * 1e6 / t.passes : 0.0);
+    std::printf("%22s %8s %12.2f\n", "ratio", "", nonlinear.wall / elastic.wall);
 }
 
 void Time_Moment_Curvature() {
