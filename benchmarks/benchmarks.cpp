@@ -6,6 +6,8 @@
 //    100 load cases, every file written; the time per load case.
 // 3. The moment-curvature curve of one reinforced round section (36 in, 12
 //    bars) at one thrust: the time per curve and per point.
+// 4. A whole run of a reinforced drilled shaft with nonlinear bending
+//    stiffness against the same run with its elastic section.
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -13,6 +15,7 @@
 #include <fstream>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include <cmath>
 
@@ -21,6 +24,7 @@
 #include "engine/load_case_loop.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
+#include "engine/model/case_result_records.hpp"
 #include "engine/model/records.hpp"
 #include "engine/node_grid.hpp"
 #include "engine/output/run_units.hpp"
@@ -81,33 +85,76 @@ std::string API_Sand_Run_Input() {
 }
 
 // Runs the input through LGO in a scratch folder, `runs` times; the best
-// wall time and the CPU time of that run.
-void Time_Whole_Run(int runs) {
+// wall time, the CPU time of that run and the status.
+struct Run_Time {
+    double wall = 1e30, cpu = 0.0;
+    int32_t status = 0;
+    int passes = 0;  // finite-difference passes of all load cases
+};
+
+Run_Time Time_LGO(const std::string& input, int runs) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path dir = fs::temp_directory_path() / "torvi_benchmark_run";
     fs::create_directories(dir, ec);
     const fs::path old = fs::current_path();
     fs::current_path(dir);
-    std::ofstream(dir / "in.txt") << API_Sand_Run_Input();
+    std::ofstream(dir / "in.txt") << input;
     std::ofstream(dir / "NAMES.DAT") << "in.txt\nin.report.txt\nin.plot.txt\nin.messages.txt\n";
-    std::ofstream(dir / "M_vs_EI_report_names.txt") << "in.mc001.txt\n";
-    double best_wall = 1e30, best_cpu = 0.0;
-    int32_t status = 0;
+    std::ofstream(dir / "M_vs_EI_report_names.txt") << "in.mc001.txt\nin.mc002.txt\n";
+    Run_Time best;
     for (int r = 0; r < runs; ++r) {
         const auto t0 = Clock::now();
         const std::clock_t c0 = std::clock();
-        status = LGO(torvi::Interface_Number, 1);
+        const int32_t status = LGO(torvi::Interface_Number, 1);
         const double cpu = static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
         const double wall = Seconds_Since(t0);
-        if (wall < best_wall) best_wall = wall, best_cpu = cpu;
+        if (wall < best.wall) best = {wall, cpu, status, 0};
     }
+    for (int k = 1; k <= torvi::Pile_Head_Loading.NumLoadCases && k <= torvi::MaxCaseSlots; ++k)
+        best.passes += torvi::Case_Results.Iterations(k);
     fs::current_path(old);
     fs::remove_all(dir, ec);
+    return best;
+}
+
+void Time_Whole_Run(int runs) {
+    const Run_Time t = Time_LGO(API_Sand_Run_Input(), runs);
     std::printf("\nWhole run through LGO: API sand, 500 increments, %d load cases (status %d, best of %d)\n",
-                Run_Cases, status, runs);
+                Run_Cases, t.status, runs);
     std::printf("%14s %14s %18s\n", "wall s", "CPU s", "ms per load case");
-    std::printf("%14.3f %14.3f %18.3f\n", best_wall, best_cpu, best_wall * 1e3 / Run_Cases);
+    std::printf("%14.3f %14.3f %18.3f\n", t.wall, t.cpu, t.wall * 1e3 / Run_Cases);
+}
+
+// A 36 in drilled shaft (f'c 4 ksi, twelve 1 in^2 bars) 50 ft long in clay
+// over sand on 100 increments, 20 load cases of 50 kips of shear and
+// 200 kips of thrust; with nonlinear bending stiffness when `nonlinear`.
+std::string Drilled_Shaft_Run_Input(bool nonlinear) {
+    std::string in =
+        "TORVIP8\nTITLE\nDrilled shaft 36 in, 12 bars, 50 ft\nTwenty load cases\n\n\n\n"
+        "OPTIONS\nUnits USCS\nNumberPileIncrements\n100\nIterationsLimit\n100\n"
+        "MaxDeflectionLimit\n100\nConvergenceTolerance\n1E-5\n" +
+        std::string(nonlinear ? "ComputeEIOnly NO\n" : "") +
+        "END OPTIONS\n"
+        "SECTIONS\n1\n1\n1\n50\n0\n36\n4000\n0.75\nUse default concrete tensile strength\n"
+        "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
+        "Rebar in circle\n60000\n29000000\n12\n1\n1.128\n1.0\n3\n0\n"
+        "SOIL LAYERS\n2\n1 0 15\n50 400 0.02\n50 600 0.02\n5 15 50\n62 34 90\n62 34 90\n"
+        "LOADING\n20\n";
+    for (int k = 1; k <= 20; ++k) in += std::to_string(k) + " 1 50000 0 200000 1\n";
+    return in + "END\n";
+}
+
+void Time_Nonlinear_Stiffness_Run(int runs) {
+    const Run_Time elastic = Time_LGO(Drilled_Shaft_Run_Input(false), runs);
+    const Run_Time nonlinear = Time_LGO(Drilled_Shaft_Run_Input(true), runs);
+    std::printf("\nWhole run of a 36 in drilled shaft, 20 load cases (best of %d)\n", runs);
+    std::printf("%22s %8s %12s %12s %8s %14s\n", "bending stiffness", "status", "wall ms", "CPU ms", "passes",
+                "us per pass");
+    for (const auto& [name, t] : {std::pair{"elastic section", elastic}, std::pair{"nonlinear (M-phi)", nonlinear}})
+        std::printf("%22s %8d %12.3f %12.3f %8d %14.2f\n", name, t.status, t.wall * 1e3, t.cpu * 1e3, t.passes,
+                    t.passes > 0 ? t.wall * 1e6 / t.passes : 0.0);
+    std::printf("%22s %8s %12.2f\n", "ratio", "", nonlinear.wall / elastic.wall);
 }
 
 void Time_Moment_Curvature() {
@@ -186,5 +233,6 @@ int main() {
     Close_Run_Units();
     Time_Whole_Run(5);
     Time_Moment_Curvature();
+    Time_Nonlinear_Stiffness_Run(5);
     return 0;
 }

@@ -47,6 +47,8 @@ TEST_F(Section_Analysis_Runs, CrackedShaftDeflectsMoreThanWithItsGrossStiffness)
     ASSERT_LE(LGO(8008, 1), 0);
     const double gross_y = Load_Case_Summary.HeadYCase(1);
     const double max_moment = std::fabs(Load_Case_Summary.MaxMoment(1));
+    const std::string nonlinear_note = "This analysis computed pile response using nonlinear moment-curvature rela-";
+    EXPECT_EQ(Read_File(Path("out.txt")).find(nonlinear_note), std::string::npos);
 
     text.insert(options_end, "ComputeEIOnly NO\n");
     Write_Standard_Run(text);
@@ -58,7 +60,10 @@ TEST_F(Section_Analysis_Runs, CrackedShaftDeflectsMoreThanWithItsGrossStiffness)
     const double Mcr = 7.5 * std::sqrt(4000.0) * std::numbers::pi * 36.0 * 36.0 * 36.0 / 32.0;
     ASSERT_GT(max_moment, 1.5 * Mcr) << "the load must crack the shaft";
     EXPECT_GT(std::fabs(nonlinear_y), 1.1 * std::fabs(gross_y));
-    EXPECT_NE(Read_File(Path("out.txt")).find("This analysis ended normally"), std::string::npos);
+    const std::string report = Read_File(Path("out.txt"));
+    EXPECT_NE(report.find("This analysis ended normally"), std::string::npos);
+    // The report says the stiffness followed the moment-curvature tables.
+    EXPECT_NE(report.find(nonlinear_note), std::string::npos);
 }
 
 

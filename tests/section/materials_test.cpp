@@ -122,6 +122,17 @@ TEST_F(Materials, ConcretePrestrainIsNotCountedTwice) {
     Compute_Concrete_Stresses();
     EXPECT_EQ(Section_Slice_Data.ConcreteSliceStress(2), 0.0);
     EXPECT_TRUE(Is_True(Section_Curve_Data.b_Cracked));
+    // Compression follows the total strain alone: the same stresses with
+    // and without a prestrain (0.001 gives 0.75 f'c, 0.0038 the 0.85 f'c end).
+    for (double prestrain : {0.0, 0.0005, 0.0012}) {
+        SCOPED_TRACE(prestrain);
+        SetUp();
+        Prestress_Data.ConcretePrestrain = prestrain;
+        Strains({0.001, 0.0038 - 1e-9});
+        Compute_Concrete_Stresses();
+        EXPECT_NEAR(Section_Slice_Data.ConcreteSliceStress(1), 0.75 * fc, 1e-12);
+        EXPECT_NEAR(Section_Slice_Data.ConcreteSliceStress(2), 0.85 * fc, 1e-6);
+    }
 }
 
 TEST_F(Materials, OtherConcreteCodes) {

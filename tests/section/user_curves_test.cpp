@@ -72,6 +72,13 @@ TEST(User_Bending_Curve_Table, PointCountsAndTheOriginFollowTheInput) {
             EXPECT_NEAR(t.stiffness(p), On_Segments(xs, ys, t.moment(p)), 1e-9) << p;
             EXPECT_DOUBLE_EQ(t.curvature(p), t.moment(p) / t.stiffness(p)) << p;
         }
+        // The densified curve passes through every input point.
+        for (const auto& [m, ei] : c.pts) {
+            bool found = false;
+            for (int p = 1; p <= t.num_points && !found; ++p)
+                found = std::abs(t.moment(p) - m) <= 1e-9 * std::abs(m) && std::abs(t.stiffness(p) - ei) <= 1e-9 * ei;
+            EXPECT_TRUE(found) << "input point M = " << m;
+        }
     }
 }
 
