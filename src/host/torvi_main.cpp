@@ -11,7 +11,7 @@
 // this program itself (bad arguments, missing input, unwritable folder).
 #include <unistd.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -123,9 +123,9 @@ int main(int argc, char** argv) {
         for (const std::string& n : names_text) names << n << "\n";
         std::ofstream list(work.Path() / torvi::MC_List_File_Name);
         for (int k = 1; k <= Num_MC_Names; ++k) {
-            char buf[16];
-            std::snprintf(buf, sizeof buf, ".mc%03d.txt", k);
-            list << (dir / (stem + buf)).string() << "\n";
+            std::string number = std::to_string(k);
+            number.insert(0, 3 - std::min<std::size_t>(3, number.size()), '0');
+            list << (dir / (stem + ".mc" + number + ".txt")).string() << "\n";
         }
         names.close();
         list.close();
