@@ -61,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     for (int k = 1; k <= Num_MC_Names; ++k) list += "out.mc" + std::to_string(k) + ".txt\n";
     Write(torvi::MC_List_File_Name, list.data(), list.size());
 
-    LGO(torvi::Interface_Number, 1);
+    // Decimal point or comma by the input's length: both writers see every kind of input.
+    LGO(torvi::Interface_Number, size % 2 == 0 ? 1 : 2);
 
     // Only what this run made, so the next run starts from the same empty folder.
     std::error_code ec;
