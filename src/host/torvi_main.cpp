@@ -2,19 +2,26 @@
 //
 //   torvi [--comma] [--out DIR] INPUT
 //
-// DIR (default: the input's folder) becomes the working folder: NAMES.DAT and
-// M_vs_EI_report_names.txt are written there, then LGO runs and this program
-// says where the report is and what the returned status means.
+// DIR (default: the input's folder) receives the outputs. NAMES.DAT and
+// M_vs_EI_report_names.txt go into a fresh working folder of this program's
+// own, naming the input and outputs by absolute path, so no file of the user's
+// is ever overwritten by them; LGO runs there, the folder is removed, and this
+// program says where the report is and what the returned status means.
 // Exit code: 0 for a status <= 0, 1 for an error status, 2 for a problem of
 // this program itself (bad arguments, missing input, unwritable folder).
-#include <cstdio>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <system_error>
 
 #include "engine/lgo.hpp"
+#include "engine/output/run_units.hpp"
 
 namespace fs = std::filesystem;
 
@@ -37,6 +44,34 @@ std::string Status_Words(int32_t status) {
     if (status >= 200 && status <= 299) return "ended with runtime error " + std::to_string(status - 200);
     return "ended with internal error " + std::to_string(status);
 }
+
+bool Has_Control_Character(const std::string& name) {
+    for (char c : name)
+        if (static_cast<unsigned char>(c) < 32) return true;
+    return false;
+}
+
+// A fresh folder for the control file and the list file, removed with this object.
+class Working_Folder {
+public:
+    Working_Folder() {
+        std::error_code ec;
+        const fs::path tmp = fs::temp_directory_path(ec);
+        if (ec) return;
+        std::string tmpl = (tmp / "torvi_XXXXXX").string();
+        if (mkdtemp(tmpl.data()) != nullptr) path_ = fs::absolute(tmpl, ec);
+    }
+    ~Working_Folder() {
+        std::error_code ec;
+        if (!path_.empty()) fs::remove_all(path_, ec);
+    }
+    Working_Folder(const Working_Folder&) = delete;
+    Working_Folder& operator=(const Working_Folder&) = delete;
+    const fs::path& Path() const { return path_; }
+
+private:
+    fs::path path_;
+};
 
 }  // namespace
 
@@ -69,34 +104,48 @@ int main(int argc, char** argv) {
     const fs::path dir = fs::absolute(out_dir.empty() ? input_path.parent_path() : fs::path(out_dir), ec).lexically_normal();
     fs::create_directories(dir, ec);
     if (!fs::is_directory(dir)) return Host_Problem("cannot make the output folder " + dir.string());
+    if (access(dir.c_str(), W_OK | X_OK) != 0) return Host_Problem("cannot write in the output folder " + dir.string());
 
     const std::string stem = input_path.stem().string();
-    const std::string report = stem + ".report.txt";
-    const std::string plot = stem + ".plot.txt";
-    const std::string messages = stem + ".messages.txt";
-    // The input is named relative to the working folder when it lies in it.
-    const std::string input_name =
-        input_path.parent_path() == dir ? input_path.filename().string() : input_path.string();
-    for (const std::string* n : {&input_name, &report})
-        if (n->size() > Max_Name) return Host_Problem("file name longer than 256 characters: " + *n);
-
-    {
-        std::ofstream names(dir / "NAMES.DAT");
-        names << input_name << "\n" << report << "\n" << plot << "\n" << messages << "\n";
-        std::ofstream list(dir / "M_vs_EI_report_names.txt");
-        for (int k = 1; k <= Num_MC_Names; ++k) {
-            char buf[16];
-            std::snprintf(buf, sizeof buf, ".mc%03d.txt", k);
-            list << stem << buf << "\n";
-        }
-        if (!names || !list) return Host_Problem("cannot write in the output folder " + dir.string());
+    const fs::path report = dir / (stem + ".report.txt");
+    const std::string names_text[4] = {input_path.string(), report.string(), (dir / (stem + ".plot.txt")).string(),
+                                       (dir / (stem + ".messages.txt")).string()};
+    // The engine keeps 256 characters of a name, and reads one name a line.
+    for (const std::string& n : names_text) {
+        if (n.size() > Max_Name) return Host_Problem("file name longer than 256 characters: " + n);
+        if (Has_Control_Character(n)) return Host_Problem("file name with a control character: " + n);
     }
 
-    fs::current_path(dir, ec);
-    if (ec) return Host_Problem("cannot work in the output folder " + dir.string());
-    const int32_t status = LGO(torvi::Interface_Number, comma ? 2 : 1);
+    const Working_Folder work;
+    if (work.Path().empty()) return Host_Problem("cannot make a working folder in the temporary folder");
+    {
+        std::ofstream names(work.Path() / torvi::Control_File_Name);
+        for (const std::string& n : names_text) names << n << "\n";
+        std::ofstream list(work.Path() / torvi::MC_List_File_Name);
+        for (int k = 1; k <= Num_MC_Names; ++k) {
+            std::string number = std::to_string(k);
+            number.insert(0, 3 - std::min<std::size_t>(3, number.size()), '0');
+            list << (dir / (stem + ".mc" + number + ".txt")).string() << "\n";
+        }
+        names.close();
+        list.close();
+        if (!names || !list) return Host_Problem("cannot write in the working folder " + work.Path().string());
+    }
 
-    std::cout << "Report: " << (dir / report).string() << "\n";
+    const fs::path old_dir = fs::current_path(ec);
+    fs::current_path(work.Path(), ec);
+    if (ec) return Host_Problem("cannot work in the working folder " + work.Path().string());
+    const int32_t status = LGO(torvi::Interface_Number, comma ? 2 : 1);
+    // Messages written before the message file was open land in the working
+    // folder, which is about to go: pass them on.
+    {
+        std::ifstream early(work.Path() / torvi::Default_Message_File, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(early)), std::istreambuf_iterator<char>());
+        std::cerr << text;
+    }
+    fs::current_path(old_dir, ec);
+
+    std::cout << "Report: " << report.string() << "\n";
     std::cout << "Status " << status << ": " << Status_Words(status) << "\n";
     return status <= 0 ? 0 : 1;
 }

@@ -33,13 +33,17 @@ std::string With_CRLF(const std::string& text) {
 
 class Host : public test::Work_Folder_Test {
 protected:
-    // Runs the host with arguments; returns its exit code, output in out_.
-    int Run(const std::string& args) {
-        const std::string cmd = std::string(TORVI_HOST_PATH) + " " + args + " > host_out.txt 2>&1";
+    // Runs the host with arguments and its temporary folder in tmp/; returns
+    // its exit code, output in out_.
+    int Run(const std::string& args, const std::string& tmpdir = "tmp") {
+        std::filesystem::create_directory(Path("tmp"));
+        const std::string cmd =
+            "TMPDIR=" + tmpdir + " " + std::string(TORVI_HOST_PATH) + " " + args + " > host_out.txt 2>&1";
         const int rc = std::system(cmd.c_str());
         out_ = Read_File(Path("host_out.txt"));
         return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
     }
+    bool Tmp_Is_Empty() const { return std::filesystem::is_empty(Path("tmp")); }
     std::string out_;
 };
 
@@ -49,20 +53,54 @@ TEST_F(Host, RunsTheEngineAndReportsTheStatusInWords) {
     EXPECT_EQ(Run("case/pile.txt"), 0);
     EXPECT_NE(out_.find("Report: " + Path("case/pile.report.txt").string()), std::string::npos);
     EXPECT_NE(out_.find("Status 0: ended normally"), std::string::npos);
-    EXPECT_EQ(Read_File(Path("case/NAMES.DAT")), "pile.txt\npile.report.txt\npile.plot.txt\npile.messages.txt\n");
     const std::string messages = Read_File(Path("case/pile.messages.txt"));
     EXPECT_NE(messages.find("This analysis ended normally"), std::string::npos);
     EXPECT_NE(messages.find("Runtime for entire analysis by Torvi      = "), std::string::npos);
     EXPECT_NE(Read_File(Path("case/pile.report.txt")).find("This analysis ended normally"), std::string::npos);
-    const auto list = test::Lines_Of(Read_File(Path("case/M_vs_EI_report_names.txt")));
-    ASSERT_EQ(list.size(), 100u);
-    EXPECT_EQ(list[0], "pile.mc001.txt");
+    // The control file and the list file lived in a working folder of the host's own, now gone.
+    EXPECT_FALSE(std::filesystem::exists(Path("case/NAMES.DAT")));
+    EXPECT_FALSE(std::filesystem::exists(Path("case/M_vs_EI_report_names.txt")));
+    EXPECT_TRUE(Tmp_Is_Empty());
+}
+
+// Files named like the engine's control and list files are the user's: they
+// are analysed, never overwritten.
+TEST_F(Host, InputNamedLikeTheControlFilesSurvivesAndIsAnalysed) {
+    std::filesystem::create_directory(Path("case"));
+    const std::string other = "a file of the user's\n";
+    for (const std::string name : {"NAMES", "M_vs_EI_report_names"}) {
+        SCOPED_TRACE(name);
+        const std::string input = name == "NAMES" ? "NAMES.DAT" : "M_vs_EI_report_names.txt";
+        const std::string neighbour = name == "NAMES" ? "M_vs_EI_report_names.txt" : "NAMES.DAT";
+        Write_File(Path("case/" + input), Minimal_Input);
+        Write_File(Path("case/" + neighbour), other);
+        EXPECT_EQ(Run("case/" + input), 0);
+        EXPECT_EQ(Read_File(Path("case/" + input)), Minimal_Input);
+        EXPECT_EQ(Read_File(Path("case/" + neighbour)), other);
+        EXPECT_NE(Read_File(Path("case/" + name + ".report.txt")).find("This analysis ended normally"),
+                  std::string::npos);
+        EXPECT_TRUE(Tmp_Is_Empty());
+    }
+}
+
+// Messages the engine writes before its message file is open are passed on,
+// not lost with the working folder.
+TEST_F(Host, AnOutputThatCannotBeCreatedIsReportedOnStandardError) {
+    Write_File(Path("pile.txt"), Minimal_Input);
+    std::filesystem::create_directory(Path("pile.report.txt"));
+    EXPECT_EQ(Run("pile.txt"), 1);
+    EXPECT_NE(out_.find("Runtime Error No. 8"), std::string::npos);
+    EXPECT_NE(out_.find("The output file " + Path("pile.report.txt").string() + " cannot be created."),
+              std::string::npos);
+    EXPECT_NE(out_.find("Status 208: ended with runtime error 8"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_directory(Path("pile.report.txt")));
+    EXPECT_TRUE(Tmp_Is_Empty());
 }
 
 TEST_F(Host, OutputFolderAndDecimalComma) {
     Write_File(Path("pile.txt"), Minimal_Input);
     EXPECT_EQ(Run("--comma --out results pile.txt"), 0);
-    EXPECT_EQ(Read_File(Path("results/NAMES.DAT")).substr(0, 1), "/");  // the input lies elsewhere: full path
+    EXPECT_TRUE(std::filesystem::exists(Path("results/pile.report.txt")));
     EXPECT_NE(Read_File(Path("results/pile.messages.txt")).find(" seconds"), std::string::npos);
     // No decimal point in any number (the file names keep their dots).
     EXPECT_FALSE(std::regex_search(Read_File(Path("results/pile.messages.txt")), std::regex("[.][0-9]|[0-9][.]")));
@@ -77,6 +115,17 @@ TEST_F(Host, ErrorStatusAndHostProblems) {
     EXPECT_NE(out_.find("input file not found"), std::string::npos);
     EXPECT_EQ(Run(""), 2);
     EXPECT_EQ(Run("--bogus pile.txt"), 2);
+
+    // A name of several lines would shift the names the engine reads.
+    Write_File(Path("two\nlines.txt"), Minimal_Input);
+    EXPECT_EQ(Run("'two\nlines.txt'"), 2);
+    EXPECT_NE(out_.find("file name with a control character"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(Path("lines.report.txt")));
+
+    Write_File(Path("pile.txt"), Minimal_Input);
+    EXPECT_EQ(Run("pile.txt", "no_such_folder"), 2);
+    EXPECT_NE(out_.find("cannot make a working folder"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(Path("pile.report.txt")));
 }
 
 }  // namespace
