@@ -193,6 +193,15 @@ TEST_F(Bundled_Examples, ReportsOpenWithTheHeaderAndEchoTheInput) {
         if (ei_only) {
             // The section's own input, in its dimensions block.
             const auto block = Chapter_Lines(report, "Computations of Nominal Moment Capacity");
+            if (type == 4) {
+                // A steel pipe: wall in mm or in as given, yield stress and modulus as given.
+                const double wall = in.Number("SECTIONS", 6);
+                Expect_Shown(Values(block, "Pipe Wall Thickness"), {si ? wall / Mm_Per_Metre : wall}, "wall");
+                Expect_Shown(Values(block, "Yield Stress of Pipe"), {in.Number("SECTIONS", 7)}, "Fy");
+                Expect_Shown(Values(block, "Elastic Modulus"), {in.Number("SECTIONS", 8)}, "E");
+                EXPECT_EQ(report.find("Soil and Rock Layering Information"), std::string::npos);
+                continue;
+            }
             Expect_Shown(Values(block, "Compressive Strength of Concrete"), {in.Number("SECTIONS", 6)}, "f'c");
             Expect_Shown(Values(block, "Maximum Concrete Aggregate Size"), {in.Number("SECTIONS", 7)}, "aggregate");
             Expect_Shown(Values(block, "Yield Stress of Reinforcing Bars"), {in.Number("SECTIONS", 12)}, "fy");
