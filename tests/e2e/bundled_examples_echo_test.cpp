@@ -247,27 +247,30 @@ TEST_F(Bundled_Examples, ReportsOpenWithTheHeaderAndEchoTheInput) {
         for (const auto& [label, v] : given) Expect_Shown(Values(soil, label), v, label);
         EXPECT_EQ(soil.size(), static_cast<std::size_t>(layers) * 8u);
 
-        // Every load case: number, type, both head values and the thrust.
-        const int cases = static_cast<int>(in.Number("LOADING", 0));
-        const std::size_t loads = report.find("Pile-head Loading and Pile-head Fixity Conditions");
-        ASSERT_NE(loads, std::string::npos);
-        EXPECT_NE(report.find("Number of loads specified = " + std::to_string(cases) + "\n", loads), std::string::npos);
-        const std::string rows_head = "-----   ----   ";
-        auto rows = Lines_Of(report.substr(report.find(rows_head, loads)));
-        for (int k = 1; k <= cases; ++k) {
-            const auto g = in.Numbers("LOADING", static_cast<std::size_t>(k));
-            ASSERT_GE(g.size(), 5u);
-            std::string row_text = rows.at(static_cast<std::size_t>(k));
-            for (const char* symbol : {"V = ", "M = ", "S = ", "y = ", "R = "}) {
-                for (std::size_t p; (p = row_text.find(symbol)) != std::string::npos;) row_text.replace(p, 4, " ");
+        // Every load case: number, type, both head values and the thrust (an
+        // LRFD run gives its load groups instead).
+        if (!in["LOADING"].empty()) {
+            const int cases = static_cast<int>(in.Number("LOADING", 0));
+            const std::size_t loads = report.find("Pile-head Loading and Pile-head Fixity Conditions");
+            ASSERT_NE(loads, std::string::npos);
+            EXPECT_NE(report.find("Number of loads specified = " + std::to_string(cases) + "\n", loads), std::string::npos);
+            const std::string rows_head = "-----   ----   ";
+            auto rows = Lines_Of(report.substr(report.find(rows_head, loads)));
+            for (int k = 1; k <= cases; ++k) {
+                const auto g = in.Numbers("LOADING", static_cast<std::size_t>(k));
+                ASSERT_GE(g.size(), 5u);
+                std::string row_text = rows.at(static_cast<std::size_t>(k));
+                for (const char* symbol : {"V = ", "M = ", "S = ", "y = ", "R = "}) {
+                    for (std::size_t p; (p = row_text.find(symbol)) != std::string::npos;) row_text.replace(p, 4, " ");
+                }
+                std::istringstream row_in(row_text);
+                double number, load_type, v1, v2, axial;
+                std::string unit1, unit2;
+                row_in >> number >> load_type >> v1 >> unit1 >> v2 >> unit2 >> axial;
+                ASSERT_FALSE(row_in.fail()) << rows.at(static_cast<std::size_t>(k));
+                Expect_Shown({number, load_type, v1, v2, axial}, {g[0], g[1], g[2], g[3], g[4]},
+                             "load case " + std::to_string(k));
             }
-            std::istringstream row_in(row_text);
-            double number, load_type, v1, v2, axial;
-            std::string unit1, unit2;
-            row_in >> number >> load_type >> v1 >> unit1 >> v2 >> unit2 >> axial;
-            ASSERT_FALSE(row_in.fail()) << rows.at(static_cast<std::size_t>(k));
-            Expect_Shown({number, load_type, v1, v2, axial}, {g[0], g[1], g[2], g[3], g[4]},
-                         "load case " + std::to_string(k));
         }
 
         // The controls of the special analyses.
