@@ -1,11 +1,14 @@
-// Nodal distributed loads: a profile averaged over each node's tributary length.
+// Nodal distributed loads: a profile averaged over each node's tributary
+// length, and in LRFD runs the sums per load type and their factored totals.
 #include "engine/model/pile_queries.hpp"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/distributed_loads.hpp"
 #include "solver_fixture.hpp"
 
 namespace torvi {
@@ -64,6 +67,118 @@ TEST_F(Distributed_Loads, TipNodeToldByItsNumber) {
     EXPECT_NEAR(fn_DistLoad_at_Node(45, 0), 10.0, 1e-12);
     Pile_Node_Data.XNode(1) = 0.0;
     EXPECT_NEAR(fn_DistLoad_at_Node(1, 0), 10.0, 1e-12);
+}
+
+// LRFD load groups on a pile of 120 with a spacing of 6 (21 nodes).
+class LRFD_Nodal_Loads : public test::Solver_Test {
+protected:
+    void SetUp() override {
+        Solver_Test::SetUp();
+        Set_Pile(120.0, 1.0e8, 20);
+        Run_Options.ib_UseLRFD = True_Value;
+    }
+    static void Add_Group(int32_t type, const std::vector<std::pair<double, double>>& points) {
+        auto& d = LRFD_Data;
+        const int u = ++d.Num_LRFD_Loads;
+        d.i_LRFD_Load_Type(u) = type;
+        d.LRFD_NumDistLoadPoints(u) = static_cast<int32_t>(points.size());
+        for (std::size_t j = 0; j < points.size(); ++j) {
+            d.LRFD_XDistLoad(static_cast<int>(j) + 1, u) = points[j].first;
+            d.LRFD_DistLoad(static_cast<int>(j) + 1, u) = points[j].second;
+        }
+    }
+    static double Nodal(int node, int type) { return LRFD_Nodal_Load_Data.LRFD_Type_Nodal_Load(node, type); }
+};
+
+TEST_F(LRFD_Nodal_Loads, GroupsOfOneTypeAddUpAndFactorsCombineTheTypes) {
+    Add_Group(1, {{0, 10}, {120, 10}});
+    Add_Group(1, {{60, 10}, {120, 10}});                     // dead load on the lower half only
+    Add_Group(2, {{0, 10}, {60, 10}, {60, 20}, {120, 20}});  // a step at 60
+    Add_Group(3, {});                                        // a group without a profile
+    Compute_LRFD_Nodal_Loads();
+    // Nodes 1, 10, 11, 12 and 21 are at 0, 54, 60, 66 and the tip 120.
+    struct Expect {
+        int node;
+        double dead, live;
+    };
+    for (const Expect& e : {Expect{1, 10, 10}, Expect{10, 10, 10}, Expect{11, 15, 15}, Expect{12, 20, 20},
+                            Expect{21, 20, 20}}) {
+        EXPECT_DOUBLE_EQ(Nodal(e.node, 1), e.dead) << e.node;
+        EXPECT_DOUBLE_EQ(Nodal(e.node, 2), e.live) << e.node;
+    }
+    for (int t = 3; t <= NumLRFDLoadTypes; ++t) EXPECT_EQ(Nodal(11, t), 0.0) << t;
+
+    // Combination 1: 1.25 dead + 1.75 live; combination 2 has no factors.
+    LRFD_Data.LRFD_Load_Factor(1, 1) = 1.25;
+    LRFD_Data.LRFD_Load_Factor(2, 1) = 1.75;
+    EXPECT_DOUBLE_EQ(fn_LRFD_DistLoad_at_Node(11, 1), 1.25 * 15 + 1.75 * 15);
+    EXPECT_DOUBLE_EQ(fn_LRFD_DistLoad_at_Node(12, 1), 1.25 * 20 + 1.75 * 20);
+    for (int i = 1; i <= 21; ++i) EXPECT_EQ(fn_LRFD_DistLoad_at_Node(i, 2), 0.0) << i;
+
+    // One table per type that carries a load, each with its own title.
+    const std::string report = Report();
+    EXPECT_EQ(Count(report, "Distributed Lateral Loads for LRFD:"), 2);
+    EXPECT_EQ(Count(report, "due to Dead Loads                    \n"), 1);
+    EXPECT_EQ(Count(report, "due to Live Loads                    \n"), 1);
+    EXPECT_EQ(report.find("Earthquake"), std::string::npos);
+    EXPECT_EQ(LRFD_Nodal_Load_Data.LRFD_Load_Type_Name(8), "Horizontal Soil Pressures     ");
+
+    // Written anew at every call: the sums do not grow.
+    Compute_LRFD_Nodal_Loads();
+    EXPECT_DOUBLE_EQ(Nodal(11, 1), 15.0);
+}
+
+TEST_F(LRFD_Nodal_Loads, TableListsTheLoadedNodesInTheRunUnits) {
+    Set_Unit_Labels(2);
+    Add_Group(5, {{0, 10}, {12, 10}});  // nodes at 0, 6, 12: areas 30, 60, 30
+    Compute_LRFD_Nodal_Loads();
+    EXPECT_EQ(Report(),
+              "\n\nDistributed Lateral Loads for LRFD:\n"
+              "-----------------------------------\n"
+              "\n\n"
+              "Sums of Distributed Lateral Load Per Unit Length due to Wind Loads                    \n"
+              "\n"
+              "   Depth     Distributed Load\n"
+              "    m             kN/m \n"
+              "----------   ----------------\n"
+              "      0.00        10.00\n"
+              "      6.00        10.00\n"
+              "     12.00         5.00\n"
+              "\n\n");
+}
+
+TEST_F(LRFD_Nodal_Loads, NoPointBeyondTheRecordIsRead) {
+    // A count above the record's 50 points reads only the 50 held: here a
+    // uniform 10 from 0 to 120, so the next group's points are never taken.
+    Add_Group(1, {});
+    auto& d = LRFD_Data;
+    for (int j = 1; j <= MaxDistLoadPoints; ++j) {
+        d.LRFD_XDistLoad(j, 1) = 120.0 * (j - 1) / (MaxDistLoadPoints - 1);
+        d.LRFD_DistLoad(j, 1) = 10.0;
+    }
+    d.LRFD_NumDistLoadPoints(1) = MaxDistLoadPoints + 10;
+    Add_Group(2, {{0, 99}, {120, 99}});
+    Compute_LRFD_Nodal_Loads();
+    for (int i = 1; i <= 21; ++i) EXPECT_NEAR(Nodal(i, 1), 10.0, 1e-12) << i;
+}
+
+TEST_F(LRFD_Nodal_Loads, UniformFactoredLoadTranslatesThePile) {
+    // EI y'''' + k y = w with free ends is solved by y = w / k exactly: the
+    // factored sum 1.25 x 10 + 1.5 x 4 = 18.5 lb/in on the set-up soil
+    // modulus of 50000 lb/in^2, with no head loads.
+    Add_Group(1, {{0, 10}, {120, 10}});
+    Add_Group(2, {{0, 4}, {120, 4}});
+    auto& d = LRFD_Data;
+    d.Num_LRFD_Combinations = 1;
+    d.LRFD_Load_Factor(1, 1) = 1.25;
+    d.LRFD_Load_Factor(2, 1) = 1.5;
+    int32_t passes = 0;
+    ASSERT_EQ(Solve_Load_Case(1, passes), Case_Outcome::Converged);
+    const double w = 1.25 * 10 + 1.5 * 4;
+    for (int i = 1; i <= Pile_Node_Data.NumNodes; ++i) {
+        EXPECT_NEAR(Pile_Node_Data.WNode(i), w, 1e-12 * w) << i;
+        EXPECT_NEAR(Pile_Node_Data.YNode(i), w / 50000.0, 1e-9 * w / 50000.0) << i;
+    }
 }
 
 }  // namespace

@@ -10,17 +10,15 @@ namespace torvi {
 
 namespace {
 
-// Area under profile k between the ends of the tributary length of depth x.
-double Tributary_Load_Area(double x, int32_t k) {
-    const auto& p = Distributed_Load_Profiles;
-    if (k < 0 || k > MaxLoadCases) return 0.0;
-    // The profile holds at most MaxDistLoadPoints points; more are never read.
-    const int N = std::min(p.NumDistLoadPoints(k), MaxDistLoadPoints);
+// Area under the piecewise-linear profile of N points X(j), q(j) between the
+// ends of the tributary length of depth x.
+template <class Depth, class Load>
+double Profile_Area(double x, int N, Depth X, Load q) {
+    // A profile holds at most MaxDistLoadPoints points; more are never read.
+    N = std::min(N, MaxDistLoadPoints);
     if (N < 1) return 0.0;
     const double h = Pile_Node_Data.PileIncrement;
     const double length = Pile_Geometry_Data.PileLength;
-    auto X = [&](int j) { return p.XDistLoad(j, k); };
-    auto q = [&](int j) { return p.DistLoad(j, k); };
     auto interpolate = [&](int j, double at) {  // between points j - 1 and j
         return q(j - 1) + (q(j) - q(j - 1)) * (at - X(j - 1)) / (X(j) - X(j - 1));
     };
@@ -69,6 +67,14 @@ double Tributary_Load_Area(double x, int32_t k) {
     double F = 0.5 * (X(l) - a) * (t + q(l));
     for (int j = l; j <= v - 2; ++j) F += 0.5 * (X(j + 1) - X(j)) * (q(j) + q(j + 1));
     return F + 0.5 * (b - X(v - 1)) * (q(v - 1) + d);
+}
+
+// Area under profile k between the ends of the tributary length of depth x.
+double Tributary_Load_Area(double x, int32_t k) {
+    const auto& p = Distributed_Load_Profiles;
+    if (k < 0 || k > MaxLoadCases) return 0.0;
+    return Profile_Area(x, p.NumDistLoadPoints(k), [&](int j) { return p.XDistLoad(j, k); },
+                        [&](int j) { return p.DistLoad(j, k); });
 }
 
 }  // namespace
@@ -240,6 +246,13 @@ double fn_DistLoad_at_Depth_X(double x, int32_t k) {
     const double F = Tributary_Load_Area(x, k);
     const bool end_node = x == 0.0 || x == Pile_Geometry_Data.PileLength;
     return end_node ? F / (h / 2) : F / h;
+}
+
+double LRFD_Group_Load_Area(double x, int32_t u) {
+    const auto& d = LRFD_Data;
+    if (u < 1 || u > MaxLRFDLoads) return 0.0;
+    return Profile_Area(x, d.LRFD_NumDistLoadPoints(u), [&](int j) { return d.LRFD_XDistLoad(j, u); },
+                        [&](int j) { return d.LRFD_DistLoad(j, u); });
 }
 
 double fn_DistLoad_at_Node(int32_t i, int32_t k) {

@@ -30,4 +30,9 @@ double fn_DistLoad_at_Depth_X(double x, int32_t k);
 // a tip depth that rounding moved off PileLength still gets half a spacing.
 double fn_DistLoad_at_Node(int32_t i, int32_t k);
 
+// Area under the distributed-load profile of LRFD load group u over the
+// tributary length of depth x (not yet divided by the length); 0 for a group
+// without profile points.
+double LRFD_Group_Load_Area(double x, int32_t u);
+
 }  // namespace torvi
