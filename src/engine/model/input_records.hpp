@@ -29,7 +29,7 @@ constexpr double MaxConvergenceToleranceUS = 0.1;      // inches
 constexpr double MaxConvergenceToleranceSI = 0.00254;  // metres
 
 // Loading, soil movement, p-y output depths
-constexpr int MaxDistLoadPoints = 50;   // points per distributed-load profile (also per LRFD load group)
+constexpr int MaxDistLoadPoints = 50;   // points per distributed-load profile of the LOADING section
 constexpr int MinSoilMovementPoints = 2;
 constexpr int MaxSoilMovementPoints = 100;
 constexpr int MaxPYOutputDepths = 100;
@@ -55,6 +55,8 @@ constexpr int MaxUserPYPoints = 50;
 // LRFD
 constexpr int MaxLRFDLoads = 100;
 constexpr int MaxLRFDCombinations = 100;
+constexpr int MinLRFDDistLoadPoints = 2;     // a profile of a load group: none, or 2 to 100 points
+constexpr int MaxLRFDDistLoadPoints = 100;
 
 // ---------------------------------------------------------------------------
 // Arrays whose last index starts at 0 (profile 0 serves every load case,
@@ -415,9 +417,9 @@ struct LRFD_Data_Record {
     Array1<double, MaxLRFDLoads> LRFD_Load_Shear{};    // lbs or kN
     Array1<double, MaxLRFDLoads> LRFD_Load_Moment{};   // in-lbs or kN-m
     Array1<double, MaxLRFDLoads> LRFD_Load_Axial{};    // lbs or kN
-    // Profiles hold 50 points; counts above 50 must be kept out by the reader.
-    Array2<double, MaxDistLoadPoints, MaxLRFDLoads> LRFD_XDistLoad{};  // (k, i) depth, in or m
-    Array2<double, MaxDistLoadPoints, MaxLRFDLoads> LRFD_DistLoad{};   // (k, i) lb/in or kN/m
+    // Sized for every count the reader accepts, so no profile runs into the next group's.
+    Array2<double, MaxLRFDDistLoadPoints, MaxLRFDLoads> LRFD_XDistLoad{};  // (k, i) depth, in or m
+    Array2<double, MaxLRFDDistLoadPoints, MaxLRFDLoads> LRFD_DistLoad{};   // (k, i) lb/in or kN/m
     Array1<int32_t, MaxLRFDLoads> i_LRFD_Load_Type{};
     Array1<int32_t, MaxLRFDLoads> LRFD_NumDistLoadPoints{};  // 0 = no distributed load
     int32_t Num_LRFD_Loads{};

@@ -18,7 +18,6 @@ constexpr int32_t Internal_Error_Code = 999;
 // Input errors of this engine's own, beyond those of the input sections;
 // raised by the reader and by the analyses that check their control data.
 constexpr int Input_Error_Missing_Option = 76;   // a required option line is absent
-constexpr int Input_Error_Not_Supported = 77;    // a section kind this engine cannot read yet
 constexpr int Input_Error_End_Of_File = 90;      // the file ends inside a section or before END
 constexpr int Input_Error_Bad_Number = 91;       // text where a number is read
 constexpr int Input_Error_Count_Out_Of_Range = 92;  // a count beyond its record's capacity

@@ -11,6 +11,7 @@
 #include "engine/model/records.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
+#include "input/lrfd_combinations.hpp"
 #include "report/echo/echo_controls.hpp"
 #include "report/echo/echo_header.hpp"
 #include "report/echo/echo_loading.hpp"
@@ -179,8 +180,12 @@ void Write_Input_Echo() {
         if (Is_True(o.ib_UseDistributedLoadingOne) && Distributed_Load_Profiles.NumDistLoadPoints(0) > 0)
             Write_Distributed_Load_Echo_One();
         if (Is_True(o.ib_UseDistributedLoadingAll)) Write_Distributed_Load_Echo_All();
-        // An LRFD run echoes its load groups in place of the pile-head loads.
-        if (!Is_True(o.ib_UseLRFD)) Write_Pile_Head_Loading_Echo();
+        // An LRFD run echoes its load groups and forms its combinations in
+        // place of the pile-head loads.
+        if (Is_True(o.ib_UseLRFD))
+            Write_LRFD_Load_Echo();
+        else
+            Write_Pile_Head_Loading_Echo();
         if (Is_True(o.ib_UseTipShear)) Write_Tip_Shear_Echo();
         if (PY_Output_Depth_Data.i_PrintPYCurves == 1) Write_PY_Output_Depths_Echo();
     }
