@@ -19,12 +19,12 @@ void Write_Results_Summary();
 // i_Warning_Count as the number of distinct warning numbers.
 void Write_Warning_Summary();
 
-// Chapters entered from the ones above that belong to later work; each is a
-// stand-in until its chapter exists.
+// Chapters entered from the ones above.
 // Pile-head stiffness matrix chapter, after the last case of a stiffness series
 // (report/results/stiffness_matrix_chapter.hpp).
 void Write_Stiffness_Matrix_Chapter();
-// LRFD performance table with the column setting below, and its critical cases.
+// LRFD performance table with the column setting below, and its critical cases
+// (report/results/lrfd_performance.hpp, lrfd_critical_cases.cpp).
 void Write_LRFD_Performance();
 void Write_LRFD_Critical_Cases();
 

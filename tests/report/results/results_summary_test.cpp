@@ -191,7 +191,8 @@ TEST_F(Results_Summary, LRFDFullWidthUSHasFixedHeaderAndFactoredLoads) {
         "Maximum pile-head deflection = 0.3750000000 inches\n"
         "Maximum pile-head rotation   = -0.0042000000 radians = -0.240642 deg. \n" +
         Title_Block("LRFD Performance by Load Case Combination", 20);
-    EXPECT_EQ(Report(), expected);
+    // The performance table follows (lrfd_performance_test.cpp).
+    EXPECT_EQ(Report().substr(0, expected.size()), expected);
     EXPECT_EQ(Pile_Solution_State.i_Current_Load_Type, 1);
     const auto& c = LRFD_Column_Setting;
     const int codes[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 17, 17, 17, 17, 17};
@@ -220,8 +221,15 @@ TEST_F(Results_Summary, LRFDNarrowSIAndTheShearColumnsOfSectionOne) {
         "\n"
         "Maximum pile-head deflection = 0.0040000000 meters\n"
         "Maximum pile-head rotation   = 0.0000000000 radians = 0.000000 deg. \n" +
-        Title_Block("LRFD Performance by Load Case Combination", 20) + "\n";  // empty line after the first table
-    EXPECT_EQ(Report(), expected);
+        Title_Block("LRFD Performance by Load Case Combination", 20);
+    EXPECT_EQ(Report().substr(0, expected.size()), expected);
+    // Two tables, the first followed by one empty line, then the critical cases.
+    const std::string report = Report();
+    const std::string header4 = " No.  No.  ";
+    const auto first = report.find(header4);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_NE(report.find(header4, first + 1), std::string::npos);
+    EXPECT_NE(report.find("have passed for all pile sections.\n\n    "), std::string::npos);
     const auto& c = LRFD_Column_Setting;
     const int codes[7] = {1, 2, 12, 13, 8, 15, 17};  // the second, shear table
     for (int j = 1; j <= 7; ++j) EXPECT_EQ(c.i_LRFD_Column_Code(j), codes[j - 1]) << j;
