@@ -33,8 +33,17 @@ bool Check_Pile_Run() {
         Raise_Missing_Section("SOIL LAYERS", "soil layer");
         return false;
     }
-    const auto& h = Pile_Head_Loading;
-    if (h.NumLoadCases < 1 && LRFD_Data.Num_LRFD_Loads < 1) {
+    // An LRFD run takes its load cases from its combinations alone.
+    if (Is_True(Run_Options.ib_UseLRFD)) {
+        if (LRFD_Data.Num_LRFD_Loads < 1) {
+            Raise_Missing_Section("LRFD LOADS", "load group");
+            return false;
+        }
+        if (LRFD_Data.Num_LRFD_Combinations < 1) {
+            Raise_Missing_Section("LRFD FACTORS AND CASES", "load combination");
+            return false;
+        }
+    } else if (Pile_Head_Loading.NumLoadCases < 1) {
         Raise_Missing_Section("LOADING", "load case");
         return false;
     }
@@ -58,6 +67,7 @@ bool Check_Pile_Run() {
         return false;
     }
     if (Is_True(Run_Options.ib_UseLRFD)) return true;
+    const auto& h = Pile_Head_Loading;
     const double limit = Run_Options.MaxDeflectionLimit;
     for (int k = 1; k <= h.NumLoadCases; ++k) {
         const int32_t type = h.i_LoadType(k);

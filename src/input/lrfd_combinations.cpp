@@ -157,7 +157,7 @@ void Write_Factor_Summary() {
                 row.A("    -- ");
         }
         row.F(d.LRFD_Moment_Resistance_Factor(j), 7, 2).F(d.LRFD_Shear_Resistance_Factor(j), 7, 2).X(3);
-        Line(row.A(d.LRFD_Combination_Name(j)));
+        Line(row.A(d.LRFD_Combination_Name(j), 256));
     }
 }
 
