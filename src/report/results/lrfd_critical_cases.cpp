@@ -94,19 +94,23 @@ void Write_Block(const Block_Texts& t, int32_t k, int32_t s, int32_t n, int32_t 
     Line(t.fraction_label, kind == Check_Capacity ? Inline_F(fraction, 10, 4) : std::string("N/A"));
 }
 
+// A pair outside the records (no table was written) names combination 1, section 1.
+int32_t Case_Index(int32_t k) { return k >= 1 && k <= MaxLRFDCombinations ? k : 1; }
+int32_t Section_Index(int32_t s) { return s >= 1 && s <= MaxSections ? s : 1; }
+
 }  // namespace
 
 void Write_LRFD_Critical_Cases() {
     const auto& r = LRFD_Check_Results;
     {
-        const int32_t k = r.i_MCriticalCase;
-        const int32_t s = r.i_MCriticalSection;
+        const int32_t k = Case_Index(r.i_MCriticalCase);
+        const int32_t s = Section_Index(r.i_MCriticalSection);
         Write_Block(Moment_Texts, k, s, r.NodeMCritical(s, k), r.i_MCheck_Kind(s, k), r.MDeveloped(s, k),
                     r.MCapFactored(s, k), r.MFraction(s, k));
     }
     if (Is_True(Pile_Section_Data(1).b_Shear_Capacity_Given)) {
-        const int32_t k = r.i_VCriticalCase;
-        const int32_t s = r.i_VCriticalSection;
+        const int32_t k = Case_Index(r.i_VCriticalCase);
+        const int32_t s = Section_Index(r.i_VCriticalSection);
         Write_Block(Shear_Texts, k, s, r.NodeVCritical(s, k), r.i_VCheck_Kind(s, k), r.VDeveloped(s, k),
                     r.VCapFactored(s, k), r.VFraction(s, k));
     }

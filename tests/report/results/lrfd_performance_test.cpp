@@ -286,5 +286,42 @@ TEST_F(LRFD_Performance, TiesKeepTheFirstPairAndNotANumberFails) {
     EXPECT_EQ(Warnings_400(), 1);
 }
 
+// The narrow report writes a moment table, then a shear table: each counts
+// and warns only the verdicts it writes. Full width counts FAIL entries, not
+// combinations: two moment FAILs and one shear FAIL in one combination give 3.
+TEST_F(LRFD_Performance, FailCountsPerTableInNarrowAndFullWidthReports) {
+    Map_Section(1, 1, 3);
+    Map_Section(2, 4, 6);
+    for (int s = 1; s <= 2; ++s) {
+        auto& sec = Pile_Section_Data(s);
+        sec.i_Section_Type = Section_Drilled_Shaft;
+        sec.b_Shear_Capacity_Given = True_Value;
+        sec.Shear_Capacity = 100.0;
+        Moment_Curvature_Tables.NomMomentCap(s, 1) = 1000.0;
+    }
+    Combination(1, 1.0, 1.0, 1, "Strength I");
+    Maxima(1, 1, 1500.0, 2, 150.0, 1);  // moment 1.5, shear 1.5: both FAIL
+    Maxima(2, 1, -1000.0, 5, 10.0, 4);  // moment 1.0 FAIL, shear 0.1 Pass
+
+    Run_Options.ib_PrintNarrowReport = True_Value;
+    Write_Results_Summary();
+    std::string report = Report();
+    EXPECT_NE(report.find("2 LRFD load combinations have failed.\n\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("1 LRFD load combinations have failed.\n\n\n"), std::string::npos) << report;
+    EXPECT_EQ(Warnings_400(), 3);
+    EXPECT_NE(report.find("Pile Section No.                      = 1\n"
+                          "Node Number of Maximum Shear Force    = 1\n"
+                          "Depth of Maximum Developed Shear      = 0.00 ft\n"),
+              std::string::npos)
+        << report;
+
+    Run_Options.ib_PrintNarrowReport = False_Value;
+    const std::size_t before = report.size();
+    Write_Results_Summary();
+    report = Report().substr(before);
+    EXPECT_NE(report.find("\n\n3 LRFD load combinations have failed.\n"), std::string::npos) << report;
+    EXPECT_EQ(Warnings_400(), 6);
+}
+
 }  // namespace
 }  // namespace torvi
