@@ -36,7 +36,7 @@ const std::string LRFD_Input = Head + "UseLRFD YES\n" + Pile +
 const std::string Conventional_Input = Head + "UseDistributedLoading ALL\n" + Pile +
                                        "LOADING\n2\n1 1 95 47.5 762.5 1\n2 1 48 9 360 1\n0\n2\n1 0 4\n2 3 0\nEND\n";
 
-class LRFD_Run : public test::Work_Folder_Test {
+class LRFD_Distributed_Run : public test::Work_Folder_Test {
 protected:
     Load_Case_Summary_Record Run(const std::string& input) {
         Write_Standard_Run(input);
@@ -45,7 +45,7 @@ protected:
     }
 };
 
-TEST_F(LRFD_Run, CombinationsSolveLikeTheSameConventionalCases) {
+TEST_F(LRFD_Distributed_Run, CombinationsSolveLikeTheSameConventionalCases) {
     const Load_Case_Summary_Record conventional = Run(Conventional_Input);
     const Load_Case_Summary_Record lrfd = Run(LRFD_Input);
     EXPECT_EQ(Pile_Head_Loading.NumLoadCases, 2);
