@@ -15,9 +15,8 @@ namespace {
 
 // Printed names of the load types, in the order of their codes 1 .. 13.
 constexpr std::array<const char*, NumLRFDLoadTypes> Load_Type_Names = {
-    "Dead Loads",      "Live Loads", "Earthquake Loads", "Impact Loads",     "Wind Loads",
-    "Water Loads",     "Ice Loads",  "Horizontal Soil Pressures",          "Live Roof Loads",
-    "Rain Loads",      "Snow Loads", "Temperature Loads", "Special Loads"};
+    "Dead Loads", "Live Loads", "Earthquake Loads", "Impact Loads", "Wind Loads", "Water Loads", "Ice Loads",
+    "Horizontal Soil Pressures", "Live Roof Loads", "Rain Loads", "Snow Loads", "Temperature Loads", "Special Loads"};
 
 void Write_Type_Table(int32_t t, int32_t n) {
     const auto& r = LRFD_Nodal_Load_Data;

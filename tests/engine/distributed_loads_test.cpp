@@ -147,19 +147,26 @@ TEST_F(LRFD_Nodal_Loads, TableListsTheLoadedNodesInTheRunUnits) {
               "\n\n");
 }
 
-TEST_F(LRFD_Nodal_Loads, NoPointBeyondTheRecordIsRead) {
-    // A count above the record's 50 points reads only the 50 held: here a
-    // uniform 10 from 0 to 120, so the next group's points are never taken.
+TEST_F(LRFD_Nodal_Loads, EveryPointTheRecordHoldsIsReadAndNoneBeyond) {
+    // A group of as many points as its record holds, from 0 to 120: 10 down
+    // to point 50 (at 59.4), 20 from point 51 (at 60.6) on. A count above
+    // the room reads the same points, never those of the next group.
+    constexpr int room = MaxLRFDDistLoadPoints;
+    static_assert(room > 51);
     Add_Group(1, {});
     auto& d = LRFD_Data;
-    for (int j = 1; j <= MaxDistLoadPoints; ++j) {
-        d.LRFD_XDistLoad(j, 1) = 120.0 * (j - 1) / (MaxDistLoadPoints - 1);
-        d.LRFD_DistLoad(j, 1) = 10.0;
+    for (int j = 1; j <= room; ++j) {
+        d.LRFD_XDistLoad(j, 1) = 120.0 * (j - 1) / (room - 1);
+        d.LRFD_DistLoad(j, 1) = j <= 50 ? 10.0 : 20.0;
     }
-    d.LRFD_NumDistLoadPoints(1) = MaxDistLoadPoints + 10;
     Add_Group(2, {{0, 99}, {120, 99}});
-    Compute_LRFD_Nodal_Loads();
-    for (int i = 1; i <= 21; ++i) EXPECT_NEAR(Nodal(i, 1), 10.0, 1e-12) << i;
+    for (int count : {room, room + 10}) {
+        d.LRFD_NumDistLoadPoints(1) = count;
+        Compute_LRFD_Nodal_Loads();
+        EXPECT_NEAR(Nodal(1, 1), 10.0, 1e-12) << count;   // head, 0 to 3
+        EXPECT_NEAR(Nodal(12, 1), 20.0, 1e-12) << count;  // 63 to 69
+        EXPECT_NEAR(Nodal(21, 1), 20.0, 1e-12) << count;  // tip, 117 to 120
+    }
 }
 
 TEST_F(LRFD_Nodal_Loads, UniformFactoredLoadTranslatesThePile) {

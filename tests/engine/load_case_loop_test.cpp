@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "engine/fd_solution.hpp"
 #include "engine/node_response.hpp"
@@ -100,6 +102,66 @@ TEST_F(Load_Case_Loop, LrfdCasesUseTheFactoredLoadsOnAFreeHead) {
     const double expected = 2 * 8000.0 * beta / Setup_Modulus;
     EXPECT_NEAR(Pile_Node_Data.YNode(1), expected, 5e-3 * expected);
     EXPECT_NE(Plot().find("Line 11: Num. points on Ytop vs. Length curve for LRFD load case 2\n"), std::string::npos);
+}
+
+TEST_F(Load_Case_Loop, LrfdCombinationsSolveLikeTheSameConventionalCases) {
+    // Two combinations of a dead group (10 from 0 to 600) and a live group
+    // (5 from 300 to 900): 1.25 D + 1.75 L with V = 10000, M = 2e6, and
+    // 0.9 D with V = 4000. The same loads summed by hand as one profile per
+    // conventional case must give the same pile.
+    auto& d = Distributed_Load_Profiles;
+    const std::vector<std::pair<double, double>> profiles[] = {
+        {{0, 12.5}, {300, 12.5}, {300, 21.25}, {600, 21.25}, {600, 8.75}, {900, 8.75}},
+        {{0, 9.0}, {600, 9.0}}};
+    for (int k = 1; k <= 2; ++k) {
+        const auto& p = profiles[k - 1];
+        d.NumDistLoadPoints(k) = static_cast<int32_t>(p.size());
+        for (std::size_t j = 0; j < p.size(); ++j) {
+            d.XDistLoad(static_cast<int>(j) + 1, k) = p[j].first;
+            d.DistLoad(static_cast<int>(j) + 1, k) = p[j].second;
+        }
+    }
+    Run_Options.ib_UseDistributedLoadingAll = True_Value;
+    Set_Case(1, 1, 10000.0, 2.0e6);
+    Set_Case(2, 1, 4000.0, 0.0);
+    Run_Load_Case_Loop();
+    ASSERT_EQ(Run_Status.i_Error_Code, 0);
+    const auto conventional = Load_Case_Summary;
+    const auto last_y = Pile_Node_Data.YNode;
+
+    Run_Options.ib_UseDistributedLoadingAll = False_Value;
+    d.NumDistLoadPoints.Fill(0);
+    Run_Options.ib_UseLRFD = True_Value;
+    auto& lrfd = LRFD_Data;
+    lrfd.Num_LRFD_Loads = 2;
+    const double group_points[2][2][2] = {{{0, 10}, {600, 10}}, {{300, 5}, {900, 5}}};
+    for (int u = 1; u <= 2; ++u) {
+        lrfd.i_LRFD_Load_Type(u) = u;  // dead, live
+        lrfd.LRFD_NumDistLoadPoints(u) = 2;
+        for (int j = 1; j <= 2; ++j) {
+            lrfd.LRFD_XDistLoad(j, u) = group_points[u - 1][j - 1][0];
+            lrfd.LRFD_DistLoad(j, u) = group_points[u - 1][j - 1][1];
+        }
+    }
+    lrfd.Num_LRFD_Combinations = 2;
+    lrfd.LRFD_Load_Factor(1, 1) = 1.25, lrfd.LRFD_Load_Factor(2, 1) = 1.75;
+    lrfd.LRFD_Load_Factor(1, 2) = 0.9;
+    lrfd.LRFD_Factored_Shear(1) = 10000.0, lrfd.LRFD_Factored_Moment(1) = 2.0e6;
+    lrfd.LRFD_Factored_Shear(2) = 4000.0;
+    Run_Load_Case_Loop();
+    ASSERT_EQ(Run_Status.i_Error_Code, 0);
+    const auto& s = Load_Case_Summary;
+    for (int k = 1; k <= 2; ++k) {
+        EXPECT_NEAR(s.TopY(k), conventional.TopY(k), 1e-9 * std::abs(conventional.TopY(k))) << k;
+        EXPECT_NEAR(s.TopRotation(k), conventional.TopRotation(k), 1e-9 * std::abs(conventional.TopRotation(k))) << k;
+        EXPECT_NEAR(s.MaxMoment(k), conventional.MaxMoment(k), 1e-9 * std::abs(conventional.MaxMoment(k))) << k;
+        EXPECT_NEAR(s.MaxShear(k), conventional.MaxShear(k), 1e-9 * std::abs(conventional.MaxShear(k))) << k;
+    }
+    for (int i = 1; i <= Pile_Node_Data.NumNodes; ++i)
+        EXPECT_NEAR(Pile_Node_Data.YNode(i), last_y(i), 1e-9 * std::abs(conventional.TopY(2))) << i;
+    // The report lists the unfactored sums of both types at every case.
+    EXPECT_EQ(Count(Report(), "due to Dead Loads"), 2);
+    EXPECT_EQ(Count(Report(), "due to Live Loads"), 2);
 }
 
 TEST_F(Load_Case_Loop, CountsBeyondTheRecordsAreRefusedBeforeAnyCase) {

@@ -11,11 +11,11 @@ namespace torvi {
 namespace {
 
 // Area under the piecewise-linear profile of N points X(j), q(j) between the
-// ends of the tributary length of depth x.
+// ends of the tributary length of depth x. A count above the room of the
+// profile's record (`room` points) reads only the points it holds.
 template <class Depth, class Load>
-double Profile_Area(double x, int N, Depth X, Load q) {
-    // A profile holds at most MaxDistLoadPoints points; more are never read.
-    N = std::min(N, MaxDistLoadPoints);
+double Profile_Area(double x, int N, int room, Depth X, Load q) {
+    N = std::min(N, room);
     if (N < 1) return 0.0;
     const double h = Pile_Node_Data.PileIncrement;
     const double length = Pile_Geometry_Data.PileLength;
@@ -73,7 +73,7 @@ double Profile_Area(double x, int N, Depth X, Load q) {
 double Tributary_Load_Area(double x, int32_t k) {
     const auto& p = Distributed_Load_Profiles;
     if (k < 0 || k > MaxLoadCases) return 0.0;
-    return Profile_Area(x, p.NumDistLoadPoints(k), [&](int j) { return p.XDistLoad(j, k); },
+    return Profile_Area(x, p.NumDistLoadPoints(k), MaxDistLoadPoints, [&](int j) { return p.XDistLoad(j, k); },
                         [&](int j) { return p.DistLoad(j, k); });
 }
 
@@ -251,7 +251,7 @@ double fn_DistLoad_at_Depth_X(double x, int32_t k) {
 double LRFD_Group_Load_Area(double x, int32_t u) {
     const auto& d = LRFD_Data;
     if (u < 1 || u > MaxLRFDLoads) return 0.0;
-    return Profile_Area(x, d.LRFD_NumDistLoadPoints(u), [&](int j) { return d.LRFD_XDistLoad(j, u); },
+    return Profile_Area(x, d.LRFD_NumDistLoadPoints(u), MaxLRFDDistLoadPoints, [&](int j) { return d.LRFD_XDistLoad(j, u); },
                         [&](int j) { return d.LRFD_DistLoad(j, u); });
 }
 
