@@ -240,8 +240,13 @@ TEST_F(Options, NodePrintIncrementMustLieBetweenOneAndTheMostNodes) {
                                               "line after PrintSummaryOnly NO) in the section OPTIONS is ") +
                                       n + " (line 12).\n          It must lie between 1 and 505.\n"))
             << Report();
-        EXPECT_EQ(Analysis_Option_Values.NodePrintIncrement, 0);
+        // The refused value is not stored: every node stays printed.
+        EXPECT_EQ(Analysis_Option_Values.NodePrintIncrement, 1);
     }
+    // Without the line a full report prints every node, not the head alone.
+    Reset_All_Records();
+    ASSERT_EQ(Read(File_With("", "")), 0);
+    EXPECT_EQ(Analysis_Option_Values.NodePrintIncrement, 1);
     Reset_All_Records();
     ASSERT_EQ(Read(File_With("PrintSummaryOnly NO\n505\n", "")), 0);
     EXPECT_EQ(Analysis_Option_Values.NodePrintIncrement, 505);

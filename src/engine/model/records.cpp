@@ -93,6 +93,9 @@ void Reset_All_Records() {
     Reset_Record(PY_Depth_Work);
     Set_Fixed_Tables();
     Run_Options.ib_PrintFullOutput = True_Value;
+    // Full output without a print increment of its own prints every node, not
+    // the head alone.
+    Analysis_Option_Values.NodePrintIncrement = 1;
     PY_Work_Data.J_SoftClay = 0.5;
     // Layer 1's equivalent top is the ground; the others are not computed yet.
     Layering_Correction_Data.X_Eq_LayerTop(1) = 0.0;
