@@ -173,7 +173,21 @@ bool Read_Property_Line(int l, int32_t code, int j, bool top) {
             break;
         default: break;
     }
-    return r.Ok();
+    if (!r.Ok()) return false;
+    // A friction angle outside 0..90 degrees has no wedge and no tangent: the
+    // curves would run on warnings at every node rather than on the soil.
+    const bool has_phi = code == 5 || code == 6 || code == 11;
+    const double phi = P.Phi_Profile(j);
+    if (has_phi && !(phi >= 0.0 && phi < 90.0)) {
+        Raise_Input_Error(Input_Error_Bad_Value,
+                          {"Problem:  The friction angle of soil layer " + std::to_string(l) + " at its " +
+                               (top ? "top" : "bottom") + " in the section SOIL LAYERS is " + Shown_Number(phi) +
+                               " degrees (line " + std::to_string(Last_Input_Line_Number()) + ").",
+                           "          It must lie between 0 and 90 degrees.",
+                           "Solution: Correct the input data file."});
+        return false;
+    }
+    return true;
 }
 
 bool Read_Layer_Properties(int l, int32_t code) {

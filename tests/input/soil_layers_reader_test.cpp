@@ -321,5 +321,40 @@ TEST_F(Soil_Layers_Reader, MassiveRockOutsideTheHoekBrownTableIsRefusedWhenRead)
     EXPECT_EQ(Run_Status.i_Error_Code, 0);  // the last user-defined type is in the table
 }
 
+// A friction angle outside 0..90 degrees has no wedge to compute: input
+// error 40 naming the layer, the line and the field, for every model that
+// reads one; 0 and angles below 90 are accepted.
+TEST_F(Soil_Layers_Reader, FrictionAngleOutsideZeroToNinetyIsInputError40) {
+    struct Case {
+        const char* name;
+        std::string body;
+        const char* problem;  // empty: accepted
+    };
+    const Case cases[] = {
+        {"sand at 0 and 34", "1\n5 0 10\n60 0 90\n62 34 90\n", ""},
+        {"sand at 349", "1\n5 0 10\n60 349 90\n62 34 90\n",
+         "Problem:  The friction angle of soil layer 1 at its top in the section SOIL LAYERS is 349 degrees (line 3).\n"},
+        {"API sand below zero", "1\n6 0 10\n60 35 0\n62 -5 0\n",
+         "Problem:  The friction angle of soil layer 1 at its bottom in the section SOIL LAYERS is -5 degrees (line "
+         "4).\n"},
+        {"cemented silt at 90", "1\n11 0 10\n120 1500 90 0.01 0\n120 1500 32 0.01 0\n",
+         "is 90 degrees (line 3).\n          It must lie between 0 and 90 degrees.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset_All_Records();
+        Clear_Output();
+        Give_Body(c.body);
+        Read_Soil_Layers();
+        if (std::string(c.problem).empty()) {
+            EXPECT_EQ(Run_Status.i_Error_Code, 0) << Report();
+            continue;
+        }
+        EXPECT_EQ(Run_Status.i_Error_Code, 140);
+        EXPECT_NE(Report().find("**** Input Data Error No. 40 ****"), std::string::npos) << Report();
+        EXPECT_NE(Report().find(c.problem), std::string::npos) << Report();
+    }
+}
+
 }  // namespace
 }  // namespace torvi
