@@ -125,8 +125,12 @@ PY_Curve_Values Reese_Report_Deflections(const Sand_Curve& c) {
     return y;
 }
 
+// The block goes to the message file at the first occurrence of the run; the
+// later ones are only counted, so that a layer outside the range does not
+// write a block at every node of every pass.
 void Write_Warning_302() {
-    Write_Block(Unit::Messages, {"", "**** Warning ****", "",
+    if (Warning_Register.i_Warning_Occurrences(Warning_Phi_Range) == 0)
+        Write_Block(Unit::Messages, {"", "**** Warning ****", "",
                                  "An unreasonable value for friction angle was input for a Reese sand layer. ",
                                  "The input value is either smaller than 20 degrees or higher than 48 degrees.",
                                  "The input data should be checked for correctness.", "",

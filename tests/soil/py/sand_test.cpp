@@ -157,8 +157,12 @@ TEST_F(Reese_Sand, InputChecks) {
     Set_Phi(1, 48.5, 48.5);
     Curve_At(Compute_PY_Sand, 60.0, {0.1, 0.2});
     EXPECT_EQ(Warnings(302), 2);
-    EXPECT_NE(Messages().find("An unreasonable value for friction angle was input for a Reese sand layer. "),
-              std::string::npos);
+    // Counted at both nodes, written once: a layer outside the range must not
+    // write a block at every node of every pass.
+    const std::string text = "An unreasonable value for friction angle was input for a Reese sand layer. ";
+    const std::size_t first = Messages().find(text);
+    EXPECT_NE(first, std::string::npos);
+    EXPECT_EQ(Messages().find(text, first + 1), std::string::npos);
     Set_Phi(1, 48.0, 48.0);
     p(60.0, 0.1);
     EXPECT_EQ(Warnings(302), 2);
