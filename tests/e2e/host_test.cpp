@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <regex>
 #include <sys/wait.h>
 
 #include "test_support.hpp"
@@ -103,7 +102,14 @@ TEST_F(Host, OutputFolderAndDecimalComma) {
     EXPECT_TRUE(std::filesystem::exists(Path("results/pile.report.txt")));
     EXPECT_NE(Read_File(Path("results/pile.messages.txt")).find(" seconds"), std::string::npos);
     // No decimal point in any number (the file names keep their dots).
-    EXPECT_FALSE(std::regex_search(Read_File(Path("results/pile.messages.txt")), std::regex("[.][0-9]|[0-9][.]")));
+    const std::string messages = Read_File(Path("results/pile.messages.txt"));
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        if (messages[i] != '.') continue;
+        const bool before = i > 0 && digit(messages[i - 1]);
+        const bool after = i + 1 < messages.size() && digit(messages[i + 1]);
+        EXPECT_FALSE(before || after) << messages.substr(i < 20 ? 0 : i - 20, 40);
+    }
 }
 
 TEST_F(Host, ErrorStatusAndHostProblems) {
