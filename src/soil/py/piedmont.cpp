@@ -31,9 +31,9 @@ constexpr double kPa_Per_Psi_9 = 6.89475729;
 constexpr double y1_Per_Width = 0.001;
 constexpr double y2_Per_Width = 0.0375;
 // Softening rate of the logarithmic part: p at y2 is a times its initial line.
-constexpr double Softening = 1.0 / (1.0 + std::log(y2_Per_Width / y1_Per_Width));
+const double Softening = 1.0 / (1.0 + std::log(y2_Per_Width / y1_Per_Width));
 // The plateau over b^2 Es0: the logarithmic part at y2 with ln 37.5 taken as 3.624.
-constexpr double Plateau_Factor = y2_Per_Width * (1.0 - Softening * 3.624);
+const double Plateau_Factor = y2_Per_Width * (1.0 - Softening * 3.624);
 
 }  // namespace
 

@@ -28,11 +28,11 @@ namespace torvi {
 namespace {
 
 constexpr double SoftClayLimitFactor = 1.0E-5;
-constexpr double Cube_Root_Of_3 = std::cbrt(3.0);
+const double Cube_Root_Of_3 = std::cbrt(3.0);
 // The cube-root curve at 3 y50 over pu.
-constexpr double Cyclic_Plateau_Ratio = 0.5 * Cube_Root_Of_3;
+const double Cyclic_Plateau_Ratio = 0.5 * Cube_Root_Of_3;
 // The cube-root curve at SoftClayLimitFactor y50 over pu.
-constexpr double Limit_Curve_Ratio = 0.5 * std::pow(SoftClayLimitFactor, 1.0 / 3.0);
+const double Limit_Curve_Ratio = 0.5 * std::pow(SoftClayLimitFactor, 1.0 / 3.0);
 // The curve's tangent at three times SoftClayLimitFactor is a third of its secant.
 constexpr double Limit_Tangent_Deflection = 3.0 * SoftClayLimitFactor;
 
