@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/model/run_file_names.hpp"
+
 #if defined(_WIN32)
 #define TORVI_EXPORT __declspec(dllexport)
 #else
@@ -17,8 +19,6 @@ namespace torvi {
 constexpr int32_t Interface_Number = 8008;
 constexpr int32_t Status_Wrong_Interface = 99;
 constexpr int32_t Status_Several_Warnings = -300;
-inline constexpr const char* Control_File_Name = "NAMES.DAT";
-inline constexpr const char* MC_List_File_Name = "M_vs_EI_report_names.txt";
 // The status of a run that got past the interface test, from the run error
 // code and, once the warning summary has recounted it, the warning register.
 int32_t Run_Result_Status(bool warning_summary_written);
