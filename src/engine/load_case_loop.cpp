@@ -407,10 +407,28 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
     return result;
 }
 
+void Set_Initial_Soil_Moduli() {
+    const auto& nd = Pile_Node_Data;
+    const auto& soil = Soil_Layer_Data;
+    const int n = std::min(nd.NumNodes, MaxNodes);
+    const double ground = Pile_Property_Table.XGroundSurface;
+    for (int i = 1; i <= n; ++i) Pile_Node_Data.EsNode(i) = ground > nd.XVertNode(i) ? 0.0 : Initial_Soil_Modulus;
+    // Strong rock is far stiffer than the starting modulus: its layers start from their own curves.
+    const int layers = std::min(soil.i_Number_of_Layers, LayerSlots);
+    for (int l = 1; l <= layers; ++l) {
+        if (soil.i_TopNodeInLayer(l) == 0) continue;
+        const int32_t model = soil.i_SoilLayer_py_Type(l);
+        if (model != Soil_Vuggy_Limestone && model != Soil_Massive_Rock) continue;
+        Pile_Solution_State.i_pyFirst = soil.i_TopNodeInLayer(l);
+        Pile_Solution_State.i_pyLast = soil.i_BottomNodeInLayer(l);
+        Compute_PY_Layer(l);
+        if (Error_Raised()) return;
+    }
+}
+
 void Set_Up_Load_Case(int32_t k, const Trial_Set_Up& trial) {
     auto& nd = Pile_Node_Data;
     const auto& opt = Run_Options;
-    auto& soil = Soil_Layer_Data;
     Run_Status.i_Load_Case = k;
     Run_Status.i_Distributed_Load_Profile = Is_True(opt.ib_UseDistributedLoadingAll) ? k : 0;
     Set_Up_Case_Nodes(true, true);
@@ -436,19 +454,8 @@ void Set_Up_Load_Case(int32_t k, const Trial_Set_Up& trial) {
         for (int i = 1; i <= MaxNodes; ++i) nd.WNode(i) = 0.0;
         for (int i = 1; i <= n; ++i) nd.WNode(i) = fn_LRFD_DistLoad_at_Node(i, k);
     }
-    const double ground = Pile_Property_Table.XGroundSurface;
-    for (int i = 1; i <= n; ++i) nd.EsNode(i) = ground > nd.XVertNode(i) ? 0.0 : Initial_Soil_Modulus;
-
-    const int layers = std::min(soil.i_Number_of_Layers, LayerSlots);
-    for (int l = 1; l <= layers; ++l) {
-        if (soil.i_TopNodeInLayer(l) == 0) continue;
-        const int32_t model = soil.i_SoilLayer_py_Type(l);
-        if (model != Soil_Vuggy_Limestone && model != Soil_Massive_Rock) continue;
-        Pile_Solution_State.i_pyFirst = soil.i_TopNodeInLayer(l);
-        Pile_Solution_State.i_pyLast = soil.i_BottomNodeInLayer(l);
-        Compute_PY_Layer(l);
-        if (Error_Raised()) return;
-    }
+    Set_Initial_Soil_Moduli();
+    if (Error_Raised()) return;
 
     if (trial.head_condition)
         trial.head_condition();

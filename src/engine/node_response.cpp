@@ -13,7 +13,6 @@ namespace torvi {
 
 namespace {
 
-constexpr int32_t Embedded_Pole_Shape = 6;
 
 }  // namespace
 
@@ -75,7 +74,7 @@ void Compute_Node_Responses(int32_t i) {
     } else {
         const int32_t s = Pile_Section_Map.i_SectionOfNode(i);
         const bool pole = Is_Elastic_Section_Type(section_type) &&
-                          Pile_Section_Data(s).i_Elastic_Shape == Embedded_Pole_Shape;
+                          Pile_Section_Data(s).i_Elastic_Shape == Elastic_Pole;
         const double c = 0.5 * (pole ? p.Dim2AtX : p.WidthAtX);
         r.StressAtNode = std::abs(Q) / p.AreaAtX + std::abs(r.MAtNode) * c / p.IAtX;
     }

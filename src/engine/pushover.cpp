@@ -55,20 +55,8 @@ void Set_Up_Step(int32_t j) {
         Assign_Soil_Movements_To_Nodes(nd.NumNodes, 0);
 
     nd.YNode.Fill(0.0);
-    const int n = std::min(nd.NumNodes, MaxNodes);
-    const double ground = Pile_Property_Table.XGroundSurface;
-    for (int i = 1; i <= n; ++i) nd.EsNode(i) = ground > nd.XVertNode(i) ? 0.0 : Initial_Soil_Modulus;
-    const auto& soil = Soil_Layer_Data;
-    const int layers = std::min(soil.i_Number_of_Layers, LayerSlots);
-    for (int l = 1; l <= layers; ++l) {
-        if (soil.i_TopNodeInLayer(l) == 0) continue;
-        const int32_t model = soil.i_SoilLayer_py_Type(l);
-        if (model != Soil_Vuggy_Limestone && model != Soil_Massive_Rock) continue;
-        st.i_pyFirst = soil.i_TopNodeInLayer(l);
-        st.i_pyLast = soil.i_BottomNodeInLayer(l);
-        Compute_PY_Layer(l);
-        if (Error_Raised()) return;
-    }
+    Set_Initial_Soil_Moduli();
+    if (Error_Raised()) return;
 
     st.i_Current_Load_Type = load.i_LoadType(j);
     st.AxialLoadQ = Pushover_Control.PushoverAxialLoad;

@@ -1,5 +1,6 @@
 #include "input/read_elastic_sections.hpp"
 
+#include "engine/model/codes.hpp"
 #include "engine/model/input_records.hpp"
 #include "engine/model/run_records.hpp"
 #include "engine/output/registers.hpp"
@@ -31,7 +32,6 @@ double SI_Divisor(SI_Scale s) {
     }
 }
 
-bool Is_H_Pile(int32_t shape) { return shape == 4 || shape == 5; }
 
 // The lines of a shape, in input order, after E (and the plastic moments).
 // The widths that the soil acts on and the moments of inertia are named: a
@@ -93,7 +93,7 @@ void Read_Elastic_Shape(bool plastic) {
     std::vector<Shape_Item> items{{&s.Elas_E, SI_Scale::None, "elastic modulus"}};
     if (plastic) {
         items.push_back({&s.Plastic_Moment_Top, SI_Scale::None});
-        if (!Is_H_Pile(shape)) items.push_back({&s.Plastic_Moment_Bottom, SI_Scale::None});
+        if (!Is_H_Pile_Shape(shape)) items.push_back({&s.Plastic_Moment_Bottom, SI_Scale::None});
     }
     for (const auto& item : Shape_Lines(s, shape)) items.push_back(item);
 
@@ -111,7 +111,7 @@ void Read_Elastic_Shape(bool plastic) {
         if (si) *item.field /= SI_Divisor(item.scale);
     }
 
-    if (Is_H_Pile(shape)) {
+    if (Is_H_Pile_Shape(shape)) {
         s.Elas_Depth_Bottom = s.Elas_Depth_Top;
         s.Elas_Area_Bottom = s.Elas_Area_Top;
         s.Elas_I_Bottom = s.Elas_I_Top;
@@ -129,7 +129,7 @@ void Read_Elastic_Shape(bool plastic) {
     if (shape <= 3) {
         t.WidthPropPoint(top) = s.Elas_Width_Top;
         t.WidthPropPoint(bottom) = s.Elas_Width_Bottom;
-    } else if (shape == 6) {
+    } else if (shape == Elastic_Pole) {
         t.WidthPropPoint(top) = s.Section_Diameter;  // the drilled hole
         t.WidthPropPoint(bottom) = s.Section_Diameter;
         t.Dim2PropPoint(top) = s.Elas_Width_Top;  // the pole
@@ -137,7 +137,7 @@ void Read_Elastic_Shape(bool plastic) {
     }
 
     // Only the stiffness decides the taper; an H-pile is one section throughout.
-    s.b_Section_Tapered = To_Logical(!Is_H_Pile(shape) && s.Elas_I_Top != s.Elas_I_Bottom);
+    s.b_Section_Tapered = To_Logical(!Is_H_Pile_Shape(shape) && s.Elas_I_Top != s.Elas_I_Bottom);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
 #include "engine/output/fortran_format.hpp"
@@ -14,7 +15,6 @@ namespace {
 
 // i_Elastic_Shape of the shapes whose capacity follows a taper (the H-piles,
 // 4 and 5, never do).
-enum Elastic_Shape : int32_t { Elastic_Rectangular = 1, Elastic_Circular = 2, Elastic_Pipe = 3, Elastic_Pole = 6 };
 
 constexpr int Curve_Points = MaxMCPoints;
 constexpr int Elastic_Points = 100;  // elastic-plastic: points up to the yield curvature

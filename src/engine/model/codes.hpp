@@ -42,6 +42,17 @@ enum Section_Type : int32_t {
     Section_User_Bending_Curves = 13,
     Section_Micropile = 14,
 };
+// Pile_Section_Data.i_Elastic_Shape of an elastic or elastic-plastic section.
+enum Elastic_Shape : int32_t {
+    Elastic_Rectangular = 1,
+    Elastic_Circular = 2,
+    Elastic_Pipe = 3,
+    Elastic_Strong_H_Pile = 4,
+    Elastic_Weak_H_Pile = 5,
+    Elastic_Pole = 6,  // an embedded pole
+};
+constexpr bool Is_H_Pile_Shape(int32_t shape) { return shape == Elastic_Strong_H_Pile || shape == Elastic_Weak_H_Pile; }
+
 // Elastic and elastic-plastic sections take their stiffness from the shape,
 // not from moment-curvature tables.
 constexpr bool Is_Elastic_Section_Type(int32_t t) { return t == Section_Elastic || t == Section_Elastic_Plastic; }

@@ -216,7 +216,7 @@ void Compute_Pile_Properties_at_Depth_X(double x) {
             break;
         case 4:  // H-pile, strong axis: the flange width takes the soil
         case 5:  // H-pile, weak axis: the section depth takes the soil
-            r.WidthAtX = sec.i_Elastic_Shape == 4 ? sec.Elas_Width_Top : sec.Elas_Depth_Top;
+            r.WidthAtX = sec.i_Elastic_Shape == Elastic_Strong_H_Pile ? sec.Elas_Width_Top : sec.Elas_Depth_Top;
             r.IAtX = sec.Elas_I_Top;
             r.AreaAtX = sec.Elas_Area_Top;
             r.EIAtX = E * sec.Elas_I_Top;

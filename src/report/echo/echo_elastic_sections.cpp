@@ -10,16 +10,6 @@ namespace torvi {
 
 namespace {
 
-// Pile_Section_Data.i_Elastic_Shape.
-enum Elastic_Shape : int32_t {
-    Shape_Rectangular = 1,
-    Shape_Circular = 2,
-    Shape_Circular_Pipe = 3,
-    Shape_Strong_H_Pile = 4,
-    Shape_Weak_H_Pile = 5,
-    Shape_Embedded_Pole = 6,
-};
-
 std::string Area_Unit() { return "sq. " + Echo_Length_Unit(); }
 std::string Inertia_Unit() { return Echo_Length_Unit() + "^4"; }
 std::string Stress_Unit() { return Trim_Right(Unit_Labels.Lbl_Stress); }
@@ -33,12 +23,12 @@ std::string Bending_Stiffness_Unit() { return Echo_Force_Unit() + "-" + Echo_Len
 // circular pile, in their wording.
 const char* Shape_Text(int32_t shape, bool plastic) {
     switch (shape) {
-        case Shape_Rectangular: return "=     rectangular";
-        case Shape_Circular: return plastic ? "=        Circular" : "=   Circular Pile";
-        case Shape_Circular_Pipe: return "=   Circular Pipe";
-        case Shape_Strong_H_Pile: return plastic ? "=   Strong H-Pile" : "= Strong H-Pile";
-        case Shape_Weak_H_Pile: return plastic ? "=     Weak H-Pile" : "=   Weak H-Pile";
-        case Shape_Embedded_Pole: return plastic ? "=   Embedded Pole" : "= Embedded Pole";
+        case Elastic_Rectangular: return "=     rectangular";
+        case Elastic_Circular: return plastic ? "=        Circular" : "=   Circular Pile";
+        case Elastic_Pipe: return "=   Circular Pipe";
+        case Elastic_Strong_H_Pile: return plastic ? "=   Strong H-Pile" : "= Strong H-Pile";
+        case Elastic_Weak_H_Pile: return plastic ? "=     Weak H-Pile" : "=   Weak H-Pile";
+        case Elastic_Pole: return plastic ? "=   Embedded Pole" : "= Embedded Pole";
         default: return nullptr;
     }
 }
@@ -53,11 +43,11 @@ void Write_Solid_Or_Pipe_Lines(const Pile_Section_Data_Record& s, bool plastic) 
     Write_Echo_Value_Line("Length of section", s.Section_Length, Echo_Depth_Unit());
     Write_Echo_Value_Line("Width of top of section", s.Elas_Width_Top, L);
     Write_Echo_Value_Line("Width of bottom of section", s.Elas_Width_Bottom, L);
-    if (s.i_Elastic_Shape == Shape_Rectangular) {
+    if (s.i_Elastic_Shape == Elastic_Rectangular) {
         Write_Echo_Value_Line("Top Section Depth", s.Elas_Depth_Top, L);
         Write_Echo_Value_Line("Bottom Section Depth", s.Elas_Depth_Bottom, L);
     }
-    if (s.i_Elastic_Shape == Shape_Circular_Pipe) {
+    if (s.i_Elastic_Shape == Elastic_Pipe) {
         Write_Echo_Value_Line("Wall Thickness at Top", s.Elas_Depth_Top, L);
         Write_Echo_Value_Line("Wall Thickness at Bottom", s.Elas_Depth_Bottom, L);
     }
@@ -128,16 +118,16 @@ void Write_Elastic_Section_Lines(const Pile_Section_Data_Record& s) {
     const int32_t shape = s.i_Elastic_Shape;
     if (const char* text = Shape_Text(shape, plastic)) {
         const char* label =
-            !plastic && shape == Shape_Rectangular ? "   Cross-sectional shape" : "   Cross-sectional Shape";
+            !plastic && shape == Elastic_Rectangular ? "   Cross-sectional shape" : "   Cross-sectional Shape";
         Write_Line(Unit::Report, Out_Line().A(label).T(Echo_Value_Column).A(text));
     }
     switch (shape) {
-        case Shape_Rectangular:
-        case Shape_Circular:
-        case Shape_Circular_Pipe: Write_Solid_Or_Pipe_Lines(s, plastic); break;
-        case Shape_Strong_H_Pile:
-        case Shape_Weak_H_Pile: Write_H_Pile_Lines(s, plastic); break;
-        case Shape_Embedded_Pole: Write_Embedded_Pole_Lines(s, plastic); break;
+        case Elastic_Rectangular:
+        case Elastic_Circular:
+        case Elastic_Pipe: Write_Solid_Or_Pipe_Lines(s, plastic); break;
+        case Elastic_Strong_H_Pile:
+        case Elastic_Weak_H_Pile: Write_H_Pile_Lines(s, plastic); break;
+        case Elastic_Pole: Write_Embedded_Pole_Lines(s, plastic); break;
         default: break;
     }
     if (!plastic) return;
