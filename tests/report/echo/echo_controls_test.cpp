@@ -8,45 +8,21 @@
 #include "engine/model/records.hpp"
 #include "engine/model/unit_labels.hpp"
 #include "engine/output/run_units.hpp"
+#include "report/echo/echo_chapter_fixture.hpp"
 #include "report/echo/echo_controls.hpp"
 
 namespace torvi {
 namespace {
 
-std::string Blanks(std::size_t n) { return std::string(n, ' '); }
-
-// A chapter title: 80 dashes around the title, which starts at column
-// 41 - len/2.
-std::string Title(const std::string& t) {
-    const std::string dashes(80, '-');
-    return "\n" + dashes + "\n" + Blanks(40 - t.size() / 2) + t + "\n" + dashes + "\n\n";
-}
+using test::Blanks;
+using test::Title;
 
 // A "= value" line: the "= " at column 56.
 std::string Setting(const std::string& label, const std::string& value) {
     return label + Blanks(55 - label.size()) + "= " + value + "\n";
 }
 
-class Echo_Controls : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Reset_All_Records();
-        Run_Files.Decimal_Mode = "POINT";
-        Use_Units(Units_US);
-        Unit_Stream(Unit::Report).Open_Memory();
-    }
-    void TearDown() override { Close_Run_Units(); }
-    static void Use_Units(int32_t units) {
-        Run_Options.IUNITS = units;
-        Set_Unit_Labels(units);
-    }
-    template <typename F>
-    static std::string Chapter(F write) {
-        Unit_Stream(Unit::Report).Open_Memory();
-        write();
-        return Unit_Stream(Unit::Report).Memory_Text();
-    }
-};
+class Echo_Controls : public test::Echo_Chapter_Test {};
 
 TEST_F(Echo_Controls, StiffnessControlByMethod) {
     auto& k = Pile_Head_Stiffness_Control;

@@ -11,41 +11,17 @@
 #include "engine/model/records.hpp"
 #include "engine/model/unit_labels.hpp"
 #include "engine/output/run_units.hpp"
+#include "report/echo/echo_chapter_fixture.hpp"
 #include "report/echo/echo_loading.hpp"
 #include "report/echo/echo_py_depths.hpp"
 
 namespace torvi {
 namespace {
 
-std::string Blanks(std::size_t n) { return std::string(n, ' '); }
+using test::Blanks;
+using test::Title;
 
-std::string Title(const std::string& t) {
-    const std::string dashes(80, '-');
-    return "\n" + dashes + "\n" + Blanks(40 - t.size() / 2) + t + "\n" + dashes + "\n\n";
-}
-
-class Echo_Loading : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Reset_All_Records();
-        Run_Files.Decimal_Mode = "POINT";
-        Use_Units(Units_US);
-        Unit_Stream(Unit::Report).Open_Memory();
-        Unit_Stream(Unit::Messages).Open_Memory();
-    }
-    void TearDown() override { Close_Run_Units(); }
-    static void Use_Units(int32_t units) {
-        Run_Options.IUNITS = units;
-        Set_Unit_Labels(units);
-    }
-    template <typename F>
-    static std::string Chapter(F write) {
-        Unit_Stream(Unit::Report).Open_Memory();
-        write();
-        return Unit_Stream(Unit::Report).Memory_Text();
-    }
-    static std::string Messages() { return Unit_Stream(Unit::Messages).Memory_Text(); }
-};
+class Echo_Loading : public test::Echo_Chapter_Test {};
 
 TEST_F(Echo_Loading, PYModifierTable) {
     auto& m = PY_Multiplier_Table;
