@@ -18,10 +18,9 @@ using Per_Slice = Section_Slice_Data_Record::Per_Slice;
 
 int32_t Slice_Count() { return NumSectionSlices; }
 
-// Spreads area A of a circle over the slices it crosses: slice range from the
-// circle of diameter d whose top is at yt, shares from the circle segments of
-// diameter d_share. The pieces add up to A exactly.
-void Distribute_Circle(double yt, double d, double d_share, double A, Per_Slice& into) {
+// Spreads area A of the circle of diameter d whose top is at yt over the
+// slices it crosses, by circle segments. The pieces add up to A exactly.
+void Distribute_Circle(double yt, double d, double A, Per_Slice& into) {
     const auto& s = Section_Slice_Data;
     const int32_t i1 = fn_FindSliceY(yt);
     const int32_t i2 = fn_FindSliceY(yt - d);
@@ -31,7 +30,7 @@ void Distribute_Circle(double yt, double d, double d_share, double A, Per_Slice&
     }
     double above = 0.0;  // circle above the lower boundary of the previous slice
     for (int32_t k = i1; k <= i2; ++k) {
-        const double S = k == i2 ? A : fn_Circle_Segment_Area(d_share, yt - s.SliceY(k + 1));
+        const double S = k == i2 ? A : fn_Circle_Segment_Area(d, yt - s.SliceY(k + 1));
         into(k) += S - above;
         above = S;
     }
@@ -52,10 +51,13 @@ void Compute_Rebar_Slice_Areas() {
     }
     const int32_t n = o.NumBars > MaxSectionBars ? MaxSectionBars : o.NumBars;
     for (int32_t i = 1; i <= n; ++i) {
+        // The circle of the bar's own area, centred on the bar: a strand's
+        // area is well below that of its nominal diameter, and a circle hung
+        // from the top of that diameter would lift the strand's force and
+        // put a moment into a symmetric section at zero curvature.
         const double A = o.SectionBarArea(i);
-        const double d = o.SectionBarDiameter(i);
-        const double yt = o.RotatedBarY(i) + d / 2.0;
-        Distribute_Circle(yt, d, std::sqrt(4.0 * A / Pi), A, s.RebarSliceArea);
+        const double d = std::sqrt(4.0 * A / Pi);
+        Distribute_Circle(o.RotatedBarY(i) + d / 2.0, d, A, s.RebarSliceArea);
     }
     for (int32_t k = 1; k <= Slice_Count(); ++k) s.ConcreteSliceArea(k) -= s.RebarSliceArea(k);
 }
@@ -77,7 +79,7 @@ void Compute_Casing_Slice_Areas(bool steel_pipe) {
     }
     Per_Slice inner{};
     const double di = D - 2.0 * t;
-    Distribute_Circle(D / 2.0 - t, di, di, Pi * di * di / 4.0, inner);
+    Distribute_Circle(D / 2.0 - t, di, Pi * di * di / 4.0, inner);
     for (int32_t k = 1; k <= Slice_Count(); ++k) s.CasingSliceArea(k) -= inner(k);
     if (!steel_pipe)
         for (int32_t k = 1; k <= Slice_Count(); ++k) s.ConcreteSliceArea(k) -= s.CasingSliceArea(k);
@@ -96,13 +98,13 @@ void Compute_Core_Slice_Areas(int32_t j) {
     // The very slices the distribution fills, so that the core's forces miss none.
     s.CoreTopSlice = fn_FindSliceY(top);
     s.CoreBottomSlice = fn_FindSliceY(top - d);
-    Distribute_Circle(top, d, d, Pi * d * d / 4.0, s.CoreSliceArea);
+    Distribute_Circle(top, d, Pi * d * d / 4.0, s.CoreSliceArea);
     for (int32_t k = 1; k <= Slice_Count(); ++k) s.ConcreteSliceArea(k) -= s.CoreSliceArea(k);
     const bool filled = Is_True(m.b_FillCoreWithConcrete);
     if (t <= 0.0 && !filled) return;
     Per_Slice inside{};
     const double di = d - 2.0 * t;
-    Distribute_Circle(top - t, di, di, Pi * di * di / 4.0, inside);
+    Distribute_Circle(top - t, di, Pi * di * di / 4.0, inside);
     for (int32_t k = 1; k <= Slice_Count(); ++k) s.CoreSliceArea(k) -= inside(k);
     if (m.CoreConcreteModel != Concrete_None && filled)
         for (int32_t k = 1; k <= Slice_Count(); ++k) s.InsideCoreSliceArea(k) = inside(k);

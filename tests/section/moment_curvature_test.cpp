@@ -296,6 +296,51 @@ TEST_F(Moment_Curvature, PrestressedPileCurve) {
     EXPECT_EQ(c.RunMsgYield(n, 1) == 'Z', shallow);
 }
 
+// A section symmetric about its bending axis has no moment at zero
+// curvature, whatever its prestress: M(phi) is odd in phi, so the line
+// through the points at phi and 2 phi meets phi = 0 at M = 0 (to third order,
+// far below the tolerance here). The strands have their nominal diameter of
+// 0.5 in and the area of a 0.441 in circle: a strand area lifted by half the
+// difference (0.03 in) would show as an offset of some 4 in-kip.
+TEST_F(Moment_Curvature, SymmetricPrestressedSectionHasNoMomentAtZeroCurvature) {
+    constexpr double b = 14.0, phi = 1e-7;
+    for (double prestress : {50.0, 200.0}) {  // kips
+        SCOPED_TRACE(prestress);
+        SetUp();
+        Kind(Kind_Square_Pile, Steel_Model_Of_Strand_Type(1));
+        Concrete(6.0);
+        Section_Material_Data.SteelModulus = 28000.0;
+        Section_Material_Data.SteelStrength = 270.0;
+        Pile_Section_Data(1).i_Section_Type = Section_Square_Prestressed;
+        Section_Outline_Data.StationDepth(1) = Section_Outline_Data.StationWidth(1) = b;
+        Pile_Section_Data(1).Section_Diameter = b;
+        for (double x : {-5.0, 0.0, 5.0})
+            for (double y : {-5.0, 5.0}) {
+                Add_Bar(x, y, 0.153);
+                Section_Outline_Data.SectionBarDiameter(Section_Outline_Data.NumBars) = 0.5;
+            }
+        Prestress_Data.PrestressForce = prestress * Lb_Per_Kip;
+        Capacities(800.0, -250.0);
+        Section_Thrust_Data.SectionThrust(1) = 0.0;
+        Section_Thrust_Data.NumSectionThrusts = 1;
+        Set_Up();
+        ASSERT_GT(Prestress_Data.ConcretePrestrain, 0.0);
+        auto& c = Section_Curve_Data;
+        auto moment = [&c](double curvature) {
+            c.i_curve = c.i_ThrustRow = 1;
+            c.PointCurvature(1, 1) = curvature;
+            c.NeutralAxisDepth = b / 2.0;
+            Find_Neutral_Axis(1);
+            Compute_Section_Moment(1);
+            return c.PointMoment(1, 1);
+        };
+        const double m1 = moment(phi), m2 = moment(2.0 * phi);
+        ASSERT_FALSE(Error_Raised()) << Report();
+        EXPECT_GT(m1, 1.0);  // EI phi, about 1.6 in-kip
+        EXPECT_NEAR(2.0 * m1 - m2, 0.0, 1e-3);
+    }
+}
+
 // The rule for a row's nominal moment, on points set by hand: points beyond
 // the row's count hold another row's values and must not be read.
 TEST_F(Moment_Curvature, RowCapacityFromThePoints) {

@@ -273,6 +273,27 @@ TEST_F(Slice_Areas, BarSharesAreCircleStrips) {
     EXPECT_NEAR(s.ConcreteSliceArea(30), Strip(36.0, 0.0, 30) - small, 1e-9);
 }
 
+// A strand's area is well below that of its nominal diameter (0.153 sq. in.
+// against 0.196 for 0.5 in): its share of each slice is the strip of the
+// circle of equal area centred on the strand, so a strand centred on a slice
+// boundary has mirrored shares and half its area on each side.
+TEST_F(Slice_Areas, StrandAreaIsCentredOnTheStrand) {
+    Set_Rectangle(1, 18.0, 18.0);  // slices 0.18 thick
+    const auto& s = Section_Slice_Data;
+    const double A = 0.153, de = std::sqrt(4.0 * A / Pi);  // 0.4414 in
+    Add_Bar(s.SliceY(30), 0.5, A);         // on the boundary of slices 29 and 30
+    Add_Bar(s.SliceY(70) - 0.05, 0.5, A);  // over slices 69 to 71
+    Compute_Slice_Areas();
+    for (int k = 1; k <= 100; ++k) {
+        const double want = Strip(de, s.SliceY(30), k) + Strip(de, s.SliceY(70) - 0.05, k);
+        EXPECT_NEAR(s.RebarSliceArea(k), want, 1e-12) << k;
+    }
+    EXPECT_NEAR(s.RebarSliceArea(29), s.RebarSliceArea(30), 1e-15);
+    EXPECT_NEAR(s.RebarSliceArea(28), s.RebarSliceArea(31), 1e-15);
+    EXPECT_NEAR(s.RebarSliceArea(28) + s.RebarSliceArea(29), A / 2.0, 1e-15);
+    EXPECT_NEAR(s.TotalRebarArea, 2.0 * A, 1e-12);
+}
+
 TEST_F(Slice_Areas, CoreWithWallAndNoFill) {
     Set_Round(5, 36.0);
     Add_Core(0.0, 12.0, 0.5, false, 2);
