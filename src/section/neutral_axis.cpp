@@ -146,7 +146,9 @@ void Compute_Section_Moment(int32_t i_ThrustRow) {
     const double phi = c.PointCurvature(p, t);
     const double na = c.PointNeutralAxis(p, t);
     c.PointStiffness(p, t) = c.PointMoment(p, t) / phi;
-    c.PointTopStrain(p, t) = phi * na + (kind == Kind_Steel_Pipe ? 0.0 : Prestress_Data.ConcretePrestrain);
+    // The neutral axis balances the strands' pretension, so these are the
+    // total strains of the two fibres: the concrete prestrain is in them.
+    c.PointTopStrain(p, t) = phi * na;
     c.PointBottomStrain(p, t) = phi * (na - Section_Outline_Data.BendingDepth);
 }
 

@@ -215,6 +215,128 @@ TEST_F(Section_EI_Only_Runs, ReinforcedShaftMatchesTheWhitneyBlockAndItsFiles) {
 }
 
 
+// An 18 in square prestressed pile, no void or chamfer, f'c 6000 psi, twelve
+// 0.5 in PCI 270 strands of 0.153 sq. in. placed on a square with 2.5 in
+// cover, 350 kips of prestress less 20 %, at thrusts of 0 and 300 kips.
+const char* const Square_Prestressed_Pile = R"(TORVIP8
+TITLE
+Square prestressed pile, 18 in, twelve 0.5 in strands, EI only
+f'c 6 ksi, 350 kip prestress, 20 % loss, 2.5 in cover
+Units: US customary (ft for depths, in, lbs, psi otherwise)
+
+
+OPTIONS
+Units USCS
+NumberPileIncrements
+100
+IterationsLimit
+100
+MaxDeflectionLimit
+100
+ConvergenceTolerance
+1E-5
+ComputeEIOnly YES
+END OPTIONS
+SECTIONS
+1
+1
+7
+50
+0
+18
+0
+6000
+0.75
+Use default concrete tensile strength
+Use internal stress-strain curve for concrete
+Autoposition strands
+1
+3
+12
+350000
+0.2
+2.5
+1
+SOIL LAYERS
+2
+1 0 15
+50 400 0.02
+50 600 0.02
+5 15 50
+62 34 90
+62 34 90
+LOADING
+2
+1 1 50000 0 0 1
+2 1 50000 0 300000 1
+END
+)";
+
+// The words of the first row of a printed moment-curvature table.
+std::vector<std::string> First_Row(const Printed_Table& table) {
+    const std::size_t dashes = table.text.find("\n---");
+    const std::size_t first = table.text.find('\n', dashes + 1) + 1;
+    return Words(table.text.substr(first, table.text.find('\n', first) - first));
+}
+
+// Under no thrust and a vanishing curvature the whole pile has one strain e,
+// at which the concrete (f'c (2x - x^2), x = e / e0, e0 = 1.7 f'c / Ec,
+// Ec = 57000 sqrt(f'c) = 4415.2 ksi) balances the strands (28500 ksi, pulled
+// by 280 kips / (1.836 sq. in. x 28000 ksi) = 0.0054466 before the concrete
+// shortens): 322.164 f'c (2x - x^2) = 1.836 x 28500 (0.0054466 - e), so
+// x = 0.074151, e = 0.00017130. About that state the section bends with the
+// concrete's tangent Et = (2 f'c / e0)(1 - x) = 4809.2 ksi and the strands'
+// 28500 ksi: strands at +-6.25 in (four each) and +-2.0833 in (two each) give
+// Is = 50.469 in^4 of the gross 18^4 / 12 = 8748 in^4, so
+// EI = 4809.2 (8748 - 50.469) + 28500 x 50.469 = 43.266e6 kip-in^2 and, at the
+// first curvature of 1.25e-6 1/in, M = 54.08 in-kip. The top fibre's total
+// strain is e + 9 in x 1.25e-6 = 0.00018255: the concrete prestrain of
+// 280 / (322.164 Ec) = 0.0001968 that the report lists is already in e.
+// The nominal capacities at a total top strain of 0.003, from a separate
+// strain-compatibility model of 20000 fibres with the same material laws and
+// the strands as points: 3231.5 in-kip at no thrust and 4176.1 at 300 kips.
+// The table's 100 slices and its interpolation between curve points stay
+// within 0.1 % of them; the prestrain counted twice would take the capacity
+// at a top strain of 0.0028, some 0.7 % and 1.4 % lower.
+TEST_F(Section_EI_Only_Runs, SquarePrestressedPileStartsOnItsElasticLineAndCrushesAtTotalStrain) {
+    Write_Standard_Run(Square_Prestressed_Pile);
+    ASSERT_EQ(LGO(8008, 1), 0);
+    const std::string report = Read_File(Path("out.txt"));
+    EXPECT_NE(report.find("Compressive Strain in Concrete After Losses            =    0.0001968\n"),
+              std::string::npos);
+
+    const double fc = 6.0, Ec = 57.0 * std::sqrt(6000.0), e0 = 1.7 * fc / Ec;
+    const double As = 12 * 0.153, Ac = 18.0 * 18.0 - As, pull = 280.0 / (As * 28000.0);
+    // Ac fc (2x - x^2) + As 28500 e0 x - As 28500 pull = 0, the smaller root.
+    const double qa = Ac * fc, qb = -(2.0 * Ac * fc + As * 28500.0 * e0), qc = As * 28500.0 * pull;
+    const double x = (-qb - std::sqrt(qb * qb - 4.0 * qa * qc)) / (2.0 * qa);
+    const double e = x * e0;
+    EXPECT_NEAR(e, 0.00017130, 1e-8);
+    const double Is = 0.153 * (8 * 6.25 * 6.25 + 4 * 6.25 * 6.25 / 9.0);
+    const double EI = 2.0 * fc / e0 * (1.0 - x) * (std::pow(18.0, 4) / 12.0 - Is) + 28500.0 * Is;
+    const double phi = 1.25e-6;
+
+    const auto tables = MC_Tables(Between(report, "Pile Section No. 1:\n-------------------\n\nDimensions", "Summary"));
+    ASSERT_EQ(tables.size(), 2u);
+    EXPECT_EQ(tables[0].thrust, 0.0);
+    const auto row = First_Row(tables[0]);
+    ASSERT_GE(row.size(), 6u);
+    EXPECT_DOUBLE_EQ(std::stod(row[0]), phi);
+    EXPECT_NEAR(std::stod(row[1]) / (EI * phi), 1.0, 0.001);
+    EXPECT_NEAR(std::stod(row[4]), e + 9.0 * phi, 1e-7);  // top fibre
+    EXPECT_NEAR(std::stod(row[5]), e - 9.0 * phi, 1e-7);  // bottom fibre
+
+    const auto rows = Nominal_Capacities(report, 1);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_NEAR(rows[0].second / 3231.5, 1.0, 0.001);
+    EXPECT_NEAR(rows[1].second / 4176.1, 1.0, 0.001);
+    // Both taken at the crushing strain itself, the total strain of the top fibre.
+    const std::string summary = Between(report, "Summary of Results for Nominal", "Note that");
+    std::size_t crushed = 0;
+    for (std::size_t at = 0; (at = summary.find(" 0.00300000\n", at)) != std::string::npos; ++at) ++crushed;
+    EXPECT_EQ(crushed, 2u);
+}
+
 // The bundled "EI only" shaft with its sections and load cases replaced.
 std::string Shaft_Run(const std::vector<std::pair<int, int>>& shafts, const std::vector<int>& thrusts_kips) {
     std::string text = Example("drilled_shaft_ei_only_us.txt");

@@ -259,9 +259,10 @@ TEST_F(Moment_Curvature, EveryPointBalancesTheThrust) {
 }
 
 // A prestressed pile: every point balances its thrust with the strands'
-// prestrain acting, the top strain carries the concrete prestrain once, and
-// the curve ends at the crushing limit or with a neutral axis near the top
-// ("Z").
+// prestrain acting, the top strain is the total strain of the top fibre (the
+// neutral axis that balances the pretension already holds the concrete
+// prestrain), and the curve ends at the crushing limit or with a neutral
+// axis near the top ("Z").
 TEST_F(Moment_Curvature, PrestressedPileCurve) {
     const double b = 14.0;
     Kind(Kind_Square_Pile, Steel_Model_Of_Strand_Type(1));
@@ -288,7 +289,7 @@ TEST_F(Moment_Curvature, PrestressedPileCurve) {
         Section_Curve_Data.TrialNeutralAxis = c.PointNeutralAxis(p, 1);
         Compute_Axial_Thrust_Force(c.PointNeutralAxis(p, 1));
         EXPECT_NEAR(Section_Force_Data.TotalAxialForce, 50.0, 1e-3) << "point " << p;
-        EXPECT_DOUBLE_EQ(c.PointTopStrain(p, 1), c.PointCurvature(p, 1) * c.PointNeutralAxis(p, 1) + prestrain);
+        EXPECT_DOUBLE_EQ(c.PointTopStrain(p, 1), c.PointCurvature(p, 1) * c.PointNeutralAxis(p, 1));
     }
     const bool crushed = c.PointTopStrain(n, 1) >= 0.0038;
     const bool shallow = c.PointNeutralAxis(n, 1) < 0.1 * b;
@@ -398,9 +399,8 @@ TEST_F(Moment_Curvature, FlatResidualIsNoSolution) {
                            "iterations.\nConvergence for location of neutral axis is not possible.\n"));
 }
 
-// A start depth beyond the section is replaced by half the depth; the top
-// strain of a prestressed section carries the concrete prestrain, the
-// bottom strain does not.
+// A start depth beyond the section is replaced by half the depth; both
+// fibre strains are total strains, so a concrete prestrain adds to neither.
 TEST_F(Moment_Curvature, SectionMomentStrains) {
     Round_Shaft(36.0, 4.0, 12, 14.0, 1.0);
     Set_Up();
@@ -413,7 +413,7 @@ TEST_F(Moment_Curvature, SectionMomentStrains) {
     EXPECT_NEAR(c.PointNeutralAxis(1, 1), 18.0, 1e-3);  // symmetric section, no thrust
     Prestress_Data.ConcretePrestrain = 0.0002;
     Compute_Section_Moment(1);
-    EXPECT_DOUBLE_EQ(c.PointTopStrain(1, 1), 1e-6 * c.PointNeutralAxis(1, 1) + 0.0002);
+    EXPECT_DOUBLE_EQ(c.PointTopStrain(1, 1), 1e-6 * c.PointNeutralAxis(1, 1));
     EXPECT_DOUBLE_EQ(c.PointBottomStrain(1, 1), 1e-6 * (c.PointNeutralAxis(1, 1) - 36.0));
 }
 
