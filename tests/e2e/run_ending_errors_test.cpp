@@ -1,0 +1,58 @@
+// Whole runs that must end with an error rather than a result: a pile
+// deflection that settles beyond the deflection limit.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/lgo.hpp"
+#include "test_support.hpp"
+
+namespace torvi {
+namespace {
+
+using test::Lines_Of;
+using test::Read_File;
+
+// A 324 mm x 9.5 mm steel pipe, 12 m long, SI units, above the given soil
+// layers and under the given load case.
+std::string Pipe_Run(const std::string& soil, const std::string& load_case) {
+    return "TORVIP8\nTITLE\nRun that ends with an error\n\n\n\n\nOPTIONS\nUnits SI\nNumberPileIncrements\n100\n"
+           "IterationsLimit\n100\nMaxDeflectionLimit\n2.54\nConvergenceTolerance\n1E-5\nEND OPTIONS\n"
+           "SECTIONS\n1\n1\n4\n12\n0\n324\n9.5\n248000\n200000000\nSOIL LAYERS\n" +
+           soil + "LOADING\n1\n" + load_case + "\nEND\n";
+}
+
+class Run_Ending_Errors : public test::Work_Folder_Test {
+protected:
+    int Run(const std::string& input) {
+        Write_Standard_Run(input);
+        return LGO(8008, 1);
+    }
+    std::string Report() const { return Read_File(Path("out.txt")); }
+};
+
+// Hybrid liquefied sand whose residual strength runs from 0 to 1e-9 kPa holds
+// the pile by practically nothing: under 50 kN of shear and 100 kN of thrust
+// the passes settle on a head deflection of hundreds of millions of metres.
+// Settled or not, that is beyond the 2.54 m limit: runtime error 9.
+TEST_F(Run_Ending_Errors, DeflectionSettledBeyondTheLimitIsRuntimeError9) {
+    const int status = Run(Pipe_Run("1\n17 0 20\n9 10 0 0.05\n9 10 1E-9 0.05\n", "1 1 50 0 100 0"));
+    EXPECT_EQ(status, 209);
+    const std::string report = Report();
+    EXPECT_NE(report.find("\n**** Runtime Error No. 9 ****\n\nAn error in the analysis was detected by the program. \n\n"
+                          "Problem:  The computed deflection is larger than the specified excess deflection limit.\n"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("\n          The specified excess deflection limit is      2.5400E+00 m  \n"), std::string::npos);
+    double head = 0.0;
+    for (const auto& line : Lines_Of(report))
+        if (line.rfind("          The computed deflection of the pile head is ", 0) == 0) head = std::stod(line.substr(54));
+    EXPECT_GT(std::abs(head), 1.0e6);
+    EXPECT_NE(report.find("The analysis ended due to runtime error No. 9."), std::string::npos);
+    // No results of a case that has none.
+    EXPECT_EQ(report.find("Pile-head deflection  "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace torvi
