@@ -1,5 +1,6 @@
 // Whole runs that must end with an error rather than a result: a pile
-// deflection that settles beyond the deflection limit.
+// deflection that settles beyond the deflection limit, and soil layers that
+// leave a gap between them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -52,6 +53,26 @@ TEST_F(Run_Ending_Errors, DeflectionSettledBeyondTheLimitIsRuntimeError9) {
     EXPECT_NE(report.find("The analysis ended due to runtime error No. 9."), std::string::npos);
     // No results of a case that has none.
     EXPECT_EQ(report.find("Pile-head deflection  "), std::string::npos);
+}
+
+// Soft clay from 0 to 3 m, then nothing down to 5 m, then sand or clay: the
+// gap is refused when the second layer is read, whatever soil lies below it,
+// before a property of the gap is ever looked for.
+TEST_F(Run_Ending_Errors, GapBetweenSoilLayersIsInputError41) {
+    const char* below[] = {"5 5 20\n10 34 25000\n10 34 25000\n", "1 5 20\n8 30 0.02\n8 30 0.02\n"};
+    for (const char* layer : below) {
+        SCOPED_TRACE(layer);
+        const int status = Run(Pipe_Run(std::string("2\n1 0 3\n8 20 0.02\n8 20 0.02\n") + layer, "1 1 50 0 0 0"));
+        EXPECT_EQ(status, 141);
+        const std::string report = Report();
+        EXPECT_NE(report.find("Problem:  Soil layer 2 in the section SOIL LAYERS (line 34) leaves a gap below layer 1:\n"
+                              "          no layer lies between the bottom of layer 1, 3, and the top of layer 2, 5.\n"),
+                  std::string::npos)
+            << report;
+        EXPECT_NE(report.find("The analysis ended due to input error No. 41."), std::string::npos);
+        TearDown();
+        SetUp();
+    }
 }
 
 }  // namespace
