@@ -114,7 +114,11 @@ int32_t Solve_Trials(int32_t K, double pmax) {
         trial.head_condition = [thrust] { Set_Buckling_Head(thrust); };
         Set_Up_Load_Case(Run_Wide_Profile, trial);
         if (Error_Raised()) return -1;
-        const Iteration_Result r = Iterate_To_Convergence();
+        // A trial that settles beyond the deflection limit is not recorded
+        // (below); the trials go on.
+        Iteration_Control control;
+        control.limit_converged = false;
+        const Iteration_Result r = Iterate_To_Convergence(control);
         if (r.outcome == Case_Outcome::Run_Error) return -1;
         // Past the buckling load the solution runs away or turns over: the
         // trials end there.

@@ -74,7 +74,11 @@ bool Solve_Trials(int32_t k) {
         // movement, exactly as the case was solved at full length.
         Set_Up_Load_Case(k, trial);
         if (Error_Raised()) return false;
-        const Iteration_Result r = Iterate_To_Convergence();
+        // A trial that settles beyond the deflection limit is passed over
+        // below, not taken for the end of the study.
+        Iteration_Control control;
+        control.limit_converged = false;
+        const Iteration_Result r = Iterate_To_Convergence(control);
         if (r.outcome == Case_Outcome::Run_Error) return false;
         if (r.outcome != Case_Outcome::Converged) return true;
         const auto& st = Pile_Solution_State;

@@ -381,7 +381,13 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
             result.last_passes.push_back(Trace_Line(Unit::Report, j, " Y(top) =").Str());
         if (std::abs(st.DYMax) <= opt.ConvergenceTolerance) {
             if (j > 5) {
-                result.outcome = Case_Outcome::Converged;
+                result.converged = true;
+                // A deflection that has settled beyond the limit is no more an
+                // answer than one still growing past it. At the limit itself it
+                // stands, as a head deflection given up to the limit does.
+                const bool beyond = std::abs(Pile_Node_Data.YNode(1)) > opt.MaxDeflectionLimit;
+                result.outcome = control.limit_converged && beyond ? Case_Outcome::Deflection_Limit
+                                                                   : Case_Outcome::Converged;
                 return result;
             }
         } else if (j > 10 && std::abs(Pile_Node_Data.YNode(1)) >= opt.MaxDeflectionLimit) {

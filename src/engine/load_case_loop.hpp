@@ -25,7 +25,8 @@ enum class Case_Outcome {
     Converged,         // within the tolerance after more than five passes
     Run_Error,         // a called routine set the run error code
     Not_A_Number,      // head deflection or largest change not a number
-    Deflection_Limit,  // head deflection at or beyond the limit after the tenth pass
+    Deflection_Limit,  // head deflection at or beyond the limit after the tenth pass, or a
+                       // converged one beyond it
     Passes_Exhausted,  // no convergence within IterationsLimit passes
 };
 
@@ -36,12 +37,16 @@ using Soil_Update = std::function<void(int32_t iteration)>;
 struct Iteration_Control {
     bool trace = false;              // the load-case trace: every pass to the message file
     bool test_not_a_number = true;
+    // A converged head deflection beyond MaxDeflectionLimit ends the passes as
+    // Deflection_Limit; off where the caller passes over such a result itself.
+    bool limit_converged = true;
     Soil_Update soil_update;         // empty: Compute_PY_All_Layers
 };
 
 struct Iteration_Result {
     Case_Outcome outcome = Case_Outcome::Passes_Exhausted;
     int32_t pass = 0;                        // the pass that ended it; IterationsLimit + 1 when they ran out
+    bool converged = false;                  // the passes met the tolerance, whatever the deflection
     std::vector<std::string> last_passes;    // with trace: the report's trace lines of the last five passes
 };
 
@@ -70,7 +75,8 @@ struct Trial_Set_Up {
 void Set_Up_Load_Case(int32_t k, const Trial_Set_Up& trial = {});
 
 // Iterates the set-up case k with the load-case trace; a case that does not
-// converge writes its runtime error (28, 9 or 10) and sets the run error code.
+// converge, or settles beyond the deflection limit, writes its runtime error
+// (28, 9 or 10) and sets the run error code.
 // `passes` receives the converging pass.
 Case_Outcome Iterate_Load_Case(int32_t k, int32_t& passes, const Soil_Update& soil_update = {});
 

@@ -76,11 +76,13 @@ void Raise_Not_A_Number_Error(int32_t pass) {
 
 // A case stopped by the deflection limit or the iterations limit ends the
 // run: a series with a missing case has no stiffness to report.
-void Raise_Stopped_Case_Error(int32_t k, int32_t pass) {
+void Raise_Stopped_Case_Error(int32_t k, const Iteration_Result& r) {
     const auto& load = Pile_Head_Loading;
+    const int32_t pass = r.pass;
     std::vector<std::string> details = {"", Line_For(Unit::Report).A("Loading step = ").I(k, 0).Str(),
                                         Line_For(Unit::Report).A("Iteration Count = ").I(pass, 0).Str(), ""};
-    if (pass >= Run_Options.IterationsLimit) {
+    // A case that converged beyond the deflection limit did not run out of passes.
+    if (pass >= Run_Options.IterationsLimit && !r.converged) {
         details.push_back(
             "The analysis has reached the iterations limit. Please increase the maximum iterations allowed and repeat "
             "the analysis.");
@@ -113,7 +115,7 @@ bool Solve_Stiffness_Case(int32_t k) {
         case Case_Outcome::Run_Error: return false;
         case Case_Outcome::Not_A_Number: Raise_Not_A_Number_Error(r.pass); return false;
         case Case_Outcome::Deflection_Limit:
-        case Case_Outcome::Passes_Exhausted: Raise_Stopped_Case_Error(k, r.pass); return false;
+        case Case_Outcome::Passes_Exhausted: Raise_Stopped_Case_Error(k, r); return false;
     }
     return false;
 }

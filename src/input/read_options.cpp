@@ -20,10 +20,6 @@ constexpr const char* Section = "OPTIONS";
 constexpr double MinConvergenceToleranceUS = 1.0e-10;  // inches
 constexpr double MinConvergenceToleranceSI = 2.5e-12;  // metres
 
-// The range of the number of cycles of cyclic loading.
-constexpr double MinCycles = 2.0;
-constexpr double MaxCycles = 5000.0;
-
 struct Required_Option_Marks {
     bool Units = false;
     bool NumberPileIncrements = false;
@@ -90,20 +86,13 @@ void Tolerance_Error(int n, const std::string& problem, const std::string& recom
     Raise_Option_Error(n, {problem, recommended, ""}, 1);
 }
 
-// The count is checked as it is read, whatever loading a later line selects:
-// it is stored only when it lies in the range that the p-y models use.
+// Stored as read: whether the count suits the loading is checked where the
+// report echoes the loading, once the options are final. A value that is not
+// a finite number is refused as text.
 void Read_Number_Of_Cycles() {
     double cycles = 0.0;
     if (!Read_Real_Line(Section, cycles)) return;
-    if (cycles >= MinCycles && cycles <= MaxCycles) {
-        Analysis_Option_Values.NumberOfCycles = cycles;
-        return;
-    }
-    Raise_Input_Error(Input_Error_Cycles,
-                      {"Problem:  The number of cycles of loading in the section OPTIONS is " + Shown_Number(cycles) +
-                           " (line " + std::to_string(Last_Input_Line_Number()) + ", the line after Loading CYCLIC).",
-                       "          It must lie between 2 and 5,000.",
-                       "Solution: Correct the number of cycles of loading or specify static loading."});
+    Analysis_Option_Values.NumberOfCycles = cycles;
 }
 
 // Every n-th node of the pile is printed: n lies between 1 and the nodes of

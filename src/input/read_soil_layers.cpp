@@ -60,11 +60,13 @@ void Raise_Unknown_Soil_Model(int l, int32_t code, std::size_t line_index) {
                  .heading = "***** Input Error No. 99 *****"});
 }
 
-// Layer depths may leave a gap, which the layer below closes when the tops
-// are made contiguous, and may overlap by a rounding of their last digits;
-// a layer of no thickness, one that starts above the layer before it or one
-// that reaches into it would shift the soil profile against the pile.
-constexpr double Layer_Overlap_Tolerance = 1.0e-4;  // per unit of depth
+// The top of a layer may miss the bottom of the layer above by a rounding
+// of their last digits, which closes when the tops are made contiguous. A
+// layer of no thickness, one that starts above the layer before it, one that
+// reaches into it or one that leaves a gap below it would shift the soil
+// profile against the pile: the soil of a gap would be taken from property
+// points that describe neither layer.
+constexpr double Layer_Depth_Tolerance = 1.0e-4;  // per unit of depth
 
 void Raise_Layer_Depth_Error(int l, int line, const std::string& problem, const std::string& detail) {
     Raise_Input_Error(Input_Error_Layer_Depths,
@@ -92,10 +94,18 @@ bool Check_Layer_Depths(int l, int line) {
                                     Shown_Number(top_above) + ".");
         return false;
     }
-    if (top < bottom_above - Layer_Overlap_Tolerance * std::max(1.0, std::abs(bottom_above))) {
+    const double rounding = Layer_Depth_Tolerance * std::max(1.0, std::abs(bottom_above));
+    if (top < bottom_above - rounding) {
         Raise_Layer_Depth_Error(l, line, "overlaps the layer above:",
                                 "its top, " + Shown_Number(top) + ", lies above the bottom of layer " + I0(l - 1) +
                                     ", " + Shown_Number(bottom_above) + ".");
+        return false;
+    }
+    if (top > bottom_above + rounding) {
+        Raise_Layer_Depth_Error(l, line, "leaves a gap below layer " + I0(l - 1) + ":",
+                                "no layer lies between the bottom of layer " + I0(l - 1) + ", " +
+                                    Shown_Number(bottom_above) + ", and the top of layer " + I0(l) + ", " +
+                                    Shown_Number(top) + ".");
         return false;
     }
     return true;

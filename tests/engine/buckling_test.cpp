@@ -211,6 +211,25 @@ TEST_F(Pile_Buckling, TrialsBeyondTheCriticalLoadAreCutFromTheFit) {
     EXPECT_NE(Report().find("\n      11       " + Value(bk.BK_Thrust(11))), std::string::npos);  // the table lists all
 }
 
+// Near the critical load the head deflection grows far beyond its value at
+// zero thrust, Hetenyi's 2 V beta / k. A trial that settles beyond the limit
+// is not recorded and is no runtime error: the later trials are still made.
+TEST_F(Pile_Buckling, TrialsSettlingBeyondTheLimitAreNotRecorded) {
+    const double V = 1000.0;
+    const double limit = 2.0 * (2.0 * V * Beta(k, EI) / k);
+    Run_Options.MaxDeflectionLimit = limit;
+    Set_Buckling(11, 0.9 * std::sqrt(k * EI), V);
+    Run_Pile_Buckling();
+    ASSERT_FALSE(Error_Raised()) << Report();
+    EXPECT_EQ(Count(Messages(), "Computing lateral response of pile buckling trial "), 11);
+    const int n = Count(Plot(), "Line 18: axial thrust");
+    EXPECT_GE(n, 2);
+    EXPECT_LT(n, 11);
+    const auto& bk = Buckling_Results;
+    for (int e = 1; e <= n; ++e) EXPECT_LE(std::abs(bk.BK_TopY(e)), limit) << e;
+    EXPECT_EQ(bk.BK_Capacity, bk.BK_Thrust(n));
+}
+
 TEST_F(Pile_Buckling, LargestLoadIsLoweredOnlyToAComputedAxialCapacity) {
     const struct {
         int32_t type;

@@ -71,6 +71,27 @@ TEST_F(Length_Study, LongTrialsGiveTheHetenyiDeflection) {
     EXPECT_NE(plot.find("  1.2000000E+03"), std::string::npos);  // inches in the plot file
 }
 
+// A trial that settles beyond the deflection limit is left out of the table
+// and the study goes on: no runtime error, every trial length tried.
+TEST_F(Length_Study, TrialsSettlingBeyondTheLimitAreLeftOut) {
+    const double EI = 1.0e10, k = 1000.0, V = 10000.0;
+    Set_Pile(1200.0, EI, 200);
+    Set_Winkler_Soil(k);
+    Set_Case(1, Head_Shear_Moment, V, 0.0);
+    // The long trials deflect as Hetenyi's long pile, the shortest ones more
+    // than twice as much (LongTrialsGiveTheHetenyiDeflection).
+    const double limit = 1.1 * (2.0 * V * Beta(k, EI) / k);
+    Run_Options.MaxDeflectionLimit = limit;
+    Solve_And_Study();
+    const auto& ls = Length_Study_Results;
+    const int32_t n = ls.Num_Length_Points(1);
+    EXPECT_GE(n, 10);
+    EXPECT_LT(n, 20);
+    for (int e = 1; e <= n; ++e) EXPECT_LE(std::abs(ls.LS_TopY(e)), limit) << e;
+    EXPECT_NE(Messages().find("Computing lateral response of pile for load case number 1, trial length 20\n"),
+              std::string::npos);
+}
+
 TEST_F(Length_Study, StiffShortPileDeflectsAsARigidBody) {
     // A rigid pile of length L in uniform k under a free-head shear V
     // translates and rotates about a point 2L/3 deep: y(0) = 4 V / (k L).

@@ -354,6 +354,45 @@ TEST_F(Load_Case_Loop, DeflectionLimitFromTheEleventhPassOn) {
               std::string::npos);
 }
 
+// The limit holds for a converged head deflection too: on the set-up soil
+// modulus a free head settles at Hetenyi's y0 = 2 V beta / k, whatever the
+// pass, and a limit just below it ends the run as surely as one exceeded by
+// a case that will not settle.
+TEST_F(Load_Case_Loop, ConvergedDeflectionBeyondTheLimitIsRuntimeErrorNine) {
+    const double V = 10000.0;
+    const double y0 = 2.0 * V * beta / Setup_Modulus;
+    for (double share : {0.99, 1.01}) {
+        SCOPED_TRACE(share);
+        SetUp();
+        Run_Options.MaxDeflectionLimit = share * y0;
+        Set_Case(1, 1, V, 0.0);
+        Set_Up_Load_Case(1);
+        int32_t passes = 0;
+        const Case_Outcome outcome = Iterate_Load_Case(1, passes);
+        EXPECT_EQ(passes, 6);  // the first pass that may converge
+        EXPECT_NEAR(Pile_Node_Data.YNode(1), y0, 5e-3 * y0);
+        if (share > 1.0) {
+            EXPECT_EQ(outcome, Case_Outcome::Converged);
+            EXPECT_EQ(Run_Status.i_Error_Code, 0);
+            EXPECT_EQ(Report(), "");
+        } else {
+            EXPECT_EQ(outcome, Case_Outcome::Deflection_Limit);
+            EXPECT_EQ(Run_Status.i_Error_Code, 209);
+            const auto lines = Lines_Of(Report());
+            ASSERT_GE(lines.size(), 10u);
+            EXPECT_EQ(lines[2], "**** Runtime Error No. 9 ****");
+            EXPECT_EQ(lines[8], "          The computed deflection of the pile head is " +
+                                    Format_ES(Pile_Node_Data.YNode(1), 12, 4, '.') + " in ");
+            EXPECT_EQ(lines[9], "          The specified excess deflection limit is    " +
+                                    Format_ES(share * y0, 12, 4, '.') + " in ");
+            // A case that settled is no case that failed to converge.
+            EXPECT_EQ(Report().find("has failed to converge"), std::string::npos);
+        }
+        TearDown();
+    }
+    SetUp();
+}
+
 TEST_F(Load_Case_Loop, DeflectionThatIsNotANumberIsRuntimeErrorTwentyEight) {
     Set_Case(1, 1, 10000.0, 0.0);
     Set_Up_Load_Case(1);

@@ -156,6 +156,9 @@ TEST_F(Pushover, StepThatStopsEndsTheRunWithRuntimeError48) {
          "The limit of 1000 iterations has been reached. Please increase the convergence"},
         {"imposed deflection beyond the limit", 100, -1.0, 0.05,
          "The pile-head deflection of pushover step 1 has reached the excess deflection limit after iteration 11."},
+        // The first step imposes 0.1 in: settled at the sixth pass, still beyond the limit.
+        {"converged beyond the limit", 100, 1e-9, 0.05,
+         "The pile-head deflection of pushover step 1 has reached the excess deflection limit after iteration 6."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

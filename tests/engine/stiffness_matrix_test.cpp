@@ -214,25 +214,28 @@ TEST_F(Stiffness_Matrix, FixedHeadCaseOneStillGivesEveryStiffness) {
 }
 
 // A case stopped by the deflection limit or the iterations limit ends the run
-// with runtime error 45 and no chapter.
+// with runtime error 45 and no chapter; a case that converges beyond the
+// deflection limit stops as one that exceeds it unconverged, even at the last
+// pass allowed.
 TEST_F(Stiffness_Matrix, StoppedCaseEndsTheRunWithRuntimeError45) {
     const struct {
         int32_t iterations_limit;
-        double deflection_limit;
+        double deflection_limit, tolerance;
         const char* count_line;
         const char* reason;
     } cases[] = {
-        {20, 1e-12, "Iteration Count = 11", "Shear Force =          500.00\nMoment      =            0.00"},
-        {8, 1e6, "Iteration Count = 9",
+        {20, 1e-12, -1.0, "Iteration Count = 11", "Shear Force =          500.00\nMoment      =            0.00"},
+        {8, 1e6, -1.0, "Iteration Count = 9",
          "The analysis has reached the iterations limit. Please increase the maximum iterations allowed and repeat "
          "the analysis."},
+        {6, 1e-12, 1e-9, "Iteration Count = 6", "Shear Force =          500.00\nMoment      =            0.00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count_line);
         SetUp();
         Run_Options.IterationsLimit = c.iterations_limit;
         Run_Options.MaxDeflectionLimit = c.deflection_limit;
-        Run_Options.ConvergenceTolerance = -1.0;  // never within
+        Run_Options.ConvergenceTolerance = c.tolerance;  // -1: never within
         Set_Control(0, 2, 0);
         Compute_Pile_Head_Stiffness_Matrix();
         EXPECT_EQ(Run_Status.i_Error_Code, 245);

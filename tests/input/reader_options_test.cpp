@@ -190,41 +190,27 @@ TEST_F(Options, FailedValueChecksWriteTheirBlocksAndKeepTheValue) {
     }
 }
 
-// The count is checked where it is read, whatever loading a later line
-// selects, and a count outside 2 to 5000 is never stored.
-TEST_F(Options, CyclesOutsideTwoToFiveThousandAreInputError28WhenRead) {
-    struct Case {
-        std::string lines;
-        std::string shown;  // empty: accepted
-    };
-    const Case cases[] = {
-        {"Loading CYCLIC\n1E10\nLoading STATIC\n", "1E+10"},
-        {"Loading CYCLIC\n5000.5\n", "5000.5"},
-        {"Loading CYCLIC\n1.99\n", "1.99"},
-        {"Loading CYCLIC\n-3\nLoading STATIC\n", "-3"},
-        {"Loading CYCLIC\n2\n", ""},
-        {"Loading CYCLIC\n5000\n", ""},
+// The count is stored as read, in range or not: the report's echo of the
+// loading judges it once the options are final. Only a value that is not a
+// finite number is refused, as text.
+TEST_F(Options, CyclesAreStoredAsReadAndOnlyNonFiniteValuesRefused) {
+    const struct {
+        const char* lines;
+        double stored;
+    } cases[] = {
+        {"Loading CYCLIC\n1E10\nLoading STATIC\n", 1e10},
+        {"Loading CYCLIC\n6000\n", 6000.0},
+        {"Loading CYCLIC\n1.5\n", 1.5},
+        {"Loading CYCLIC\n-3\nLoading STATIC\n", -3.0},
+        {"Loading CYCLIC\n2\n", 2.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lines);
         Reset_All_Records();
-        Analysis_Option_Values.NumberOfCycles = 7.0;
-        const int code = Read(File_With(c.lines, ""));
-        if (c.shown.empty()) {
-            EXPECT_EQ(code, 0) << Report();
-            EXPECT_EQ(Analysis_Option_Values.NumberOfCycles, std::stod(c.lines.substr(15)));
-            continue;
-        }
-        EXPECT_EQ(code, 128);
-        const std::string block = "**** Input Data Error No. 28 ****\n\n"
-                                  "Problem:  The number of cycles of loading in the section OPTIONS is " +
-                                  c.shown + " (line 12, the line after Loading CYCLIC).\n"
-                                  "          It must lie between 2 and 5,000.\n";
-        EXPECT_TRUE(Has(Report(), block)) << Report();
-        EXPECT_TRUE(Has(Messages(), block));
-        EXPECT_EQ(Analysis_Option_Values.NumberOfCycles, 7.0);
+        EXPECT_EQ(Read(File_With(c.lines, "")), 0) << Report();
+        EXPECT_EQ(Analysis_Option_Values.NumberOfCycles, c.stored);
+        EXPECT_EQ(Report(), "");
     }
-    // Not a number: refused as text, as any value that is not finite.
     for (const char* v : {"NaN", "inf", "1E400"}) {
         Reset_All_Records();
         EXPECT_EQ(Read(File_With(std::string("Loading CYCLIC\n") + v + "\n", "")), 191) << v;

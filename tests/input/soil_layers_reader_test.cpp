@@ -80,11 +80,11 @@ TEST_F(Soil_Layers_Reader, EveryModelReadsItsOwnItemsIntoItsPoints) {
           {"e50", eps, 0.05, 0.04}}},
         {18, nullptr, nullptr, {}},
     };
-    // Layers 2 ft thick with 1 ft gaps: the depths stay as read.
+    // Layers 2 ft thick, one below the other: the depths stay as read.
     std::string body = std::to_string(cases.size()) + "\n";
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const auto& c = cases[i];
-        body += std::to_string(c.code) + " " + std::to_string(3 * i) + " " + std::to_string(3 * i + 2) + "\n";
+        body += std::to_string(c.code) + " " + std::to_string(2 * i) + " " + std::to_string(2 * i + 2) + "\n";
         if (c.top_line) body += std::string(c.top_line) + "\n" + c.bottom_line + "\n";
     }
     Use_US();
@@ -100,7 +100,7 @@ TEST_F(Soil_Layers_Reader, EveryModelReadsItsOwnItemsIntoItsPoints) {
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const auto& c = cases[i];
         const int l = static_cast<int>(i) + 1;
-        const double top = 3.0 * (l - 1);
+        const double top = 2.0 * (l - 1);
         SCOPED_TRACE(Run_Text_Tables.py_Type_Names(c.code));
         EXPECT_EQ(L().i_SoilLayer_py_Type(l), c.code);
         EXPECT_EQ(L().XLayerTop(l), top);
@@ -113,8 +113,8 @@ TEST_F(Soil_Layers_Reader, EveryModelReadsItsOwnItemsIntoItsPoints) {
         }
     }
     const auto& u = User_PY_Curve_Data;
-    EXPECT_EQ(u.X_User_PY_Curve(27), 39.0);
-    EXPECT_EQ(u.X_User_PY_Curve(28), 41.0);
+    EXPECT_EQ(u.X_User_PY_Curve(27), 26.0);
+    EXPECT_EQ(u.X_User_PY_Curve(28), 28.0);
     EXPECT_EQ(u.Num_User_PY_Points(27), 2);
     EXPECT_EQ(u.Num_User_PY_Points(28), 3);
     EXPECT_EQ(u.User_PY_y(27, 2), 1.0);
@@ -204,10 +204,10 @@ TEST_F(Soil_Layers_Reader, NoLayersOrANegativeCountIsInputError92) {
     }
 }
 
-// Layers are given from the top down; a gap is closed later by the layer
-// below, a rounding overlap is let pass, anything else is input error 41
-// naming the layer, its line and the depths.
-TEST_F(Soil_Layers_Reader, LayersOutOfOrderOverlappingOrWithoutThicknessAreInputError41) {
+// Layers are given from the top down, each starting at the bottom of the one
+// above; a rounding overlap or gap is let pass, anything else is input error
+// 41 naming the layers, the line and the depths.
+TEST_F(Soil_Layers_Reader, LayersOutOfOrderOverlappingApartOrWithoutThicknessAreInputError41) {
     const std::string lines = "\n50\n51\n";
     struct Case {
         const char* name;
@@ -216,8 +216,12 @@ TEST_F(Soil_Layers_Reader, LayersOutOfOrderOverlappingOrWithoutThicknessAreInput
     };
     const Case cases[] = {
         {"contiguous", "7 10 20", ""},
-        {"gap", "7 12 20", ""},
         {"rounding overlap", "7 9.9995 20", ""},
+        {"rounding gap", "7 10.0005 20", ""},
+        {"gap", "7 12 20",
+         "Problem:  Soil layer 2 in the section SOIL LAYERS (line 5) leaves a gap below layer 1:\n"
+         "          no layer lies between the bottom of layer 1, 10, and the top of layer 2, 12.\n"},
+        {"gap of a thousandth", "7 10.01 20", "leaves a gap below layer 1:"},
         {"overlap", "7 9 20",
          "Problem:  Soil layer 2 in the section SOIL LAYERS (line 5) overlaps the layer above:\n"
          "          its top, 9, lies above the bottom of layer 1, 10.\n"},

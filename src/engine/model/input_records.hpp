@@ -95,7 +95,7 @@ private:
 
 struct Run_Options_Record {
     double ConvergenceTolerance{};  // largest deflection change at convergence, in or m
-    double MaxDeflectionLimit{};    // largest pile-head deflection allowed after ten iterations, in or m
+    double MaxDeflectionLimit{};    // largest pile-head deflection allowed, converged or after ten passes, in or m
     int32_t i_Design_Code{};        // 1 AASHTO, 2 ACI318, 3 Eurocode2
     int32_t i_Analysis_Type{};      // 2 section analysis only, 3 (or more) nonlinear EI, other: property-table EI
     // Named constants compared with i_Analysis_Type and IUNITS; the entry point

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -250,6 +251,12 @@ struct Soft_Clay_Model {
     }
 
     static bool Cyclic_Report() { return Analysis_Option_Values.NumberOfCycles >= 2.0; }
+    // A static run keeps the count of an earlier cyclic option line unchecked:
+    // held within the integer field before it is converted.
+    static int32_t Cycles_As_Integer() {
+        const double n = std::trunc(Analysis_Option_Values.NumberOfCycles);
+        return static_cast<int32_t>(std::clamp(n, 0.0, static_cast<double>(std::numeric_limits<int32_t>::max())));
+    }
 
     void Heading(int32_t l, const PY_Station& s, const Curve& c, PY_Heading& h) {
         const auto& L = Unit_Labels;
@@ -309,8 +316,7 @@ struct Soft_Clay_Model {
             h.Value("p-multiplier               ", s.pm, 12, 3);
             h.Value("y-multiplier               ", s.ym, 12, 3);
             if (Cyclic_Report())
-                h.Integer("Number of cycles of loading",
-                          static_cast<int32_t>(Analysis_Option_Values.NumberOfCycles), 12);
+                h.Integer("Number of cycles of loading", Cycles_As_Integer(), 12);
         }
         h.Value("Positive-y Sloping Ground Factor", c.slope.positive, 12, 3);
         h.Value("Negative-y Sloping Ground Factor", c.slope.negative, 12, 3);

@@ -86,11 +86,13 @@ struct Stiff_Clay_No_Free_Water_Model {
     bool with_k = false;
 
     std::optional<Curve> Curve_At(int32_t l, int32_t i, const PY_Station& s, bool /*report*/) {
-        // The cycles are stored back at least 1 (without k), or 1 for 0 (with k).
+        // The cycles are stored back at least 1 (without k), or 1 for none
+        // (with k): a count below 1 reaches here only from an earlier cyclic
+        // option line of a static run, unchecked, and has no logarithm.
         auto& cycles = Analysis_Option_Values.NumberOfCycles;
         if (!with_k)
             cycles = std::max(1.0, cycles);
-        else if (cycles == 0.0)
+        else if (cycles <= 0.0)
             cycles = 1.0;
         const int32_t units = Run_Options.IUNITS;
         Curve cv;
