@@ -16,6 +16,11 @@ constexpr int LineLength = 256;
 
 // 1-based line number of the last line read from the input data file.
 int Last_Input_Line_Number();
+// The text of line n (1-based) of the input data file; empty beyond its end.
+std::string Input_Line_Text(int n);
+// A line of the input data file as error and warning blocks quote it: its
+// number beside the line as read (all 256 characters, trailing blanks too).
+std::string Quoted_Input_Line(const std::string& text, int line_number);
 
 // Reads the next line whole, cut or blank-padded to 256 characters.
 // At the end of the file: input error 90 naming the section.

@@ -26,6 +26,6 @@ void Read_Title();
 void Build_Axial_Thrust_List();
 
 // Input error 99 on a line that is not where the file's grammar allows it;
-// the block quotes the line as read (all 256 characters).
-void Raise_Unrecognized_Line(const std::string& input_line);
+// the block quotes the line as read (all 256 characters) beside its number.
+void Raise_Unrecognized_Line(const std::string& input_line, int line_number);
 }  // namespace torvi

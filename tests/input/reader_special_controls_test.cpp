@@ -104,7 +104,7 @@ TEST_F(Special_Controls, CountsAbove101WriteTheirMessageAndStopTheRun) {
 
 TEST_F(Special_Controls, SectionWithoutItsOptionIsInputError99OnItsFirstDataLine) {
     EXPECT_EQ(Read(File_With("ComputePushover NO\n", "PILE PUSHOVER ANALYSIS DATA\n0\n0\n20\n2.0\n0.1\n1000\n")), 199);
-    EXPECT_EQ(Report(), Error_99_Text("0") + Premature_End(99));
+    EXPECT_EQ(Report(), Error_99_Text("0", 14) + Premature_End(99));
     EXPECT_EQ(Read(File_With("", "PILE BUCKLING ANALYSIS DATA\n1\n20\n100\n0\n0.001\n0\n50000\n")), 199);
 }
 
