@@ -65,6 +65,16 @@ bool Check_Positive(double v, const std::string& field, const std::string& owner
     return false;
 }
 
+bool Check_Value(bool ok, const std::string& field, const std::string& owner, const std::string& shown, int line,
+                 const std::string& allowed) {
+    if (ok) return true;
+    Raise_Input_Error(Input_Error_Bad_Value,
+                      {"Problem:  The " + field + " of " + owner + " is " + shown + " (line " + std::to_string(line) +
+                           ").",
+                       "          " + allowed, "Solution: Correct the input data file."});
+    return false;
+}
+
 bool Read_Line_A256(std::string& line, const std::string& section) {
     auto& in = Input_Data_Unit();
     if (in.next_line >= in.lines.size()) {

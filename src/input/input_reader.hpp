@@ -78,6 +78,10 @@ std::string Shown_Number(double x);
 // Input error 40 on a value that must be greater than zero: names the field,
 // what it belongs to (e.g. "Section 2 in the section SECTIONS") and the line.
 bool Check_Positive(double v, const std::string& field, const std::string& owner, int line);
+// Input error 40 on a value outside its range (ok false): names the field,
+// its owner, the value as shown and the line, then says what is allowed.
+bool Check_Value(bool ok, const std::string& field, const std::string& owner, const std::string& shown, int line,
+                 const std::string& allowed);
 
 // Parses a whole list-directed integer or real; false when the text is not one.
 bool Parse_Int(const std::string& s, int32_t& v);
