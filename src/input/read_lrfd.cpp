@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/model/constants.hpp"
@@ -49,6 +50,13 @@ bool Read_Load_Points(int32_t i, int32_t m) {
         List_Read r(Loads_Section);
         r.Int(p).Real(d.LRFD_XDistLoad(k, i)).Real(d.LRFD_DistLoad(k, i));
         if (!r.Ok()) return false;
+        const std::string owner = "point " + Num(k) + " of the distributed load of LRFD load group " + Num(i) +
+                                  " in the section " + Loads_Section;
+        for (const auto& [field, v] : {std::pair<const char*, double>{"depth", d.LRFD_XDistLoad(k, i)},
+                                       std::pair<const char*, double>{"distributed load", d.LRFD_DistLoad(k, i)}})
+            if (!Check_Value(std::abs(v) < Largest_LRFD_Force, field, owner, Shown_Number(v), Last_Input_Line_Number(),
+                             "Its magnitude must be less than 1E10, so that it can be reported."))
+                return false;
         if (feet) d.LRFD_XDistLoad(k, i) *= In_Per_Ft;
         if (p != k) {
             Raise_LRFD_Input_Error(96, {"Input appears to be out-of-order for LRFD distributed load " + Num(i), "",

@@ -36,6 +36,8 @@ TEST_F(Meaningless_Values, AreInputError40NamingFieldSectionAndLine) {
          "1 to 13"},
         {"group force that cannot be reported", lrfd, "LRFD LOADS\n1\n1 1 -2E10 0 0 0\n", "horizontal force",
          "LRFD LOADS", 15, "less than 1E10"},
+        {"distributed load that cannot be reported", lrfd, "LRFD LOADS\n1\n1 5 0 0 0 2\n1 0 1\n2 10 1E12\n",
+         "distributed load", "LRFD LOADS", 17, "less than 1E10"},
         {"load factor 100", lrfd, "LRFD FACTORS AND CASES\n1\n1 100" + factors + "0.9 0.9\nA\n", "load factor 1",
          "LRFD FACTORS AND CASES", 15, "between -99.99 and 99.99"},
         {"flexure factor above 1", lrfd, "LRFD FACTORS AND CASES\n2\n1 1" + factors + "0.9 0.9\nA\n2 1" + factors +

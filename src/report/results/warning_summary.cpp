@@ -232,8 +232,8 @@ constexpr const char* W320[] = {
     "**** Warning ****",
     "",
     "A line of the section OPTIONS is no option that this program knows and was",
-    "passed over, so the option it was meant to be is not set. The line and its",
-    "number are quoted after the program options in the input echo.",
+    "passed over, so the option it was meant to be is not set. Each such line is",
+    "quoted with its number in the report, after the program options.",
     "",
 };
 constexpr const char* W400[] = {
