@@ -16,6 +16,7 @@
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "engine/special_analyses.hpp"
+#include "engine/pushover.hpp"
 #include "input/check_input_data.hpp"
 #include "input/input_reader.hpp"
 #include "input/read_input_data.hpp"
@@ -342,6 +343,7 @@ void Run_Pile_Analysis(Run_Clock_Marks& clock) {
             }
         }
         clock.MC_End_Time = Wall_Clock_Seconds();
+        if (!Check_Pushover_Axial_Load()) return;
     }
     Run_Load_Case_Loop();
     if (Error_Raised()) return;

@@ -7,6 +7,7 @@
 #include "engine/model/records.hpp"
 #include "engine/output/registers.hpp"
 #include "input/input_reader.hpp"
+#include "input/lrfd_combinations.hpp"
 #include "input/read_input_data.hpp"
 
 namespace torvi {
@@ -103,7 +104,8 @@ bool Check_Pile_Run() {
 bool Check_Input_Data() {
     if (!Check_Sections_Present()) return false;
     if (Run_Options.i_Analysis_Type == Analysis_EI_Only) return true;
-    return Check_Pile_Run();
+    if (!Check_Pile_Run()) return false;
+    return !Is_True(Run_Options.ib_UseLRFD) || Check_LRFD_Force_Sizes();
 }
 
 }  // namespace torvi

@@ -25,6 +25,16 @@ void Raise_End_Of_File(const std::string& section) {
 
 int Last_Input_Line_Number() { return static_cast<int>(Input_Data_Unit().next_line); }
 
+std::string Input_Line_Text(int n) {
+    const auto& in = Input_Data_Unit();
+    return n >= 1 && static_cast<std::size_t>(n) <= in.lines.size() ? in.lines[static_cast<std::size_t>(n - 1)]
+                                                                     : std::string();
+}
+
+std::string Quoted_Input_Line(const std::string& text, int line_number) {
+    return "Line " + std::to_string(line_number) + ":  " + Fit_Text(text, LineLength);
+}
+
 bool Check_Count(int32_t n, int32_t lo, int32_t hi, const std::string& section, const std::string& what) {
     if (n >= lo && n <= hi) return true;
     Raise_Input_Error(Input_Error_Count_Out_Of_Range,
@@ -52,6 +62,16 @@ bool Check_Positive(double v, const std::string& field, const std::string& owner
                            std::to_string(line) + ").",
                        "          It must be greater than zero.",
                        "Solution: Correct the input data file."});
+    return false;
+}
+
+bool Check_Value(bool ok, const std::string& field, const std::string& owner, const std::string& shown, int line,
+                 const std::string& allowed) {
+    if (ok) return true;
+    Raise_Input_Error(Input_Error_Bad_Value,
+                      {"Problem:  The " + field + " of " + owner + " is " + shown + " (line " + std::to_string(line) +
+                           ").",
+                       "          " + allowed, "Solution: Correct the input data file."});
     return false;
 }
 

@@ -16,6 +16,11 @@ constexpr int LineLength = 256;
 
 // 1-based line number of the last line read from the input data file.
 int Last_Input_Line_Number();
+// The text of line n (1-based) of the input data file; empty beyond its end.
+std::string Input_Line_Text(int n);
+// A line of the input data file as error and warning blocks quote it: its
+// number beside the line as read (all 256 characters, trailing blanks too).
+std::string Quoted_Input_Line(const std::string& text, int line_number);
 
 // Reads the next line whole, cut or blank-padded to 256 characters.
 // At the end of the file: input error 90 naming the section.
@@ -73,6 +78,10 @@ std::string Shown_Number(double x);
 // Input error 40 on a value that must be greater than zero: names the field,
 // what it belongs to (e.g. "Section 2 in the section SECTIONS") and the line.
 bool Check_Positive(double v, const std::string& field, const std::string& owner, int line);
+// Input error 40 on a value outside its range (ok false): names the field,
+// its owner, the value as shown and the line, then says what is allowed.
+bool Check_Value(bool ok, const std::string& field, const std::string& owner, const std::string& shown, int line,
+                 const std::string& allowed);
 
 // Parses a whole list-directed integer or real; false when the text is not one.
 bool Parse_Int(const std::string& s, int32_t& v);

@@ -12,7 +12,10 @@
 #include "engine/model/records.hpp"
 #include "engine/output/fortran_format.hpp"
 #include "engine/output/report_primitives.hpp"
+#include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
+#include "input/input_reader.hpp"
+#include "input/read_input_data.hpp"
 
 namespace torvi {
 
@@ -333,6 +336,40 @@ void Build_Thrust_List() {
 }
 
 }  // namespace
+
+bool Check_LRFD_Force_Sizes() {
+    const auto& d = LRFD_Data;
+    const Type_Totals s = Sum_By_Type();
+    const std::string allowed = "Its magnitude must be less than 1E10, so that it can be reported.";
+    const char* const names[3] = {"horizontal force", "moment", "axial force"};
+    for (int t = 1; t <= NumLRFDLoadTypes; ++t) {
+        const double totals[3] = {s.H(t), s.M(t), s.V(t)};
+        int last = 0;  // the line of the last group of the type
+        for (int32_t i = 1; i <= Groups(); ++i)
+            if (d.i_LRFD_Load_Type(i) == t) last = Line_Marks().lrfd_group[static_cast<std::size_t>(i)];
+        for (int f = 0; f < 3; ++f)
+            if (!Check_Value(std::abs(totals[f]) < Largest_LRFD_Force, std::string("total ") + names[f],
+                             "the load groups of type " + std::to_string(t) + " in the section LRFD LOADS",
+                             Shown_Number(totals[f]), last, allowed))
+                return false;
+    }
+    for (int32_t j = 1; j <= Combinations(); ++j) {
+        double forces[3] = {0.0, 0.0, 0.0};
+        for (int t = 1; t <= NumLRFDLoadTypes; ++t) {
+            const double f = d.LRFD_Load_Factor(t, j);
+            forces[0] += f * s.H(t);
+            forces[1] += f * s.M(t);
+            forces[2] += f * s.V(t);
+        }
+        for (int f = 0; f < 3; ++f)
+            if (!Check_Value(std::abs(forces[f]) < Largest_LRFD_Force, std::string("factored ") + names[f],
+                             "LRFD load combination " + std::to_string(j) + " in the section LRFD FACTORS AND CASES",
+                             Shown_Number(forces[f]), Line_Marks().lrfd_combination[static_cast<std::size_t>(j)],
+                             allowed))
+                return false;
+    }
+    return true;
+}
 
 void Write_LRFD_Load_Echo() {
     auto& d = LRFD_Data;

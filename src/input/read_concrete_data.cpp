@@ -332,7 +332,7 @@ void Read_Concrete_Data() {
     } else {
         Write_Line(Unit::Report, "");
         Write_Line(Unit::Report, "INPUT ERROR - Unrecognized command for concrete tensile strength option");
-        Raise_Unrecognized_Line(line);
+        Raise_Unrecognized_Line(line, Last_Input_Line_Number());
         return;
     }
 

@@ -152,7 +152,7 @@ void Raise_Unusable_Section_Line(const std::vector<std::string>& why, std::size_
     }
     Raise_Error({.kind = Error_Kind::Input,
                  .n = 99,
-                 .details = {"The following line is unrecognized or is out-of-order", "", Fit_Text(line, LineLength),
+                 .details = {"The following line is unrecognized or is out-of-order", "", Quoted_Input_Line(line, static_cast<int>(line_index) + 1),
                              "", ""},
                  .heading = "***** Input Error No. 99 *****"});
 }

@@ -69,11 +69,11 @@ void Raise_Missing_End() {
 
 }  // namespace
 
-void Raise_Unrecognized_Line(const std::string& input_line) {
+void Raise_Unrecognized_Line(const std::string& input_line, int line_number) {
     Raise_Error({.kind = Error_Kind::Input,
                  .n = 99,
                  .details = {"The following line is unrecognized or is out-of-order", "",
-                             Fit_Text(input_line, LineLength), "", ""},
+                             Quoted_Input_Line(input_line, line_number), "", ""},
                  .heading = "***** Input Error No. 99 *****"});
 }
 
@@ -106,7 +106,7 @@ void Read_Input_Data() {
             Build_Axial_Thrust_List();
             return;
         }
-        Raise_Unrecognized_Line(input_line);
+        Raise_Unrecognized_Line(input_line, Last_Input_Line_Number());
         return;
     }
 }

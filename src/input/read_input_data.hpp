@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "engine/model/input_records.hpp"
 #include "engine/model/maxima.hpp"
 
 namespace torvi {
@@ -12,6 +13,9 @@ struct Input_Line_Marks {
     int sections = 0;                               // the count line of SECTIONS
     int first_layer = 0;                            // the depth line of soil layer 1
     std::array<int, MaxLoadCases + 1> load_case{};  // the line of each load case
+    std::array<int, MaxLRFDLoads + 1> lrfd_group{};               // the line of each LRFD load group
+    std::array<int, MaxLRFDCombinations + 1> lrfd_combination{};  // the factor line of each combination
+    int pushover_axial_load = 0;                                  // the axial load line of the pushover
 };
 Input_Line_Marks& Line_Marks();
 // Reads the input data file (unit 5, positioned after the file tag) into the
@@ -26,6 +30,6 @@ void Read_Title();
 void Build_Axial_Thrust_List();
 
 // Input error 99 on a line that is not where the file's grammar allows it;
-// the block quotes the line as read (all 256 characters).
-void Raise_Unrecognized_Line(const std::string& input_line);
+// the block quotes the line as read (all 256 characters) beside its number.
+void Raise_Unrecognized_Line(const std::string& input_line, int line_number);
 }  // namespace torvi

@@ -61,6 +61,16 @@ bool Read_Soil_Movement_Profile(int k) {
         List_Read r("SOIL MOVEMENTS");
         r.Int(item).Real(s.X_Soil_Movement(i, k)).Real(s.Soil_Movement(i, k));
         if (!r.Ok()) return false;
+        // The movement between two points is interpolated by depth: two
+        // points at one depth, or out of order, leave it undefined.
+        if (i > 1 && !Check_Value(s.X_Soil_Movement(i, k) > s.X_Soil_Movement(i - 1, k), "depth",
+                                  "soil movement point " + std::to_string(i) +
+                                      (k > 0 ? " of load case " + std::to_string(k) : std::string()) +
+                                      " in the section SOIL MOVEMENTS",
+                                  Shown_Number(s.X_Soil_Movement(i, k)), Last_Input_Line_Number(),
+                                  "It must be deeper than the point before, at " +
+                                      Shown_Number(s.X_Soil_Movement(i - 1, k)) + "."))
+            return false;
     }
     if (Run_Options.IUNITS == Run_Options.i_Units_SI)
         for (int i = 1; i <= n; ++i) s.Soil_Movement(i, k) /= 1000.0;

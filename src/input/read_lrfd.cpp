@@ -1,7 +1,9 @@
 #include "input/read_lrfd.hpp"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/model/constants.hpp"
@@ -10,6 +12,8 @@
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
 #include "input/input_reader.hpp"
+#include "input/read_input_data.hpp"
+#include "input/lrfd_combinations.hpp"
 
 namespace torvi {
 
@@ -21,6 +25,10 @@ constexpr const char* Factors_Section = "LRFD FACTORS AND CASES";
 constexpr double Default_Resistance_Factor = 0.75;
 
 std::string Num(int32_t v) { return Format_I(v, 0); }
+std::string On_Line(int line) { return " (line " + std::to_string(line) + ")"; }
+
+// A factor of 100 or more no longer fits the factored-load line.
+constexpr double Largest_Load_Factor = 99.99;
 
 // The LRFD input errors have their own block: report only, five asterisks,
 // two empty lines after the details.
@@ -42,10 +50,17 @@ bool Read_Load_Points(int32_t i, int32_t m) {
         List_Read r(Loads_Section);
         r.Int(p).Real(d.LRFD_XDistLoad(k, i)).Real(d.LRFD_DistLoad(k, i));
         if (!r.Ok()) return false;
+        const std::string owner = "point " + Num(k) + " of the distributed load of LRFD load group " + Num(i) +
+                                  " in the section " + Loads_Section;
+        for (const auto& [field, v] : {std::pair<const char*, double>{"depth", d.LRFD_XDistLoad(k, i)},
+                                       std::pair<const char*, double>{"distributed load", d.LRFD_DistLoad(k, i)}})
+            if (!Check_Value(std::abs(v) < Largest_LRFD_Force, field, owner, Shown_Number(v), Last_Input_Line_Number(),
+                             "Its magnitude must be less than 1E10, so that it can be reported."))
+                return false;
         if (feet) d.LRFD_XDistLoad(k, i) *= In_Per_Ft;
         if (p != k) {
             Raise_LRFD_Input_Error(96, {"Input appears to be out-of-order for LRFD distributed load " + Num(i), "",
-                                        "Input distributed load point is " + Num(p),
+                                        "Input distributed load point is " + Num(p) + On_Line(Last_Input_Line_Number()),
                                         " and the expected point number is " + Num(k)});
             return false;
         }
@@ -63,7 +78,7 @@ void Read_LRFD_Loads() {
     if (!count.Ok()) return;
     const int32_t n = d.Num_LRFD_Loads;
     if (n < 1 || n > MaxLRFDLoads) {
-        Raise_LRFD_Input_Error(98, {"Number of LRFD loads specified is " + Num(n),
+        Raise_LRFD_Input_Error(98, {"Number of LRFD loads specified is " + Num(n) + On_Line(Last_Input_Line_Number()),
                                     "This is outside of the valid range to 1 to 100"});
         return;
     }
@@ -73,18 +88,32 @@ void Read_LRFD_Loads() {
         r.Int(g).Int(d.i_LRFD_Load_Type(i)).Real(d.LRFD_Load_Shear(i)).Real(d.LRFD_Load_Moment(i));
         r.Real(d.LRFD_Load_Axial(i)).Int(d.LRFD_NumDistLoadPoints(i));
         if (!r.Ok()) return;
+        const int line = Last_Input_Line_Number();
+        Line_Marks().lrfd_group[static_cast<std::size_t>(i)] = line;
         if (g != i) {
             Raise_LRFD_Input_Error(97, {"Input appears to be out-of-order for LRFD loading", "",
                                         "Input load number is " + Num(g) + " and the expected load number is " +
-                                            Num(i)});
+                                            Num(i) + On_Line(line)});
             return;
         }
+        // A group of no type would be left out of every combination.
+        const std::string owner = "LRFD load group " + Num(i) + " in the section " + Loads_Section;
+        const int32_t type = d.i_LRFD_Load_Type(i);
+        if (!Check_Value(type >= 1 && type <= NumLRFDLoadTypes, "load type", owner, Num(type), line,
+                         "It must be one of the load types 1 to 13 (1 dead load ... 13 special load)."))
+            return;
+        const char* const fields[3] = {"horizontal force", "moment", "axial force"};
+        const double values[3] = {d.LRFD_Load_Shear(i), d.LRFD_Load_Moment(i), d.LRFD_Load_Axial(i)};
+        for (int f = 0; f < 3; ++f)
+            if (!Check_Value(std::abs(values[f]) < Largest_LRFD_Force, fields[f], owner, Shown_Number(values[f]), line,
+                             "Its magnitude must be less than 1E10, so that it and its sums can be reported."))
+                return;
         const int32_t m = d.LRFD_NumDistLoadPoints(i);
         if (m == 0) continue;
         if (m < MinLRFDDistLoadPoints || m > MaxLRFDDistLoadPoints) {
             Raise_LRFD_Input_Error(95, {"Number of distributed load points for LRFD load number " + Num(i) +
                                             " is outside of the valid range of 0 or 2 to 100.",
-                                        "", "The input number of distributed load points is " + Num(m)});
+                                        "", "The input number of distributed load points is " + Num(m) + On_Line(line)});
             return;
         }
         if (!Read_Load_Points(i, m)) return;
@@ -100,7 +129,8 @@ void Read_LRFD_Factors_And_Cases() {
     const int32_t n = d.Num_LRFD_Combinations;
     if (n < 1 || n > MaxLRFDCombinations) {
         Raise_LRFD_Input_Error(94, {"Number of LRFD load combinations outside of the valid range of 1 to 100.", "",
-                                    "Number of LRFD load combinations input is " + Num(n)});
+                                    "Number of LRFD load combinations input is " + Num(n) +
+                                        On_Line(Last_Input_Line_Number())});
         return;
     }
     for (int32_t j = 1; j <= n; ++j) {
@@ -110,15 +140,33 @@ void Read_LRFD_Factors_And_Cases() {
         for (int t = 1; t <= NumLRFDLoadTypes; ++t) r.Real(d.LRFD_Load_Factor(t, j));
         r.Real(d.LRFD_Moment_Resistance_Factor(j)).Real(d.LRFD_Shear_Resistance_Factor(j));
         if (!r.Ok()) return;
+        const int line = Last_Input_Line_Number();
+        Line_Marks().lrfd_combination[static_cast<std::size_t>(j)] = line;
         if (!Read_Line_A256(d.LRFD_Combination_Name(j), Factors_Section)) return;
+        const std::string owner = "LRFD load combination " + Num(j) + " in the section " + Factors_Section;
+        for (int t = 1; t <= NumLRFDLoadTypes; ++t) {
+            const double f = d.LRFD_Load_Factor(t, j);
+            if (!Check_Value(std::abs(f) <= Largest_Load_Factor, "load factor " + Num(t), owner, Shown_Number(f), line,
+                             "It must lie between -99.99 and 99.99."))
+                return;
+        }
+        // A factor above 1 would raise the capacity above the nominal one.
+        if (!Check_Value(d.LRFD_Moment_Resistance_Factor(j) <= 1.0, "resistance factor for flexure", owner,
+                         Shown_Number(d.LRFD_Moment_Resistance_Factor(j)), line,
+                         "It must not exceed 1 (0 or less stands for 0.75).") ||
+            !Check_Value(d.LRFD_Shear_Resistance_Factor(j) <= 1.0, "resistance factor for shear", owner,
+                         Shown_Number(d.LRFD_Shear_Resistance_Factor(j)), line,
+                         "It must not exceed 1 (0 or less stands for 0.75)."))
+            return;
         if (d.LRFD_Moment_Resistance_Factor(j) <= 0.0) d.LRFD_Moment_Resistance_Factor(j) = Default_Resistance_Factor;
         if (d.LRFD_Shear_Resistance_Factor(j) <= 0.0) d.LRFD_Shear_Resistance_Factor(j) = Default_Resistance_Factor;
         double sum = 0.0;
         for (int t = 1; t <= NumLRFDLoadTypes; ++t) sum += d.LRFD_Load_Factor(t, j);
         // Every combination is read and tested: each failing one is named.
         if (sum <= 0.0)
-            Raise_LRFD_Input_Error(72, {"All input load factors for LRFD analysis are zero.", "",
-                                        "The number of the LRFD load combination in error is " + Num(j)});
+            Raise_LRFD_Input_Error(72, {sum < 0.0 ? "The input load factors for LRFD analysis sum to a negative value."
+                                                  : "All input load factors for LRFD analysis are zero.",
+                                        "", "The number of the LRFD load combination in error is " + Num(j) + On_Line(line)});
     }
 }
 

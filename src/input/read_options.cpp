@@ -29,6 +29,9 @@ struct Required_Option_Marks {
 };
 Required_Option_Marks Marks;
 
+// The lines of the section that are no option, with their numbers.
+std::vector<std::pair<int, std::string>> Passed_Over_Lines;
+
 bool Is(const std::string& line, const char* option) { return Trim_Right(line) == option; }
 
 // The blocks of the option errors: no empty line before the heading unless
@@ -130,6 +133,7 @@ void Read_Convergence_Tolerance() {
 }
 
 void Read_Design_Code(const std::string& option_line) {
+    const int option_line_number = Last_Input_Line_Number();
     std::string word;
     List_Read r(Section);
     r.Word(word);
@@ -144,7 +148,7 @@ void Read_Design_Code(const std::string& option_line) {
         Run_Options.i_Design_Code = 3;
     } else {
         Write_Line(Unit::Report, "INPUT ERROR - Unrecognized command for interaction code option");
-        Raise_Unrecognized_Line(option_line);
+        Raise_Unrecognized_Line(option_line, option_line_number);
     }
 }
 
@@ -259,13 +263,33 @@ void Read_Options() {
         std::string line;
         if (!Read_Line_A256(line, Section)) return;
         if (Is(line, "END OPTIONS")) return;
-        // A line that is no option (a misspelt one too) is passed over.
-        Apply_Option(line);
+        // A line that is no option (a misspelt one too) is passed over, and
+        // said so: the option it was meant to be is not set. A blank line
+        // means no option.
+        const int number = Last_Input_Line_Number();
+        if (!Apply_Option(line) && !Trim_Right(line).empty()) {
+            Passed_Over_Lines.emplace_back(number, line);
+            for (Unit u : {Unit::Report, Unit::Messages}) Write_Passed_Over_Option_Warning(u, number, line);
+            Register_Warning(-Warning_Option_Passed_Over);
+        }
         if (Error_Raised()) return;
     }
 }
 
-void Clear_Required_Option_Marks() { Marks = Required_Option_Marks{}; }
+void Clear_Required_Option_Marks() {
+    Marks = Required_Option_Marks{};
+    Passed_Over_Lines.clear();
+}
+
+void Write_Passed_Over_Option_Warning(Unit u, int line_number, const std::string& line) {
+    Write_Block(u, {"", "**** Warning ****", "",
+                    "This line of the section OPTIONS is no option that this program knows and",
+                    "was passed over: its option is not set.", Quoted_Input_Line(line, line_number), ""});
+}
+
+void Write_Passed_Over_Option_Warnings() {
+    for (const auto& [number, line] : Passed_Over_Lines) Write_Passed_Over_Option_Warning(Unit::Report, number, line);
+}
 
 bool Check_Required_Options() {
     std::vector<std::string> missing;

@@ -1,5 +1,13 @@
 #pragma once
+#include <string>
+
+#include "engine/output/run_units.hpp"
+
 namespace torvi {
+
+// Raised once for every line of OPTIONS that is no option: the line is
+// passed over and the reading goes on.
+constexpr int Warning_Option_Passed_Over = 320;
 
 // "OPTIONS" ... "END OPTIONS": the run options, one option line at a time.
 void Read_Options();
@@ -13,5 +21,12 @@ void Clear_Required_Option_Marks();
 // false when one is missing. A run of section properties only needs the
 // unit system alone.
 bool Check_Required_Options();
+
+// The block that quotes a passed-over option line with its number. The lines
+// are written to the runtime message file and the report as they are read;
+// the report is begun anew after a successful read, so the input echo writes
+// them again from the list that this read kept.
+void Write_Passed_Over_Option_Warning(Unit u, int line_number, const std::string& line);
+void Write_Passed_Over_Option_Warnings();
 
 }  // namespace torvi

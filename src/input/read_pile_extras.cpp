@@ -1,5 +1,7 @@
 #include "input/read_pile_extras.hpp"
 
+#include <cmath>
+#include <string>
 #include <utility>
 
 #include "engine/model/records.hpp"
@@ -7,6 +9,11 @@
 #include "input/input_reader.hpp"
 
 namespace torvi {
+
+namespace {
+constexpr double Largest_Ground_Slope = 90.0;  // degrees, excluded
+constexpr double Largest_Pile_Batter = 60.0;   // degrees
+}  // namespace
 
 void Read_Axial_Thrust_Loads() {
     constexpr const char* section = "AXIAL THRUST LOADS";
@@ -61,12 +68,21 @@ void Read_Batter_And_Slope() {
     // The ground slope comes first, although the keyword names the batter first.
     double slope = 0.0;
     double batter = 0.0;
+    // A slope of 90 degrees is a vertical face with no ground in front of the
+    // pile; a batter beyond 60 degrees lays the pile nearly flat, so that the
+    // depths of its nodes below the ground vanish.
     List_Read first(section);
     first.Real(slope);
-    if (!first.Ok()) return;
+    if (!first.Ok() || !Check_Value(std::abs(slope) < Largest_Ground_Slope, "ground slope", "the section " +
+                                     std::string(section), Shown_Number(slope) + " degrees", Last_Input_Line_Number(),
+                                     "It must lie between -90 and 90 degrees, both excluded."))
+        return;
     List_Read second(section);
     second.Real(batter);
-    if (!second.Ok()) return;
+    if (!second.Ok() || !Check_Value(std::abs(batter) <= Largest_Pile_Batter, "pile batter", "the section " +
+                                     std::string(section), Shown_Number(batter) + " degrees", Last_Input_Line_Number(),
+                                     "It must lie between -60 and 60 degrees."))
+        return;
     g.GroundSlope = slope * 3.141592653589793 / 180.0;
     g.PileBatter = batter * 3.141592653589793 / 180.0;
     g.EffectiveSlope = g.GroundSlope - g.PileBatter;

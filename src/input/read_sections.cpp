@@ -74,7 +74,8 @@ void Raise_Section_Out_Of_Order(int k, int32_t m) {
     Write_Line(Unit::Report, "Expecting section number " + I0(k) + ", but section number " + I0(m) + " was found");
     Raise_Error({.kind = Error_Kind::Input,
                  .n = 99,
-                 .details = {"The input line was unrecognized or is out-of-order", "", ""},
+                 .details = {"The input line was unrecognized or is out-of-order", "",
+                             Quoted_Input_Line(Input_Line_Text(Last_Input_Line_Number()), Last_Input_Line_Number())},
                  .heading = "***** Input Error No. 99 *****"});
 }
 

@@ -55,7 +55,7 @@ void Raise_Unknown_Soil_Model(int l, int32_t code, std::size_t line_index) {
     }
     Raise_Error({.kind = Error_Kind::Input,
                  .n = 99,
-                 .details = {"The following line is unrecognized or is out-of-order", "", Fit_Text(line, LineLength),
+                 .details = {"The following line is unrecognized or is out-of-order", "", Quoted_Input_Line(line, static_cast<int>(line_index) + 1),
                              "", ""},
                  .heading = "***** Input Error No. 99 *****"});
 }

@@ -5,10 +5,17 @@
 #include "engine/model/records.hpp"
 #include "engine/output/registers.hpp"
 #include "input/input_reader.hpp"
+#include "input/read_input_data.hpp"
 
 namespace torvi {
 
 namespace {
+
+constexpr const char* Stiffness_Section = "FOUNDATION STIFFNESS";
+constexpr const char* Pushover_Section = "PILE PUSHOVER ANALYSIS DATA";
+constexpr const char* Buckling_Section = "PILE BUCKLING ANALYSIS DATA";
+
+std::string Owner(const char* section) { return std::string("the section ") + section; }
 
 // The analyses are built for at most 101 points or steps. Beyond that the
 // count's own message goes to the report, and the run stops rather than
@@ -18,25 +25,56 @@ bool Count_Within_Capacity(int32_t n, const std::string& problem, const char* se
     return Check_Count(n, 1, limit, section, what);
 }
 
+// A code line: the code must be one of lo..hi, checked on its own line.
+bool Read_Code_Line(const char* section, int32_t& code, const char* field, int32_t lo, int32_t hi,
+                    const std::string& allowed) {
+    if (!Read_Int_Line(section, code)) return false;
+    return Check_Value(code >= lo && code <= hi, field, Owner(section), std::to_string(code), Last_Input_Line_Number(),
+                       allowed);
+}
+
+// A value line checked on its own line.
+bool Read_Checked_Real(const char* section, double& v, const char* field, bool (*ok)(double),
+                       const std::string& allowed) {
+    if (!Read_Real_Line(section, v)) return false;
+    return Check_Value(ok(v), field, Owner(section), Shown_Number(v), Last_Input_Line_Number(), allowed);
+}
+
+bool Not_Zero(double v) { return v != 0.0; }
+bool Not_Negative(double v) { return v >= 0.0; }
+bool Positive(double v) { return v > 0.0; }
+
 }  // namespace
 
 void Read_Foundation_Stiffness() {
-    constexpr const char* section = "FOUNDATION STIFFNESS";
+    const char* section = Stiffness_Section;
     auto& k = Pile_Head_Stiffness_Control;
-    if (!Read_Int_Line(section, k.i_KMethod) || !Read_Int_Line(section, k.NumKPoints)) return;
+    if (!Read_Code_Line(section, k.i_KMethod, "stiffness computation method", 0, 2,
+                        "It must be 0 (loads of load case 1), 1 (displacements of load case 1) or 2 (given maxima).") ||
+        !Read_Int_Line(section, k.NumKPoints))
+        return;
     const std::string problem = "Problem:  The number of point for K matrix  = " + Format_I(k.NumKPoints, 0) +
                                 " and exceeds the maximum of 101";
     if (!Count_Within_Capacity(k.NumKPoints, problem, section, "points of the stiffness matrix", MaxKmatrixPoints))
         return;
-    if (!Read_Int_Line(section, k.i_KSpacing)) return;
-    if (k.i_KMethod == 2 && Read_Real_Line(section, k.YTopMaxK)) Read_Real_Line(section, k.RotTopMaxK);
+    // Any other spacing would leave the stiffness cases without loads.
+    if (!Read_Code_Line(section, k.i_KSpacing, "spacing code of the stiffness points", 0, 1,
+                        "It must be 0 (logarithmic) or 1 (arithmetic)."))
+        return;
+    // A largest displacement or rotation of zero makes every stiffness a division by zero.
+    if (k.i_KMethod == 2 &&
+        Read_Checked_Real(section, k.YTopMaxK, "largest pile-head displacement", Not_Zero, "It must not be zero."))
+        Read_Checked_Real(section, k.RotTopMaxK, "largest pile-head rotation", Not_Zero, "It must not be zero.");
 }
 
 void Read_Pushover_Data() {
-    constexpr const char* section = "PILE PUSHOVER ANALYSIS DATA";
+    const char* section = Pushover_Section;
     if (Run_Options.ib_ComputePushover == 0) return;
     auto& p = Pushover_Control;
-    if (!Read_Int_Line(section, p.i_PushoverHead) || !Read_Int_Line(section, p.i_PushoverSpacing) ||
+    if (!Read_Code_Line(section, p.i_PushoverHead, "pile-head fixity code", 0, 2,
+                        "It must be 0 (free head), 1 (fixed head) or 2 (free and fixed head).") ||
+        !Read_Code_Line(section, p.i_PushoverSpacing, "distribution code of the pushover deflections", 0, 2,
+                        "It must be 0 (logarithmic), 1 (arithmetic) or 2 (user-defined values).") ||
         !Read_Int_Line(section, p.NumPushoverPoints))
         return;
     const std::string problem = "Problem:  The number of pushover steps = " + Format_I(p.NumPushoverPoints, 0) +
@@ -44,25 +82,49 @@ void Read_Pushover_Data() {
     if (!Count_Within_Capacity(p.NumPushoverPoints, problem, section, "pushover steps", MaxPushoverSteps)) return;
     if (p.i_PushoverSpacing == 0 || p.i_PushoverSpacing == 1) {
         // The first value is the deflection of the last step, the largest.
-        if (!Read_Real_Line(section, p.YPushoverMax) || !Read_Real_Line(section, p.YPushoverMin)) return;
-    } else if (p.i_PushoverSpacing == 2) {
+        if (!Read_Checked_Real(section, p.YPushoverMax, "largest pushover deflection", Positive,
+                               "It must be greater than zero.") ||
+            !Read_Real_Line(section, p.YPushoverMin))
+            return;
+        const double y = p.YPushoverMin;
+        if (!Check_Value(y >= 0.0 && y <= p.YPushoverMax, "smallest pushover deflection", Owner(section),
+                         Shown_Number(y), Last_Input_Line_Number(),
+                         "It must lie between 0 and the largest pushover deflection, " + Shown_Number(p.YPushoverMax) +
+                             "."))
+            return;
+    } else {
         for (int i = 1; i <= p.NumPushoverPoints; ++i)
-            if (!Read_Real_Line(section, p.YPushoverUser(i))) return;
+            if (!Read_Checked_Real(section, p.YPushoverUser(i), "pushover deflection", Not_Negative,
+                                   "It must not be negative."))
+                return;
     }
-    Read_Real_Line(section, p.PushoverAxialLoad);
+    if (!Read_Real_Line(section, p.PushoverAxialLoad)) return;
+    // Checked against the axial capacities once the sections are analysed.
+    Line_Marks().pushover_axial_load = Last_Input_Line_Number();
 }
 
 void Read_Buckling_Data() {
-    constexpr const char* section = "PILE BUCKLING ANALYSIS DATA";
+    const char* section = Buckling_Section;
     if (Run_Options.ib_ComputePileBuckling == 0) return;
     auto& b = Buckling_Control;
-    if (!Read_Int_Line(section, b.i_BucklingHead) || !Read_Int_Line(section, b.NumBucklingLoads)) return;
+    if (!Read_Code_Line(section, b.i_BucklingHead, "pile-head condition", 0, 2,
+                        "It must be 0 (shear and moment), 1 (shear and slope) or 2 (shear and rotational restraint).") ||
+        !Read_Int_Line(section, b.NumBucklingLoads))
+        return;
     const std::string problem = "Problem:  The number of pile buckling steps = " + Format_I(b.NumBucklingLoads, 0) +
                                 " and exceeds the maximum of " + Format_I(MaxBucklingSteps, 0);
     if (!Count_Within_Capacity(b.NumBucklingLoads, problem, section, "pile buckling steps", MaxBucklingSteps)) return;
+    // The thrust steps from zero to the largest load: one trial has no step.
+    if (!Check_Value(b.NumBucklingLoads >= 2, "number of pile buckling trials", Owner(section),
+                     std::to_string(b.NumBucklingLoads), Last_Input_Line_Number(),
+                     "It must lie between 2 and " + std::to_string(MaxBucklingSteps) + "."))
+        return;
     // All four head values are read whatever the fixity code.
-    for (double* v : {&b.VTopBuckling, &b.MTopBuckling, &b.STopBuckling, &b.RTopBuckling, &b.PMaxBuckling})
+    for (double* v : {&b.VTopBuckling, &b.MTopBuckling, &b.STopBuckling, &b.RTopBuckling})
         if (!Read_Real_Line(section, *v)) return;
+    // Trials in tension would fit a capacity to a pile that cannot buckle.
+    Read_Checked_Real(section, b.PMaxBuckling, "largest compression load", Positive,
+                      "It must be a compression, greater than zero.");
 }
 
 }  // namespace torvi

@@ -335,25 +335,25 @@ TEST_F(Concrete_Sections, ErrorsOfTheMaterialLines) {
     const Case cases[] = {
         {"tensile option", shaft + "4000\n0.75\nUse some tensile strength\n", 199,
          "\nINPUT ERROR - Unrecognized command for concrete tensile strength option\n" +
-             Error_99_Block("Use some tensile strength"),
-         true, Error_99_Block("Use some tensile strength")},
+             Error_99_Block("Use some tensile strength", 9),
+         true, Error_99_Block("Use some tensile strength", 9)},
         {"stress-strain option", shaft + "4000\n0.75\nUse default concrete tensile strength\nParabola\n", 199,
-         "\nINPUT ERROR - Unrecognized input for concrete stress-strain option\n" + Error_99_Block("Parabola"), true,
-         "\nINPUT ERROR - Unrecognized input for concrete stress-strain option\n" + Error_99_Block("Parabola")},
+         "\nINPUT ERROR - Unrecognized input for concrete stress-strain option\n" + Error_99_Block("Parabola", 10), true,
+         "\nINPUT ERROR - Unrecognized input for concrete stress-strain option\n" + Error_99_Block("Parabola", 10)},
         {"curve sequence",
          shaft + "4000\n0.75\nUse default concrete tensile strength\nInput stress-strain curve for concrete\n2\n"
                  "1 0 0\n3 0.003 4\n",
          199,
          "\nINPUT ERROR - Sequence error encountered when reading concrete stress-strain curve\n\n"
          "Expecting line no. 2 but line no. 3 was read\n\n\n" +
-             Error_99_Block("Input stress-strain curve for concrete"),
+             Error_99_Block("Input stress-strain curve for concrete", 10),
          true, "Expecting line no. 2 but line no. 3 was read\n"},
         {"continuation line", shaft + Concrete_US + "Rebar as above\n", 195,
          "\nINPUT ERROR - Unrecognized command for rebar continuation from section above option\n" + premature95,
          false, ""},
         {"bar pattern", shaft + Concrete_US + "Rebar Arrangement Not Same As Section Above\nRebar in spiral\n", 199,
-         "\nINPUT ERROR - Unrecognized rebar pattern for Section 1\n" + Error_99_Block("Rebar in spiral"), true,
-         Error_99_Block("Rebar in spiral")},
+         "\nINPUT ERROR - Unrecognized rebar pattern for Section 1\n" + Error_99_Block("Rebar in spiral", 12), true,
+         Error_99_Block("Rebar in spiral", 12)},
         {"strand option", pile + Concrete_US + "Strands\n", 195,
          "INPUT ERROR - Unrecognized input for strand no. 1\n\n" + premature95, false, ""},
         {"strand order",

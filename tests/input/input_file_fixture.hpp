@@ -28,10 +28,10 @@ inline std::string File_With(const std::string& options, const std::string& sect
     return "OPTIONS\n" + Required_Options + options + "END OPTIONS\n" + sections + "END\n";
 }
 
-// The block of input error 99 that quotes the refused line.
-inline std::string Error_99_Text(const std::string& line) {
-    return "\n\n***** Input Error No. 99 *****\n\nThe following line is unrecognized or is out-of-order\n\n" +
-           Fit_Text(line, 256) + "\n\n\n";
+// The block of input error 99 that quotes the refused line beside its number.
+inline std::string Error_99_Text(const std::string& line, int number) {
+    return "\n\n***** Input Error No. 99 *****\n\nThe following line is unrecognized or is out-of-order\n\nLine " +
+           std::to_string(number) + ":  " + Fit_Text(line, 256) + "\n\n\n";
 }
 
 inline std::string Premature_End(int n) {

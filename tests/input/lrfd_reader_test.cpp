@@ -92,23 +92,23 @@ TEST_F(LRFD_Sections, LoadErrorsEndTheRead) {
         std::string rows;
     };
     const Case cases[] = {
-        {"0\n", 98, "Number of LRFD loads specified is 0\nThis is outside of the valid range to 1 to 100\n"},
-        {"101\n", 98, "Number of LRFD loads specified is 101\nThis is outside of the valid range to 1 to 100\n"},
+        {"0\n", 98, "Number of LRFD loads specified is 0 (line 14)\nThis is outside of the valid range to 1 to 100\n"},
+        {"101\n", 98, "Number of LRFD loads specified is 101 (line 14)\nThis is outside of the valid range to 1 to 100\n"},
         {"3\n1 1 0 0 0 0\n3 1 0 0 0 0\n", 97,
          "Input appears to be out-of-order for LRFD loading\n\n"
-         "Input load number is 3 and the expected load number is 2\n"},
+         "Input load number is 3 and the expected load number is 2 (line 16)\n"},
         {"2\n1 1 0 0 0 0\n2 1 0 0 0 1\n1 0 1\n", 95,
          "Number of distributed load points for LRFD load number 2 is outside of the valid range of 0 or 2 to "
-         "100.\n\nThe input number of distributed load points is 1\n"},
+         "100.\n\nThe input number of distributed load points is 1 (line 16)\n"},
         {"1\n1 1 0 0 0 101\n", 95,
          "Number of distributed load points for LRFD load number 1 is outside of the valid range of 0 or 2 to "
-         "100.\n\nThe input number of distributed load points is 101\n"},
+         "100.\n\nThe input number of distributed load points is 101 (line 15)\n"},
         {"1\n1 1 0 0 0 -2\n", 95,
          "Number of distributed load points for LRFD load number 1 is outside of the valid range of 0 or 2 to "
-         "100.\n\nThe input number of distributed load points is -2\n"},
+         "100.\n\nThe input number of distributed load points is -2 (line 15)\n"},
         {"1\n1 1 0 0 0 3\n1 0 1\n3 1 1\n", 96,
          "Input appears to be out-of-order for LRFD distributed load 1\n\n"
-         "Input distributed load point is 3\n and the expected point number is 2\n"},
+         "Input distributed load point is 3 (line 17)\n and the expected point number is 2\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body);
@@ -149,13 +149,15 @@ TEST_F(LRFD_Sections, FactorsSummingToZeroOrLessAreError72ForEachCombination) {
     const std::string body = "3\n" + Combination(1, "1.25", "-1.25", "1 1", "A") +
                              Combination(2, "1", "0", "1 1", "B") + Combination(3, "-1", "0", "1 1", "C");
     EXPECT_EQ(Read(File_With("UseLRFD YES\n", "LRFD FACTORS AND CASES\n" + body)), 172);
-    const auto rows = [](int j) {
-        return Block(72, "All input load factors for LRFD analysis are zero.\n\n"
-                         "The number of the LRFD load combination in error is " +
-                             std::to_string(j) + "\n") +
+    // The first sums to zero, the third to less; each names its factor line.
+    const auto rows = [](const std::string& problem, int j, int line) {
+        return Block(72, problem + "\n\nThe number of the LRFD load combination in error is " + std::to_string(j) +
+                             " (line " + std::to_string(line) + ")\n") +
                Premature_End(72);
     };
-    EXPECT_TRUE(Has(Report(), rows(1) + rows(3))) << Report();
+    EXPECT_TRUE(Has(Report(), rows("All input load factors for LRFD analysis are zero.", 1, 15) +
+                                  rows("The input load factors for LRFD analysis sum to a negative value.", 3, 19)))
+        << Report();
     EXPECT_FALSE(Has(Report(), "combination in error is 2"));
     EXPECT_EQ(LRFD_Data.LRFD_Combination_Name(3), Fit_Text("C", 256));
 }
@@ -167,7 +169,7 @@ TEST_F(LRFD_Sections, CombinationCountsOutsideOneToHundredAreError94) {
         EXPECT_EQ(Read(File_With("UseLRFD YES\n", "LRFD FACTORS AND CASES\n" + std::to_string(n) + "\n")), 194);
         EXPECT_TRUE(Has(Report(), Block(94, "Number of LRFD load combinations outside of the valid range of 1 to "
                                              "100.\n\nNumber of LRFD load combinations input is " +
-                                                 std::to_string(n) + "\n") +
+                                                 std::to_string(n) + " (line 14)\n") +
                                       Premature_End(94)))
             << Report();
         EXPECT_EQ(LRFD_Data.Num_LRFD_Combinations, n);

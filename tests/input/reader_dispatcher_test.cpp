@@ -36,14 +36,14 @@ TEST_F(Dispatcher, KeywordLinesMatchWholeWithOnlyTrailingBlanksIgnored) {
         }
         EXPECT_EQ(code, 199) << '"' << c.keyword_line << '"';
         EXPECT_EQ(Lines_Read(), 1u);
-        EXPECT_EQ(Report(), Error_99_Text(c.keyword_line) + Premature_End(99));
-        EXPECT_EQ(Messages(), "Input of data begun\n\n" + Error_99_Text(c.keyword_line));
+        EXPECT_EQ(Report(), Error_99_Text(c.keyword_line, 1) + Premature_End(99));
+        EXPECT_EQ(Messages(), "Input of data begun\n\n" + Error_99_Text(c.keyword_line, 1));
     }
 }
 
 TEST_F(Dispatcher, EmptyLineBetweenSectionsIsInputError99) {
     EXPECT_EQ(Read(Five_Title_Lines + "\n" + File_With("", "")), 199);
-    EXPECT_EQ(Report(), Error_99_Text("") + Premature_End(99));
+    EXPECT_EQ(Report(), Error_99_Text("", 7) + Premature_End(99));
     EXPECT_EQ(Lines_Read(), 7u);
 }
 

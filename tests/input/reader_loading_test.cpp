@@ -86,17 +86,18 @@ TEST_F(Loading_Sections, BodiesThatTheOptionsDoNotAskForMeetTheKeywordTest) {
         std::string options;
         std::string sections;
         std::string refused;
+        int line;
     };
     const Case cases[] = {
-        {"", "LOADING\n1\n1 1 0 0 0 1\n1\n1 0 5\n", "1"},
-        {"", "SOIL MOVEMENTS\n2\n1 0 1\n2 10 0\n", "2"},
-        {"PrintPYCurves NO\n", "DEPTHS OF PRINTED P-Y CURVES\n1\n1 5\n", "1"},
-        {"UseSoilMovement ONE\nUseSoilMovement NO\n", "SOIL MOVEMENTS\n2\n1 0 1\n2 10 0\n", "2"},
+        {"", "LOADING\n1\n1 1 0 0 0 1\n1\n1 0 5\n", "1", 15},
+        {"", "SOIL MOVEMENTS\n2\n1 0 1\n2 10 0\n", "2", 13},
+        {"PrintPYCurves NO\n", "DEPTHS OF PRINTED P-Y CURVES\n1\n1 5\n", "1", 14},
+        {"UseSoilMovement ONE\nUseSoilMovement NO\n", "SOIL MOVEMENTS\n2\n1 0 1\n2 10 0\n", "2", 15},
     };
     for (const auto& c : cases) {
         Reset_All_Records();
         EXPECT_EQ(Read(File_With(c.options, c.sections)), 199) << c.sections;
-        EXPECT_EQ(Report(), Error_99_Text(c.refused) + Premature_End(99));
+        EXPECT_EQ(Report(), Error_99_Text(c.refused, c.line) + Premature_End(99));
     }
 }
 

@@ -118,6 +118,24 @@ TEST_F(Options, OptionLinesStoreTheirFields) {
     }
 }
 
+TEST_F(Options, LineThatIsNoOptionIsAWarningQuotingItsLineAndReadingGoesOn) {
+    // Lines 11 to 14: a misspelt option with its value line, a blank line and
+    // an option in the wrong case.
+    ASSERT_EQ(Read(File_With("NumberOfIncrementz\n80\n\nUseLRFD yes\nUseTipShear YES\n", "")), 0) << Report();
+    EXPECT_EQ(Pile_Geometry_Data.NumberPileIncrements, 100);
+    EXPECT_EQ(Run_Options.ib_UseLRFD, 0);
+    EXPECT_EQ(Run_Options.ib_UseTipShear, -1);
+    EXPECT_EQ(Warning_Register.i_Warning_Occurrences(320), 3);
+    auto block = [](const std::string& line, int number) {
+        return "\n**** Warning ****\n\nThis line of the section OPTIONS is no option that this program knows and\n"
+               "was passed over: its option is not set.\nLine " +
+               std::to_string(number) + ":  " + Fit_Text(line, 256) + "\n\n";
+    };
+    const std::string blocks = block("NumberOfIncrementz", 11) + block("80", 12) + block("UseLRFD yes", 14);
+    EXPECT_EQ(Report(), blocks);
+    EXPECT_EQ(Messages(), "Input of data begun\n\nReading analysis options\n" + blocks);
+}
+
 TEST_F(Options, ToleranceBeforeTheUnitsLineIsNotChecked) {
     ASSERT_EQ(Read("OPTIONS\nConvergenceTolerance\n5\nUnits USCS\nNumberPileIncrements\n100\nIterationsLimit\n100\n"
                    "MaxDeflectionLimit\n100\nEND OPTIONS\nEND\n"),
@@ -241,8 +259,8 @@ TEST_F(Options, NodePrintIncrementMustLieBetweenOneAndTheMostNodes) {
 TEST_F(Options, UnknownInteractionCodeIsInputError99OnTheOptionLine) {
     EXPECT_EQ(Read(File_With("ComputeInteraction YES\naci318\n", "")), 199);
     EXPECT_EQ(Report(), "INPUT ERROR - Unrecognized command for interaction code option\n" +
-                            Error_99_Text("ComputeInteraction YES") + Premature_End(99));
-    EXPECT_EQ(Messages(), "Input of data begun\n\nReading analysis options\n" + Error_99_Text("ComputeInteraction YES"));
+                            Error_99_Text("ComputeInteraction YES", 11) + Premature_End(99));
+    EXPECT_EQ(Messages(), "Input of data begun\n\nReading analysis options\n" + Error_99_Text("ComputeInteraction YES", 11));
     EXPECT_EQ(Run_Options.ib_ComputeInteraction, -1);
     EXPECT_EQ(Run_Options.i_Design_Code, 0);
 }

@@ -79,7 +79,7 @@ TEST_F(Pile_Extras, GroupEffectRowsAreReadOnlyWithTheModifiers) {
     EXPECT_FALSE(Has(Messages(), "Reading p-y multiplier data"));
     Reset_All_Records();
     EXPECT_EQ(Read(File_With("", "GROUPEFF\n1\n1 0 0.5 1\n")), 199);
-    EXPECT_EQ(Report(), Error_99_Text("1 0 0.5 1") + Premature_End(99));
+    EXPECT_EQ(Report(), Error_99_Text("1 0 0.5 1", 14) + Premature_End(99));
 
     // Both spellings name one section.
     for (const char* keyword : {"GROUPEFF", "GROUP EFFECT FACTORS"}) {

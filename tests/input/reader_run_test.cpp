@@ -66,11 +66,28 @@ TEST_F(Reader_Run, SecondRunNeverSeesTheFirstFilesData) {
     EXPECT_EQ(Buckling_Control.PMaxBuckling, 0.0);
 }
 
+TEST_F(Reader_Run, PassedOverOptionLineIsWarnedInTheEchoTheSummaryAndTheStatus) {
+    Write_Standard_Run("TORVIP8\n" + test::Five_Title_Lines +
+                       File_With("PrintNarowReport YES\n",
+                                 "SECTIONS\n1\n1\n4\n40\n0\n24\n0.5\n36000\n29000000\n"
+                                 "SOIL LAYERS\n1\n5 0 50\n60 32 60\n62 34 90\nLOADING\n1\n1 1 1000 0 0 1\n"));
+    EXPECT_EQ(LGO(8008, 1), -320);
+    const std::string report = Read_File(Path("out.txt"));
+    // After the options of the echo, with the number the line has in the file.
+    const std::size_t block = report.find("was passed over: its option is not set.\nLine 18:  PrintNarowReport YES");
+    ASSERT_NE(block, std::string::npos) << report;
+    EXPECT_LT(report.find("Analysis Control Options:"), block);
+    EXPECT_NE(report.find("The following warning was reported 1 times\n\n\n**** Warning ****\n\n"
+                          "A line of the section OPTIONS is no option"),
+              std::string::npos)
+        << report;
+}
+
 TEST_F(Reader_Run, ReadingErrorKeepsItsBlockInTheReport) {
     Write_Standard_Run("TORVIP8\n" + File_With("", "NOT A SECTION\n"));
     EXPECT_EQ(LGO(8008, 1), 199);
     const std::string report = Read_File(Path("out.txt"));
-    EXPECT_EQ(report.rfind(test::Error_99_Text("NOT A SECTION") + test::Premature_End(99) +
+    EXPECT_EQ(report.rfind(test::Error_99_Text("NOT A SECTION", 13) + test::Premature_End(99) +
                                "\nThe analysis ended due to input error No. 99.\n\n",
                            0),
               0u)

@@ -25,7 +25,6 @@ TEST_F(Special_Controls, EachBodyIsReadExactlyToItsLastLine) {
         {"", "FOUNDATION STIFFNESS\n2\n10\n1\n0.5\n0.01\n", 5},
         {"ComputePushover YES\n", "PILE PUSHOVER ANALYSIS DATA\n2\n2\n4\n0.1\n0.2\n0.4\n0.8\n1000\n", 8},
         {"ComputePushover YES\n", "PILE PUSHOVER ANALYSIS DATA\n0\n0\n20\n2.0\n0.1\n1000\n", 6},
-        {"ComputePushover YES\n", "PILE PUSHOVER ANALYSIS DATA\n1\n5\n20\n1000\n", 4},
         {"ComputePileBuckling YES\n", "PILE BUCKLING ANALYSIS DATA\n1\n20\n100\n0\n0.001\n0\n50000\n", 7},
     };
     for (const auto& c : cases) {
@@ -104,7 +103,7 @@ TEST_F(Special_Controls, CountsAbove101WriteTheirMessageAndStopTheRun) {
 
 TEST_F(Special_Controls, SectionWithoutItsOptionIsInputError99OnItsFirstDataLine) {
     EXPECT_EQ(Read(File_With("ComputePushover NO\n", "PILE PUSHOVER ANALYSIS DATA\n0\n0\n20\n2.0\n0.1\n1000\n")), 199);
-    EXPECT_EQ(Report(), Error_99_Text("0") + Premature_End(99));
+    EXPECT_EQ(Report(), Error_99_Text("0", 14) + Premature_End(99));
     EXPECT_EQ(Read(File_With("", "PILE BUCKLING ANALYSIS DATA\n1\n20\n100\n0\n0.001\n0\n50000\n")), 199);
 }
 

@@ -39,10 +39,11 @@ protected:
     static void Use_US() { Run_Options.IUNITS = 1; }
 };
 
-// The block of input error 99 around the refused line, as the readers write it.
-inline std::string Error_99_Block(const std::string& line) {
-    return "\n\n***** Input Error No. 99 *****\n\nThe following line is unrecognized or is out-of-order\n\n" +
-           line + std::string(256 - line.size(), ' ') + "\n\n\n";
+// The block of input error 99 around the refused line and its number, as the
+// readers write it.
+inline std::string Error_99_Block(const std::string& line, int number) {
+    return "\n\n***** Input Error No. 99 *****\n\nThe following line is unrecognized or is out-of-order\n\nLine " +
+           std::to_string(number) + ":  " + line + std::string(256 - line.size(), ' ') + "\n\n\n";
 }
 
 }  // namespace torvi::test

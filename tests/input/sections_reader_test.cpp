@@ -339,10 +339,10 @@ TEST_F(Sections_Reader, OutOfOrderSectionEndsTheReadingAfterTheSectionsBefore) {
     EXPECT_EQ(Table().NumPropPoints, 4);
     EXPECT_EQ(Report(),
               "SECTION DATA OUT-OF-ORDER\n\nExpecting section number 2, but section number 3 was found\n"
-              "\n\n***** Input Error No. 99 *****\n\nThe input line was unrecognized or is out-of-order\n\n\n"
-              "\n\nTorvi ended prematurely due to input error number INP00099\n");
+              "\n\n***** Input Error No. 99 *****\n\nThe input line was unrecognized or is out-of-order\n\nLine 10:  3" +
+                  std::string(255, ' ') + "\n\n\nTorvi ended prematurely due to input error number INP00099\n");
     EXPECT_NE(Messages().find(
-                  "\n\n***** Input Error No. 99 *****\n\nThe input line was unrecognized or is out-of-order\n\n\n"),
+                  "\n\n***** Input Error No. 99 *****\n\nThe input line was unrecognized or is out-of-order\n\nLine 10:  3"),
               std::string::npos);
 }
 
@@ -357,10 +357,10 @@ TEST_F(Sections_Reader, UnusableCountsCodesAndPointsAreInputErrors) {
     const Case cases[] = {
         {"21 sections", "21\n" + pipe, 192, "The number of pile sections in the section SECTIONS is 21"},
         {"type 15", "1\n1\n15\n40\n0\n", 199,
-         "\nINPUT ERROR - Unrecognized section type 15 for Section 1\n" + test::Error_99_Block("15")},
+         "\nINPUT ERROR - Unrecognized section type 15 for Section 1\n" + test::Error_99_Block("15", 3)},
         {"type -4", "1\n1\n-4\n40\n0\n", 199, "INPUT ERROR - Unrecognized section type -4 for Section 1"},
         {"shape 7", "1\n1\n11\n30\n7\n3000000\n", 199,
-         "\nINPUT ERROR - Unrecognized elastic section shape 7 for Section 1\n" + test::Error_99_Block("7")},
+         "\nINPUT ERROR - Unrecognized elastic section shape 7 for Section 1\n" + test::Error_99_Block("7", 5)},
         {"shape 0 of type 12", "1\n1\n12\n30\n0\n0\n0\n", 199, "Unrecognized elastic section shape 0 for Section 1"},
         {"101 user curves", "1\n1\n13\n10\n0\n36\n101\n", 192, "The number of user curves of Section 1"},
         {"no user curves", "1\n1\n13\n10\n0\n36\n0\n", 192, "The number of user curves of Section 1 in the section SECTIONS is 0"},

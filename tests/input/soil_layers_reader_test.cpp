@@ -278,7 +278,7 @@ TEST_F(Soil_Layers_Reader, UnusableCountsAndCodesAreInputErrors) {
         {"41 layers", "41\n" + clay, 192, "The number of soil layers in the section SOIL LAYERS is 41"},
         {"code 19", "2\n" + clay + "19 10 20\n", 199,
          "\nINPUT ERROR - Unrecognized soil model code 19 for soil layer 2 (the codes are 1 to 18)\n" +
-             test::Error_99_Block("19 10 20")},
+             test::Error_99_Block("19 10 20", 5)},
         {"code 20", "2\n" + clay + "20 10 20\n", 199, "Unrecognized soil model code 20 for soil layer 2"},
         {"code 0", "1\n0 0 10\n", 199, "Unrecognized soil model code 0 for soil layer 1"},
         {"code 21", "1\n21 0 10\n", 199, "Unrecognized soil model code 21 for soil layer 1"},

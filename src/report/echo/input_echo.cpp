@@ -12,6 +12,7 @@
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "input/lrfd_combinations.hpp"
+#include "input/read_options.hpp"
 #include "report/echo/echo_controls.hpp"
 #include "report/echo/echo_header.hpp"
 #include "report/echo/echo_loading.hpp"
@@ -166,6 +167,7 @@ void Write_Input_Echo() {
     Write_Date_Time();
     Write_Problem_Title_Echo();
     Write_Program_Options();
+    Write_Passed_Over_Option_Warnings();
     Write_Pile_Properties_Echo();
     const auto& o = Run_Options;
     if (o.i_Analysis_Type != Analysis_EI_Only) {

@@ -227,6 +227,15 @@ constexpr const char* W319[] = {
     "was reported at the bottom of the deepest layer instead.",
     "",
 };
+constexpr const char* W320[] = {
+    "",
+    "**** Warning ****",
+    "",
+    "A line of the section OPTIONS is no option that this program knows and was",
+    "passed over, so the option it was meant to be is not set. Each such line is",
+    "quoted with its number in the report, after the program options.",
+    "",
+};
 constexpr const char* W400[] = {
     "",
     "**** Warning - Failure for One or More LRFD Load Cases ****",
@@ -483,6 +492,7 @@ const Warning_Text Warning_Texts[] = {
     {317, W317, Count(W317)},
     {318, W318, Count(W318)},
     {319, W319, Count(W319)},
+    {320, W320, Count(W320)},
     {330, W330, Count(W330)},
     {331, W331, Count(W331)},
     {351, W351, Count(W351)},
