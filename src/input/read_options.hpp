@@ -1,8 +1,15 @@
 #pragma once
+#include <string>
+#include <vector>
+
 namespace torvi {
 
 // "OPTIONS" ... "END OPTIONS": the run options, one option line at a time.
 void Read_Options();
+
+// Every option line that the section accepts, in the order in which a line is
+// tested, and last the line that closes the section.
+std::vector<std::string> Option_Line_Texts();
 
 // The option lines that a run cannot do without are noted as they are read,
 // so that a file which leaves one out is stopped at "END" instead of running
