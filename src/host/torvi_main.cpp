@@ -51,7 +51,7 @@ void Print_Help() {
                  "  NAME.plot.txt       the plot output file\n"
                  "  NAME.messages.txt   the runtime message file\n"
                  "  NAME.mc001.txt ...  the moment-curvature files of the section analysis\n"
-                 "No other file is written outside a temporary working folder of its own.\n"
+                 "The engine's control files go to a temporary folder, removed after the run.\n"
                  "\n"
                  "Exit codes:\n"
                  "  0  the run ended normally or with warnings\n"

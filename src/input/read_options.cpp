@@ -1,5 +1,6 @@
 #include "input/read_options.hpp"
 
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -140,6 +141,9 @@ void Read_Convergence_Tolerance() {
     }
 }
 
+// The words of the line after "ComputeInteraction YES", by code 1, 2, 3.
+constexpr const char* Design_Codes[] = {"AASHTO", "ACI318", "Eurocode2"};
+
 void Read_Design_Code(const std::string& option_line) {
     std::string word;
     List_Read r(Section);
@@ -147,16 +151,13 @@ void Read_Design_Code(const std::string& option_line) {
     if (!r.Ok()) return;
     // The word is held in 11 characters.
     const std::string code = Trim_Right(Fit_Text(word, 11));
-    if (code == "AASHTO") {
-        Run_Options.i_Design_Code = 1;
-    } else if (code == "ACI318") {
-        Run_Options.i_Design_Code = 2;
-    } else if (code == "Eurocode2") {
-        Run_Options.i_Design_Code = 3;
-    } else {
-        Write_Line(Unit::Report, "INPUT ERROR - Unrecognized command for interaction code option");
-        Raise_Unrecognized_Line(option_line);
+    for (std::size_t k = 0; k < std::size(Design_Codes); ++k) {
+        if (code != Design_Codes[k]) continue;
+        Run_Options.i_Design_Code = static_cast<int32_t>(k) + 1;
+        return;
     }
+    Write_Line(Unit::Report, "INPUT ERROR - Unrecognized command for interaction code option");
+    Raise_Unrecognized_Line(option_line);
 }
 
 using Option_Action = void (*)(const std::string& option_line);
@@ -298,6 +299,8 @@ std::vector<std::string> Option_Line_Texts() {
     texts.emplace_back("END OPTIONS");
     return texts;
 }
+
+std::vector<std::string> Design_Code_Words() { return {std::begin(Design_Codes), std::end(Design_Codes)}; }
 
 void Clear_Required_Option_Marks() { Marks = Required_Option_Marks{}; }
 

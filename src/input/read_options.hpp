@@ -11,6 +11,9 @@ void Read_Options();
 // tested, and last the line that closes the section.
 std::vector<std::string> Option_Line_Texts();
 
+// The design codes that the line after "ComputeInteraction YES" may name.
+std::vector<std::string> Design_Code_Words();
+
 // The option lines that a run cannot do without are noted as they are read,
 // so that a file which leaves one out is stopped at "END" instead of running
 // a grid of no increments or no iterations. The marks belong to one read of

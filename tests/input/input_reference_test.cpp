@@ -1,11 +1,13 @@
 // The input file reference in docs/ keeps step with the reader: every keyword
-// line that opens a section and every option line that the reader accepts is
-// described there, written as code. The lists come from the reader's own
+// line that opens a section, every option line, every text line of the
+// concrete, bar and strand data and every design code word that the reader
+// accepts is described there, written as code. The lists come from the reader's own
 // tables, so a line added to the reader without the reference fails here.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "input/read_concrete_data.hpp"
 #include "input/read_input_data.hpp"
 #include "input/read_options.hpp"
 #include "test_support.hpp"
@@ -26,6 +28,16 @@ TEST_F(Input_Reference, DescribesEverySectionKeywordAndEveryOptionLine) {
     ASSERT_GE(options.size(), 39u);
     for (const auto& keyword : sections) EXPECT_NE(doc.find("`" + keyword + "`"), std::string::npos) << keyword;
     for (const auto& option : options) EXPECT_NE(doc.find("`" + option + "`"), std::string::npos) << option;
+}
+
+TEST_F(Input_Reference, DescribesEveryTextLineOfTheSectionsAndEveryDesignCode) {
+    const std::string doc = Reference();
+    const auto lines = Material_Line_Texts();
+    const auto codes = Design_Code_Words();
+    ASSERT_GE(lines.size(), 11u);
+    ASSERT_GE(codes.size(), 3u);
+    for (const auto& line : lines) EXPECT_NE(doc.find("`" + line + "`"), std::string::npos) << line;
+    for (const auto& code : codes) EXPECT_NE(doc.find("`" + code + "`"), std::string::npos) << code;
 }
 
 // The reference gives the sections in the order the tables test them, so a
