@@ -428,7 +428,7 @@ int32_t Run_Engine(int32_t i_Decimal_Option) {
     clock.MC_End_Time = clock.Run_Start_Time;
     Reset_All_Records();
     Run_Files.Decimal_Mode = i_Decimal_Option == 2 ? "COMMA" : "POINT";
-    Run_Files.Version_Tag = "2015-08.008";
+    Run_Files.Version_Tag = Engine_Version;
     if (Read_Control_File() && Check_Blank_Names() && Check_Input_Is_No_Output() && Open_Run_Files() && Read_MC_File_List() &&
         Read_And_Prepare_Input()) {
         if (Run_Options.i_Analysis_Type == Run_Options.i_Analysis_EI_Only)
@@ -455,7 +455,7 @@ int32_t Run_Result_Status(bool warning_summary_written) {
 extern "C" int32_t LGO(int32_t i_Interface_Number, int32_t i_Decimal_Option) {
     using namespace torvi;
     Run_Files.Decimal_Mode = i_Decimal_Option == 2 ? "COMMA" : "POINT";
-    Run_Files.Version_Tag = "2015-08.008";
+    Run_Files.Version_Tag = Engine_Version;
     if (i_Interface_Number != Interface_Number) return Status_Wrong_Interface;
     try {
         return Run_Engine(i_Decimal_Option);
@@ -467,3 +467,5 @@ extern "C" int32_t LGO(int32_t i_Interface_Number, int32_t i_Decimal_Option) {
         return Internal_Error_Code;
     }
 }
+
+extern "C" const char* Torvi_Engine_Version() { return torvi::Engine_Version; }

@@ -15,7 +15,11 @@
 // warning number w, -300 for several.
 extern "C" TORVI_EXPORT int32_t LGO(int32_t i_Interface_Number, int32_t i_Decimal_Option);
 
+// The engine's version, as the banner of every report shows it.
+extern "C" TORVI_EXPORT const char* Torvi_Engine_Version();
+
 namespace torvi {
+constexpr const char* Engine_Version = "2015-08.008";
 constexpr int32_t Interface_Number = 8008;
 constexpr int32_t Status_Wrong_Interface = 99;
 constexpr int32_t Status_Several_Warnings = -300;

@@ -1,6 +1,7 @@
 // torvi: runs the engine on one input data file.
 //
 //   torvi [--comma] [--out DIR] INPUT
+//   torvi --help | --version
 //
 // DIR (default: the input's folder) receives the outputs. NAMES.DAT and
 // M_vs_EI_report_names.txt go into a fresh working folder of this program's
@@ -29,6 +30,40 @@ namespace {
 
 constexpr std::size_t Max_Name = 256;
 constexpr int Num_MC_Names = 100;
+
+constexpr const char* Usage = "usage: torvi [--comma] [--out DIR] INPUT\n       torvi --help | --version\n";
+
+void Print_Help() {
+    std::cout << Usage
+              << "\n"
+                 "Analyses the laterally loaded pile of the input data file INPUT and writes\n"
+                 "the report and the other output files.\n"
+                 "\n"
+                 "Options:\n"
+                 "  --out DIR   write the output files into DIR (made when missing);\n"
+                 "              default: the folder of INPUT\n"
+                 "  --comma     write the report and the message file with a decimal comma\n"
+                 "  --help      print this text and exit\n"
+                 "  --version   print the engine's version and exit\n"
+                 "\n"
+                 "Files written, NAME being INPUT's name without its extension:\n"
+                 "  NAME.report.txt     the output report\n"
+                 "  NAME.plot.txt       the plot output file\n"
+                 "  NAME.messages.txt   the runtime message file\n"
+                 "  NAME.mc001.txt ...  the moment-curvature files of the section analysis\n"
+                 "The engine's control files go to a temporary folder, removed after the run.\n"
+                 "\n"
+                 "Exit codes:\n"
+                 "  0  the run ended normally or with warnings\n"
+                 "  1  an input error or a runtime error ended the run (see the report)\n"
+                 "  2  the run could not be started (arguments, input file, output folder)\n"
+                 "\n"
+                 "The input data file: docs/input-format.md in the Torvi sources";
+#ifdef TORVI_INPUT_REFERENCE
+    std::cout << ",\n  " << TORVI_INPUT_REFERENCE;
+#endif
+    std::cout << "\n";
+}
 
 int Host_Problem(const std::string& reason) {
     std::cerr << "torvi: " << reason << "\n";
@@ -86,7 +121,10 @@ int main(int argc, char** argv) {
             if (++i >= argc) return Host_Problem("--out needs a folder");
             out_dir = argv[i];
         } else if (a == "-h" || a == "--help") {
-            std::cout << "usage: torvi [--comma] [--out DIR] INPUT\n";
+            Print_Help();
+            return 0;
+        } else if (a == "--version") {
+            std::cout << "torvi " << Torvi_Engine_Version() << "\n";
             return 0;
         } else if (!a.empty() && a[0] == '-') {
             return Host_Problem("unknown option " + a);
@@ -96,7 +134,7 @@ int main(int argc, char** argv) {
             return Host_Problem("only one input file can be given");
         }
     }
-    if (input.empty()) return Host_Problem("usage: torvi [--comma] [--out DIR] INPUT");
+    if (input.empty()) return Host_Problem("no input file; torvi --help says more");
 
     std::error_code ec;
     if (!fs::is_regular_file(input, ec)) return Host_Problem("input file not found: " + input);

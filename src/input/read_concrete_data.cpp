@@ -284,6 +284,12 @@ void Read_Manual_Strands(Pile_Section_Data_Record& s, int k) {
 
 }  // namespace
 
+std::vector<std::string> Material_Line_Texts() {
+    using namespace Material_Line;
+    return {Default_Tensile, Override_Tensile, Input_Curve,  Internal_Curve, No_Rebar,      Same_As_Above,
+            Not_Same_As_Above, Rebar_Circle, Rebar_Pattern, Autoposition,   Manual_Strands};
+}
+
 bool Strand_Table_Has(int32_t type, int32_t size) {
     return type >= 0 && type < Strand_Types && size >= 0 && size < Strand_Sizes && Strand_Table[type][size].exists;
 }
@@ -324,9 +330,9 @@ void Read_Concrete_Data() {
 
     std::string line;
     if (!Read_Option_Line(line)) return;
-    if (line == "Use default concrete tensile strength") {
+    if (line == Material_Line::Default_Tensile) {
         s.b_Default_Tensile_Strength = True_Value;
-    } else if (line == "Override concrete tensile strength") {
+    } else if (line == Material_Line::Override_Tensile) {
         s.b_Default_Tensile_Strength = False_Value;
         if (!Read_Real_Line(Section_Keyword, s.Concrete_Tensile_Strength)) return;
     } else {
@@ -337,10 +343,10 @@ void Read_Concrete_Data() {
     }
 
     if (!Read_Option_Line(line)) return;
-    if (line == "Input stress-strain curve for concrete") {
+    if (line == Material_Line::Input_Curve) {
         s.b_Input_Concrete_Curve = True_Value;
         Read_Concrete_Curve(s, k);
-    } else if (line == "Use internal stress-strain curve for concrete") {
+    } else if (line == Material_Line::Internal_Curve) {
         s.b_Input_Concrete_Curve = False_Value;
     } else {
         Raise_Unusable_Section_Line({"INPUT ERROR - Unrecognized input for concrete stress-strain option"},
@@ -354,21 +360,21 @@ void Read_Rebar_Data() {
     Write_Line(Unit::Messages, "Reading rebar property data for Section " + I0(k));
     std::string line;
     if (!Read_Option_Line(line)) return;
-    if (line == "No rebar") {
+    if (line == Material_Line::No_Rebar) {
         s.NumBars = 0;
         return;
     }
     // Either line is followed by the section's own bar lines: nothing is
     // taken over from the section above.
-    if (line != "Rebar Arrangement Same As Section Above" && line != "Rebar Arrangement Not Same As Section Above") {
+    if (line != Material_Line::Same_As_Above && line != Material_Line::Not_Same_As_Above) {
         Raise_Rebar_Strand_Error("INPUT ERROR - Unrecognized command for rebar continuation from section above option",
                                  true, false);
         return;
     }
     if (!Read_Option_Line(line)) return;
-    if (line == "Rebar in circle") {
+    if (line == Material_Line::Rebar_Circle) {
         Read_Rebar_Circle(s, k);
-    } else if (line == "Rebar in noncircular pattern") {
+    } else if (line == Material_Line::Rebar_Pattern) {
         Read_Rebar_Pattern(s, k);
     } else {
         // Reading on would take the bar lines for the next section's.
@@ -383,9 +389,9 @@ void Read_Strand_Data() {
     Write_Line(Unit::Messages, "Reading prestressing strand data for Section " + I0(k));
     std::string line;
     if (!Read_Option_Line(line)) return;
-    if (line == "Autoposition strands") {
+    if (line == Material_Line::Autoposition) {
         Read_Autopositioned_Strands(s, k);
-    } else if (line == "Manually-positioned strands") {
+    } else if (line == Material_Line::Manual_Strands) {
         Read_Manual_Strands(s, k);
     } else {
         // No strand has been read: the option line stands before strand 1.

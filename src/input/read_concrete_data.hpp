@@ -3,8 +3,28 @@
 // or prestressing strands, read for section Run_Status.i_Current_Section
 // right after its geometry lines. Errors leave their code in Run_Status.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace torvi {
+
+// The text lines of the concrete, bar and strand data, compared whole.
+namespace Material_Line {
+constexpr const char* Default_Tensile = "Use default concrete tensile strength";
+constexpr const char* Override_Tensile = "Override concrete tensile strength";
+constexpr const char* Input_Curve = "Input stress-strain curve for concrete";
+constexpr const char* Internal_Curve = "Use internal stress-strain curve for concrete";
+constexpr const char* No_Rebar = "No rebar";
+constexpr const char* Same_As_Above = "Rebar Arrangement Same As Section Above";
+constexpr const char* Not_Same_As_Above = "Rebar Arrangement Not Same As Section Above";
+constexpr const char* Rebar_Circle = "Rebar in circle";
+constexpr const char* Rebar_Pattern = "Rebar in noncircular pattern";
+constexpr const char* Autoposition = "Autoposition strands";
+constexpr const char* Manual_Strands = "Manually-positioned strands";
+}  // namespace Material_Line
+
+// Every text line above: the lines a concrete section may hold.
+std::vector<std::string> Material_Line_Texts();
 
 void Read_Concrete_Data();
 void Read_Rebar_Data();

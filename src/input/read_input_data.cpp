@@ -69,6 +69,13 @@ void Raise_Missing_End() {
 
 }  // namespace
 
+std::vector<std::string> Input_Section_Keyword_Lines() {
+    std::vector<std::string> lines;
+    for (const auto& k : Input_Section_Keywords) lines.emplace_back(k.keyword);
+    lines.emplace_back("END");
+    return lines;
+}
+
 void Raise_Unrecognized_Line(const std::string& input_line, int line_number) {
     Raise_Error({.kind = Error_Kind::Input,
                  .n = 99,

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/model/input_records.hpp"
 #include "engine/model/maxima.hpp"
@@ -21,6 +22,10 @@ Input_Line_Marks& Line_Marks();
 // Reads the input data file (unit 5, positioned after the file tag) into the
 // input records; an error leaves its code in Run_Status.
 void Read_Input_Data();
+
+// Every keyword line that opens a section, in the order in which a line is
+// tested, and last the line that ends the file's data.
+std::vector<std::string> Input_Section_Keyword_Lines();
 
 // "TITLE": the five title lines, read whole.
 void Read_Title();

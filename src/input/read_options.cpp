@@ -1,5 +1,6 @@
 #include "input/read_options.hpp"
 
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -132,6 +133,9 @@ void Read_Convergence_Tolerance() {
     }
 }
 
+// The words of the line after "ComputeInteraction YES", by code 1, 2, 3.
+constexpr const char* Design_Codes[] = {"AASHTO", "ACI318", "Eurocode2"};
+
 void Read_Design_Code(const std::string& option_line) {
     const int option_line_number = Last_Input_Line_Number();
     std::string word;
@@ -140,119 +144,132 @@ void Read_Design_Code(const std::string& option_line) {
     if (!r.Ok()) return;
     // The word is held in 11 characters.
     const std::string code = Trim_Right(Fit_Text(word, 11));
-    if (code == "AASHTO") {
-        Run_Options.i_Design_Code = 1;
-    } else if (code == "ACI318") {
-        Run_Options.i_Design_Code = 2;
-    } else if (code == "Eurocode2") {
-        Run_Options.i_Design_Code = 3;
-    } else {
-        Write_Line(Unit::Report, "INPUT ERROR - Unrecognized command for interaction code option");
-        Raise_Unrecognized_Line(option_line, option_line_number);
+    for (std::size_t k = 0; k < std::size(Design_Codes); ++k) {
+        if (code != Design_Codes[k]) continue;
+        Run_Options.i_Design_Code = static_cast<int32_t>(k) + 1;
+        return;
     }
+    Write_Line(Unit::Report, "INPUT ERROR - Unrecognized command for interaction code option");
+    Raise_Unrecognized_Line(option_line, option_line_number);
 }
+
+using Option_Action = void (*)(const std::string& option_line);
+
+struct Option_Line {
+    const char* text;
+    Option_Action apply;  // stores what the line sets and reads its value line
+};
+
+Run_Options_Record& O() { return Run_Options; }
+
+// Every option line, in the order in which a line is tested.
+const Option_Line Option_Lines_Table[] = {
+    {"Units USCS", [](const std::string&) { O().IUNITS = O().i_Units_USCS; Marks.Units = true; }},
+    {"Units SI", [](const std::string&) { O().IUNITS = O().i_Units_SI; Marks.Units = true; }},
+    {"UseLRFD YES", [](const std::string&) { O().ib_UseLRFD = True_Value; }},
+    {"UseLRFD NO", [](const std::string&) { O().ib_UseLRFD = False_Value; }},
+    {"ComputeEIOnly YES", [](const std::string&) { O().i_Analysis_Type = O().i_Analysis_EI_Only; }},
+    {"ComputeEIOnly NO", [](const std::string&) { O().i_Analysis_Type = O().i_Analysis_Pile_Nonlinear_EI; }},
+    {"Loading STATIC", [](const std::string&) { O().ib_LoadingCyclic = False_Value; }},
+    {"Loading CYCLIC",
+     [](const std::string&) {
+         O().ib_LoadingCyclic = True_Value;
+         Read_Number_Of_Cycles();
+     }},
+    {"UsePYModifiers YES",
+     [](const std::string&) {
+         O().ib_UsePYModifiers = True_Value;
+         PY_Multiplier_Table.Num_PY_Multipliers = 1;
+     }},
+    {"UsePYModifiers NO",
+     [](const std::string&) {
+         O().ib_UsePYModifiers = False_Value;
+         PY_Multiplier_Table.Num_PY_Multipliers = 0;
+     }},
+    {"UseTipShear YES", [](const std::string&) { O().ib_UseTipShear = True_Value; }},
+    {"UseTipShear NO", [](const std::string&) { O().ib_UseTipShear = False_Value; }},
+    {"UseDistributedLoading ONE",
+     [](const std::string&) {
+         O().ib_UseDistributedLoadingOne = True_Value;
+         O().ib_UseDistributedLoadingAll = False_Value;
+     }},
+    {"UseDistributedLoading ALL",
+     [](const std::string&) {
+         O().ib_UseDistributedLoadingOne = False_Value;
+         O().ib_UseDistributedLoadingAll = True_Value;
+     }},
+    {"UseDistributedLoading NO",
+     [](const std::string&) {
+         O().ib_UseDistributedLoadingOne = False_Value;
+         O().ib_UseDistributedLoadingAll = False_Value;
+     }},
+    {"UseSoilMovement ONE",
+     [](const std::string&) {
+         O().ib_UseSoilMovementOne = True_Value;
+         O().ib_UseSoilMovementAll = False_Value;
+     }},
+    {"UseSoilMovement ALL",
+     [](const std::string&) {
+         O().ib_UseSoilMovementOne = False_Value;
+         O().ib_UseSoilMovementAll = True_Value;
+     }},
+    {"UseSoilMovement NO",
+     [](const std::string&) {
+         O().ib_UseSoilMovementOne = False_Value;
+         O().ib_UseSoilMovementAll = False_Value;
+     }},
+    {"ComputeKmatrix YES", [](const std::string&) { O().ib_ComputeKmatrix = True_Value; }},
+    {"ComputeKmatrix NO", [](const std::string&) { O().ib_ComputeKmatrix = False_Value; }},
+    {"ComputePushover YES", [](const std::string&) { O().ib_ComputePushover = True_Value; }},
+    {"ComputePushover NO", [](const std::string&) { O().ib_ComputePushover = False_Value; }},
+    {"ComputePileBuckling YES", [](const std::string&) { O().ib_ComputePileBuckling = True_Value; }},
+    {"ComputePileBuckling NO", [](const std::string&) { O().ib_ComputePileBuckling = False_Value; }},
+    {"NumberPileIncrements", [](const std::string&) { Read_Number_Of_Pile_Increments(); }},
+    {"IterationsLimit", [](const std::string&) { Read_Iterations_Limit(); }},
+    {"MaxDeflectionLimit", [](const std::string&) { Read_Deflection_Limit(); }},
+    {"ConvergenceTolerance", [](const std::string&) { Read_Convergence_Tolerance(); }},
+    {"PrintPYCurves YES",
+     [](const std::string&) {
+         PY_Output_Depth_Data.i_PrintPYCurves = 1;
+         O().ib_PrintPYCurves = True_Value;
+     }},
+    {"PrintPYCurves NO",
+     [](const std::string&) {
+         PY_Output_Depth_Data.i_PrintPYCurves = 0;
+         O().ib_PrintPYCurves = False_Value;
+     }},
+    {"PrintSummaryOnly YES",
+     [](const std::string&) {
+         O().ib_PrintSummaryOnly = True_Value;
+         O().ib_PrintFullOutput = False_Value;
+     }},
+    {"PrintSummaryOnly NO",
+     [](const std::string&) {
+         O().ib_PrintSummaryOnly = False_Value;
+         O().ib_PrintFullOutput = True_Value;
+         Read_Node_Print_Increment();
+     }},
+    {"PrintNarrowReport YES", [](const std::string&) { O().ib_PrintNarrowReport = True_Value; }},
+    {"PrintNarrowReport NO", [](const std::string&) { O().ib_PrintNarrowReport = False_Value; }},
+    {"ComputeShearCapacity YES", [](const std::string&) { O().ib_ComputeShearCapacity = True_Value; }},
+    {"ComputeShearCapacity NO", [](const std::string&) { O().ib_ComputeShearCapacity = False_Value; }},
+    {"ComputeInteraction YES",
+     [](const std::string& line) {
+         O().ib_ComputeInteraction = True_Value;
+         Read_Design_Code(line);
+     }},
+    {"ComputeInteraction NO", [](const std::string&) { O().ib_ComputeInteraction = False_Value; }},
+};
 
 // Stores what one option line sets and reads its value line; false when the
 // line is no option.
 bool Apply_Option(const std::string& line) {
-    auto& o = Run_Options;
-    if (Is(line, "Units USCS")) {
-        o.IUNITS = o.i_Units_USCS;
-        Marks.Units = true;
-    } else if (Is(line, "Units SI")) {
-        o.IUNITS = o.i_Units_SI;
-        Marks.Units = true;
-    } else if (Is(line, "UseLRFD YES")) {
-        o.ib_UseLRFD = True_Value;
-    } else if (Is(line, "UseLRFD NO")) {
-        o.ib_UseLRFD = False_Value;
-    } else if (Is(line, "ComputeEIOnly YES")) {
-        o.i_Analysis_Type = o.i_Analysis_EI_Only;
-    } else if (Is(line, "ComputeEIOnly NO")) {
-        o.i_Analysis_Type = o.i_Analysis_Pile_Nonlinear_EI;
-    } else if (Is(line, "Loading STATIC")) {
-        o.ib_LoadingCyclic = False_Value;
-    } else if (Is(line, "Loading CYCLIC")) {
-        o.ib_LoadingCyclic = True_Value;
-        Read_Number_Of_Cycles();
-    } else if (Is(line, "UsePYModifiers YES")) {
-        o.ib_UsePYModifiers = True_Value;
-        PY_Multiplier_Table.Num_PY_Multipliers = 1;
-    } else if (Is(line, "UsePYModifiers NO")) {
-        o.ib_UsePYModifiers = False_Value;
-        PY_Multiplier_Table.Num_PY_Multipliers = 0;
-    } else if (Is(line, "UseTipShear YES")) {
-        o.ib_UseTipShear = True_Value;
-    } else if (Is(line, "UseTipShear NO")) {
-        o.ib_UseTipShear = False_Value;
-    } else if (Is(line, "UseDistributedLoading ONE")) {
-        o.ib_UseDistributedLoadingOne = True_Value;
-        o.ib_UseDistributedLoadingAll = False_Value;
-    } else if (Is(line, "UseDistributedLoading ALL")) {
-        o.ib_UseDistributedLoadingOne = False_Value;
-        o.ib_UseDistributedLoadingAll = True_Value;
-    } else if (Is(line, "UseDistributedLoading NO")) {
-        o.ib_UseDistributedLoadingOne = False_Value;
-        o.ib_UseDistributedLoadingAll = False_Value;
-    } else if (Is(line, "UseSoilMovement ONE")) {
-        o.ib_UseSoilMovementOne = True_Value;
-        o.ib_UseSoilMovementAll = False_Value;
-    } else if (Is(line, "UseSoilMovement ALL")) {
-        o.ib_UseSoilMovementOne = False_Value;
-        o.ib_UseSoilMovementAll = True_Value;
-    } else if (Is(line, "UseSoilMovement NO")) {
-        o.ib_UseSoilMovementOne = False_Value;
-        o.ib_UseSoilMovementAll = False_Value;
-    } else if (Is(line, "ComputeKmatrix YES")) {
-        o.ib_ComputeKmatrix = True_Value;
-    } else if (Is(line, "ComputeKmatrix NO")) {
-        o.ib_ComputeKmatrix = False_Value;
-    } else if (Is(line, "ComputePushover YES")) {
-        o.ib_ComputePushover = True_Value;
-    } else if (Is(line, "ComputePushover NO")) {
-        o.ib_ComputePushover = False_Value;
-    } else if (Is(line, "ComputePileBuckling YES")) {
-        o.ib_ComputePileBuckling = True_Value;
-    } else if (Is(line, "ComputePileBuckling NO")) {
-        o.ib_ComputePileBuckling = False_Value;
-    } else if (Is(line, "NumberPileIncrements")) {
-        Read_Number_Of_Pile_Increments();
-    } else if (Is(line, "IterationsLimit")) {
-        Read_Iterations_Limit();
-    } else if (Is(line, "MaxDeflectionLimit")) {
-        Read_Deflection_Limit();
-    } else if (Is(line, "ConvergenceTolerance")) {
-        Read_Convergence_Tolerance();
-    } else if (Is(line, "PrintPYCurves YES")) {
-        PY_Output_Depth_Data.i_PrintPYCurves = 1;
-        o.ib_PrintPYCurves = True_Value;
-    } else if (Is(line, "PrintPYCurves NO")) {
-        PY_Output_Depth_Data.i_PrintPYCurves = 0;
-        o.ib_PrintPYCurves = False_Value;
-    } else if (Is(line, "PrintSummaryOnly YES")) {
-        o.ib_PrintSummaryOnly = True_Value;
-        o.ib_PrintFullOutput = False_Value;
-    } else if (Is(line, "PrintSummaryOnly NO")) {
-        o.ib_PrintSummaryOnly = False_Value;
-        o.ib_PrintFullOutput = True_Value;
-        Read_Node_Print_Increment();
-    } else if (Is(line, "PrintNarrowReport YES")) {
-        o.ib_PrintNarrowReport = True_Value;
-    } else if (Is(line, "PrintNarrowReport NO")) {
-        o.ib_PrintNarrowReport = False_Value;
-    } else if (Is(line, "ComputeShearCapacity YES")) {
-        o.ib_ComputeShearCapacity = True_Value;
-    } else if (Is(line, "ComputeShearCapacity NO")) {
-        o.ib_ComputeShearCapacity = False_Value;
-    } else if (Is(line, "ComputeInteraction YES")) {
-        o.ib_ComputeInteraction = True_Value;
-        Read_Design_Code(line);
-    } else if (Is(line, "ComputeInteraction NO")) {
-        o.ib_ComputeInteraction = False_Value;
-    } else {
-        return false;
+    for (const auto& option : Option_Lines_Table) {
+        if (!Is(line, option.text)) continue;
+        option.apply(line);
+        return true;
     }
-    return true;
+    return false;
 }
 
 }  // namespace
@@ -275,6 +292,15 @@ void Read_Options() {
         if (Error_Raised()) return;
     }
 }
+
+std::vector<std::string> Option_Line_Texts() {
+    std::vector<std::string> texts;
+    for (const auto& option : Option_Lines_Table) texts.emplace_back(option.text);
+    texts.emplace_back("END OPTIONS");
+    return texts;
+}
+
+std::vector<std::string> Design_Code_Words() { return {std::begin(Design_Codes), std::end(Design_Codes)}; }
 
 void Clear_Required_Option_Marks() {
     Marks = Required_Option_Marks{};

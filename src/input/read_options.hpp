@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/output/run_units.hpp"
 
@@ -11,6 +12,13 @@ constexpr int Warning_Option_Passed_Over = 320;
 
 // "OPTIONS" ... "END OPTIONS": the run options, one option line at a time.
 void Read_Options();
+
+// Every option line that the section accepts, in the order in which a line is
+// tested, and last the line that closes the section.
+std::vector<std::string> Option_Line_Texts();
+
+// The design codes that the line after "ComputeInteraction YES" may name.
+std::vector<std::string> Design_Code_Words();
 
 // The option lines that a run cannot do without are noted as they are read,
 // so that a file which leaves one out is stopped at "END" instead of running

@@ -113,11 +113,12 @@ std::vector<double> Values(const std::vector<Labelled>& lines, const std::string
 }
 
 // Printed numbers agree with the input within the digits shown: six decimals
-// up to 1000, whole numbers above.
-void Expect_Shown(const std::vector<double>& shown, const std::vector<double>& given, const std::string& what) {
+// up to 1000 (or the half unit of the last decimal given), whole numbers above.
+void Expect_Shown(const std::vector<double>& shown, const std::vector<double>& given, const std::string& what,
+                  double last_decimal = 5e-5) {
     ASSERT_EQ(shown.size(), given.size()) << what;
     for (std::size_t i = 0; i < given.size(); ++i) {
-        const double tolerance = std::fabs(given[i]) >= 1000.0 ? 0.5 : 5e-7 * std::fabs(given[i]) + 5e-5;
+        const double tolerance = std::fabs(given[i]) >= 1000.0 ? 0.5 : 5e-7 * std::fabs(given[i]) + last_decimal;
         EXPECT_NEAR(shown[i], given[i], tolerance) << what << " #" << i + 1;
     }
 }
@@ -179,7 +180,7 @@ TEST_F(Bundled_Examples, ReportsOpenWithTheHeaderAndEchoTheInput) {
         const double diameter = in.Number("SECTIONS", 5);
         const auto pile = Chapter_Lines(report, "Pile Structural Properties and Geometry");
         Expect_Shown(Values(pile, "Number of pile sections defined"), {1.0}, "sections");
-        Expect_Shown(Values(pile, "Total length of pile"), {length}, "pile length");
+        Expect_Shown(Values(pile, "Total length of pile"), {length}, "pile length", 5e-4);  // three decimals
         Expect_Shown(Values(pile, "Length of section"), {length}, "section length");
         Expect_Shown(Values(pile, "Shear capacity of section"), {shear}, "shear capacity");
         const int type = static_cast<int>(in.Number("SECTIONS", 2));

@@ -1,9 +1,6 @@
-// The bundled examples run through the host, their results pinned, and the US
-// example restated in SI giving the same answers.
-//
-// The two examples are not the same problem (60 ft against 20 m of pile,
-// different soils and loads), so each is pinned on its own; the cross-check
-// restates the US one in SI.
+// The bundled examples run through the host with their results pinned, each
+// pin beside a check by hand that the numbers are sound; the US steel pipe is
+// the SI one in US units and gives the same answers.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,7 +17,6 @@ namespace {
 
 using test::Lines_Of;
 using test::Read_File;
-using test::Write_File;
 
 // What a load case's output summary gives.
 struct Case_Result {
@@ -69,9 +65,17 @@ struct Pinned_Example {
     Case_Result cases[2];
 };
 
+// The drilled shafts run with the bending stiffness that follows the moment.
+// Checks by hand: the 36 in shaft under 200 kips cracks at about
+// (7.5 sqrt(4000) + 200000 / (pi 18^2)) pi 36^3 / 32 = 3.07E6 in-lb (347 kN-m);
+// the free-head moment, 669 kN-m, is about twice that, and the head deflects
+// 42.8 mm where the gross section gave 23.5 mm. SI and US agree to the digits
+// printed.
 const Pinned_Example Pinned[] = {
     {"steel_pipe_si.txt", {{0.02000844, 223.79322191, 4.0}, {0.00505087, -212.96497482, 0.0}}},  // m, kN-m, m
-    {"steel_pipe_us.txt", {{0.64525094, 1733890.0, 13.2}, {0.16368297, -1638746.0, 0.0}}},       // in, in-lb, ft
+    {"steel_pipe_us.txt", {{0.78773397, 1980737.0, 13.1233596}, {0.19885321, -1884899.0, 0.0}}},  // in, in-lb, ft
+    {"drilled_shaft_si.txt", {{0.04278188, 669.14949164, 4.7244}, {0.00708641, -544.42714468, 0.0}}},
+    {"drilled_shaft_us.txt", {{1.68432587, 5922472.0, 15.5}, {0.27899239, -4818586.0, 0.0}}},
 };
 
 constexpr double Pin_Tolerance = 1e-6;  // relative
@@ -93,47 +97,105 @@ TEST_F(Examples, PileHeadDeflectionAndMaximumMomentArePinned) {
     }
 }
 
-// The US example with every figure converted to SI by the exact definitions of
-// the units gives the US answers to the digits printed.
-TEST_F(Examples, USExampleRestatedInSIGivesTheSameAnswers) {
-    constexpr double m_per_ft = 0.3048, mm_per_in = 25.4, m_per_in = 0.0254;
-    constexpr double kN_per_lb = 4.4482216152605e-3, kPa_per_psi = 6.894757293168361;
-    constexpr double kPa_per_psf = kPa_per_psi / 144.0;
-    const double kN_m3_per_pcf = kN_per_lb / (m_per_ft * m_per_ft * m_per_ft);
-    const double kN_m3_per_pci = kN_per_lb / (m_per_in * m_per_in * m_per_in);
+TEST_F(Examples, DrilledShaftsRunWithTheStiffnessOfTheCrackedSection) {
+    const std::string note = "This analysis computed pile response using nonlinear moment-curvature rela-";
+    for (const char* file : {"drilled_shaft_si.txt", "drilled_shaft_us.txt"}) {
+        SCOPED_TRACE(file);
+        EXPECT_NE(Run_Host(std::string(TORVI_EXAMPLES) + "/" + file).find(note), std::string::npos);
+    }
+}
 
-    // Soft clay (unit weight, cohesion, strain at 50 %) over sand (unit weight,
-    // friction angle, subgrade modulus), as in the US file.
-    std::ostringstream si;
-    si.precision(17);
-    si << "TORVIP8\nTITLE\nThe US example in SI\n\n\n\n\nOPTIONS\nUnits SI\nNumberPileIncrements\n100\n"
-          "IterationsLimit\n100\nMaxDeflectionLimit\n"
-       << 100 * m_per_in << "\nConvergenceTolerance\n" << 1e-5 * m_per_in << "\nEND OPTIONS\nSECTIONS\n1\n1\n4\n"
-       << 60 * m_per_ft << "\n0\n" << 24 * mm_per_in << "\n" << 0.5 * mm_per_in << "\n" << 36000 * kPa_per_psi << "\n"
-       << 29e6 * kPa_per_psi << "\nSOIL LAYERS\n2\n1 0 " << 15 * m_per_ft << "\n"
-       << 50 * kN_m3_per_pcf << " " << 400 * kPa_per_psf << " 0.02\n"
-       << 50 * kN_m3_per_pcf << " " << 600 * kPa_per_psf << " 0.02\n"
-       << "5 " << 15 * m_per_ft << " " << 60 * m_per_ft << "\n"
-       << 62 * kN_m3_per_pcf << " 34 " << 90 * kN_m3_per_pci << "\n"
-       << 62 * kN_m3_per_pcf << " 34 " << 90 * kN_m3_per_pci << "\n"
-       << "LOADING\n2\n1 1 " << 20000 * kN_per_lb << " 0 " << 100000 * kN_per_lb << " 1\n2 2 " << 20000 * kN_per_lb
-       << " 0 " << 100000 * kN_per_lb << " 1\nEND\n";
-    Write_File(Path("us_in_si.txt"), si.str());
+constexpr double m_per_ft = 0.3048, m_per_in = 0.0254;
+constexpr double kN_per_lb = 4.4482216152605e-3;
 
-    const std::string us_report = Run_Host(std::string(TORVI_EXAMPLES) + "/steel_pipe_us.txt");
-    const std::string si_report = Run_Host("us_in_si.txt");
-    const auto us = Case_Results(us_report);
-    const auto s = Case_Results(si_report);
+// steel_pipe_us.txt holds the figures of steel_pipe_si.txt converted by the
+// exact definitions of the units and rounded to eight digits, its convergence
+// tolerance the SI one in inches: the answers agree to that rounding.
+TEST_F(Examples, USSteelPipeIsTheSISteelPipeInUSUnits) {
+    const auto us = Case_Results(Run_Host(std::string(TORVI_EXAMPLES) + "/steel_pipe_us.txt"));
+    const auto si = Case_Results(Run_Host(std::string(TORVI_EXAMPLES) + "/steel_pipe_si.txt"));
     ASSERT_EQ(us.size(), 2u);
-    ASSERT_EQ(s.size(), 2u);
-    const double kN_m_per_in_lb = kN_per_lb * m_per_in;
+    ASSERT_EQ(si.size(), 2u);
     for (int k = 0; k < 2; ++k) {
         SCOPED_TRACE("load case " + std::to_string(k + 1));
-        // Deflection printed to 1e-8 in both; moment to 1 in-lb in US.
-        EXPECT_NEAR(s[k].head_deflection / m_per_in, us[k].head_deflection, 1e-8 / m_per_in);
-        EXPECT_NEAR(s[k].max_moment / kN_m_per_in_lb, us[k].max_moment, 1.0);
-        EXPECT_NEAR(s[k].max_moment_depth / m_per_ft, us[k].max_moment_depth, 1e-6);
+        EXPECT_NEAR(us[k].head_deflection * m_per_in, si[k].head_deflection, 1e-6 * si[k].head_deflection);
+        EXPECT_NEAR(us[k].max_moment * kN_per_lb * m_per_in, si[k].max_moment, 1e-6 * std::abs(si[k].max_moment));
+        EXPECT_NEAR(us[k].max_moment_depth * m_per_ft, si[k].max_moment_depth, 1e-6);
     }
+}
+
+// The rows of the table that follows the line starting with header, up to
+// the first empty line, split into words.
+std::vector<std::vector<std::string>> Table_Rows(const std::string& report, const std::string& header) {
+    std::vector<std::vector<std::string>> rows;
+    const auto lines = Lines_Of(report);
+    std::size_t i = 0;
+    while (i < lines.size() && lines[i].rfind(header, 0) != 0) ++i;
+    while (i < lines.size() && lines[i].rfind("----", 0) != 0) ++i;
+    for (++i; i < lines.size() && lines[i].find_first_not_of(' ') != std::string::npos; ++i) {
+        std::istringstream words(lines[i]);
+        std::vector<std::string> row;
+        for (std::string w; words >> w;) row.push_back(w);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST_F(Examples, PushoverMomentStaysBelowThePlasticMomentOfThePipe) {
+    // Plastic moment of the 324 mm x 9.5 mm pipe, Fy (D^3 - d^3) / 6.
+    const double D = 0.324, d = D - 2.0 * 0.0095;
+    const double Mp = 248000.0 * (D * D * D - d * d * d) / 6.0;  // 233.10 kN-m
+    const std::string report = Run_Host(std::string(TORVI_EXAMPLES) + "/pushover_si.txt");
+    const auto rows = Table_Rows(report, "Pushover  Pile-head");
+    ASSERT_EQ(rows.size(), 12u);
+    for (const auto& r : rows) {
+        ASSERT_EQ(r.size(), 8u);
+        EXPECT_LE(std::stod(r[4]), Mp) << "step " << r[0];
+    }
+    // The fixed head of the last steps is near its plastic hinge: the moment
+    // barely grows from 41 mm to 50 mm; the elastic pipe gave 377.6 kN-m here.
+    EXPECT_GT(std::stod(rows[11][4]), 0.95 * Mp);
+    // Pinned: deflection, shear, moment of the last free-head and fixed-head steps.
+    const struct {
+        std::size_t row;
+        double y, v, m;
+    } pins[] = {{5, 0.05, 73.3912, 136.1764}, {11, 0.05, 152.0466, 228.4102}};
+    for (const auto& p : pins) {
+        const auto& r = rows[p.row];
+        EXPECT_DOUBLE_EQ(std::stod(r[2]), p.y);
+        EXPECT_DOUBLE_EQ(std::stod(r[3]), p.v);
+        EXPECT_DOUBLE_EQ(std::stod(r[4]), p.m);
+    }
+}
+
+TEST_F(Examples, BucklingCapacityStaysBelowTheSquashLoadOfThePipe) {
+    // Squash load of the 610 mm x 12.7 mm pipe, Fy As.
+    const double D = 0.610, d = D - 2.0 * 0.0127;
+    const double squash = 248000.0 * 3.141592653589793 / 4.0 * (D * D - d * d);  // 5910.1 kN
+    const std::string report = Run_Host(std::string(TORVI_EXAMPLES) + "/buckling_si.txt");
+    EXPECT_NE(report.find("Nom. Axial Structural Capacity = Fy As                 =     5910.140 kN"),
+              std::string::npos);
+    EXPECT_NEAR(squash, 5910.140, 1e-3);
+    const auto rows = Table_Rows(report, "   Trial          Axial");
+    ASSERT_EQ(rows.size(), 11u);
+    // Pinned: the last trial, at 5900 kN, deflects 31.1 mm (19.4 mm without
+    // thrust) under a moment of 339 kN-m, well below Fy Z = 1124 kN-m.
+    EXPECT_DOUBLE_EQ(std::stod(rows[10][1]), 5900.0);
+    EXPECT_DOUBLE_EQ(std::stod(rows[10][2]), 0.031084);
+    EXPECT_DOUBLE_EQ(std::stod(rows[10][3]), 339.125640);
+    EXPECT_DOUBLE_EQ(std::stod(rows[0][2]), 0.019403);
+    // The capacity of the plot file is the fitted one limited by the thrusts
+    // reached: below the squash load, where the elastic pipe gave 10000 kN.
+    const std::string plot = Read_File(Path("out/buckling_si.plot.txt"));
+    const std::size_t at = plot.find("Line 17a");
+    ASSERT_NE(at, std::string::npos);
+    std::istringstream record(plot.substr(plot.rfind('\n', at) + 1));
+    int points = 0;
+    double capacity = 0.0;
+    record >> points >> capacity;
+    EXPECT_EQ(points, 11);
+    EXPECT_DOUBLE_EQ(capacity, 5900.0);
+    EXPECT_LT(capacity, squash);
 }
 
 }  // namespace

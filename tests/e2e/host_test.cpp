@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <sys/wait.h>
 
+#include "engine/lgo.hpp"
 #include "test_support.hpp"
 
 namespace torvi {
@@ -132,6 +133,59 @@ TEST_F(Host, ErrorStatusAndHostProblems) {
     EXPECT_EQ(Run("pile.txt", "no_such_folder"), 2);
     EXPECT_NE(out_.find("cannot make a working folder"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(Path("pile.report.txt")));
+}
+
+TEST_F(Host, HelpAndVersion) {
+    for (const char* help : {"--help", "-h"}) {
+        SCOPED_TRACE(help);
+        EXPECT_EQ(Run(help), 0);
+        for (const char* text : {"usage: torvi [--comma] [--out DIR] INPUT", "--out DIR", "--comma", "--version",
+                                 "NAME.report.txt", "NAME.plot.txt", "NAME.messages.txt", "NAME.mc001.txt",
+                                 "  0  the run ended normally", "  1  an input error", "  2  the run could not",
+                                 "docs/input-format.md"})
+            EXPECT_NE(out_.find(text), std::string::npos) << text;
+    }
+    // The reference that the help names is where it says.
+    const std::size_t at = out_.find("\n  /");
+    ASSERT_NE(at, std::string::npos) << out_;
+    const std::string reference = out_.substr(at + 3, out_.find('\n', at + 3) - at - 3);
+    EXPECT_TRUE(std::filesystem::is_regular_file(reference)) << reference;
+
+    // The version is the one of the report's banner.
+    EXPECT_EQ(Run("--version"), 0);
+    EXPECT_EQ(out_, "torvi " + std::string(Engine_Version) + "\n");
+    Write_File(Path("pile.txt"), Minimal_Input);
+    EXPECT_EQ(Run("pile.txt"), 0);
+    EXPECT_NE(Read_File(Path("pile.report.txt")).find("Version " + std::string(Engine_Version) + "\n"),
+              std::string::npos);
+}
+
+// The chapter Files Used names the folder of each file: the outputs beside
+// the input by their names alone, outputs written elsewhere with their folder.
+TEST_F(Host, FilesUsedNameTheFolderOfEachFile) {
+    std::filesystem::create_directory(Path("case"));
+    Write_File(Path("case/pile.txt"), Minimal_Input);
+    const std::string in_folder = Path("case").string() + "/";
+    const std::string out_folder = Path("results").string() + "/";
+    const struct {
+        const char* args;
+        std::string report, folder;  // where the outputs go, and what is written before their names
+    } runs[] = {{"case/pile.txt", "case/pile.report.txt", ""},
+                {"--out results case/pile.txt", "results/pile.report.txt", out_folder}};
+    for (const auto& r : runs) {
+        SCOPED_TRACE(r.args);
+        EXPECT_EQ(Run(r.args), 0);
+        const std::string report = Read_File(Path(r.report));
+        EXPECT_NE(report.find("Path to file locations:\n" + in_folder + "\n\nName of input data file:      \npile.txt\n\n"
+                              "Name of output report file:   \n" + r.folder + "pile.report.txt\n\n"
+                              "Name of plot output file:     \n" + r.folder + "pile.plot.txt\n\n"
+                              "Name of runtime message file: \n" + r.folder + "pile.messages.txt\n"),
+                  std::string::npos)
+            << report.substr(0, 2000);
+        const std::string messages = Read_File(Path(r.report.substr(0, r.report.size() - 10) + "messages.txt"));
+        EXPECT_NE(messages.find("Name of output report file:  " + r.folder + "pile.report.txt\n"), std::string::npos)
+            << messages.substr(0, 1500);
+    }
 }
 
 }  // namespace

@@ -39,18 +39,19 @@ TEST_F(Section_Analysis_Runs, EiOnlyExampleAnalysesTheSectionAndEndsNormally) {
 
 TEST_F(Section_Analysis_Runs, CrackedShaftDeflectsMoreThanWithItsGrossStiffness) {
     // 50 kips of shear at the head of the 36 in shaft under 200 kips of thrust.
-    std::string text = Example("drilled_shaft_us.txt");
-    const std::size_t options_end = text.find("END OPTIONS\n");
-    ASSERT_NE(options_end, std::string::npos);
+    // The example runs with the nonlinear stiffness; without its line
+    // ComputeEIOnly NO the pile keeps its gross section.
+    const std::string text = Example("drilled_shaft_us.txt");
+    const std::size_t option = text.find("ComputeEIOnly NO\n");
+    ASSERT_NE(option, std::string::npos);
 
-    Write_Standard_Run(text);
+    Write_Standard_Run(text.substr(0, option) + text.substr(option + 17));
     ASSERT_LE(LGO(8008, 1), 0);
     const double gross_y = Load_Case_Summary.HeadYCase(1);
     const double max_moment = std::fabs(Load_Case_Summary.MaxMoment(1));
     const std::string nonlinear_note = "This analysis computed pile response using nonlinear moment-curvature rela-";
     EXPECT_EQ(Read_File(Path("out.txt")).find(nonlinear_note), std::string::npos);
 
-    text.insert(options_end, "ComputeEIOnly NO\n");
     Write_Standard_Run(text);
     ASSERT_LE(LGO(8008, 1), 0);
     const double nonlinear_y = Load_Case_Summary.HeadYCase(1);
@@ -67,8 +68,8 @@ TEST_F(Section_Analysis_Runs, CrackedShaftDeflectsMoreThanWithItsGrossStiffness)
 }
 
 
-// The drilled shaft example with its SECTIONS replaced by the given ones and
-// the pile analysed with nonlinear bending stiffness.
+// The drilled shaft example, analysed with nonlinear bending stiffness, with
+// its SECTIONS replaced by the given ones.
 std::string With_Sections(const std::string& sections) {
     std::string text = Example("drilled_shaft_us.txt");
     const std::size_t a = text.find("SECTIONS\n"), b = text.find("SOIL LAYERS\n");
@@ -77,7 +78,6 @@ std::string With_Sections(const std::string& sections) {
         return {};
     }
     text.replace(a, b - a, sections);
-    text.insert(text.find("END OPTIONS\n"), "ComputeEIOnly NO\n");
     return text;
 }
 

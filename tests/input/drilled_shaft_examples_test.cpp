@@ -1,5 +1,5 @@
-// The bundled drilled shaft, in US customary and in SI units, runs through
-// the engine on the stiffness of its gross section and gives the same pile.
+// The bundled drilled shaft, in US customary and in SI units, gives the same
+// pile; without the section analysis it bends on its gross section.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,10 +20,18 @@ protected:
         if (at == std::string::npos) return -1.0e30;
         return std::stod(report.substr(report.find('=', at) + 1));
     }
-    std::string Run(const char* name) {
-        Write_Standard_Run(Read_File(std::string(TORVI_EXAMPLES) + "/" + name));
-        EXPECT_EQ(LGO(8008, 1), 0) << name;
+    std::string Run_Text(const std::string& text) {
+        Write_Standard_Run(text);
+        EXPECT_EQ(LGO(8008, 1), 0);
         return Read_File(Path("out.txt"));
+    }
+    std::string Run(const char* name) { return Run_Text(Read_File(std::string(TORVI_EXAMPLES) + "/" + name)); }
+    // The example without its line ComputeEIOnly NO: the pile keeps the
+    // stiffness of its gross section.
+    static std::string On_Gross_Section(std::string text) {
+        const std::size_t at = text.find("ComputeEIOnly NO\n");
+        if (at != std::string::npos) text.erase(at, 17);
+        return text;
     }
 };
 
@@ -49,8 +57,8 @@ TEST_F(Drilled_Shaft_Examples, SIAndUSRunsGiveTheSamePile) {
 
 TEST_F(Drilled_Shaft_Examples, TheShaftBendsLikeAnElasticPileOfItsGrossSection) {
     // Ec = 57000 sqrt(4000) = 3,604,996.5 psi; I = pi 36^4 / 64 = 82,447.96 in^4.
-    const std::string shaft = Run("drilled_shaft_us.txt");
-    std::string text = Read_File(std::string(TORVI_EXAMPLES) + "/drilled_shaft_us.txt");
+    std::string text = On_Gross_Section(Read_File(std::string(TORVI_EXAMPLES) + "/drilled_shaft_us.txt"));
+    const std::string shaft = Run_Text(text);
     const std::size_t from = text.find("SECTIONS\n"), to = text.find("SOIL LAYERS\n");
     text.replace(from, to - from,
                  "SECTIONS\n1\n1\n11\n50\n2\n3604996.5\n36\n36\n1017.876\n1017.876\n82447.96\n82447.96\n");

@@ -33,6 +33,13 @@ Path_Parts Split(const std::string& file_name) {
 
 std::string Name_With_Extension(const Path_Parts& p) { return Trim_Right(p.name) + Trim_Right(p.ext); }
 
+// The name of a file, with its folder in front when that is not the input's
+// folder, which the path line names: outputs written elsewhere are found.
+std::string Name_In_Its_Folder(const Path_Parts& p, const Path_Parts& input, bool with_drive) {
+    if (p.drive == input.drive && p.dir == input.dir) return Name_With_Extension(p);
+    return (with_drive ? Trim_Right(p.drive) : std::string()) + Trim_Right(p.dir) + Name_With_Extension(p);
+}
+
 struct File_Entry {
     const std::string* name;
     const char* report_label;
@@ -65,7 +72,7 @@ void Write_Message_File_List(const std::string& path_label, const std::array<Fil
     Write_Line(Unit::Messages, files[0].message_label + Name_With_Extension(input));
     for (std::size_t k = 1; k < files.size(); ++k) {
         Write_Line(Unit::Messages, "");
-        Write_Line(Unit::Messages, files[k].message_label + Name_With_Extension(Split(*files[k].name)));
+        Write_Line(Unit::Messages, files[k].message_label + Name_In_Its_Folder(Split(*files[k].name), input, true));
     }
     Write_Empty_Lines(Unit::Messages, 2);
 }
@@ -77,12 +84,13 @@ void Write_Wide_File_List() {
         {&Run_Files.Plot_Output_File_Name, "Name of plot output file:     ", "Name of plot output file:     "},
         {&Run_Files.Runtime_Message_File_Name, "Name of runtime message file: ", "Name of runtime message file: "},
     }};
+    const Path_Parts input = Split(Run_Files.Input_Data_File_Name);
     Write_Line(Unit::Report, "Path to file locations:");
-    Write_Line(Unit::Report, Trim_Right(Split(Run_Files.Input_Data_File_Name).dir));
+    Write_Line(Unit::Report, Trim_Right(input.dir));
     for (const auto& f : files) {
         Write_Line(Unit::Report, "");
         Write_Line(Unit::Report, f.report_label);
-        Write_Line(Unit::Report, Name_With_Extension(Split(*f.name)));
+        Write_Line(Unit::Report, Name_In_Its_Folder(Split(*f.name), input, false));
     }
     Write_Empty_Lines(Unit::Report, 2);
     Write_Line(Unit::Messages, "File Path and Names Used for Analysis:");
@@ -99,12 +107,15 @@ void Write_Narrow_File_List() {
          "Name of the runtime message file: "},
     }};
     Write_Line(Unit::Messages, "File Path and Names Used for Analysis:");
+    const Path_Parts input = Split(Run_Files.Input_Data_File_Name);
     Write_Line(Unit::Report, "Path to file locations on this computer:");
-    Write_Wrapped_Path(Split(Run_Files.Input_Data_File_Name).dir);
+    Write_Wrapped_Path(input.dir);
     Write_Line(Unit::Report, "");
     for (std::size_t k = 0; k < files.size(); ++k) {
         const Path_Parts p = Split(*files[k].name);
         Write_Line(Unit::Report, files[k].report_label);
+        // A file outside the input's folder: its own folder on the lines before its name.
+        if (p.drive != input.drive || p.dir != input.dir) Write_Wrapped_Path(p.dir);
         Write_Wrapped_Path(Trim_Right(p.name) + p.ext);
         if (k + 1 < files.size()) Write_Line(Unit::Report, "");
     }

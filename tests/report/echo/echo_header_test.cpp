@@ -47,7 +47,9 @@ const std::string Rule = std::string(80, '=');
 
 TEST_F(Echo_Header, WideFormListsTheFilesOnReportAndMessageFile) {
     // The input lies below the working folder, the plot file elsewhere; the
-    // message file's extension is longer than its five-character field.
+    // message file's extension is longer than its five-character field. The
+    // outputs are not in the input's folder, which the path line names: each
+    // is named with its own.
     Names("data/pile.txt", "out.report.txt", "/elsewhere/deep/p.plot", "m.messages");
     Write_Report_Header();
     const std::string banner =
@@ -59,17 +61,21 @@ TEST_F(Echo_Header, WideFormListsTheFilesOnReportAndMessageFile) {
     EXPECT_EQ(Report(), banner + Title(29, "Files Used for Analysis") + "Path to file locations:\n" + Folder() +
                             "data/\n"
                             "\nName of input data file:      \npile.txt\n"
-                            "\nName of output report file:   \nout.report.txt\n"
-                            "\nName of plot output file:     \np.plot\n"
-                            "\nName of runtime message file: \nm.mess\n\n\n");
+                            "\nName of output report file:   \n" +
+                            Folder() + "out.report.txt\n"
+                                       "\nName of plot output file:     \n/elsewhere/deep/p.plot\n"
+                                       "\nName of runtime message file: \n" +
+                            Folder() + "m.mess\n\n\n");
     // The path and first name are the input file's, though the plot file
     // was split after it.
     EXPECT_EQ(Messages(), "File Path and Names Used for Analysis:\n\nPath to file locations:       \n" + Folder() +
                               "data/\n"
                               "\nName of input data file:      pile.txt\n"
-                              "\nName of output report file:  out.report.txt\n"
-                              "\nName of plot output file:     p.plot\n"
-                              "\nName of runtime message file: m.mess\n\n\n");
+                              "\nName of output report file:  " +
+                              Folder() + "out.report.txt\n"
+                                         "\nName of plot output file:     /elsewhere/deep/p.plot\n"
+                                         "\nName of runtime message file: " +
+                              Folder() + "m.mess\n\n\n");
 }
 
 TEST_F(Echo_Header, WideFormWritesALongFolderWholeAndBlankNamesAsEmptyLines) {
@@ -80,7 +86,7 @@ TEST_F(Echo_Header, WideFormWritesALongFolderWholeAndBlankNamesAsEmptyLines) {
     EXPECT_NE(r.find("Path to file locations:\n" + Folder() + deep + "/\n\nName of input data file:      \nin.txt\n"),
               std::string::npos);
     // A name that cannot be resolved prints as an empty line.
-    EXPECT_NE(r.find("\nName of output report file:   \n\n\nName of plot output file:     \nplot.txt\n"),
+    EXPECT_NE(r.find("\nName of output report file:   \n\n\nName of plot output file:     \n" + Folder() + "plot.txt\n"),
               std::string::npos);
 }
 
@@ -107,12 +113,25 @@ TEST_F(Echo_Header, WrappedPathIsCutAtFixedColumns) {
     }
 }
 
+TEST_F(Echo_Header, NarrowFormNamesTheFolderOfAnOutputOutsideTheInputsFolder) {
+    Run_Options.ib_PrintNarrowReport = True_Value;
+    Names("in.txt", "out.txt", "/elsewhere/p.plot", "msg.txt");
+    Write_Report_Header();
+    EXPECT_NE(Report().find("Name of the output report file:   \n" + Fit_Text("out.txt", 80) +
+                            "\n\nName of the plot output file:     \n" + Fit_Text("/elsewhere/", 80) + "\n" +
+                            Fit_Text("p.plot", 80) + "\n\nName of the runtime message file: \n"),
+              std::string::npos)
+        << Report();
+    EXPECT_NE(Messages().find("\nName of the plot output file:     /elsewhere/p.plot\n"), std::string::npos);
+}
+
 TEST_F(Echo_Header, NarrowFormWrapsFolderAndNames) {
     Run_Options.ib_PrintNarrowReport = True_Value;
     // A folder long enough to take two report lines.
     const std::string sub(100, 's');
-    const std::string long_name(250, 'n');
-    Names(sub + "/in.txt", long_name, "plot.txt", "msg.txt");
+    // Beside the input, so named alone: wrapped on two lines.
+    const std::string long_name(150, 'n');
+    Names(sub + "/in.txt", sub + "/" + long_name, sub + "/plot.txt", sub + "/msg.txt");
     Write_Report_Header();
     const std::string folder = Folder() + sub + "/";
     ASSERT_GT(folder.size(), 80u);
@@ -124,8 +143,8 @@ TEST_F(Echo_Header, NarrowFormWrapsFolderAndNames) {
               "Path to file locations on this computer:\n" + folder.substr(0, 80) + "\n" +
                   Fit_Text(folder.substr(80), 80) + "\n\n" + "Name of the input data file:      \n" +
                   Fit_Text("in.txt", 80) + "\n\n" + "Name of the output report file:   \n" +
-                  long_name.substr(0, 80) + "\n" + long_name.substr(80, 80) + "\n" + long_name.substr(160, 80) +
-                  "\n" + long_name.substr(240) + "\n\n" + "Name of the plot output file:     \n" +
+                  long_name.substr(0, 80) + "\n" + Fit_Text(long_name.substr(80), 80) + "\n\n" +
+                  "Name of the plot output file:     \n" +
                   Fit_Text("plot.txt", 80) + "\n\n" + "Name of the runtime message file: \n" +
                   Fit_Text("msg.txt", 80) + "\n");
     EXPECT_EQ(Messages(), "File Path and Names Used for Analysis:\n\nPath to file locations on this computer:       \n" +
