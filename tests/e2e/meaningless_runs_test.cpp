@@ -25,10 +25,9 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 }
 
 TEST_F(Meaningless_Runs, EndWithTheInputErrorOfTheirLine) {
-    // The pushover example with nonlinear bending stiffness, so that the
+    // The pushover example runs with nonlinear bending stiffness, so the
     // section's axial capacities (2327.8 kN both ways) are known.
-    const std::string pushover = Replaced(Example("pushover_si.txt"), "ComputePushover YES\n",
-                                          "ComputePushover YES\nComputeEIOnly NO\n");
+    const std::string pushover = Example("pushover_si.txt");
     const struct {
         const char* name;
         std::string input;
@@ -40,8 +39,8 @@ TEST_F(Meaningless_Runs, EndWithTheInputErrorOfTheirLine) {
          "The axial load of the section PILE PUSHOVER ANALYSIS DATA is 2400 kN (line 48)."},
         {"pushover tension beyond the capacity", Replaced(pushover, "0.005\n200\nEND", "0.005\n-2400\nEND"), 140,
          "pile section 1, -2327.8 and 2327.8 kN."},
-        {"buckling load in tension", Replaced(Example("buckling_si.txt"), "\n20000\nEND", "\n-20000\nEND"), 140,
-         "The largest compression load of the section PILE BUCKLING ANALYSIS DATA is -20000 (line 49)."},
+        {"buckling load in tension", Replaced(Example("buckling_si.txt"), "\n5900\nEND", "\n-20000\nEND"), 140,
+         "The largest compression load of the section PILE BUCKLING ANALYSIS DATA is -20000 (line 50)."},
         // The dead load would be left out of every combination.
         {"LRFD load type 14", Replaced(Example("lrfd_si.txt"), "\n1 1 20 10 400 0\n", "\n1 14 20 10 400 0\n"), 140,
          "The load type of LRFD load group 1 in the section LRFD LOADS is 14 (line 40)."},
