@@ -26,7 +26,6 @@ constexpr double Probe_Shear_Lb = 10.0;
 constexpr double Probe_Moment_In_Lb = 1.0;
 constexpr double Probe_Deflection_In = 0.001;
 constexpr double Probe_Rotation_Rad = 1.0e-4;
-constexpr double Kn_Per_Lb = N_Per_Lb / 1000.0;
 
 constexpr int Method_Loads_Of_Case_1 = 0;
 constexpr int Method_Displacements_Of_Case_1 = 1;

@@ -6,9 +6,9 @@
 #include <iterator>
 
 #include "engine/model/codes.hpp"
+#include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
 #include "section/section_codes.hpp"
-#include "section/section_units.hpp"
 
 namespace torvi {
 
@@ -16,7 +16,6 @@ namespace {
 
 using Per_Slice = Section_Slice_Data_Record::Per_Slice;
 
-constexpr double Kpa_Per_Ksi = Kpa_Per_Psi * Psi_Per_Ksi;
 
 // Crushing strain of unconfined concrete, the share of f'c lost on the way
 // to it, and the small stress left beyond it (not zero, so that a crushed

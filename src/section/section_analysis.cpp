@@ -15,7 +15,6 @@
 #include "section/moment_curvature.hpp"
 #include "section/section_codes.hpp"
 #include "section/section_report.hpp"
-#include "section/section_units.hpp"
 #include "section/user_curves.hpp"
 
 namespace torvi {

@@ -11,8 +11,8 @@
 #include "engine/output/run_units.hpp"
 #include "section/axial_capacity.hpp"
 #include "section/bar_layout.hpp"
+#include "section/concrete_parameters.hpp"
 #include "section/rebar_report.hpp"
-#include "section/section_units.hpp"
 #include "section/strand_details.hpp"
 
 namespace torvi {
@@ -20,8 +20,6 @@ namespace torvi {
 namespace {
 
 constexpr int Value_Column = 56;
-// Modulus of rupture of the concrete, psi per square root of f'c in psi.
-constexpr double Rupture_Per_Root_Psi = 7.5;
 
 double Circle_Area(double d) { return Pi / 4.0 * d * d; }
 double Ring_Inertia(double d, double di) { return Pi / 64.0 * (std::pow(d, 4) - std::pow(di, 4)); }
@@ -80,12 +78,13 @@ void Stress_Line(const std::string& label, double stress) {
         Value_Line(label, stress, Section_Unit_Labels.SecLblStress);
 }
 
+// The modulus of rupture, negative as a tension, in psi or kPa.
 void Rupture_Line(double fc) {
+    const double ft = Concrete_Laws_Of(fc, Section_Unit_Labels.SectionUnits, Rupture_Per_Root_Psi).tensile_strength;
     if (US_Run())
-        Value_Line("Modulus of Rupture of Concrete", -Rupture_Per_Root_Psi * std::sqrt(Psi_Per_Ksi * fc), "psi");
+        Value_Line("Modulus of Rupture of Concrete", ft * Psi_Per_Ksi, "psi");
     else
-        Value_Line("Modulus of Rupture of Concrete",
-                   -Rupture_Per_Root_Psi * Kpa_Per_Psi * std::sqrt(fc / Kpa_Per_Psi), Section_Unit_Labels.SecLblStress);
+        Value_Line("Modulus of Rupture of Concrete", ft, Section_Unit_Labels.SecLblStress);
 }
 
 void Spacing_Lines(double spacing, double aggregate) {

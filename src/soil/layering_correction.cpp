@@ -38,10 +38,6 @@ constexpr long MaxEquivalentDepthSteps = 1000000;
 // Cyclic soft clay holds the static curve's value at y = 3 y50,
 // 0.5 (3)^(1/3) of the ultimate resistance.
 const double CyclicSoftClayFactor = 0.5 * std::cbrt(3.0);
-constexpr double KN_Per_Lb = N_Per_Lb / 1000.0;
-constexpr double KNPerMToLbPerIn = M_Per_In / KN_Per_Lb;
-constexpr double KN_Per_M3_Per_Pci = KN_Per_Lb / (M_Per_In * M_Per_In * M_Per_In);
-constexpr double Psf_Per_KPa = 1.0 / (KN_Per_Lb / (M_Per_In * M_Per_In * Sq_In_Per_Sq_Ft));
 // Rollins' factor of the pile width rises linearly below 0.3 m to its value there.
 const double RollinsWidthFactorAt03 = 3.81 * std::log(0.3) + 5.6;
 
@@ -109,7 +105,7 @@ double Liquefied_Sand_kN(int32_t l, double b, double zg, double gamma) {
     const double bm = si ? b : b * M_Per_In;
     const double f = bm < 0.3 ? (bm / 0.3) * RollinsWidthFactorAt03 : 3.81 * std::log(bm) + 5.6;
     double zm = si ? zg : zg * M_Per_In;
-    if (l > 1) zm *= (si ? gamma : gamma * KN_Per_M3_Per_Pci) / 10.0;
+    if (l > 1) zm *= (si ? gamma : gamma * Kn_Per_M3_Per_Pci) / 10.0;
     const double z1 = zm + 1.0;
     const double P = 3e-07 * std::pow(z1, 6.05) * std::pow(420.0 * std::pow(z1, 0.11), 2.85 * std::pow(z1, -0.41));
     return f * std::min(15.0, P);
@@ -130,7 +126,7 @@ double Residual_Strength(int32_t l, double x) {
     } else {
         psf = N / 5.0 * 87.928907;
     }
-    return si ? psf / Psf_Per_KPa : psf / Sq_In_Per_Sq_Ft;
+    return si ? psf / Psf_Per_Kpa : psf / Sq_In_Per_Sq_Ft;
 }
 
 double User_Curve_End_p(int32_t j) {
@@ -207,10 +203,10 @@ double Station_pu(int32_t l, int32_t m, const Station& s, double b, double gamma
         if (m == Soil_Hybrid_Liquefied_Sand) {
             const double Sr = Residual_Strength(l, s.x);
             double pc = std::min(9.0 * b * Sr, 0.5 * s.zg * Sr + 3.0 * b * Sr + gamma * s.zg * b);
-            if (!Is_SI()) pc /= KNPerMToLbPerIn;
+            if (!Is_SI()) pc /= Lb_Per_In_Per_Kn_Per_M;
             p = std::min(p, pc);
         }
-        return Is_SI() ? p : p * KNPerMToLbPerIn;
+        return Is_SI() ? p : p * Lb_Per_In_Per_Kn_Per_M;
     }
     if (m == Soil_User_PY) {
         const auto& u = User_PY_Curve_Data;

@@ -36,12 +36,9 @@ const double Limit_Curve_Ratio = 0.5 * std::pow(SoftClayLimitFactor, 1.0 / 3.0);
 // The curve's tangent at three times SoftClayLimitFactor is a third of its secant.
 constexpr double Limit_Tangent_Deflection = 3.0 * SoftClayLimitFactor;
 
-// kPa per psi, as the SI limits were converted.
-constexpr double kPa_Per_Psi = 6.894757293168;
-
 double Psf_In(double psf, int32_t units) {
     const double psi = psf / Sq_In_Per_Sq_Ft;
-    return units == Units_US ? psi : psi * kPa_Per_Psi;
+    return units == Units_US ? psi : psi * Kpa_Per_Psi_12_Decimals;
 }
 
 }  // namespace
