@@ -11,6 +11,7 @@
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/node_grid.hpp"
 #include "engine/node_response.hpp"
 #include "engine/output/registers.hpp"
@@ -225,8 +226,8 @@ void Add_Non_Convergence_Details(std::vector<std::string>& out) {
                            "", "The following recommendations are made on the basis of an analysis of ",
                            "convergence performance for the last analysis. ", ""});
 
-    const bool us = opt.IUNITS == Units_US;
-    const bool si = opt.IUNITS == Units_SI;
+    const bool us = US_Units();
+    const bool si = SI_Units();
     const double L = us ? Recommended_Tolerance_In : Recommended_Tolerance_In * M_Per_In;
     const double E = std::abs(limit + (st.DYMax - tol) / st.DeltaDYMax);
     // An infinite estimate (no change of the measure between the last two
@@ -351,7 +352,7 @@ void Update_Bending_Stiffness_For_Case() {
     const auto& opt = Run_Options;
     if (opt.i_Analysis_Type < Analysis_Nonlinear_EI) return;
     double v = Pile_Solution_State.AxialLoadQ;
-    if (opt.IUNITS == Units_US) v /= Lb_Per_Kip;
+    if (US_Units()) v /= Lb_Per_Kip;
     const int32_t t = Axial_Thrust_Row(v);
     // Without thrust rows there are no curves: the property-table stiffness stands.
     if (t < 1) return;

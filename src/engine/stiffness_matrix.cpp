@@ -8,6 +8,7 @@
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
 #include "report/results/results_report.hpp"
@@ -146,7 +147,7 @@ std::vector<double> Stiffness_Step_Values(double U, int32_t n, int32_t spacing) 
 
 Stiffness_Family_Maxima Stiffness_Maxima() {
     const auto& c = Pile_Head_Stiffness_Control;
-    const bool us = Run_Options.IUNITS == Units_US;
+    const bool us = US_Units();
     if (c.i_KMethod == Method_Loads_Of_Case_1)
         return {Or_Probe(c.Case1Load1K, us ? Probe_Shear_Lb : Probe_Shear_Lb * Kn_Per_Lb),
                 Or_Probe(c.Case1Load2K, us ? Probe_Moment_In_Lb : Probe_Moment_In_Lb * Kn_Per_Lb * M_Per_In)};

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "input/input_reader.hpp"
 #include "input/read_loading.hpp"
@@ -132,7 +133,7 @@ void Build_Axial_Thrust_List() {
     auto& t = Moment_Curvature_Tables;
     t.AxialThrustLoad.Fill(0.0);
     t.NumAxialThrusts = n;
-    const bool pounds = o.IUNITS == o.i_Units_USCS;
+    const bool pounds = US_Units();
     for (int i = 1; i <= n; ++i) {
         const double p = lrfd ? LRFD_Data.LRFD_Load_Axial(i) : Pile_Head_Loading.AxialLoad(i);
         t.AxialThrustLoad(i) = pounds ? p / 1000.0 : p;

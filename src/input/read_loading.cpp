@@ -6,6 +6,7 @@
 
 #include "engine/model/codes.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "input/input_reader.hpp"
 #include "input/read_input_data.hpp"
@@ -32,7 +33,7 @@ bool Read_Dist_Load_Points(int k) {
         r.Int(item).Real(d.XDistLoad(j, k)).Real(d.DistLoad(j, k));
         if (!r.Ok()) return false;
     }
-    if (Run_Options.IUNITS == Run_Options.i_Units_USCS)
+    if (US_Units())
         for (int j = 1; j <= d.NumDistLoadPoints(k); ++j) d.XDistLoad(j, k) *= 12.0;
     return true;
 }
@@ -62,7 +63,7 @@ bool Read_Soil_Movement_Profile(int k) {
         r.Int(item).Real(s.X_Soil_Movement(i, k)).Real(s.Soil_Movement(i, k));
         if (!r.Ok()) return false;
     }
-    if (Run_Options.IUNITS == Run_Options.i_Units_SI)
+    if (SI_Units())
         for (int i = 1; i <= n; ++i) s.Soil_Movement(i, k) /= 1000.0;
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
 #include "engine/output/registers.hpp"
 #include "input/input_reader.hpp"
@@ -67,8 +68,8 @@ void Read_Batter_And_Slope() {
     List_Read second(section);
     second.Real(batter);
     if (!second.Ok()) return;
-    g.GroundSlope = slope * 3.141592653589793 / 180.0;
-    g.PileBatter = batter * 3.141592653589793 / 180.0;
+    g.GroundSlope = slope * Pi / 180.0;
+    g.PileBatter = batter * Pi / 180.0;
     g.EffectiveSlope = g.GroundSlope - g.PileBatter;
 }
 

@@ -28,7 +28,7 @@ constexpr int Plot_Label_Column = 105;
 
 double Without_Tiny(double v) { return std::abs(v) < Smallest_Stored_Moment ? 0.0 : v; }
 
-bool US_Section_Units() { return Section_Unit_Labels.SectionUnits == 1; }
+bool US_Section_Units() { return Section_Unit_Labels.SectionUnits == Units_US; }
 
 // Thrust rows to fill: the LRFD thrusts in an LRFD run, else the run's thrusts.
 int Rows_To_Fill() {

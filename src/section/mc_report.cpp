@@ -9,6 +9,7 @@
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
 #include "engine/model/run_file_names.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "engine/output/run_units.hpp"
@@ -192,8 +193,8 @@ void Write_MC_Column_Titles() {
     const MC_Columns c = Choose_MC_Columns();
     Write_Title_Line(c, &Column_Texts::line1);
     Write_Title_Line(c, &Column_Texts::line2);
-    if (Run_Options.IUNITS == Units_US) Write_Title_Line(c, &Column_Texts::us_unit);
-    if (Run_Options.IUNITS == Units_SI) Write_Title_Line(c, &Column_Texts::si_unit);
+    if (US_Units()) Write_Title_Line(c, &Column_Texts::us_unit);
+    if (SI_Units()) Write_Title_Line(c, &Column_Texts::si_unit);
     for (int code : c.code) {
         if (code == 0) continue;
         if (code == Run_Message_Column) {

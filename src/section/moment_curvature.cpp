@@ -7,6 +7,7 @@
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/fortran_format.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
@@ -202,7 +203,7 @@ void Compute_Moment_Curvature(int32_t /*i_MC_Mode*/) {
     auto& c = Section_Curve_Data;
     const int32_t units = Section_Unit_Labels.SectionUnits;
     const double D0 = fn_Initial_Curvature_Increment(section.Section_Diameter, units);
-    const double to_ksi = Run_Options.IUNITS == Units_US ? Lb_Per_Kip : 1.0;
+    const double to_ksi = US_Units() ? Lb_Per_Kip : 1.0;
     const double pipe_yield = m.PipeYield / to_ksi, pipe_modulus = m.PipeModulus / to_ksi;
 
     const double angle = c.LoadingAngle * Rad_Per_Deg;

@@ -7,6 +7,7 @@
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "engine/output/run_units.hpp"
@@ -276,7 +277,7 @@ bool Place_Bars(Pile_Section_Data_Record& sec, Section_Bar_Summary& bars) {
 
 void Store_Axial_Capacities(Pile_Section_Data_Record& sec) {
     const auto& m = Section_Material_Data;
-    const double factor = Run_Options.IUNITS == Units_US ? Lb_Per_Kip : 1.0;
+    const double factor = US_Units() ? Lb_Per_Kip : 1.0;
     sec.Nom_Axial_Compression_Capacity = m.AxialCompressionCapacity * factor;
     sec.Nom_Axial_Tension_Capacity = m.AxialTensionCapacity * factor;
 }

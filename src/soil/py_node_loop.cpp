@@ -4,6 +4,7 @@
 
 #include "engine/output/report_primitives.hpp"
 #include "engine/output/run_units.hpp"
+#include "engine/model/unit_system.hpp"
 
 namespace torvi {
 
@@ -56,7 +57,7 @@ PY_Heading& PY_Heading::Depth_Lines(int32_t l, double x, double zg) {
 }
 
 PY_Heading& PY_Heading::Pile_Diameter(double b, const std::string& text) {
-    if (PY_US_Units()) return Value(text, b, 12, 3, PY_Label(Unit_Labels.Lbl_Length));
+    if (US_Units()) return Value(text, b, 12, 3, PY_Label(Unit_Labels.Lbl_Length));
     return Value(text, b * 1000.0, 12, 3, PY_Label(Unit_Labels.Lbl_Dimension));
 }
 

@@ -17,6 +17,7 @@
 
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "soil/py_models.hpp"
 #include "soil/py_node_loop.hpp"
@@ -232,7 +233,7 @@ struct Hybrid_Liquefied_Sand_Model {
         index = i;
         Curve c;
         Hybrid_Liquefied_Sand_Inputs& in = c.in;
-        in.us = PY_US_Units();
+        in.us = US_Units();
         in.x = s.x;
         in.zg = s.zg;
         in.b = s.b;

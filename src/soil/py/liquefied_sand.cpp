@@ -15,6 +15,7 @@
 
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "soil/py_models.hpp"
 #include "soil/py_node_loop.hpp"
@@ -69,7 +70,7 @@ struct Liquefied_Sand_Model {
         auto& cycles = Analysis_Option_Values.NumberOfCycles;
         if (cycles <= 0.0) cycles = 1.0;
         Curve c;
-        c.in.us = PY_US_Units();
+        c.in.us = US_Units();
         c.in.zg = s.zg;
         c.in.b = s.b;
         c.in.below_first_layer = l > 1;

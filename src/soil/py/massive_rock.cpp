@@ -19,6 +19,7 @@
 
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
 #include "soil/py/hoek_brown_rock_types.hpp"
@@ -383,7 +384,7 @@ struct Massive_Rock_Model {
         Curve c;
         c.ym = s.ym;
         Massive_Rock_Inputs& in = c.in;
-        in.us = PY_US_Units();
+        in.us = US_Units();
         in.b = s.b;
         in.zg = s.zg;
         in.mi = mi;

@@ -14,6 +14,7 @@
 
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "soil/py_models.hpp"
 #include "soil/py_node_loop.hpp"
@@ -94,7 +95,7 @@ struct Piedmont_Model {
         const double h = P.X_Profile(j2) - P.X_Profile(j1);
         in.value = h > 0.0 ? values(j1) + (s.x - P.X_Profile(j1)) / h * (values(j2) - values(j1)) : values(j1);
         in.b = s.b;
-        in.units = PY_US_Units() ? Units_US : Units_SI;
+        in.units = US_Units() ? Units_US : Units_SI;
         Curve c;
         static_cast<Piedmont_Curve&>(c) = Piedmont_Curve_At(in);
         c.test = in.test;
@@ -104,7 +105,7 @@ struct Piedmont_Model {
     }
 
     void Heading(int32_t l, const PY_Station& s, const Curve& c, PY_Heading& h) {
-        const bool us = PY_US_Units();
+        const bool us = US_Units();
         std::string name = "Pressuremeter Test";
         std::string label = "DMT Epmt";
         std::string unit = us ? "psi" : "kPa";

@@ -18,6 +18,7 @@
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "soil/py_models.hpp"
 #include "soil/py_node_loop.hpp"
@@ -115,8 +116,6 @@ const PY_Plot_Labels Soft_Clay_Labels{"Line 7:  Soft clay p-y curve depth (in), 
 const PY_Plot_Labels Soft_Clay_J_Labels{"Line 7:  API soft clay p-y curve depth (in), no. points on p-y curve no. ",
                                         "Line 7:  API soft clay p-y curve depth (m), no. points on p-y curve no. ",
                                         "API soft clay"};
-
-bool US_Units() { return Run_Options.IUNITS == Units_US; }
 
 void Raise_Zero_Cohesion(Variant v) {
     if (v == Variant::Fixed_J) {
@@ -224,7 +223,7 @@ struct Soft_Clay_Model {
         if (fixed_j && !eps50()) return std::nullopt;
         // Soft clay above 1250 psf.
         if (US_Units() && in.c > Psf_In(1250.0, Units_US)) Register_Strength_Range_Warning(3041);
-        if (Run_Options.IUNITS == Units_SI && in.c > Psf_In(1250.0, Units_SI)) Register_Strength_Range_Warning(3042);
+        if (SI_Units() && in.c > Psf_In(1250.0, Units_SI)) Register_Strength_Range_Warning(3042);
         if (i > Pile_Solution_State.i_pyFirst && in.c < 1e-10) {
             Raise_Zero_Cohesion(v);
             return std::nullopt;

@@ -15,6 +15,7 @@
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "soil/layering_correction.hpp"
 #include "soil/py_models.hpp"
@@ -151,7 +152,7 @@ struct Stiff_Clay_No_Free_Water_Model {
     void Heading(int32_t l, const PY_Station& s, const Curve& c, PY_Heading& h) {
         const auto& lbl = Unit_Labels;
         const auto& geo = Pile_Geometry_Data;
-        const bool us = PY_US_Units();
+        const bool us = US_Units();
         const bool cyclic = c.cyclic;
         const auto& in = c.in;
         const std::string line_load = PY_Label(lbl.Lbl_Line_Load);
