@@ -89,7 +89,7 @@ bool Solve_Trials(int32_t k) {
 }
 
 void Write_Head_Condition(int32_t k) {
-    const auto& load = Pile_Head_Loading;
+    const auto& load = Solved_Cases();
     const auto& lb = Unit_Labels;
     const std::string force = Label(lb.Lbl_Force), length = Label(lb.Lbl_Length);
     const std::string moment_unit = length + Label(lb.Lbl_Dash) + force;

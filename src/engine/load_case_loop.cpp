@@ -82,7 +82,7 @@ void Set_Pile_Head_Condition(int32_t k) {
         st.VHead = lrfd.LRFD_Factored_Shear(k);
         st.MHead = lrfd.LRFD_Factored_Moment(k);
     } else {
-        const auto& load = Pile_Head_Loading;
+        const auto& load = Solved_Cases();
         st.AxialLoadQ = load.AxialLoad(k);
         st.i_Current_Load_Type = load.i_LoadType(k);
         const double L1 = load.PileHeadLoad1(k), L2 = load.PileHeadLoad2(k);
@@ -317,7 +317,7 @@ bool Report_Converged_Case(int32_t k, int32_t j, int32_t saved_print_switch) {
     Write_Load_Case_Results(k);
     if (Run_Options.ib_UseLRFD != 0) {
         Write_Case_Ending_Plot_Record(k, true);
-    } else if (Is_True(Pile_Head_Loading.b_TopYvsLength(k))) {
+    } else if (Is_True(Solved_Cases().b_TopYvsLength(k))) {
         Write_Line(Unit::Messages, "");
         Write_Line(Unit::Messages, Line_For(Unit::Messages)
                                        .A("Computing top deflection vs. pile embedment length for load case ")

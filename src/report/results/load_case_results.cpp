@@ -153,7 +153,7 @@ const Head_Block Head_Blocks[5] = {
 };
 
 void Write_Head_Conditions(int32_t k) {
-    const auto& load = Pile_Head_Loading;
+    const auto& load = Solved_Cases();
     const int32_t type = load.i_LoadType(k);
     if (type < 1 || type > 5) return;
     if (US_Units() || SI_Units()) {
@@ -258,7 +258,7 @@ void Write_Load_Case_Results(int32_t k) {
 
     if (chapter) Write_Title_Block(k);
     if (k == 1 && !stiffness)
-        Write_Plot_Record(Out_Line().I(Pile_Head_Loading.NumLoadCases, 5).I(nd.NumNodes, 5).I(units, 5),
+        Write_Plot_Record(Out_Line().I(Solved_Cases().NumLoadCases, 5).I(nd.NumNodes, 5).I(units, 5),
                           "Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI");
     if (chapter) Write_Head_Conditions(k);
 
@@ -292,7 +292,7 @@ void Write_Load_Case_Results(int32_t k) {
     if (chapter && opt.i_Analysis_Type == 3 && !narrow) Write_Notes();
     if (chapter) Write_Output_Summary(k);
 
-    if (stiffness && k == Pile_Head_Loading.NumLoadCases) Write_Stiffness_Matrix_Chapter();
+    if (stiffness && k == Solved_Cases().NumLoadCases) Write_Stiffness_Matrix_Chapter();
 }
 
 }  // namespace torvi

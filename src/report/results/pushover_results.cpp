@@ -73,7 +73,7 @@ void Write_Dashes_Row() {
 void Write_Step_Plot_Record(int32_t s) {
     const auto& r = Pushover_Results;
     Out_Line values;
-    values.I(s, 5).I(Pile_Head_Loading.i_LoadType(s), 5);
+    values.I(s, 5).I(Solved_Cases().i_LoadType(s), 5);
     for (double x : {r.PO_TopY(s), r.PO_TopV(s), r.PO_Mmax(s), r.PO_Vmax(s), r.PO_XMmax(s), r.PO_XVmax(s)})
         values.ES(x, 15, 7);
     Write_Plot_Record(values,
@@ -93,7 +93,7 @@ void Write_Step_Row(int32_t s, bool always_fixed) {
         switch (c) {
             case 1: Report().Put(Format_I(s, 5) + "   "); break;
             case 2: {
-                const int32_t type = always_fixed ? Head_Deflection_Slope : Pile_Head_Loading.i_LoadType(s);
+                const int32_t type = always_fixed ? Head_Deflection_Slope : Solved_Cases().i_LoadType(s);
                 if (type == Head_Deflection_Moment) Report().Put(" Free-head");
                 if (type == Head_Deflection_Slope) Report().Put("Fixed-head");
                 break;
