@@ -128,7 +128,7 @@ void Compute_Tensile_Capacity() {
     if (kind != Kind_Steel_Pipe) {
         // The concrete of the bars; the section set-up stores its laws for the analysis.
         const Concrete_Laws c =
-            Concrete_Laws_Of(m.ConcreteStrength, Section_Unit_Labels.SectionUnits, Rupture_Per_Root_Psi);
+            Concrete_Laws_Of(m.ConcreteStrength, Run_Options.IUNITS, Rupture_Per_Root_Psi);
         const double EA = m.CasingModulus * a.casing + m.CoreModulus * a.core + m.SteelModulus * a.bars +
                           c.modulus * a.concrete;
         m.CrackingTensionLoad = EA * c.cracking_strain;

@@ -46,7 +46,7 @@ void Compute_Concrete_Parameters(int32_t code) {
     // whose tension the analysis trusts less, the smaller strength.
     const double tension =
         m.i_Steel_Model == Steel_Rebar ? Rupture_Per_Root_Psi : Prestressed_Tension_Per_Root_Psi;
-    const Concrete_Laws c = Concrete_Laws_Of(m.ConcreteStrength, Section_Unit_Labels.SectionUnits, tension);
+    const Concrete_Laws c = Concrete_Laws_Of(m.ConcreteStrength, Run_Options.IUNITS, tension);
     m.ConcreteModulus = c.modulus;
     m.ConcreteTensileStrength = c.tensile_strength;
     m.PeakStrain = c.peak_strain;

@@ -8,6 +8,7 @@
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "section/section_codes.hpp"
 
 namespace torvi {
@@ -241,7 +242,7 @@ void Compute_Rebar_Stresses() {
         return;
     }
     if (code < Strand_PCI_250 || code > Bar_Deformed) return;
-    const double to_unit = Section_Unit_Labels.SectionUnits == Units_SI ? Kpa_Per_Ksi : 1.0;
+    const double to_unit = SI_Units() ? Kpa_Per_Ksi : 1.0;
     const double deformed_fy = code == Bar_Deformed ? Deformed_Bar_Strength() : 0.0;
     const double prestrain = Prestress_Data.StrandPrestrain;
     for (int k = 1; k <= n; ++k)

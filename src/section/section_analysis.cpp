@@ -32,7 +32,7 @@ double Ring_Inertia(double d, double t) { return Pi / 64.0 * (std::pow(d, 4) - s
 
 // Input stresses in psi (US customary) or kPa: the section works in ksi or kPa.
 double To_Section_Stress(double stress) {
-    return Section_Unit_Labels.SectionUnits == Units_US ? stress / Psi_Per_Ksi : stress;
+    return US_Units() ? stress / Psi_Per_Ksi : stress;
 }
 
 void Set_Constants() {

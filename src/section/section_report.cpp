@@ -80,7 +80,7 @@ void Stress_Line(const std::string& label, double stress) {
 
 // The modulus of rupture, negative as a tension, in psi or kPa.
 void Rupture_Line(double fc) {
-    const double ft = Concrete_Laws_Of(fc, Section_Unit_Labels.SectionUnits, Rupture_Per_Root_Psi).tensile_strength;
+    const double ft = Concrete_Laws_Of(fc, Run_Options.IUNITS, Rupture_Per_Root_Psi).tensile_strength;
     if (US_Units())
         Value_Line("Modulus of Rupture of Concrete", ft * Psi_Per_Ksi, "psi");
     else

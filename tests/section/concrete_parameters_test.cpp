@@ -19,7 +19,7 @@ class Concrete_Parameters : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset_All_Records();
-        Section_Unit_Labels.SectionUnits = 1;
+        Run_Options.IUNITS = 1;
     }
     static void Set(double fc, int32_t steel) {
         Section_Material_Data.ConcreteStrength = fc;
@@ -52,7 +52,7 @@ TEST_F(Concrete_Parameters, SiRunGivesTheSameStrains) {
     const auto& m = Section_Material_Data;
     Set(5.0, Steel_Rebar);
     const auto us = m;
-    Section_Unit_Labels.SectionUnits = 2;
+    Run_Options.IUNITS = 2;
     Set(5.0 * Kpa_Per_Ksi, Steel_Rebar);
     EXPECT_NEAR(m.PeakStrain, us.PeakStrain, 1e-12);
     EXPECT_NEAR(m.CrackingStrain, us.CrackingStrain, 1e-12);
