@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
 #include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
@@ -136,7 +137,7 @@ void Build_Axial_Thrust_List() {
     const bool pounds = US_Units();
     for (int i = 1; i <= n; ++i) {
         const double p = lrfd ? LRFD_Data.LRFD_Load_Axial(i) : Pile_Head_Loading.AxialLoad(i);
-        t.AxialThrustLoad(i) = pounds ? p / 1000.0 : p;
+        t.AxialThrustLoad(i) = pounds ? p / Lb_Per_Kip : p;
     }
     for (int i = 1; i <= n - 1; ++i)
         for (int j = i + 1; j <= n; ++j)

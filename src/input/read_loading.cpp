@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/model/codes.hpp"
+#include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
 #include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
@@ -64,7 +65,7 @@ bool Read_Soil_Movement_Profile(int k) {
         if (!r.Ok()) return false;
     }
     if (SI_Units())
-        for (int i = 1; i <= n; ++i) s.Soil_Movement(i, k) /= 1000.0;
+        for (int i = 1; i <= n; ++i) s.Soil_Movement(i, k) /= Mm_Per_M;  // mm to m
     return true;
 }
 

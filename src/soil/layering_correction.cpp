@@ -20,11 +20,11 @@
 #include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
-#include "soil/sand_factors.hpp"
-#include "soil/stiff_clay_factors.hpp"
 #include "soil/py_common.hpp"
 #include "soil/py_pass.hpp"
+#include "soil/sand_factors.hpp"
 #include "soil/soil_properties.hpp"
+#include "soil/stiff_clay_factors.hpp"
 
 namespace torvi {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/model/codes.hpp"
+#include "engine/model/constants.hpp"
 #include "engine/model/pile_queries.hpp"
 #include "engine/model/records.hpp"
 #include "engine/model/unit_system.hpp"
@@ -125,10 +127,10 @@ void Write_PY_Curve(int32_t i, const PY_Plot_Labels& labels, const PY_Curve_Valu
 }
 
 void Write_PY_Table_Heading(int32_t u) {
-    if (u == 1) {
+    if (u == Units_US) {
         Write_Line(Unit::Report, "");
         Write_Line(Unit::Report, "   y, inches         p, lbs/in   ");
-    } else if (u == 2) {
+    } else if (u == Units_SI) {
         Write_Line(Unit::Report, "");
         Write_Line(Unit::Report, "   y, meters          p, kN/m    ");
     }
@@ -166,7 +168,7 @@ std::string PY_Real_Value_Field(double v, int w) { return Format_Real_Value(v, w
 
 std::string PY_Label(const std::string& label) { return Trim_Right(label); }
 
-double PY_Report_Depth(double x) { return US_Units() ? x / 12.0 : x; }
+double PY_Report_Depth(double x) { return US_Units() ? x / In_Per_Ft : x; }
 
 void Register_Strength_Range_Warning(int32_t n) {
     if (!Is_True(PY_Work_Data.b_AtInterface)) Register_Warning(-std::abs(n));

@@ -22,10 +22,10 @@
 #include "engine/output/run_units.hpp"
 #include "soil/layering_correction.hpp"
 #include "soil/py_models.hpp"
-#include "soil/sand_factors.hpp"
-#include "soil/stiff_clay_factors.hpp"
 #include "soil/py_node_loop.hpp"
+#include "soil/sand_factors.hpp"
 #include "soil/soil_properties.hpp"
+#include "soil/stiff_clay_factors.hpp"
 
 namespace torvi {
 

@@ -20,9 +20,9 @@
 #include "engine/output/report_primitives.hpp"
 #include "soil/layering_correction.hpp"
 #include "soil/py_models.hpp"
-#include "soil/stiff_clay_factors.hpp"
 #include "soil/py_node_loop.hpp"
 #include "soil/soil_properties.hpp"
+#include "soil/stiff_clay_factors.hpp"
 
 namespace torvi {
 
