@@ -35,8 +35,9 @@ inline constexpr double Psf_Per_Kpa = 1.0 / (Kn_Per_Lb / (M_Per_In * M_Per_In * 
 // Rounded factors, kept as the methods that use them publish them: their
 // correlations, limits and curves were converted with these figures, and a
 // full-precision factor would move their results.
-// kPa per psi to twelve decimals: the SI limits of soft clay and the SI
-// correlations of the Piedmont residual soils (SPT, CPT).
+// kPa per psi to twelve decimals: the SI cohesion limits of soft clay and of
+// the stiff clay bands, and the SI correlations of the Piedmont residual
+// soils (SPT, CPT).
 inline constexpr double Kpa_Per_Psi_12_Decimals = 6.894757293168;
 // kPa per psi to eight decimals: the Piedmont dilatometer and pressuremeter
 // correlations.
