@@ -83,7 +83,7 @@ TEST_F(Concrete_Parameters, NoConcreteAndDegenerateStrengths) {
 // psi and the modulus of rupture fr = 7.5 sqrt(f'c) psi; in SI the same
 // formulas through 145.0377 psi per MPa, which is Ec = 4733 sqrt(f'c MPa) MPa,
 // near the rounded 4700 sqrt(f'c) of the metric codes.
-TEST(Concrete_Formulas, PublishedValuesAtAPoint) {
+TEST_F(Concrete_Parameters, FormulasMatchPublishedValuesAtAPoint) {
     struct Case {
         const char* name;
         int32_t units;

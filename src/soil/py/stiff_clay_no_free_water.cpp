@@ -59,8 +59,8 @@ Stiff_Clay_No_Free_Water_Curve Stiff_Clay_No_Free_Water_Curve_At(const Stiff_Cla
 
 namespace {
 
-// Welch and Reese's SI band limits, rounded apart from the exact conversion
-// that the free-water criteria use.
+// Welch and Reese's SI band limits, rounded apart from the conversion that the
+// free-water criteria use (StiffClayBandsSI).
 constexpr double BandsSI[3] = {47.88025694, 95.76051388, 191.5210278};
 
 const PY_Plot_Labels AW_Labels{"Line 7:  Stiff clay w/o free water p-y curve depth (in), no. p-y points on curve no. ",
