@@ -7,6 +7,7 @@
 #include "engine/load_case_loop.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/node_response.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
@@ -353,7 +354,7 @@ void Run_Pile_Buckling() {
     const auto& bc = Buckling_Control;
     const int32_t K = bc.NumBucklingLoads;
     if (!Check_Control()) return;
-    const bool us = Run_Options.IUNITS == Units_US;
+    const bool us = US_Units();
     double pmax = bc.PMaxBuckling;
     const double capacity = Axial_Capacity_Of_Section_1();
     if (capacity > 0.0 && pmax > capacity) {

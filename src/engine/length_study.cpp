@@ -7,6 +7,7 @@
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/node_response.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
@@ -92,7 +93,7 @@ bool Solve_Trials(int32_t k) {
 }
 
 void Write_Head_Condition(int32_t k) {
-    const auto& load = Pile_Head_Loading;
+    const auto& load = Solved_Cases();
     const auto& lb = Unit_Labels;
     const std::string force = Label(lb.Lbl_Force), length = Label(lb.Lbl_Length);
     const std::string moment_unit = length + Label(lb.Lbl_Dash) + force;
@@ -138,7 +139,7 @@ void Write_Head_Condition(int32_t k) {
 }
 
 void Write_Study_Report(int32_t k) {
-    const bool us = Run_Options.IUNITS == Units_US;
+    const bool us = US_Units();
     const auto& ls = Length_Study_Results;
     const int32_t n = ls.Num_Length_Points(k);
     const std::string dashes(80, '-');

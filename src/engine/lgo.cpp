@@ -296,20 +296,15 @@ void Run_EI_Only(Run_Clock_Marks& clock) {
 }
 
 void Run_Special_Analyses() {
-    auto& load = Pile_Head_Loading;
+    const auto& load = Pile_Head_Loading;
     auto& k = Pile_Head_Stiffness_Control;
     if (Is_True(Run_Options.ib_ComputeKmatrix)) {
         k.Case1Load1K = load.PileHeadLoad1(1);
         k.Case1Load2K = load.PileHeadLoad2(1);
         k.Case1AxialLoadK = load.AxialLoad(1);
-        const int32_t load_type = load.i_LoadType(1);
         Write_Line(Unit::Messages, "Computing pile-head stiffness matrix components.");
         Write_Line(Unit::Messages, "");
         Compute_Pile_Head_Stiffness();
-        load.PileHeadLoad1(1) = k.Case1Load1K;
-        load.PileHeadLoad2(1) = k.Case1Load2K;
-        load.AxialLoad(1) = k.Case1AxialLoadK;
-        load.i_LoadType(1) = load_type;
     }
     if (Is_True(Run_Options.ib_ComputePushover))
         Compute_Pushover();

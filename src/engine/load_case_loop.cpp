@@ -11,6 +11,7 @@
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/node_grid.hpp"
 #include "engine/node_response.hpp"
 #include "engine/output/registers.hpp"
@@ -81,7 +82,7 @@ void Set_Pile_Head_Condition(int32_t k) {
         st.VHead = lrfd.LRFD_Factored_Shear(k);
         st.MHead = lrfd.LRFD_Factored_Moment(k);
     } else {
-        const auto& load = Pile_Head_Loading;
+        const auto& load = Solved_Cases();
         st.AxialLoadQ = load.AxialLoad(k);
         st.i_Current_Load_Type = load.i_LoadType(k);
         const double L1 = load.PileHeadLoad1(k), L2 = load.PileHeadLoad2(k);
@@ -225,8 +226,8 @@ void Add_Non_Convergence_Details(std::vector<std::string>& out) {
                            "", "The following recommendations are made on the basis of an analysis of ",
                            "convergence performance for the last analysis. ", ""});
 
-    const bool us = opt.IUNITS == Units_US;
-    const bool si = opt.IUNITS == Units_SI;
+    const bool us = US_Units();
+    const bool si = SI_Units();
     const double L = us ? Recommended_Tolerance_In : Recommended_Tolerance_In * M_Per_In;
     const double E = std::abs(limit + (st.DYMax - tol) / st.DeltaDYMax);
     // An infinite estimate (no change of the measure between the last two
@@ -316,7 +317,7 @@ bool Report_Converged_Case(int32_t k, int32_t j, int32_t saved_print_switch) {
     Write_Load_Case_Results(k);
     if (Run_Options.ib_UseLRFD != 0) {
         Write_Case_Ending_Plot_Record(k, true);
-    } else if (Is_True(Pile_Head_Loading.b_TopYvsLength(k))) {
+    } else if (Is_True(Solved_Cases().b_TopYvsLength(k))) {
         Write_Line(Unit::Messages, "");
         Write_Line(Unit::Messages, Line_For(Unit::Messages)
                                        .A("Computing top deflection vs. pile embedment length for load case ")
@@ -351,7 +352,7 @@ void Update_Bending_Stiffness_For_Case() {
     const auto& opt = Run_Options;
     if (opt.i_Analysis_Type < Analysis_Nonlinear_EI) return;
     double v = Pile_Solution_State.AxialLoadQ;
-    if (opt.IUNITS == Units_US) v /= Lb_Per_Kip;
+    if (US_Units()) v /= Lb_Per_Kip;
     const int32_t t = Axial_Thrust_Row(v);
     // Without thrust rows there are no curves: the property-table stiffness stands.
     if (t < 1) return;

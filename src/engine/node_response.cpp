@@ -7,6 +7,7 @@
 #include "engine/model/constants.hpp"
 #include "engine/model/pile_queries.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "section/bending_stiffness.hpp"
 
 namespace torvi {
@@ -85,7 +86,7 @@ void Update_Nonlinear_EI(int32_t t, double P) {
     auto& nd = Pile_Node_Data;
     const auto& mc = Moment_Curvature_Tables;
     const auto& table = Pile_Property_Table;
-    const bool us = Run_Options.IUNITS == Units_US;
+    const bool us = US_Units();
     const int S = std::clamp(Pile_Section_Map.i_Number_of_Sections, 0, MaxSections);
     const int n = std::min(nd.NumNodes, MaxNodes);
     if (t < 1 || t > MaxAxialThrusts) return;

@@ -43,7 +43,7 @@ void Set_Up_Step(int32_t j) {
     auto& nd = Pile_Node_Data;
     const auto& opt = Run_Options;
     auto& st = Pile_Solution_State;
-    const auto& load = Pile_Head_Loading;
+    const auto& load = Solved_Cases();
     Run_Status.i_Load_Case = j;
     Run_Status.i_Distributed_Load_Profile = 0;
     Write_Line(Unit::Messages, Line_For(Unit::Messages).A("Computing pile response for pushover case ").I(j, 0));
@@ -81,7 +81,7 @@ void Record_Step(int32_t j) {
     auto& r = Pushover_Results;
     const auto& nd = Pile_Node_Data;
     const auto& resp = Node_Response;
-    if (Pile_Head_Loading.i_LoadType(j) == Head_Deflection_Moment)
+    if (Solved_Cases().i_LoadType(j) == Head_Deflection_Moment)
         ++r.NumPushoverFree;
     else
         ++r.NumPushoverFixed;
@@ -211,7 +211,7 @@ int32_t Generate_Pushover_Steps() {
                            "Solution: Correct the input data file."});
         return 0;
     }
-    auto& load = Pile_Head_Loading;
+    auto& load = Solved_Cases();
     const int32_t first_type = c.i_PushoverHead == Pushover_Fixed_Head ? Head_Deflection_Slope : Head_Deflection_Moment;
     for (int32_t k = 1; k <= v; ++k) {
         const double y = Step_Deflection(k, v);
@@ -232,19 +232,18 @@ int32_t Generate_Pushover_Steps() {
 
 void Run_Pushover_Analysis() {
     if (!Is_True(Run_Options.ib_ComputePushover)) return;
-    // The input cases, their count and the case state are the run's again
-    // after the analysis, however it ends.
-    const Pile_Head_Loading_Record saved_loading = Pile_Head_Loading;
+    // The steps are cases of the analysis's own; the case state is the
+    // run's again after it, however it ends.
+    Pile_Head_Loading_Record steps_record = Pile_Head_Loading;
+    const Solving_Own_Cases own(steps_record);
     const Run_Status_Record saved_status = Run_Status;
     struct Restore {
-        const Pile_Head_Loading_Record& loading;
         const Run_Status_Record& status;
         ~Restore() {
-            Pile_Head_Loading = loading;
             Run_Status.i_Load_Case = status.i_Load_Case;
             Run_Status.i_Distributed_Load_Profile = status.i_Distributed_Load_Profile;
         }
-    } restore{saved_loading, saved_status};
+    } restore{saved_status};
 
     Reset_Record(Pushover_Results);
     const int32_t steps = Generate_Pushover_Steps();

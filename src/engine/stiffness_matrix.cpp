@@ -8,6 +8,7 @@
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
 #include "report/results/results_report.hpp"
@@ -26,7 +27,6 @@ constexpr double Probe_Shear_Lb = 10.0;
 constexpr double Probe_Moment_In_Lb = 1.0;
 constexpr double Probe_Deflection_In = 0.001;
 constexpr double Probe_Rotation_Rad = 1.0e-4;
-constexpr double Kn_Per_Lb = N_Per_Lb / 1000.0;
 
 constexpr int Method_Loads_Of_Case_1 = 0;
 constexpr int Method_Displacements_Of_Case_1 = 1;
@@ -34,7 +34,7 @@ constexpr int Method_Displacements_Of_Case_1 = 1;
 double Or_Probe(double v, double probe) { return std::fabs(v) < Zero_Head_Value ? probe : v; }
 
 void Set_Head_Condition(int32_t k) {
-    const auto& load = Pile_Head_Loading;
+    const auto& load = Solved_Cases();
     auto& st = Pile_Solution_State;
     st.i_Current_Load_Type = load.i_LoadType(k);
     st.AxialLoadQ = load.AxialLoad(k);
@@ -77,7 +77,7 @@ void Raise_Not_A_Number_Error(int32_t pass) {
 // A case stopped by the deflection limit or the iterations limit ends the
 // run: a series with a missing case has no stiffness to report.
 void Raise_Stopped_Case_Error(int32_t k, const Iteration_Result& r) {
-    const auto& load = Pile_Head_Loading;
+    const auto& load = Solved_Cases();
     const int32_t pass = r.pass;
     std::vector<std::string> details = {"", Line_For(Unit::Report).A("Loading step = ").I(k, 0).Str(),
                                         Line_For(Unit::Report).A("Iteration Count = ").I(pass, 0).Str(), ""};
@@ -149,7 +149,7 @@ std::vector<double> Stiffness_Step_Values(double U, int32_t n, int32_t spacing) 
 
 Stiffness_Family_Maxima Stiffness_Maxima() {
     const auto& c = Pile_Head_Stiffness_Control;
-    const bool us = Run_Options.IUNITS == Units_US;
+    const bool us = US_Units();
     if (c.i_KMethod == Method_Loads_Of_Case_1)
         return {Or_Probe(c.Case1Load1K, us ? Probe_Shear_Lb : Probe_Shear_Lb * Kn_Per_Lb),
                 Or_Probe(c.Case1Load2K, us ? Probe_Moment_In_Lb : Probe_Moment_In_Lb * Kn_Per_Lb * M_Per_In)};
@@ -163,7 +163,7 @@ Stiffness_Family_Maxima Stiffness_Maxima() {
 
 void Generate_Stiffness_Cases() {
     const auto& c = Pile_Head_Stiffness_Control;
-    auto& load = Pile_Head_Loading;
+    auto& load = Solved_Cases();
     const int32_t n = c.NumKPoints;
     if (n < 1 || 2 * n > MaxCaseSlots) return;
     const bool loads = c.i_KMethod == Method_Loads_Of_Case_1;
@@ -186,16 +186,16 @@ void Compute_Pile_Head_Stiffness_Matrix() {
     if (!Is_True(Run_Options.ib_ComputeKmatrix)) return;
     const int32_t n = Pile_Head_Stiffness_Control.NumKPoints;
     if (!Point_Count_Accepted(n)) return;
-    auto& load = Pile_Head_Loading;
+    // The cases are the analysis's own: the input cases stay as read.
+    Pile_Head_Loading_Record cases = Pile_Head_Loading;
+    const Solving_Own_Cases own(cases);
     auto& summary_only = Run_Options.ib_PrintSummaryOnly;
-    const int32_t saved_cases = load.NumLoadCases;
     const Logical saved_summary_only = summary_only;
     Generate_Stiffness_Cases();
-    load.NumLoadCases = 2 * n;
+    cases.NumLoadCases = 2 * n;
     summary_only = True_Value;
     for (int32_t k = 1; k <= 2 * n; ++k)
         if (!Solve_Stiffness_Case(k)) break;
-    load.NumLoadCases = saved_cases;
     summary_only = saved_summary_only;
     Run_Status.ib_Stiffness_Case = False_Value;
 }

@@ -10,6 +10,7 @@
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/fortran_format.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "engine/output/registers.hpp"
@@ -56,7 +57,6 @@ Out_Line Row() { return Line_For(Unit::Report); }
 void Empty(int n) { Write_Empty_Lines(Unit::Report, n); }
 std::string Dashes(int n) { return std::string(static_cast<std::size_t>(n), '-'); }
 
-bool US() { return Run_Options.IUNITS == Units_US; }
 
 // Unfactored totals of every load type.
 struct Type_Totals {
@@ -75,7 +75,7 @@ void Write_Load_Groups() {
     Line(Row().A("Number of Loading Groups = ").I(d.Num_LRFD_Loads, 0));
     Line("");
     Line("Load           Load        Horiz. Force    Moment      Axial Force   Number of  ");
-    Line(US() ? "Group          Type            lbs         in-lbs          lbs       Dist. Lds. "
+    Line(US_Units() ? "Group          Type            lbs         in-lbs          lbs       Dist. Lds. "
               : "Group          Type            kN           kN-m           kN        Dist. Lds. ");
     Line("-----  -----------------  ------------  ------------  ------------  ------------");
     for (int32_t i = 1; i <= n; ++i) {
@@ -92,10 +92,10 @@ void Write_Load_Groups() {
         Line(Row().A("Number of Distributed Loading Points Input for Load Group ").I(i, 0).A(" = ").I(m, 0));
         Line("");
         Line("Point           Depth          Distributed Load");
-        Line(US() ? "                  ft               lb/inch   " : "                  m                kN/m      ");
+        Line(US_Units() ? "                  ft               lb/inch   " : "                  m                kN/m      ");
         Line("-----     ----------------     ----------------");
         for (int32_t k = 1; k <= m; ++k) {
-            const double depth = US() ? d.LRFD_XDistLoad(k, i) / In_Per_Ft : d.LRFD_XDistLoad(k, i);
+            const double depth = US_Units() ? d.LRFD_XDistLoad(k, i) / In_Per_Ft : d.LRFD_XDistLoad(k, i);
             Line(Row().I(k, 4).F(depth, 21, 2).F(d.LRFD_DistLoad(k, i), 21, 2));
         }
     }
@@ -125,7 +125,7 @@ void Write_Type_Totals(const Type_Totals& s) {
     Line("This table presents the sum of unfactored pile-head loads for each load type.");
     Line("");
     Line("      Load         Horiz. Force     Moment      Axial Force    Number of ");
-    Line(US() ? "      Type              lbs         in-lbs         lbs           Loads   "
+    Line(US_Units() ? "      Type              lbs         in-lbs         lbs           Loads   "
               : "      Type              kN           kN-M           kN           Loads   ");
     Line("-----------------  ------------  ------------  ------------  ------------");
     for (int t = 1; t <= NumLRFDLoadTypes; ++t)
@@ -179,7 +179,7 @@ std::string Factored_Load_Line(int32_t j) {
 
 void Write_Factored_Loads(int32_t j) {
     const auto& d = LRFD_Data;
-    const std::string force = US() ? " lbs" : " kN";
+    const std::string force = US_Units() ? " lbs" : " kN";
     Line(Row().A("Factored Load Combination No. ").I(j, 0));
     Line(Dashes(33));
     Line("");
@@ -192,7 +192,7 @@ void Write_Factored_Loads(int32_t j) {
     Line("");
     Line(Row().A("Factored Horizontal Force = ").F(d.LRFD_Factored_Shear(j), 24, 2).A(force));
     Line(Row().A("Factored Vertical Force   = ").F(d.LRFD_Factored_Axial(j), 24, 2).A(force));
-    Line(Row().A("Factored Moment           = ").F(d.LRFD_Factored_Moment(j), 24, 2).A(US() ? " in-lbs" : " kN-m"));
+    Line(Row().A("Factored Moment           = ").F(d.LRFD_Factored_Moment(j), 24, 2).A(US_Units() ? " in-lbs" : " kN-m"));
     Line("");
 }
 
@@ -328,7 +328,7 @@ void Build_Thrust_List() {
         while (k < u && list(k + 1) <= d.LRFD_Factored_Axial(j)) ++k;
         d.i_LRFD_Thrust_Index(j) = u > 0 ? k : 0;
     }
-    if (US())
+    if (US_Units())
         for (int32_t k = 1; k <= u; ++k) list(k) /= Lb_Per_Kip;
     auto& t = Moment_Curvature_Tables;
     for (int k = 1; k <= MaxAxialThrusts; ++k) t.AxialThrustLoad(k) = list(k);

@@ -6,6 +6,7 @@
 #include "engine/model/constants.hpp"
 #include "engine/model/input_records.hpp"
 #include "engine/model/run_records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/fortran_format.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
@@ -62,12 +63,11 @@ constexpr Strand_Type_Entry Strand_Types_Table[Strand_Types] = {
 };
 constexpr int Deformed_Bar_Type = 5;
 
-bool SI_Input() { return Run_Options.IUNITS == Run_Options.i_Units_SI; }
 void Scale_Length(double& v) {
-    if (SI_Input()) v /= Mm_Per_M;
+    if (SI_Units()) v /= Mm_Per_M;
 }
 void Scale_Area(double& v) {
-    if (SI_Input()) v /= Sq_Mm_Per_Sq_M;
+    if (SI_Units()) v /= Sq_Mm_Per_Sq_M;
 }
 
 std::string I0(long long v) { return Format_I(v, 0); }
@@ -300,7 +300,7 @@ void Set_Strand_Properties(int32_t i, int32_t type, int32_t size) {
         const auto& t = Strand_Types_Table[type];
         if (type != Deformed_Bar_Type) s.Strand_fpu = t.fpu;
         else if (Strand_Table_Has(type, size)) s.Strand_fpu = Strand_Table[type][size].fpu;
-        s.Steel_E = SI_Input() ? t.e_si : t.e_us;
+        s.Steel_E = SI_Units() ? t.e_si : t.e_us;
     }
     if (i < 1 || i > MaxStrands) return;
     if (!Strand_Table_Has(type, size)) {
@@ -312,7 +312,7 @@ void Set_Strand_Properties(int32_t i, int32_t type, int32_t size) {
     const auto& e = Strand_Table[type][size];
     s.Bar_Diameter(i) = e.d;
     s.Bar_Area(i) = e.area;
-    if (SI_Input()) {
+    if (SI_Units()) {
         s.Bar_Diameter(i) *= M_Per_In;
         s.Bar_Area(i) *= M_Per_In * M_Per_In;
     }

@@ -3,6 +3,7 @@
 #include "engine/model/codes.hpp"
 #include "engine/model/input_records.hpp"
 #include "engine/model/run_records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
 #include "input/input_reader.hpp"
@@ -99,7 +100,7 @@ void Read_Elastic_Shape(bool plastic) {
 
     // Only what was read now is scaled: a field kept from before is already
     // in metres and must not be divided again.
-    const bool si = Run_Options.IUNITS == Run_Options.i_Units_SI;
+    const bool si = SI_Units();
     for (const auto& item : items) {
         List_Read r(Section_Keyword);
         r.Real(*item.field);

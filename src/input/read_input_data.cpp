@@ -3,7 +3,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "input/input_reader.hpp"
 #include "input/read_loading.hpp"
@@ -139,10 +141,10 @@ void Build_Axial_Thrust_List() {
     auto& t = Moment_Curvature_Tables;
     t.AxialThrustLoad.Fill(0.0);
     t.NumAxialThrusts = n;
-    const bool pounds = o.IUNITS == o.i_Units_USCS;
+    const bool pounds = US_Units();
     for (int i = 1; i <= n; ++i) {
         const double p = lrfd ? LRFD_Data.LRFD_Load_Axial(i) : Pile_Head_Loading.AxialLoad(i);
-        t.AxialThrustLoad(i) = pounds ? p / 1000.0 : p;
+        t.AxialThrustLoad(i) = pounds ? p / Lb_Per_Kip : p;
     }
     for (int i = 1; i <= n - 1; ++i)
         for (int j = i + 1; j <= n; ++j)

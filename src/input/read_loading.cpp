@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "engine/model/codes.hpp"
+#include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "input/input_reader.hpp"
 #include "input/read_input_data.hpp"
@@ -32,7 +34,7 @@ bool Read_Dist_Load_Points(int k) {
         r.Int(item).Real(d.XDistLoad(j, k)).Real(d.DistLoad(j, k));
         if (!r.Ok()) return false;
     }
-    if (Run_Options.IUNITS == Run_Options.i_Units_USCS)
+    if (US_Units())
         for (int j = 1; j <= d.NumDistLoadPoints(k); ++j) d.XDistLoad(j, k) *= 12.0;
     return true;
 }
@@ -72,8 +74,8 @@ bool Read_Soil_Movement_Profile(int k) {
                                       Shown_Number(s.X_Soil_Movement(i - 1, k)) + "."))
             return false;
     }
-    if (Run_Options.IUNITS == Run_Options.i_Units_SI)
-        for (int i = 1; i <= n; ++i) s.Soil_Movement(i, k) /= 1000.0;
+    if (SI_Units())
+        for (int i = 1; i <= n; ++i) s.Soil_Movement(i, k) /= Mm_Per_M;  // mm to m
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/fortran_format.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
@@ -44,7 +45,7 @@ void Raise_LRFD_Input_Error(int n, std::vector<std::string> details) {
 
 bool Read_Load_Points(int32_t i, int32_t m) {
     auto& d = LRFD_Data;
-    const bool feet = Run_Options.IUNITS == Run_Options.i_Units_USCS;
+    const bool feet = US_Units();
     for (int32_t k = 1; k <= m; ++k) {
         int32_t p = 0;
         List_Read r(Loads_Section);

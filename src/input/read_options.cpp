@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "input/input_reader.hpp"
 #include "input/read_input_data.hpp"
@@ -118,12 +119,12 @@ void Read_Convergence_Tolerance() {
     Marks.ConvergenceTolerance = true;
     const std::string us_advice = "The recommended value for convergence tolerance is 0.00001 inches.";
     const std::string si_advice = "The recommended value for convergence tolerance is 2.54E-7 meters.";
-    if (Run_Options.IUNITS == Run_Options.i_Units_USCS) {
+    if (US_Units()) {
         if (x < MinConvergenceToleranceUS)
             Tolerance_Error(65, "Input value for convergence tolerance is too small (less than 1E-10 inches).", us_advice);
         else if (x > MaxConvergenceToleranceUS)
             Tolerance_Error(66, "Input value for convergence tolerance is too large (more than 0.1 inches). ", us_advice);
-    } else if (Run_Options.IUNITS == Run_Options.i_Units_SI) {
+    } else if (SI_Units()) {
         if (x < MinConvergenceToleranceSI)
             Tolerance_Error(67, "Input value for convergence tolerance is too small (less than 2.5E-12 meters). ",
                             si_advice);

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
 #include "engine/output/registers.hpp"
 #include "input/input_reader.hpp"
@@ -83,8 +84,8 @@ void Read_Batter_And_Slope() {
                                      std::string(section), Shown_Number(batter) + " degrees", Last_Input_Line_Number(),
                                      "It must lie between -60 and 60 degrees."))
         return;
-    g.GroundSlope = slope * 3.141592653589793 / 180.0;
-    g.PileBatter = batter * 3.141592653589793 / 180.0;
+    g.GroundSlope = slope * Pi / 180.0;
+    g.PileBatter = batter * Pi / 180.0;
     g.EffectiveSlope = g.GroundSlope - g.PileBatter;
 }
 

@@ -9,12 +9,14 @@
 #include "engine/model/input_records.hpp"
 #include "engine/model/run_records.hpp"
 #include "engine/model/solution_records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
 #include "input/input_reader.hpp"
 #include "input/read_concrete_data.hpp"
 #include "input/read_elastic_sections.hpp"
 #include "input/read_input_data.hpp"
+#include "section/concrete_parameters.hpp"
 
 namespace torvi {
 
@@ -55,12 +57,10 @@ bool Check_Pipe(int k, const Pile_Section_Data_Record& s, const std::array<int, 
     return false;
 }
 
-bool SI_Input() { return Run_Options.IUNITS == Run_Options.i_Units_SI; }
-
 // Millimetres of SI input to metres, right after the last of them is read.
 void Scale_SI_Dimensions(std::initializer_list<double*> fields) {
-    if (!SI_Input()) return;
-    for (double* f : fields) *f /= 1000.0;
+    if (!SI_Units()) return;
+    for (double* f : fields) *f /= Mm_Per_M;
 }
 
 std::string I0(long long v) { return Format_I(v, 0); }
@@ -77,19 +77,6 @@ void Raise_Section_Out_Of_Order(int k, int32_t m) {
                  .details = {"The input line was unrecognized or is out-of-order", "",
                              Quoted_Input_Line(Input_Line_Text(Last_Input_Line_Number()), Last_Input_Line_Number())},
                  .heading = "***** Input Error No. 99 *****"});
-}
-
-// Newtons in a pound-force, kilopascals in a psi.
-constexpr double N_Per_Lbf = 0.45359237 * 9.80665;
-constexpr double Pa_Per_Kpa = 1000.0;
-constexpr double Kpa_Per_Psi = N_Per_Lbf / (M_Per_In * M_Per_In) / Pa_Per_Kpa;
-// Modulus of concrete: 57 ksi for every root psi of f'c.
-constexpr double Ec_Per_Root_Psi = 57.0 * Lb_Per_Kip;
-
-// Ec of a strength f'c in the input stress unit (psi or kPa).
-double Concrete_Modulus(double fc) {
-    if (!SI_Input()) return Ec_Per_Root_Psi * std::sqrt(fc);
-    return Ec_Per_Root_Psi * std::sqrt(fc / Kpa_Per_Psi) * Kpa_Per_Psi;
 }
 
 double Circle_I(double d) { return Pi_Over_64 * d * d * d * d; }
@@ -112,7 +99,7 @@ double Octagon_Chamfer(double b) { return b * (1.0 - 1.0 / std::sqrt(2.0)); }
 // modulus of the concrete, I and A those of the gross section with a steel
 // casing or core counted by its modular ratio; bars and strands are left out.
 void Concrete_Section_Stiffness(const Pile_Section_Data_Record& s, double& E, double& I, double& A) {
-    E = Concrete_Modulus(s.Concrete_fc);
+    E = Concrete_Modulus_Of_Input_Strength(s.Concrete_fc, Run_Options.IUNITS);
     const double D = s.Section_Diameter;
     const double v = s.Void_Diameter;
     switch (s.i_Section_Type) {
@@ -357,7 +344,7 @@ bool Read_Concrete_Section(int k) {
     }
     if (!Check_Concrete_Parts_Fit(k, s, lines)) return false;
     for (const auto& item : items)
-        if (item.dimension && SI_Input()) *item.field /= Mm_Per_M;
+        if (item.dimension && SI_Units()) *item.field /= Mm_Per_M;
     if (type == Section_Rectangular_Concrete) s.Section_Diameter = s.Section_Depth;
     Set_Shear_Flag(s);
 

@@ -7,6 +7,7 @@
 #include "engine/model/input_records.hpp"
 #include "engine/model/run_records.hpp"
 #include "engine/model/solution_records.hpp"
+#include "engine/model/unit_system.hpp"
 
 namespace torvi {
 
@@ -64,7 +65,7 @@ void Convert_Depth_Lists() {
 void Convert_Input_Units_USCS() {
     auto& status = Run_Status;
     if (Is_True(status.ib_Units_Converted)) return;
-    if (Run_Options.IUNITS == Units_US) {
+    if (US_Units()) {
         Pile_Geometry_Data.PileLength *= In_Per_Ft;
         Pile_Property_Table.XGroundSurface *= In_Per_Ft;
         Convert_Soil_Records();

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "engine/model/codes.hpp"
+#include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
 #include "engine/output/run_units.hpp"
+#include "section/concrete_parameters.hpp"
 #include "section/section_codes.hpp"
-#include "section/section_units.hpp"
 
 namespace torvi {
 
@@ -16,11 +17,6 @@ namespace {
 
 // Share of f'c that the concrete carries at the nominal axial capacity.
 constexpr double Concrete_Stress_Factor = 0.85;
-// Modulus of rupture and elastic modulus of the concrete, in psi, per square
-// root of f'c in psi; the strain at peak stress is this factor times f'c / Ec.
-constexpr double Rupture_Per_Root_Psi = 7.5;
-constexpr double Modulus_Per_Root_Psi = 57000.0;
-constexpr double Peak_Strain_Factor = 1.7;
 
 double Circle_Area(double d) { return Pi / 4.0 * d * d; }
 
@@ -81,37 +77,6 @@ Section_Areas Areas_Of(int32_t kind) {
     return a;
 }
 
-// Ec, ft, eps0 and eps_cr of the concrete, from f'c in the section's
-// stress unit by the psi formulas.
-void Set_Concrete_Tension_Parameters() {
-    auto& m = Section_Material_Data;
-    const double fc = m.ConcreteStrength;
-    // Concrete without strength has no stiffness and cracks at once; the
-    // formulas would give 0 / 0.
-    if (!(fc > 0.0)) {
-        m.ConcreteModulus = m.ConcreteTensileStrength = m.PeakStrain = m.CrackingStrain = 0.0;
-        return;
-    }
-    double root, ft, Ec;
-    if (Run_Options.IUNITS == Units_US) {
-        root = std::sqrt(Psi_Per_Ksi * fc);
-        ft = -(Rupture_Per_Root_Psi / Psi_Per_Ksi) * root;
-        Ec = (Modulus_Per_Root_Psi / Psi_Per_Ksi) * root;
-    } else {
-        root = std::sqrt(fc / Kpa_Per_Psi);
-        ft = -(Rupture_Per_Root_Psi * Kpa_Per_Psi) * root;
-        Ec = (Modulus_Per_Root_Psi * Kpa_Per_Psi) * root;
-    }
-    const double eps0 = Peak_Strain_Factor * fc / Ec;
-    // A concrete so weak that its tension parabola peaks below |ft| cracks
-    // at the peak (eps0) rather than at the square root of a negative number.
-    const double reach = std::max(1.0 + ft / fc, 0.0);
-    m.ConcreteTensileStrength = ft;
-    m.ConcreteModulus = Ec;
-    m.PeakStrain = eps0;
-    m.CrackingStrain = -(1.0 - std::sqrt(reach)) * eps0;
-}
-
 void Write_Capacity_Line(const std::string& label, double value) {
     Write_Line(Unit::Report, Line_For(Unit::Report)
                                  .A(label)
@@ -149,7 +114,6 @@ void Compute_Axial_Capacity() {
 void Compute_Tensile_Capacity() {
     auto& m = Section_Material_Data;
     const int32_t kind = Section_Code_Constants.i_Section_Kind;
-    Set_Concrete_Tension_Parameters();
     const Section_Areas a = Areas_Of(kind);
     m.TotalBarArea = a.bars;
     m.ConcreteArea = a.concrete;
@@ -162,9 +126,12 @@ void Compute_Tensile_Capacity() {
     }
     m.AxialTensionCapacity = -(m.CasingYield * a.casing + m.CoreYield * a.core + m.SteelStrength * a.bars);
     if (kind != Kind_Steel_Pipe) {
+        // The concrete of the bars; the section set-up stores its laws for the analysis.
+        const Concrete_Laws c =
+            Concrete_Laws_Of(m.ConcreteStrength, Run_Options.IUNITS, Rupture_Per_Root_Psi);
         const double EA = m.CasingModulus * a.casing + m.CoreModulus * a.core + m.SteelModulus * a.bars +
-                          m.ConcreteModulus * a.concrete;
-        m.CrackingTensionLoad = EA * m.CrackingStrain;
+                          c.modulus * a.concrete;
+        m.CrackingTensionLoad = EA * c.cracking_strain;
         Write_Capacity_Line("Tensile Load for Cracking of Concrete", m.CrackingTensionLoad);
     }
     Write_Capacity_Line("Nominal Axial Tensile Capacity", m.AxialTensionCapacity);

@@ -11,9 +11,9 @@ namespace torvi {
 
 // Pn under compression; sets TotalBarArea and AxialCompressionCapacity.
 void Compute_Axial_Capacity();
-// The concrete's tension parameters (ConcreteModulus, ConcreteTensileStrength,
-// PeakStrain, CrackingStrain), the areas of the materials, the load at which
-// the concrete cracks under axial tension and Pt (both negative).
+// The areas of the materials, the load at which the concrete cracks under
+// axial tension and Pt (both negative). The concrete's own parameters are the
+// section set-up's to store (Compute_Concrete_Parameters).
 void Compute_Tensile_Capacity();
 
 }  // namespace torvi

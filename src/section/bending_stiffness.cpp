@@ -6,6 +6,7 @@
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 
 namespace torvi {
 
@@ -27,7 +28,7 @@ double fn_EI_at_Node(int32_t i, int32_t s, int32_t t) {
     if (s < 1 || s > MaxSections || t < 1 || t > MaxAxialThrusts) return nd.EINode(i);
     const int np = std::min(mc.NumCurvPnts(s, t), MaxMCPoints);
     if (np < 1) return nd.EINode(i);
-    const double scale = Run_Options.IUNITS == Units_US ? Lb_Per_Kip : 1.0;
+    const double scale = US_Units() ? Lb_Per_Kip : 1.0;
     const double E0 = mc.EICurve(s, t, 1) * scale;
     nd.EIInitialNode(i) = E0;
     if (std::abs(nd.MNode(i)) <= mc.MomentCurve(s, t, 1)) return E0;

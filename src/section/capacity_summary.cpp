@@ -6,6 +6,7 @@
 
 #include "engine/model/codes.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "engine/output/run_units.hpp"
 #include "section/bending_stiffness.hpp"
@@ -30,8 +31,8 @@ void Write_Pipe_Summary(int32_t rows) {
     Write_Lines({"                                            Nominal    ",
                  "Load               Axial                    Moment     ",
                  " No.              Thrust                   Capacity    "});
-    if (Run_Options.IUNITS == Units_US) Write_Lines({"                   kips                     in-kips    "});
-    if (Run_Options.IUNITS == Units_SI) Write_Lines({"                    kN                       kN-m      "});
+    if (US_Units()) Write_Lines({"                   kips                     in-kips    "});
+    if (SI_Units()) Write_Lines({"                    kN                       kN-m      "});
     Write_Lines({"----         ----------------          ----------------"});
     for (int32_t t = 1; t <= rows; ++t) {
         Report().Put(Format_I(t, 3));
@@ -91,9 +92,9 @@ void Write_Concrete_Summary(int32_t s, int32_t rows) {
                  "",
                  "Axial     Resist.       Nominal     Ult. (Fac)    Ult. (Fac)   Bend. Stiff.",
                  "Load      Factor      Moment Cap    Ax. Thrust    Moment Cap    at Ult Mom "});
-    if (Run_Options.IUNITS == Units_US)
+    if (US_Units())
         Write_Lines({" No.    for Moment      in-kips        kips         in-kips      kip-in^2  "});
-    if (Run_Options.IUNITS == Units_SI)
+    if (SI_Units())
         Write_Lines({" No.    for Moment       kN-m           kN            kN-m        kN-m^2   "});
     Write_Lines({"-----  ------------  ------------  ------------  ------------  ------------"});
     for (std::size_t b = 0; b < Resistance_Factors.size(); ++b) {

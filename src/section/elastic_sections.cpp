@@ -7,6 +7,7 @@
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/fortran_format.hpp"
 #include "engine/output/run_units.hpp"
 
@@ -27,8 +28,6 @@ constexpr double Plastic_Moment_Rise = 2e-8;
 constexpr int Plot_Label_Column = 105;
 
 double Without_Tiny(double v) { return std::abs(v) < Smallest_Stored_Moment ? 0.0 : v; }
-
-bool US_Section_Units() { return Section_Unit_Labels.SectionUnits == 1; }
 
 // Thrust rows to fill: the LRFD thrusts in an LRFD run, else the run's thrusts.
 int Rows_To_Fill() {
@@ -73,7 +72,7 @@ void Write_Row_Records(int32_t s, int t, const std::string& row_label, const std
 void Close_Row(int32_t s, int t) {
     auto& mc = Moment_Curvature_Tables;
     mc.NumCurvPnts(s, t) = Curve_Points;
-    mc.NomMomentCap(s, t) = mc.MomentCurve(s, t, Curve_Points) * (US_Section_Units() ? Lb_Per_Kip : 1.0);
+    mc.NomMomentCap(s, t) = mc.MomentCurve(s, t, Curve_Points) * (US_Units() ? Lb_Per_Kip : 1.0);
 }
 
 double Along(double top, double bottom, double fraction) { return top + (bottom - top) * fraction; }
@@ -84,7 +83,7 @@ void Compute_Elastic_Section_Curves(int32_t s) {
     if (s < 1 || s > MaxSections) return;
     const auto& sec = Pile_Section_Data(s);
     auto& mc = Moment_Curvature_Tables;
-    const bool us = US_Section_Units();
+    const bool us = US_Units();
     const double to_table = us ? 1.0 / Lb_Per_Kip : 1.0;
     const double EI = sec.Elas_E * sec.Elas_I_Top;
     const int n = Rows_To_Fill();
@@ -118,7 +117,7 @@ void Compute_Elastic_Plastic_Section(int32_t s) {
     const auto& sec = Pile_Section_Data(s);
     auto& nd = Pile_Node_Data;
     auto& mc = Moment_Curvature_Tables;
-    const bool us = US_Section_Units();
+    const bool us = US_Units();
     Write_Line(Unit::Messages,
                "Start of computing elastic-plastic stiffness and moment capacity of Section " + Format_I(s, 0));
 

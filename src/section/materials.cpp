@@ -6,9 +6,10 @@
 #include <iterator>
 
 #include "engine/model/codes.hpp"
+#include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "section/section_codes.hpp"
-#include "section/section_units.hpp"
 
 namespace torvi {
 
@@ -16,7 +17,6 @@ namespace {
 
 using Per_Slice = Section_Slice_Data_Record::Per_Slice;
 
-constexpr double Kpa_Per_Ksi = Kpa_Per_Psi * Psi_Per_Ksi;
 
 // Crushing strain of unconfined concrete, the share of f'c lost on the way
 // to it, and the small stress left beyond it (not zero, so that a crushed
@@ -242,7 +242,7 @@ void Compute_Rebar_Stresses() {
         return;
     }
     if (code < Strand_PCI_250 || code > Bar_Deformed) return;
-    const double to_unit = Section_Unit_Labels.SectionUnits == Units_SI ? Kpa_Per_Ksi : 1.0;
+    const double to_unit = SI_Units() ? Kpa_Per_Ksi : 1.0;
     const double deformed_fy = code == Bar_Deformed ? Deformed_Bar_Strength() : 0.0;
     const double prestrain = Prestress_Data.StrandPrestrain;
     for (int k = 1; k <= n; ++k)

@@ -9,6 +9,7 @@
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
 #include "engine/model/run_file_names.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "engine/output/run_units.hpp"
@@ -136,7 +137,7 @@ void Write_Concrete_Properties() {
     for (const char* line : {"", "Concrete Properties:", "--------------------", ""}) Write_Line(Unit::Report, line);
     const auto& m = Section_Material_Data;
     if (m.OuterConcreteModel != Concrete_Unconfined) return;
-    const bool us = Section_Unit_Labels.SectionUnits == Units_US;
+    const bool us = US_Units();
     // US sections keep stresses in ksi; the report gives them in psi.
     const double stress_scale = us ? Lb_Per_Kip : 1.0;
     const std::string& stress_unit = us ? Unit_Labels.Lbl_Stress : Section_Unit_Labels.SecLblStress;
@@ -192,8 +193,8 @@ void Write_MC_Column_Titles() {
     const MC_Columns c = Choose_MC_Columns();
     Write_Title_Line(c, &Column_Texts::line1);
     Write_Title_Line(c, &Column_Texts::line2);
-    if (Run_Options.IUNITS == Units_US) Write_Title_Line(c, &Column_Texts::us_unit);
-    if (Run_Options.IUNITS == Units_SI) Write_Title_Line(c, &Column_Texts::si_unit);
+    if (US_Units()) Write_Title_Line(c, &Column_Texts::us_unit);
+    if (SI_Units()) Write_Title_Line(c, &Column_Texts::si_unit);
     for (int code : c.code) {
         if (code == 0) continue;
         if (code == Run_Message_Column) {
@@ -264,7 +265,7 @@ void Write_MC_Curve_File(int32_t s, int32_t t) {
     }
     const auto& mc = Moment_Curvature_Tables;
     // The host reads moments in in-lb from US runs.
-    const double moment_scale = Section_Unit_Labels.SectionUnits == Units_US ? Lb_Per_Kip : 1.0;
+    const double moment_scale = US_Units() ? Lb_Per_Kip : 1.0;
     const int32_t n = std::clamp(mc.NumCurvPnts(s, t), 0, MaxMCPoints);
     for (int32_t p = 1; p <= n; ++p) {
         double m = mc.MomentCurve(s, t, p) * moment_scale;

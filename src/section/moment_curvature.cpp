@@ -7,6 +7,7 @@
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/fortran_format.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
@@ -157,7 +158,7 @@ bool Store_Rows(int32_t s, bool list_cut) {
     auto& tables = Moment_Curvature_Tables;
     const auto& th = Section_Thrust_Data;
     const auto& c = Section_Curve_Data;
-    const bool us = Section_Unit_Labels.SectionUnits == Units_US;
+    const bool us = US_Units();
     const double to_stored = us ? Lb_Per_Kip : 1.0;
     const std::string row_label =
         us ? "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips), Section "
@@ -200,9 +201,9 @@ void Compute_Moment_Curvature(int32_t /*i_MC_Mode*/) {
     auto& m = Section_Material_Data;
     auto& th = Section_Thrust_Data;
     auto& c = Section_Curve_Data;
-    const int32_t units = Section_Unit_Labels.SectionUnits;
+    const int32_t units = Run_Options.IUNITS;
     const double D0 = fn_Initial_Curvature_Increment(section.Section_Diameter, units);
-    const double to_ksi = Run_Options.IUNITS == Units_US ? Lb_Per_Kip : 1.0;
+    const double to_ksi = US_Units() ? Lb_Per_Kip : 1.0;
     const double pipe_yield = m.PipeYield / to_ksi, pipe_modulus = m.PipeModulus / to_ksi;
 
     const double angle = c.LoadingAngle * Rad_Per_Deg;

@@ -17,8 +17,8 @@ constexpr int32_t All_Points_Used_Warning = 305;
 // i_MC_Mode is 1 (the full analysis with nominal capacity).
 void Compute_Moment_Curvature(int32_t i_MC_Mode);
 
-// First curvature increment of a section of the given diameter (inches for
-// SectionUnits 1, metres otherwise), rad/in or rad/m.
+// First curvature increment of a section of the given diameter (inches in
+// the US customary unit system, metres otherwise), rad/in or rad/m.
 double fn_Initial_Curvature_Increment(double section_diameter, int32_t section_units);
 
 // The points of thrust row t of the section set up for its thrust

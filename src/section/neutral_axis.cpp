@@ -6,6 +6,7 @@
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "section/section_codes.hpp"
 #include "section/section_forces.hpp"
@@ -42,7 +43,7 @@ void Find_Neutral_Axis(int32_t i_ThrustRow) {
     auto& c = Section_Curve_Data;
     const double D = Section_Outline_Data.BendingDepth;
     const double P = Section_Thrust_Data.SectionThrust(i_ThrustRow);
-    const bool us = Section_Unit_Labels.SectionUnits == Units_US;
+    const bool us = US_Units();
     const double h = us ? Step_In : Step_In * M_Per_In;
     const double tolerance = us ? Tolerance_In : Tolerance_In * M_Per_In;
     const double flat_tolerance = Flat_Residual_Tolerance(P);

@@ -43,7 +43,7 @@ void Write_Coordinate(double v) {
 void Write_Rebar_Positions(Min_Bar_Spacing_Fn min_spacing) {
     const auto& o = Section_Outline_Data;
     const auto& m = Section_Material_Data;
-    const int32_t units = Section_Unit_Labels.SectionUnits;
+    const int32_t units = Run_Options.IUNITS;
     if (o.NumBars < 1) return;
     Write_Heading(units);
     const bool circle = Is_True(m.b_RebarInCircle);

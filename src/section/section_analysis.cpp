@@ -7,6 +7,7 @@
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "engine/output/run_units.hpp"
@@ -15,7 +16,6 @@
 #include "section/moment_curvature.hpp"
 #include "section/section_codes.hpp"
 #include "section/section_report.hpp"
-#include "section/section_units.hpp"
 #include "section/user_curves.hpp"
 
 namespace torvi {
@@ -32,7 +32,7 @@ double Ring_Inertia(double d, double t) { return Pi / 64.0 * (std::pow(d, 4) - s
 
 // Input stresses in psi (US customary) or kPa: the section works in ksi or kPa.
 double To_Section_Stress(double stress) {
-    return Section_Unit_Labels.SectionUnits == Units_US ? stress / Psi_Per_Ksi : stress;
+    return US_Units() ? stress / Psi_Per_Ksi : stress;
 }
 
 void Set_Constants() {
@@ -277,7 +277,7 @@ bool Place_Bars(Pile_Section_Data_Record& sec, Section_Bar_Summary& bars) {
 
 void Store_Axial_Capacities(Pile_Section_Data_Record& sec) {
     const auto& m = Section_Material_Data;
-    const double factor = Run_Options.IUNITS == Units_US ? Lb_Per_Kip : 1.0;
+    const double factor = US_Units() ? Lb_Per_Kip : 1.0;
     sec.Nom_Axial_Compression_Capacity = m.AxialCompressionCapacity * factor;
     sec.Nom_Axial_Tension_Capacity = m.AxialTensionCapacity * factor;
 }

@@ -7,12 +7,13 @@
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "engine/output/run_units.hpp"
 #include "section/axial_capacity.hpp"
 #include "section/bar_layout.hpp"
+#include "section/concrete_parameters.hpp"
 #include "section/rebar_report.hpp"
-#include "section/section_units.hpp"
 #include "section/strand_details.hpp"
 
 namespace torvi {
@@ -20,13 +21,10 @@ namespace torvi {
 namespace {
 
 constexpr int Value_Column = 56;
-// Modulus of rupture of the concrete, psi per square root of f'c in psi.
-constexpr double Rupture_Per_Root_Psi = 7.5;
 
 double Circle_Area(double d) { return Pi / 4.0 * d * d; }
 double Ring_Inertia(double d, double di) { return Pi / 64.0 * (std::pow(d, 4) - std::pow(di, 4)); }
 
-bool US_Run() { return Run_Options.IUNITS == Units_US; }
 std::string Trimmed(const std::string& s) { return Trim_Right(s); }
 
 void Write_Block_Title(const std::string& title) {
@@ -63,7 +61,7 @@ void Count_Line(int32_t n) {
 
 void Length_Line(double length, int w) {
     Put_Label("Length of Section");
-    if (US_Run()) {
+    if (US_Units()) {
         Write_Real_Value(length / In_Per_Ft, w);
         Write_Text_Line(" ft");
     } else {
@@ -74,18 +72,19 @@ void Length_Line(double length, int w) {
 
 // A stress of the work records (ksi or kPa) in psi or kPa.
 void Stress_Line(const std::string& label, double stress) {
-    if (US_Run())
+    if (US_Units())
         Value_Line(label, stress * Psi_Per_Ksi, Unit_Labels.Lbl_Stress);
     else
         Value_Line(label, stress, Section_Unit_Labels.SecLblStress);
 }
 
+// The modulus of rupture, negative as a tension, in psi or kPa.
 void Rupture_Line(double fc) {
-    if (US_Run())
-        Value_Line("Modulus of Rupture of Concrete", -Rupture_Per_Root_Psi * std::sqrt(Psi_Per_Ksi * fc), "psi");
+    const double ft = Concrete_Laws_Of(fc, Run_Options.IUNITS, Rupture_Per_Root_Psi).tensile_strength;
+    if (US_Units())
+        Value_Line("Modulus of Rupture of Concrete", ft * Psi_Per_Ksi, "psi");
     else
-        Value_Line("Modulus of Rupture of Concrete",
-                   -Rupture_Per_Root_Psi * Kpa_Per_Psi * std::sqrt(fc / Kpa_Per_Psi), Section_Unit_Labels.SecLblStress);
+        Value_Line("Modulus of Rupture of Concrete", ft, Section_Unit_Labels.SecLblStress);
 }
 
 void Spacing_Lines(double spacing, double aggregate) {

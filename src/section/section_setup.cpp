@@ -6,6 +6,7 @@
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/fortran_format.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
@@ -89,7 +90,7 @@ void Write_Prestress_Block(double Ac, double As, double f_pc, double N, double M
     const auto& p = Prestress_Data;
     const auto& m = Section_Material_Data;
     const auto& l = Section_Unit_Labels;
-    const bool us = l.SectionUnits == Units_US;
+    const bool us = US_Units();
     const double force_factor = us ? Lb_Per_Kip : 1.0;
     const double loss = Pile_Section_Data(Run_Status.i_Current_Section).Prestress_Loss_Fraction;
     const int area_decimals = us ? 3 : 6;
@@ -173,7 +174,7 @@ void Prestress_Section() {
     s.SliceStrain.Fill(0.0);
     const double Es = m.SteelModulus, Ec = m.ConcreteModulus;
     const double Peff = p.PrestressForce * (1.0 - p.PrestressLossFraction);
-    const double to_force = Section_Unit_Labels.SectionUnits == Units_US ? Lb_Per_Kip : 1.0;
+    const double to_force = US_Units() ? Lb_Per_Kip : 1.0;
     p.StrandPrestrain = -Peff / (to_force * As * Es);
     p.ConcretePrestrain = Peff / (to_force * Ac * Ec);
     const double f_pc = p.ConcretePrestrain * Ec;

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/model/codes.hpp"
+#include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
 #include "engine/output/run_units.hpp"
 #include "section/section_codes.hpp"
-#include "section/section_units.hpp"
 
 namespace torvi {
 

@@ -8,6 +8,7 @@
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "engine/output/run_units.hpp"
@@ -148,7 +149,7 @@ void Compute_User_Section_Curves() {
     const int32_t s = Run_Status.i_Current_Section;
     const auto& sec = Pile_Section_Data(s);
     auto& mc = Moment_Curvature_Tables;
-    const bool us = Run_Options.IUNITS == Units_US;
+    const bool us = US_Units();
     const double scale = us ? Lb_Per_Kip : 1.0;
 
     if (s == 1)

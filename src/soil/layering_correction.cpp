@@ -17,13 +17,14 @@
 #include "engine/model/constants.hpp"
 #include "engine/model/pile_queries.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
-#include "soil/sand_factors.hpp"
-#include "soil/stiff_clay_factors.hpp"
 #include "soil/py_common.hpp"
 #include "soil/py_pass.hpp"
+#include "soil/sand_factors.hpp"
 #include "soil/soil_properties.hpp"
+#include "soil/stiff_clay_factors.hpp"
 
 namespace torvi {
 
@@ -38,16 +39,11 @@ constexpr long MaxEquivalentDepthSteps = 1000000;
 // Cyclic soft clay holds the static curve's value at y = 3 y50,
 // 0.5 (3)^(1/3) of the ultimate resistance.
 const double CyclicSoftClayFactor = 0.5 * std::cbrt(3.0);
-constexpr double KN_Per_Lb = N_Per_Lb / 1000.0;
-constexpr double KNPerMToLbPerIn = M_Per_In / KN_Per_Lb;
-constexpr double KN_Per_M3_Per_Pci = KN_Per_Lb / (M_Per_In * M_Per_In * M_Per_In);
-constexpr double Psf_Per_KPa = 1.0 / (KN_Per_Lb / (M_Per_In * M_Per_In * Sq_In_Per_Sq_Ft));
 // Rollins' factor of the pile width rises linearly below 0.3 m to its value there.
 const double RollinsWidthFactorAt03 = 3.81 * std::log(0.3) + 5.6;
 
 const double Half_Root_Six = 0.5 * std::sqrt(6.0);
 
-bool Is_SI() { return Run_Options.IUNITS == Units_SI; }
 bool Cyclic() { return Is_True(Run_Options.ib_LoadingCyclic); }
 
 bool Is_Soft_Clay(int32_t m) { return m == Soil_Soft_Clay || m == Soil_Soft_Clay_J; }
@@ -64,7 +60,7 @@ double Width_At(double x) {
 
 // Default epsilon-50 of a stiff clay with free water by its cohesion band.
 double Stiff_Clay_Default_Eps50(double c) {
-    const double* limits = Is_SI() ? StiffClayBandsSI : StiffClayBandsUS;
+    const double* limits = SI_Units() ? StiffClayBandsSI : StiffClayBandsUS;
     for (int band = 0; band < 3; ++band)
         if (c < limits[band]) return StiffClayEps50Band[band];
     return StiffClayEps50Band[3];
@@ -105,11 +101,11 @@ double Within_Layer(int32_t l, double x, const Array1<double, MaxSoilProfilePoin
 
 // Liquefied sand resistance f min(15, P) in kN/m (Rollins et al. 2005).
 double Liquefied_Sand_kN(int32_t l, double b, double zg, double gamma) {
-    const bool si = Is_SI();
+    const bool si = SI_Units();
     const double bm = si ? b : b * M_Per_In;
     const double f = bm < 0.3 ? (bm / 0.3) * RollinsWidthFactorAt03 : 3.81 * std::log(bm) + 5.6;
     double zm = si ? zg : zg * M_Per_In;
-    if (l > 1) zm *= (si ? gamma : gamma * KN_Per_M3_Per_Pci) / 10.0;
+    if (l > 1) zm *= (si ? gamma : gamma * Kn_Per_M3_Per_Pci) / 10.0;
     const double z1 = zm + 1.0;
     const double P = 3e-07 * std::pow(z1, 6.05) * std::pow(420.0 * std::pow(z1, 0.11), 2.85 * std::pow(z1, -0.41));
     return f * std::min(15.0, P);
@@ -118,7 +114,7 @@ double Liquefied_Sand_kN(int32_t l, double b, double zg, double gamma) {
 // Residual strength of a hybrid liquefied sand at x, in psi (US) or kPa (SI).
 double Residual_Strength(int32_t l, double x) {
     const auto& prof = Soil_Property_Profile;
-    const bool si = Is_SI();
+    const bool si = SI_Units();
     if (prof.Residual_Strength_Profile(2 * l - 1) > 0.0 || prof.Residual_Strength_Profile(2 * l) > 0.0)
         return Within_Layer(l, x, prof.Residual_Strength_Profile);
     const double N = Within_Layer(l, x, prof.SPT_N_Profile);
@@ -130,7 +126,7 @@ double Residual_Strength(int32_t l, double x) {
     } else {
         psf = N / 5.0 * 87.928907;
     }
-    return si ? psf / Psf_Per_KPa : psf / Sq_In_Per_Sq_Ft;
+    return si ? psf / Psf_Per_Kpa : psf / Sq_In_Per_Sq_Ft;
 }
 
 double User_Curve_End_p(int32_t j) {
@@ -207,10 +203,10 @@ double Station_pu(int32_t l, int32_t m, const Station& s, double b, double gamma
         if (m == Soil_Hybrid_Liquefied_Sand) {
             const double Sr = Residual_Strength(l, s.x);
             double pc = std::min(9.0 * b * Sr, 0.5 * s.zg * Sr + 3.0 * b * Sr + gamma * s.zg * b);
-            if (!Is_SI()) pc /= KNPerMToLbPerIn;
+            if (!SI_Units()) pc /= Lb_Per_In_Per_Kn_Per_M;
             p = std::min(p, pc);
         }
-        return Is_SI() ? p : p * KNPerMToLbPerIn;
+        return SI_Units() ? p : p * Lb_Per_In_Per_Kn_Per_M;
     }
     if (m == Soil_User_PY) {
         const auto& u = User_PY_Curve_Data;
@@ -278,7 +274,7 @@ void Compute_F1(int32_t l) {
 // one that is not a number) leaves the layer at its own depth.
 void Search_Equivalent_Depth(int32_t l, double zt, const std::function<double(double)>& pu) {
     auto& lc = Layering_Correction_Data;
-    const double u = Is_SI() ? EquivalentDepthStepSI : EquivalentDepthStepUS;
+    const double u = SI_Units() ? EquivalentDepthStepSI : EquivalentDepthStepUS;
     const double F0 = lc.F0_Layer(l);
     double z_prev = 0.0;
     double S_prev = -F0;
@@ -413,7 +409,7 @@ void Put(const std::string& text) { Unit_Stream(Unit::Report).Put(text); }
 void Write_Correction_Table(int32_t N, const std::array<bool, MaxSoilLayers + 1>& same_type,
                             const std::array<bool, MaxSoilLayers + 1>& below_rock) {
     const auto& lc = Layering_Correction_Data;
-    const bool si = Is_SI();
+    const bool si = SI_Units();
     Write_Title("Layering Correction Equivalent Depths of Soil & Rock Layers");
     Write_Text_Line("         Top of    Equivalent                                                ");
     Write_Text_Line("          Layer     Top Depth  Same Layer  Layer is        F0          F1    ");

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/model/codes.hpp"
+#include "engine/model/constants.hpp"
 #include "engine/model/pile_queries.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
 
@@ -36,7 +39,7 @@ double Multiplier_At(double x, const Array1<double, MaxPYModifierPoints>& m) {
 }
 
 std::string Line8_Suffix(const PY_Plot_Labels& labels) {
-    if (PY_US_Units())
+    if (US_Units())
         return labels.suffix_uscs.empty() ? "): y(in), p(lb/in), for " + labels.model_text : labels.suffix_uscs;
     return labels.suffix_si.empty() ? "): y(m),  p(kN/m),  for " + labels.model_text : labels.suffix_si;
 }
@@ -105,7 +108,7 @@ void Store_PY_Load_Term(int32_t i) {
 }
 
 void Write_PY_Line7(int32_t i, const PY_Plot_Labels& labels) {
-    const std::string& label = PY_US_Units() ? labels.line7_uscs : labels.line7_si;
+    const std::string& label = US_Units() ? labels.line7_uscs : labels.line7_si;
     Write_Plot_Record(Out_Line().ES(PY_Output_Depth_Data.X_PY_Output_Depth(i), 15, 7).I(NumPYCurvePoints, 5),
                       label + Format_I(i, 0));
 }
@@ -124,10 +127,10 @@ void Write_PY_Curve(int32_t i, const PY_Plot_Labels& labels, const PY_Curve_Valu
 }
 
 void Write_PY_Table_Heading(int32_t u) {
-    if (u == 1) {
+    if (u == Units_US) {
         Write_Line(Unit::Report, "");
         Write_Line(Unit::Report, "   y, inches         p, lbs/in   ");
-    } else if (u == 2) {
+    } else if (u == Units_SI) {
         Write_Line(Unit::Report, "");
         Write_Line(Unit::Report, "   y, meters          p, kN/m    ");
     }
@@ -151,7 +154,6 @@ void Write_PY_Table_Row(double y, double p) {
     Write_Line(Unit::Report, "  " + Format_PY_Table_Value(y, d) + std::string(6, ' ') + Format_PY_Table_Value(p, d));
 }
 
-bool PY_US_Units() { return Run_Options.IUNITS == Run_Options.i_Units_USCS; }
 
 void Write_PY_Field_Line(const std::string& text, const std::string& field, const std::string& unit) {
     Out_Line line = Line_For(Unit::Report);
@@ -166,7 +168,7 @@ std::string PY_Real_Value_Field(double v, int w) { return Format_Real_Value(v, w
 
 std::string PY_Label(const std::string& label) { return Trim_Right(label); }
 
-double PY_Report_Depth(double x) { return PY_US_Units() ? x / 12.0 : x; }
+double PY_Report_Depth(double x) { return US_Units() ? x / In_Per_Ft : x; }
 
 void Register_Strength_Range_Warning(int32_t n) {
     if (!Is_True(PY_Work_Data.b_AtInterface)) Register_Warning(-std::abs(n));

@@ -90,9 +90,6 @@ void Write_PY_Table_Row(double y, double p);
 // The 12-column field of one table value.
 std::string Format_PY_Table_Value(double v, char decimal);
 
-// True when IUNITS is the US customary code.
-bool PY_US_Units();
-
 // One line of a heading block: text, tab to column 56, "= ", the value field,
 // and when unit is not empty a blank and the unit.
 void Write_PY_Field_Line(const std::string& text, const std::string& field, const std::string& unit = {});

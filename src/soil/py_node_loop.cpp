@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/model/constants.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "engine/output/run_units.hpp"
 
@@ -56,8 +58,8 @@ PY_Heading& PY_Heading::Depth_Lines(int32_t l, double x, double zg) {
 }
 
 PY_Heading& PY_Heading::Pile_Diameter(double b, const std::string& text) {
-    if (PY_US_Units()) return Value(text, b, 12, 3, PY_Label(Unit_Labels.Lbl_Length));
-    return Value(text, b * 1000.0, 12, 3, PY_Label(Unit_Labels.Lbl_Dimension));
+    if (US_Units()) return Value(text, b, 12, 3, PY_Label(Unit_Labels.Lbl_Length));
+    return Value(text, b * Mm_Per_M, 12, 3, PY_Label(Unit_Labels.Lbl_Dimension));
 }
 
 PY_Heading& PY_Heading::Opening(const std::string& title, int32_t l, int w, double x, double zg, double b) {

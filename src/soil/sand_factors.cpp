@@ -21,8 +21,6 @@ namespace {
 
 // Generic units: no default k can be given in them.
 constexpr int32_t Units_Generic = 3;
-// pci to kN/m3 as the default-k table rounds it.
-constexpr double kN_m3_Per_Pci = 271.4471378;
 // Effective unit weights above which the default k is that of sand above the
 // water table: pci, kN/m3.
 constexpr double Dry_Gamma_US = 0.045;
@@ -88,7 +86,7 @@ double fn_Default_k_Sand(const double& phi, const double& gamma, const int32_t& 
         // Constant above the range.
         k_pci = dry ? Default_k_Dry_Terms(Default_k_Phi_High) : Default_k_Wet_Terms(Default_k_Phi_High);
     }
-    return units == Units_SI ? k_pci * kN_m3_Per_Pci : k_pci;
+    return units == Units_SI ? k_pci * Sand_Kn_Per_M3_Per_Pci : k_pci;
 }
 
 Sand_Coefficients Sand_Coefficients_For(double phi, double beta_s) {

@@ -8,6 +8,7 @@
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "soil/py_pass.hpp"
 
@@ -20,7 +21,6 @@ using Profile = Array1<double, MaxSoilProfilePoints>;
 // Address printed in the report of an interface rule that has no answer.
 constexpr const char* Support_Address = "support@morvex.com";
 
-bool US_Units() { return Run_Options.IUNITS == Units_US; }
 int Profile_Points() { return std::clamp(Soil_Property_Profile.Num_Profile_Points, 0, MaxSoilProfilePoints); }
 int Gamma_Points() { return std::clamp(Soil_Property_Profile.Num_Gamma_Profile_Points, 0, MaxSoilProfilePoints); }
 std::string Length_Label() { return Trim_Right(Unit_Labels.Lbl_Length); }
@@ -34,7 +34,7 @@ void Raise_Phi_Depth_Error(double X) {
         std::string depth;
         if (US_Units())
             depth = Fixed(X / In_Per_Ft, 3, u) + (report ? " feet." : " feet");
-        else if (Run_Options.IUNITS == Units_SI)
+        else if (SI_Units())
             depth = Fixed(X, 3, u) + (report ? " meters." : " meters");
         const std::string first = "An error was detected that is related to an incompatibility";
         return std::vector<std::string>{report ? Fit_Text(first, 76) : first,

@@ -19,9 +19,12 @@ double fn_Ac_Stiff_Clay(const double& r);
 // Upper cohesion limits of bands 1 to 3 (1000, 2000, 4000 psf), in psi.
 inline constexpr double StiffClayBandsUS[3] = {1000.0 / Sq_In_Per_Sq_Ft, 2000.0 / Sq_In_Per_Sq_Ft,
                                                4000.0 / Sq_In_Per_Sq_Ft};
-// The same limits converted exactly to kPa, as the free-water criteria and the
-// layering correction take them; the other criteria keep their own rounding.
-inline constexpr double StiffClayBandsSI[3] = {47.88025898033334, 95.76051796066668, 191.52103592133335};
+// The same limits in kPa by kPa per psi to twelve decimals, as the free-water
+// criteria and the layering correction take them; the other criteria keep
+// their own rounding.
+inline constexpr double StiffClayBandsSI[3] = {StiffClayBandsUS[0] * Kpa_Per_Psi_12_Decimals,
+                                               StiffClayBandsUS[1] * Kpa_Per_Psi_12_Decimals,
+                                               StiffClayBandsUS[2] * Kpa_Per_Psi_12_Decimals};
 
 // Default epsilon-50 and k (pci) of bands 1 to 4.
 inline constexpr double StiffClayEps50Band[4] = {0.011, 0.007, 0.005, 0.004};

@@ -125,12 +125,12 @@ TEST_F(Axial_Capacity, RectangularPileByHand) {
     EXPECT_NEAR(m.AxialCompressionCapacity, 2188.34, 1e-9);
     EXPECT_NEAR(m.AxialTensionCapacity, -379.2, 1e-9);
     EXPECT_DOUBLE_EQ(m.TotalBarArea, 6.32);
-    // 57000 sqrt(5000) psi; 7.5 sqrt(5000) psi
-    EXPECT_NEAR(m.ConcreteModulus, 4030.5087, 1e-4);
-    EXPECT_NEAR(m.ConcreteTensileStrength, -0.530330, 1e-6);
-    EXPECT_NEAR(m.PeakStrain, 0.00210891, 1e-8);
-    EXPECT_NEAR(m.CrackingStrain, -1.149763e-4, 1e-9);
+    // (29000 x 6.32 + 57000 sqrt(5000) psi x 425.68) x eps_cr, with eps0 = 1.7 f'c / Ec and
+    // eps_cr where the mirrored parabola reaches 7.5 sqrt(5000) psi
     EXPECT_NEAR(m.CrackingTensionLoad, -218.3385, 1e-4);
+    // The concrete's own parameters are the section set-up's to store.
+    EXPECT_EQ(m.ConcreteModulus, 0.0);
+    EXPECT_EQ(m.CrackingStrain, 0.0);
     EXPECT_EQ(test::Lines_Of(Report()), (std::vector<std::string>{
                                            "",
                                            "Axial Structural Capacities:",
@@ -188,11 +188,6 @@ TEST_F(Axial_Capacity, SiValuesAreTheUsValuesInSiUnits) {
                     1e-8 * std::fabs(si.AxialTensionCapacity));
         EXPECT_NEAR(si.CrackingTensionLoad, us.CrackingTensionLoad * Kn_Per_Kip,
                     1e-8 * std::fabs(si.CrackingTensionLoad));
-        EXPECT_NEAR(si.ConcreteModulus, us.ConcreteModulus * 1000.0 * Kpa_Per_Psi, 1e-8 * si.ConcreteModulus);
-        EXPECT_NEAR(si.ConcreteTensileStrength, us.ConcreteTensileStrength * 1000.0 * Kpa_Per_Psi,
-                    1e-8 * std::fabs(si.ConcreteTensileStrength));
-        EXPECT_NEAR(si.PeakStrain, us.PeakStrain, 1e-8 * si.PeakStrain);
-        EXPECT_NEAR(si.CrackingStrain, us.CrackingStrain, 1e-8 * std::fabs(si.CrackingStrain));
     }
     // 379.2 kips of the rectangular pile in kN
     EXPECT_NE(Report().find("Nominal Axial Tensile Capacity                         =    -1686.766 kN      "),

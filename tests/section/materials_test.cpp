@@ -28,7 +28,7 @@ protected:
         m.ConcreteTensileStrength = ft;
         m.CrackingStrain = eps_cr;
         m.OuterConcreteModel = m.CoreConcreteModel = Concrete_Unconfined;
-        Section_Unit_Labels.SectionUnits = 1;
+        Run_Options.IUNITS = 1;
         Section_Curve_Data.i_curve = Section_Curve_Data.i_ThrustRow = 1;
     }
     // Strains of the first slices; every other slice at zero strain.
@@ -221,7 +221,7 @@ TEST_F(Materials, StrandLawsWithPrestrain) {
         {9, {-157.0, -157.0, 157.0, 157.0}},
     };
     for (int32_t units : {1, 2}) {
-        Section_Unit_Labels.SectionUnits = units;
+        Run_Options.IUNITS = units;
         const double f = units == 2 ? 6894.757291 : 1.0;
         for (const Case& c : cases) {
             m.i_Steel_Model = c.code;
@@ -232,7 +232,7 @@ TEST_F(Materials, StrandLawsWithPrestrain) {
     }
     EXPECT_FALSE(Is_True(Section_Curve_Data.b_Yielded));
     // Deformed bars take the strength of their size.
-    Section_Unit_Labels.SectionUnits = 1;
+    Run_Options.IUNITS = 1;
     m.i_Steel_Model = 9;
     for (auto [size, fy] : {std::pair{1, 150.0}, {2, 160.0}, {5, 150.0}, {6, 150.0}, {-1, 150.0}}) {
         Pile_Section_Data(1).Strand_Size_Index(1) = size;

@@ -200,7 +200,7 @@ protected:
     void SetUp() override {
         Work_Folder_Test::SetUp();
         for (Unit u : {Unit::Report, Unit::Plot, Unit::Messages}) Unit_Stream(u).Open_Memory();
-        Section_Unit_Labels.SectionUnits = Units_US;
+        Run_Options.IUNITS = Units_US;
     }
     static void Set_Names(int n) {
         auto& list = M_vs_EI_Report_List;
@@ -231,7 +231,7 @@ TEST_F(MC_Curve_File, MomentsInInchPoundsAndNotANumberAsZeros) {
               " 0.00000000E+00 0.00000000E+00\n"
               "-3.00000000E+03 0.00000000E+00\n");
     // SI moments stay in kN-m; a row without points leaves an empty file.
-    Section_Unit_Labels.SectionUnits = Units_SI;
+    Run_Options.IUNITS = Units_SI;
     Set_Curve(1, 2, {{125.5, 0.25}});
     Set_Curve(2, 2, {});
     Write_MC_Curve_File(1, 2);

@@ -21,7 +21,7 @@ class Section_Forces : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset_All_Records();
-        Section_Unit_Labels.SectionUnits = 1;
+        Run_Options.IUNITS = 1;
         Section_Curve_Data.i_curve = Section_Curve_Data.i_ThrustRow = 1;
     }
     // Slices of a section of depth D, from the top fibre at D / 2 down, with

@@ -2,7 +2,17 @@
 
 namespace torvi {
 
+namespace {
+Pile_Head_Loading_Record* Solved = &Pile_Head_Loading;
+}  // namespace
+
+Pile_Head_Loading_Record& Solved_Cases() { return *Solved; }
+
+Solving_Own_Cases::Solving_Own_Cases(Pile_Head_Loading_Record& cases) : previous_(Solved) { Solved = &cases; }
+Solving_Own_Cases::~Solving_Own_Cases() { Solved = previous_; }
+
 void Reset_Input_Records() {
+    Solved = &Pile_Head_Loading;
     Reset_Record(Run_Options);
     Reset_Record(Analysis_Option_Values);
     Reset_Record(Pile_Head_Loading);

@@ -147,6 +147,22 @@ struct Pile_Head_Loading_Record {
 };
 inline Pile_Head_Loading_Record Pile_Head_Loading;
 
+// The cases being solved: the input cases, or, while a special analysis runs,
+// the cases it builds for itself in a record of its own, so that the input
+// cases hold what was read however the analysis ends.
+Pile_Head_Loading_Record& Solved_Cases();
+// Makes `cases` the cases being solved for the scope's lifetime.
+class Solving_Own_Cases {
+public:
+    explicit Solving_Own_Cases(Pile_Head_Loading_Record& cases);
+    ~Solving_Own_Cases();
+    Solving_Own_Cases(const Solving_Own_Cases&) = delete;
+    Solving_Own_Cases& operator=(const Solving_Own_Cases&) = delete;
+
+private:
+    Pile_Head_Loading_Record* previous_;
+};
+
 // Profile index k runs from 0 (one profile for all cases) to 100.
 struct Distributed_Load_Profiles_Record {
     Array1_From0<int32_t, MaxLoadCases> NumDistLoadPoints{};           // (k); 0 = no distributed load

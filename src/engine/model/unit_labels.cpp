@@ -1,5 +1,6 @@
 #include "engine/model/unit_labels.hpp"
 
+#include "engine/model/codes.hpp"
 #include "engine/model/run_records.hpp"
 
 namespace torvi {
@@ -12,8 +13,8 @@ void Set_Unit_Labels(int32_t u) {
     L.Lbl_Exp3 = "3";
     L.Lbl_Exp4 = "4";
     L.Lbl_Power = "**";
-    if (u != 1 && u != 2) return;
-    const bool us = u == 1;
+    if (u != Units_US && u != Units_SI) return;
+    const bool us = u == Units_US;
     L.Lbl_Depth = us ? "ft" : "m ";
     L.Lbl_Dimension = us ? "in" : "mm";
     L.Lbl_Length = us ? "in " : "m  ";

@@ -7,6 +7,7 @@
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "engine/output/run_units.hpp"
 
@@ -104,7 +105,7 @@ void Write_Output_Options(bool section_only) {
 void Reset_Missing_Tolerance() {
     auto& tol = Run_Options.ConvergenceTolerance;
     if (tol > 0.0) return;
-    if (Run_Options.IUNITS == Units_US) {
+    if (US_Units()) {
         tol = Default_Tolerance_In;
         Line("(Specified convergence tolerance of 0 reset by program to 0.000001 inches)");
     } else {
@@ -142,10 +143,10 @@ void Write_Program_Options() {
     if (Is_True(o.ib_UseLRFD)) Line(" - Use Load and Resistance Factors (LRFD) in computations");
     if (section_only) Line(" - Compute nonlinear bending properties of pile only");
     Line("Engineering Units Used for Data Input and Computations:");
-    if (o.IUNITS == Units_US) {
+    if (US_Units()) {
         Line(" - US Customary System Units (pounds, feet, inches)");
         Line("");
-    } else if (o.IUNITS == Units_SI) {
+    } else if (SI_Units()) {
         Line(" - International System Units (kilonewtons, meters, millimeters)");
         Line("");
     }

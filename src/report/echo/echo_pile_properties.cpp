@@ -7,6 +7,7 @@
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/fortran_format.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
@@ -129,7 +130,7 @@ const char* const Curve_Table_Rule = "   -----      --------------------     ---
 // its place and the run is stopped.
 void Complete_Moment_EI_Curve(int k, int j, Pile_Section_Data_Record& s, Curve_Fault& fault) {
     const int points = s.Num_User_Points(j);
-    const bool us = Run_Options.IUNITS == Units_US;
+    const bool us = US_Units();
     Write_Report(Labelled("Number of Moment-vs.-EI Points on Curve " + Format_I(j, 0)).I(points, 15));
     Write_Report("");
     Write_Report("   Point         Bending Moment         Bending Stiffness        Computed Curvature ");
@@ -155,7 +156,7 @@ void Complete_Moment_EI_Curve(int k, int j, Pile_Section_Data_Record& s, Curve_F
 // second point for its first; a curve of one such point has none to take.
 void Complete_Moment_Curvature_Curve(int k, int j, Pile_Section_Data_Record& s, Curve_Fault& fault) {
     const int points = s.Num_User_Points(j);
-    const bool us = Run_Options.IUNITS == Units_US;
+    const bool us = US_Units();
     Write_Report(Labelled("Number of Moment-vs.-Curvature Points on Curve " + Format_I(j, 0)).I(points, 15));
     Write_Report("");
     Write_Report("   Point         Bending Moment            Computed EI            Bending Curvature ");

@@ -9,6 +9,7 @@
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/fortran_format.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
@@ -53,7 +54,7 @@ const std::string No_Unit = " ";
 const std::string Degrees = " deg.";
 const std::string Percent = " %";
 const std::string Bare;
-std::string Blow_Count_Unit() { return Run_Options.IUNITS == Units_US ? " blows/ft" : " blows/0.3 m"; }
+std::string Blow_Count_Unit() { return US_Units() ? " blows/ft" : " blows/0.3 m"; }
 
 // The label from its own leading blanks, "= " at the value column, the value
 // in 12 columns and the text that ends the line.
@@ -226,8 +227,8 @@ void User_Curve(const Layer& y, int32_t j, bool top) {
          " at depth = " + (first == std::string::npos ? d : d.substr(first)) + " " + Unit_Labels.Lbl_Depth);
     Empty();
     Line("Point                y                     p     ");
-    if (Run_Options.IUNITS == Units_US) Line(" No.              inches                lb/inch  ");
-    if (Run_Options.IUNITS == Units_SI) Line(" No.              meters                  kN/m   ");
+    if (US_Units()) Line(" No.              inches                lb/inch  ");
+    if (SI_Units()) Line(" No.              meters                  kN/m   ");
     Line("-----          ------------          ------------");
     const int32_t n = U.Num_User_PY_Points(j);
     if (n < 0 || n > MaxUserPYPoints) {

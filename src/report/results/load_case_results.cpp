@@ -3,10 +3,13 @@
 #include <string>
 
 #include "engine/model/case_result_records.hpp"
+#include "engine/model/codes.hpp"
+#include "engine/model/constants.hpp"
 #include "engine/model/input_records.hpp"
 #include "engine/model/pile_queries.hpp"
 #include "engine/model/run_records.hpp"
 #include "engine/model/solution_records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "report/results/results_report.hpp"
 
@@ -54,8 +57,8 @@ void Write_Table_Heading(int32_t units) {
     const auto& t = Node_Table_Layout;
     const int32_t W = t.NodeTableWidth;
     for (int row = 0; row < 4; ++row) {
-        if (row == 2 && units != 1) continue;
-        if (row == 3 && units != 2) continue;
+        if (row == 2 && units != Units_US) continue;
+        if (row == 3 && units != Units_SI) continue;
         for (int j = 1; j <= Table_Positions; ++j) {
             const int32_t c = t.NodeTableColumns(j);
             if (c < 1 || c >= No_Column) continue;
@@ -150,12 +153,11 @@ const Head_Block Head_Blocks[5] = {
 };
 
 void Write_Head_Conditions(int32_t k) {
-    const auto& load = Pile_Head_Loading;
+    const auto& load = Solved_Cases();
     const int32_t type = load.i_LoadType(k);
-    const int32_t units = Run_Options.IUNITS;
     if (type < 1 || type > 5) return;
-    if (units == 1 || units == 2) {
-        const bool us = units == 1;
+    if (US_Units() || SI_Units()) {
+        const bool us = US_Units();
         const Head_Block& b = Head_Blocks[type - 1];
         Write_Text_Line(b.title);
         if (type <= 2) Write_Blank_Line();
@@ -204,14 +206,13 @@ void Write_Notes() {
 }
 
 void Write_Output_Summary(int32_t k) {
-    const int32_t units = Run_Options.IUNITS;
     Write_Blank_Line();
     Write_Text_Line(Out_Line().A("Output Summary for Load Case No. ").I(k, 0).A(":").Str());
     Write_Blank_Line();
-    if (units == 1 || units == 2) {
-        const bool us = units == 1;
+    if (US_Units() || SI_Units()) {
+        const bool us = US_Units();
         const auto& sum = Load_Case_Summary;
-        const double depth = us ? 12.0 : 1.0;
+        const double depth = us ? In_Per_Ft : 1.0;
         const auto real_line = [](const char* label, double v, const char* unit) {
             Report().Put(label);
             Write_Real_Value(v, 14);
@@ -257,14 +258,14 @@ void Write_Load_Case_Results(int32_t k) {
 
     if (chapter) Write_Title_Block(k);
     if (k == 1 && !stiffness)
-        Write_Plot_Record(Out_Line().I(Pile_Head_Loading.NumLoadCases, 5).I(nd.NumNodes, 5).I(units, 5),
+        Write_Plot_Record(Out_Line().I(Solved_Cases().NumLoadCases, 5).I(nd.NumNodes, 5).I(units, 5),
                           "Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI");
     if (chapter) Write_Head_Conditions(k);
 
     Set_Node_Table_Layout(narrow);
     if (table) Write_Table_Heading(units);
 
-    const double depth_unit = units == 1 ? 12.0 : 1.0;
+    const double depth_unit = US_Units() ? In_Per_Ft : 1.0;
     int32_t next_printed = 1;
     for (int32_t i = 1; i <= nodes; ++i) {
         const double yc = Cleaned(nd.YNode(i)), Mc = Cleaned(cr.MNode(i)), Vc = Cleaned(cr.VNode(i)),
@@ -274,7 +275,7 @@ void Write_Load_Case_Results(int32_t k) {
                 Out_Line().ES(nd.XNode(i), 15, 7).ES(yc, 15, 7).ES(Mc, 15, 7).ES(Vc, 15, 7).ES(pc, 15, 7).ES(
                     nd.EINode(i), 15, 7),
                 "Line 10(" + Format_I(i, 3) +
-                    (units == 1 ? ") : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
+                    (US_Units() ? ") : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
                                 : ") : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)"));
 
         if (i == next_printed) {
@@ -291,7 +292,7 @@ void Write_Load_Case_Results(int32_t k) {
     if (chapter && opt.i_Analysis_Type == 3 && !narrow) Write_Notes();
     if (chapter) Write_Output_Summary(k);
 
-    if (stiffness && k == Pile_Head_Loading.NumLoadCases) Write_Stiffness_Matrix_Chapter();
+    if (stiffness && k == Solved_Cases().NumLoadCases) Write_Stiffness_Matrix_Chapter();
 }
 
 }  // namespace torvi

@@ -129,7 +129,7 @@ Check Shear_Check(int32_t s, int32_t k) {
 }
 
 int32_t Number_Of_Sections() { return std::clamp(Pile_Section_Map.i_Number_of_Sections, 0, MaxSections); }
-int32_t Number_Of_Combinations() { return std::clamp(Pile_Head_Loading.NumLoadCases, 0, MaxLRFDCombinations); }
+int32_t Number_Of_Combinations() { return std::clamp(Solved_Cases().NumLoadCases, 0, MaxLRFDCombinations); }
 
 // ---------------------------------------------------------------------------
 // Table columns.

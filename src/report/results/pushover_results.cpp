@@ -7,6 +7,7 @@
 #include "engine/model/input_records.hpp"
 #include "engine/model/run_records.hpp"
 #include "engine/model/solution_records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/report_primitives.hpp"
 
 namespace torvi {
@@ -72,11 +73,11 @@ void Write_Dashes_Row() {
 void Write_Step_Plot_Record(int32_t s) {
     const auto& r = Pushover_Results;
     Out_Line values;
-    values.I(s, 5).I(Pile_Head_Loading.i_LoadType(s), 5);
+    values.I(s, 5).I(Solved_Cases().i_LoadType(s), 5);
     for (double x : {r.PO_TopY(s), r.PO_TopV(s), r.PO_Mmax(s), r.PO_Vmax(s), r.PO_XMmax(s), r.PO_XVmax(s)})
         values.ES(x, 15, 7);
     Write_Plot_Record(values,
-                      Run_Options.IUNITS == Units_US
+                      US_Units()
                           ? "Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft"
                           : "Line 17: point#, BC#, Top Y(m), Top M(kN-m), Mmax(kN-m), PO Shear(kN), X Mmax(m), X MaxV(m)");
 }
@@ -84,7 +85,7 @@ void Write_Step_Plot_Record(int32_t s) {
 void Write_Step_Row(int32_t s, bool always_fixed) {
     const auto& t = Pushover_Table_Layout;
     const auto& r = Pushover_Results;
-    const double depth_per_unit = Run_Options.IUNITS == Units_US ? In_Per_Ft : 1.0;
+    const double depth_per_unit = US_Units() ? In_Per_Ft : 1.0;
     for (int j = 1; j <= Pushover_Table_Positions; ++j) {
         const int32_t c = t.PushoverTableColumns(j);
         if (c < 1 || c > Pushover_Table_Positions) continue;
@@ -92,7 +93,7 @@ void Write_Step_Row(int32_t s, bool always_fixed) {
         switch (c) {
             case 1: Report().Put(Format_I(s, 5) + "   "); break;
             case 2: {
-                const int32_t type = always_fixed ? Head_Deflection_Slope : Pile_Head_Loading.i_LoadType(s);
+                const int32_t type = always_fixed ? Head_Deflection_Slope : Solved_Cases().i_LoadType(s);
                 if (type == Head_Deflection_Moment) Report().Put(" Free-head");
                 if (type == Head_Deflection_Slope) Report().Put("Fixed-head");
                 break;
@@ -164,9 +165,9 @@ void Write_Pushover_Results() {
     Set_Layout();
     Write_Heading_Row(0);
     Write_Heading_Row(1);
-    if (Run_Options.IUNITS == Units_US)
+    if (US_Units())
         Write_Heading_Row(2);
-    else if (Run_Options.IUNITS == Units_SI)
+    else if (SI_Units())
         Write_Heading_Row(3);
     else
         Write_Blank_Line();

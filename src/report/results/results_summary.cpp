@@ -97,7 +97,7 @@ std::string Load_Label(int which, int32_t type, int32_t units) {
 }
 
 void Write_Summary_Row(const Summary_Layout& L, int32_t k) {
-    const auto& load = Pile_Head_Loading;
+    const auto& load = Solved_Cases();
     const auto& r = Load_Case_Summary;
     const int32_t units = Run_Options.IUNITS;
     const bool labelled = units == Units_US || units == Units_SI;
@@ -241,7 +241,7 @@ void Write_LRFD_Chapter() {
 }  // namespace
 
 void Write_Results_Summary() {
-    const auto& load = Pile_Head_Loading;
+    const auto& load = Solved_Cases();
     const auto& r = Load_Case_Summary;
     const int32_t units = Run_Options.IUNITS;
     const bool lrfd = Is_True(Run_Options.ib_UseLRFD);

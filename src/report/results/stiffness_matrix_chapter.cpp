@@ -5,6 +5,7 @@
 
 #include "engine/model/codes.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "report/results/results_report.hpp"
@@ -149,7 +150,7 @@ void Write_Stiffness_Matrix_Chapter() {
             return;
         }
     }
-    const bool us = Run_Options.IUNITS == Units_US;
+    const bool us = US_Units();
     Write_Title_Lines();
     Write_Method_Lines(c.i_KMethod);
     Write_Plot_Records(n, terms);

@@ -15,6 +15,7 @@
 #include "engine/model/constants.hpp"
 #include "engine/model/py_work_records.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "soil/layering_correction.hpp"
 #include "soil/py_models.hpp"
@@ -183,7 +184,7 @@ struct API_Sand_Model {
     void Heading(int32_t l, const PY_Station& s, const Curve& c, PY_Heading& h) {
         const auto& lbl = Unit_Labels;
         const auto& geo = Pile_Geometry_Data;
-        const bool us = PY_US_Units();
+        const bool us = US_Units();
         const std::string depth = PY_Label(us ? lbl.Lbl_Depth : lbl.Lbl_Length);
         const std::string line_load = PY_Label(lbl.Lbl_Line_Load);
         h.Text("").Text("");
@@ -226,7 +227,7 @@ struct API_Sand_Model {
     }
 
     PY_Curve_Values Report_Deflections(const Curve& c) {
-        const double d = c.kz == 0.0 ? (PY_US_Units() ? 0.05 : 0.00127) : ReportStepFactor * c.Pu() / c.kz;
+        const double d = c.kz == 0.0 ? (US_Units() ? 0.05 : 0.00127) : ReportStepFactor * c.Pu() / c.kz;
         PY_Curve_Values y{};
         for (std::size_t j = 0; j < y.size(); ++j) y[j] = static_cast<double>(j) * d;
         return y;

@@ -17,14 +17,15 @@
 
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
 #include "soil/layering_correction.hpp"
 #include "soil/py_models.hpp"
-#include "soil/sand_factors.hpp"
-#include "soil/stiff_clay_factors.hpp"
 #include "soil/py_node_loop.hpp"
+#include "soil/sand_factors.hpp"
 #include "soil/soil_properties.hpp"
+#include "soil/stiff_clay_factors.hpp"
 
 namespace torvi {
 
@@ -194,7 +195,7 @@ struct Cemented_Silt_Model {
                          .blank_lines_before = 0});
             return std::nullopt;
         }
-        in.k = Layer_k(l, s.x, in.c, cv.phi_d, in.gamma, PY_US_Units(), in.cyclic);
+        in.k = Layer_k(l, s.x, in.c, cv.phi_d, in.gamma, US_Units(), in.cyclic);
         in.z = Layered_Equivalent_Depth(l, s.x);
         in.slope = Pile_Geometry_Data.EffectiveSlope;
         const double beta_s = std::fabs(in.slope);
@@ -274,7 +275,7 @@ struct Cemented_Silt_Model {
 
     // The values of the curve, in the heading and after error 46.
     static void Rows(int32_t l, const Curve& c, bool with_equivalent_top, PY_Heading& h) {
-        const bool us = PY_US_Units();
+        const bool us = US_Units();
         const auto& lbl = Unit_Labels;
         const auto& in = c.in;
         const std::string depth = PY_Label(lbl.Lbl_Depth);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "soil/py_models.hpp"
 #include "soil/py_node_loop.hpp"
@@ -57,7 +58,7 @@ struct Elastic_Subgrade_Model {
     void Heading(int32_t l, const PY_Station& s, const Curve& c, PY_Heading& h) {
         const auto& L = Unit_Labels;
         const std::string depth = PY_Label(L.Lbl_Depth);
-        const std::string curve_depth = PY_US_Units() ? depth : PY_Label(L.Lbl_Length);
+        const std::string curve_depth = US_Units() ? depth : PY_Label(L.Lbl_Length);
         h.Text("").Text("").Text("p-y Curve for Elastic Subgrade").Text("");
         h.Integer("Soil Layer Number", l, 10);
         h.Value("Depth of top of Layer " + Format_I(l, 0) + " below pile head",

@@ -17,6 +17,7 @@
 
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "soil/py_models.hpp"
 #include "soil/py_node_loop.hpp"
@@ -25,14 +26,6 @@
 namespace torvi {
 
 namespace {
-
-// The unit factors of this model, to the figures it has always used (the
-// exact factors differ from the seventh figure on).
-constexpr double kN_per_m_to_lb_per_in = 5.710146660845636;         // 1 / (pci_to_kN_per_m3 M_Per_In^2)
-constexpr double kN_per_m_to_lb_per_in_report = 5.71014666084564;   // the same to 15 figures
-constexpr double pci_to_kN_per_m3 = 271.4471312;
-constexpr double kN_per_m3_to_pcf = 6.36588050287927;               // Cu_In_Per_Cu_Ft / pci_to_kN_per_m3
-constexpr double kPa_to_psf = 20.8854351212083;
 
 // Widths from this one on take the logarithmic diameter factor, m.
 constexpr double Pd_Width = 0.3;
@@ -106,9 +99,9 @@ Hybrid_Liquefied_Sand_Curve Hybrid_Liquefied_Sand_Curve_At(const Hybrid_Liquefie
     Hybrid_Liquefied_Sand_Curve c;
     const bool us = in.us;
     c.to_m = us ? M_Per_In : 1.0;
-    c.to_run = us ? kN_per_m_to_lb_per_in : 1.0;
+    c.to_run = us ? Hybrid_Sand_Lb_Per_In_Per_Kn_Per_M : 1.0;
     c.D = in.b * c.to_m;
-    c.gamma_kN = us ? in.gamma * pci_to_kN_per_m3 : in.gamma;
+    c.gamma_kN = us ? in.gamma * Hybrid_Sand_Kn_Per_M3_Per_Pci : in.gamma;
     const double zg_m = in.zg * c.to_m;
     c.zeq = in.below_first_layer ? zg_m * c.gamma_kN / 10.0 : zg_m;
 
@@ -116,10 +109,10 @@ Hybrid_Liquefied_Sand_Curve Hybrid_Liquefied_Sand_Curve_At(const Hybrid_Liquefie
     if (in.Sr_from_N) {
         const double Sr = Hybrid_Residual_Strength_psf(in.N);
         c.Sr_psi = Sr / Sq_In_Per_Sq_Ft;
-        c.Sr_kPa = Sr / kPa_to_psf;
+        c.Sr_kPa = Sr / Hybrid_Sand_Psf_Per_Kpa;
     } else {
-        c.Sr_psi = us ? in.Sr : in.Sr * kPa_to_psf / Sq_In_Per_Sq_Ft;
-        c.Sr_kPa = us ? in.Sr * Sq_In_Per_Sq_Ft / kPa_to_psf : in.Sr;
+        c.Sr_psi = us ? in.Sr : in.Sr * Hybrid_Sand_Psf_Per_Kpa / Sq_In_Per_Sq_Ft;
+        c.Sr_kPa = us ? in.Sr * Sq_In_Per_Sq_Ft / Hybrid_Sand_Psf_Per_Kpa : in.Sr;
     }
     c.eps50_from_N = !(in.eps50 > 0.0);
     c.eps50 = c.eps50_from_N ? std::max(0.0005, std::min(0.05, 0.1537 * std::exp(-0.229 * in.N))) : in.eps50;
@@ -128,7 +121,7 @@ Hybrid_Liquefied_Sand_Curve Hybrid_Liquefied_Sand_Curve_At(const Hybrid_Liquefie
     const double sv = in.gamma * in.x;
     if (us) {
         const double Sr = c.Sr_psi;
-        c.pu_r = std::min(9.0 * Sr * in.b, (sv + 3.0 * Sr + 0.5 * Sr * in.x / in.b) * in.b) / kN_per_m_to_lb_per_in;
+        c.pu_r = std::min(9.0 * Sr * in.b, (sv + 3.0 * Sr + 0.5 * Sr * in.x / in.b) * in.b) / Hybrid_Sand_Lb_Per_In_Per_Kn_Per_M;
     } else {
         const double Sr = c.Sr_kPa;
         c.pu_r = std::min(9.0 * c.D * Sr, (sv + 3.0 * Sr) * c.D + 0.5 * Sr * in.x);
@@ -240,7 +233,7 @@ struct Hybrid_Liquefied_Sand_Model {
         index = i;
         Curve c;
         Hybrid_Liquefied_Sand_Inputs& in = c.in;
-        in.us = PY_US_Units();
+        in.us = US_Units();
         in.x = s.x;
         in.zg = s.zg;
         in.b = s.b;
@@ -277,7 +270,7 @@ struct Hybrid_Liquefied_Sand_Model {
         const bool us = c.in.us;
         const std::string length_unit = PY_Label(Unit_Labels.Lbl_Length);
         const std::string load_unit = PY_Label(Unit_Labels.Lbl_Line_Load);
-        const double to_report = us ? kN_per_m_to_lb_per_in_report : 1.0;
+        const double to_report = us ? Hybrid_Sand_Report_Lb_Per_In_Per_Kn_Per_M : 1.0;
         auto length = [&](const std::string& text, double y_m) { h.Value(text, y_m / c.to_m, 12, 5, length_unit); };
         auto load = [&](const std::string& text, double p_kN) { h.Value(text, p_kN * to_report, 12, 3, load_unit); };
 
@@ -288,8 +281,8 @@ struct Hybrid_Liquefied_Sand_Model {
         h.Pile_Diameter(s.b, "Pile Diameter");
         h.Value("Pile Diameter in meters ", c.D, 12, 3, "m");
         if (us) {
-            h.Value("Average Effective Unit Weight", c.gamma_kN * kN_per_m3_to_pcf / Cu_In_Per_Cu_Ft, 12, 5, "pci");
-            h.Value("Average Effective Unit Weight", c.gamma_kN * kN_per_m3_to_pcf, 12, 3, "pcf");
+            h.Value("Average Effective Unit Weight", c.gamma_kN * Hybrid_Sand_Pcf_Per_Kn_Per_M3 / Cu_In_Per_Cu_Ft, 12, 5, "pci");
+            h.Value("Average Effective Unit Weight", c.gamma_kN * Hybrid_Sand_Pcf_Per_Kn_Per_M3, 12, 3, "pcf");
         } else {
             h.Value("Average Effective Unit Weight", c.gamma_kN, 12, 5, PY_Label(Unit_Labels.Lbl_Subgrade_Modulus));
         }

@@ -15,6 +15,7 @@
 
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "soil/py_models.hpp"
 #include "soil/py_node_loop.hpp"
@@ -24,11 +25,6 @@ namespace torvi {
 
 namespace {
 
-constexpr double Mm_Per_In = M_Per_In * Mm_Per_M;
-// kN/m in lb/in (M_Per_In / 4.4482216152605e-3 = 5.71014715473), to ten figures.
-constexpr double kN_per_m_to_lb_per_in = 5.710147152;
-// 10 kN/m3 in pci (10 / 271.447137526), to six figures.
-constexpr double pci_for_10_kN_per_m3 = 0.0368396;
 // Widths above this take the logarithmic diameter factor, m.
 constexpr double Pd_Width = 0.3;
 
@@ -40,12 +36,12 @@ Liquefied_Sand_Curve Liquefied_Sand_Curve_At(const Liquefied_Sand_Inputs& in) {
     Liquefied_Sand_Curve c;
     c.zeq = in.us ? in.zg * M_Per_In : in.zg;
     if (in.below_first_layer)
-        c.zeq = in.us ? (in.gamma * in.zg / pci_for_10_kN_per_m3) * M_Per_In : in.zg * in.gamma / 10.0;
+        c.zeq = in.us ? (in.gamma * in.zg / Liquefied_Sand_Pci_Per_10_Kn_Per_M3) * M_Per_In : in.zg * in.gamma / 10.0;
     c.D = in.us ? in.b * M_Per_In : in.b;
     c.Pd = c.D > Pd_Width ? 3.81 * std::log(c.D) + 5.6 : c.D / Pd_Width;
     c.r = Rollins_Coefficients(c.zeq);
     c.to_mm = in.us ? Mm_Per_In : Mm_Per_M;
-    c.to_run = in.us ? kN_per_m_to_lb_per_in : 1.0;
+    c.to_run = in.us ? Liquefied_Sand_Lb_Per_In_Per_Kn_Per_M : 1.0;
     return c;
 }
 
@@ -74,7 +70,7 @@ struct Liquefied_Sand_Model {
         auto& cycles = Analysis_Option_Values.NumberOfCycles;
         if (cycles <= 0.0) cycles = 1.0;
         Curve c;
-        c.in.us = PY_US_Units();
+        c.in.us = US_Units();
         c.in.zg = s.zg;
         c.in.b = s.b;
         c.in.below_first_layer = l > 1;

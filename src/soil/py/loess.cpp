@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
 #include "soil/py_models.hpp"
@@ -87,7 +88,7 @@ struct Loess_Model {
         in.b = s.b;
         in.xp = Pile_Node_Data.XNode(i);
         in.cycles = cycles;
-        in.units = PY_US_Units() ? Units_US : Units_SI;
+        in.units = US_Units() ? Units_US : Units_SI;
         Curve c;
         static_cast<Loess_Curve&>(c) = Loess_Curve_At(in);
         c.cycles = cycles;

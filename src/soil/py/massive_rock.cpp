@@ -19,6 +19,7 @@
 
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
 #include "soil/py/hoek_brown_rock_types.hpp"
@@ -35,9 +36,6 @@ namespace {
 // (kPa), to the figures the curves have always used.
 constexpr double Tau_Max_Factor_US = 5.4194;
 constexpr double Tau_Max_Factor_SI = 14.23025;
-// The reference width of the modulus, one foot: In_Per_Ft * M_Per_In in SI,
-// written out since the product rounds one bit low.
-constexpr double Ft_In_M = 0.3048;
 
 }  // namespace
 
@@ -94,7 +92,7 @@ Massive_Rock_Curve Massive_Rock_Curve_At(const Massive_Rock_Inputs& in) {
     c.pu = std::min(c.p_ud, c.p_us);
     c.Erm_from_input = in.Erm > 0.0;
     c.Erm = c.Erm_from_input ? in.Erm : (in.Ei / 100.0) * std::exp(GSI / 21.7);
-    const double bref = in.us ? In_Per_Ft : Ft_In_M;
+    const double bref = in.us ? In_Per_Ft : M_Per_Ft;
     c.Ki = (b / bref) * c.Erm * std::exp(-2.0 * in.nu) * std::pow(in.EI / (c.Erm * std::pow(b, 4)), 0.284);
     return c;
 }
@@ -386,7 +384,7 @@ struct Massive_Rock_Model {
         Curve c;
         c.ym = s.ym;
         Massive_Rock_Inputs& in = c.in;
-        in.us = PY_US_Units();
+        in.us = US_Units();
         in.b = s.b;
         in.zg = s.zg;
         in.mi = mi;

@@ -14,6 +14,7 @@
 
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "soil/py_models.hpp"
 #include "soil/py_node_loop.hpp"
@@ -21,11 +22,6 @@
 namespace torvi {
 
 namespace {
-
-// kPa per psi as the SI correlations were converted: in full for the SPT and
-// the CPT, to nine decimals for the dilatometer and the pressuremeter.
-constexpr double kPa_Per_Psi = 6.894757293168;
-constexpr double kPa_Per_Psi_9 = 6.89475729;
 
 // The curve's corners as fractions of the width.
 constexpr double y1_Per_Width = 0.001;
@@ -40,10 +36,10 @@ const double Plateau_Factor = y2_Per_Width * (1.0 - Softening * 3.624);
 double Piedmont_Es0(int32_t test, double v, Unit_System units) {
     const bool us = units == Units_US;
     switch (test) {
-        case Piedmont_SPT: return us ? 22.0 * v : v * (22.0 * kPa_Per_Psi) / M_Per_In;
-        case Piedmont_CPT: return us ? (0.118 * kPa_Per_Psi) * v : v * (0.118 * kPa_Per_Psi) / M_Per_In;
-        case Piedmont_DMT: return us ? 0.076 * v : (v / kPa_Per_Psi) * (0.076 * kPa_Per_Psi_9) / M_Per_In;
-        default: return us ? 0.235 * v : (v / kPa_Per_Psi) * (0.235 * kPa_Per_Psi_9) / M_Per_In;
+        case Piedmont_SPT: return us ? 22.0 * v : v * (22.0 * Kpa_Per_Psi_12_Decimals) / M_Per_In;
+        case Piedmont_CPT: return us ? (0.118 * Kpa_Per_Psi_12_Decimals) * v : v * (0.118 * Kpa_Per_Psi_12_Decimals) / M_Per_In;
+        case Piedmont_DMT: return us ? 0.076 * v : (v / Kpa_Per_Psi_12_Decimals) * (0.076 * Kpa_Per_Psi_8_Decimals) / M_Per_In;
+        default: return us ? 0.235 * v : (v / Kpa_Per_Psi_12_Decimals) * (0.235 * Kpa_Per_Psi_8_Decimals) / M_Per_In;
     }
 }
 
@@ -99,7 +95,7 @@ struct Piedmont_Model {
         const double h = P.X_Profile(j2) - P.X_Profile(j1);
         in.value = h > 0.0 ? values(j1) + (s.x - P.X_Profile(j1)) / h * (values(j2) - values(j1)) : values(j1);
         in.b = s.b;
-        in.units = PY_US_Units() ? Units_US : Units_SI;
+        in.units = US_Units() ? Units_US : Units_SI;
         Curve c;
         static_cast<Piedmont_Curve&>(c) = Piedmont_Curve_At(in);
         c.test = in.test;
@@ -109,7 +105,7 @@ struct Piedmont_Model {
     }
 
     void Heading(int32_t l, const PY_Station& s, const Curve& c, PY_Heading& h) {
-        const bool us = PY_US_Units();
+        const bool us = US_Units();
         std::string name = "Pressuremeter Test";
         std::string label = "DMT Epmt";
         std::string unit = us ? "psi" : "kPa";

@@ -15,6 +15,7 @@
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "soil/layering_correction.hpp"
@@ -77,9 +78,6 @@ Sand_Curve Sand_Curve_At(const Sand_Inputs& in) {
 namespace {
 
 constexpr int32_t Warning_Phi_Range = 302;
-
-// Generic units print as US customary ones.
-bool Is_US() { return Run_Options.IUNITS != Units_SI; }
 
 const PY_Plot_Labels Reese_Labels{"Line 7:  Reese sand p-y curve depth (in), no. p-y points on curve no. ",
                                   "Line 7:  Reese sand p-y curve depth (m), no. p-y points on curve no. ", "sand"};
@@ -242,7 +240,7 @@ struct Sand_Model {
         depth_line.A("node number " + Format_I(i, 0))
             .A(n == 31 ? ". Depth of node below pile head = " : ". Nodal depth below pile head = ")
             .F(PY_Report_Depth(c.x), 0, 3)
-            .A(" " + PY_Label(Is_US() ? lbl.Lbl_Depth : lbl.Lbl_Length));
+            .A(" " + PY_Label(US_Units() ? lbl.Lbl_Depth : lbl.Lbl_Length));
         std::vector<std::string> details = {
             "The computed value of soil modulus computed in Reese Sand is not-a-number for ", depth_line.Str(), "",
             "This problem is usually due to a required soil property being left equal to zero ",
@@ -260,7 +258,7 @@ struct Sand_Model {
     void Heading(int32_t l, const PY_Station& s, const Curve& c, PY_Heading& h) {
         const auto& lbl = Unit_Labels;
         const auto& geo = Pile_Geometry_Data;
-        const bool us = Is_US();
+        const bool us = US_Units();
         const std::string depth = PY_Label(lbl.Lbl_Depth);
         const std::string line_load = PY_Label(lbl.Lbl_Line_Load);
         const std::string length = PY_Label(lbl.Lbl_Length);

@@ -19,6 +19,7 @@
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "soil/py_models.hpp"
 #include "soil/py_node_loop.hpp"
@@ -37,12 +38,9 @@ const double Limit_Curve_Ratio = 0.5 * std::pow(SoftClayLimitFactor, 1.0 / 3.0);
 // The curve's tangent at three times SoftClayLimitFactor is a third of its secant.
 constexpr double Limit_Tangent_Deflection = 3.0 * SoftClayLimitFactor;
 
-// kPa per psi, as the SI limits were converted.
-constexpr double kPa_Per_Psi = 6.894757293168;
-
 double Psf_In(double psf, int32_t units) {
     const double psi = psf / Sq_In_Per_Sq_Ft;
-    return units == Units_US ? psi : psi * kPa_Per_Psi;
+    return units == Units_US ? psi : psi * Kpa_Per_Psi_12_Decimals;
 }
 
 }  // namespace
@@ -119,8 +117,6 @@ const PY_Plot_Labels Soft_Clay_Labels{"Line 7:  Soft clay p-y curve depth (in), 
 const PY_Plot_Labels Soft_Clay_J_Labels{"Line 7:  API soft clay p-y curve depth (in), no. points on p-y curve no. ",
                                         "Line 7:  API soft clay p-y curve depth (m), no. points on p-y curve no. ",
                                         "API soft clay"};
-
-bool US_Units() { return Run_Options.IUNITS == Units_US; }
 
 void Raise_Zero_Cohesion(Variant v) {
     if (v == Variant::Fixed_J) {
@@ -228,7 +224,7 @@ struct Soft_Clay_Model {
         if (fixed_j && !eps50()) return std::nullopt;
         // Soft clay above 1250 psf.
         if (US_Units() && in.c > Psf_In(1250.0, Units_US)) Register_Strength_Range_Warning(3041);
-        if (Run_Options.IUNITS == Units_SI && in.c > Psf_In(1250.0, Units_SI)) Register_Strength_Range_Warning(3042);
+        if (SI_Units() && in.c > Psf_In(1250.0, Units_SI)) Register_Strength_Range_Warning(3042);
         if (i > Pile_Solution_State.i_pyFirst && in.c < 1e-10) {
             Raise_Zero_Cohesion(v);
             return std::nullopt;

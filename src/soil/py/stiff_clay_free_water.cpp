@@ -15,13 +15,14 @@
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "soil/layering_correction.hpp"
 #include "soil/py_models.hpp"
-#include "soil/stiff_clay_factors.hpp"
 #include "soil/py_node_loop.hpp"
 #include "soil/soil_properties.hpp"
+#include "soil/stiff_clay_factors.hpp"
 
 namespace torvi {
 
@@ -175,7 +176,7 @@ struct Stiff_Clay_Free_Water_Model {
 
     void Heading(int32_t l, const PY_Station& s, const Curve& c, PY_Heading& h) {
         const auto& lbl = Unit_Labels;
-        const bool us = PY_US_Units();
+        const bool us = US_Units();
         const bool cyclic = c.cyclic;
         const std::string depth = PY_Label(us ? lbl.Lbl_Depth : lbl.Lbl_Length);
         const std::string line_load = PY_Label(lbl.Lbl_Line_Load);

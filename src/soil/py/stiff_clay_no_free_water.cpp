@@ -15,12 +15,13 @@
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "soil/layering_correction.hpp"
 #include "soil/py_models.hpp"
-#include "soil/stiff_clay_factors.hpp"
 #include "soil/py_node_loop.hpp"
 #include "soil/soil_properties.hpp"
+#include "soil/stiff_clay_factors.hpp"
 
 namespace torvi {
 
@@ -58,8 +59,8 @@ Stiff_Clay_No_Free_Water_Curve Stiff_Clay_No_Free_Water_Curve_At(const Stiff_Cla
 
 namespace {
 
-// Welch and Reese's SI band limits, rounded apart from the exact conversion
-// that the free-water criteria use.
+// Welch and Reese's SI band limits, rounded apart from the conversion that the
+// free-water criteria use (StiffClayBandsSI).
 constexpr double BandsSI[3] = {47.88025694, 95.76051388, 191.5210278};
 
 const PY_Plot_Labels AW_Labels{"Line 7:  Stiff clay w/o free water p-y curve depth (in), no. p-y points on curve no. ",
@@ -153,7 +154,7 @@ struct Stiff_Clay_No_Free_Water_Model {
     void Heading(int32_t l, const PY_Station& s, const Curve& c, PY_Heading& h) {
         const auto& lbl = Unit_Labels;
         const auto& geo = Pile_Geometry_Data;
-        const bool us = PY_US_Units();
+        const bool us = US_Units();
         const bool cyclic = c.cyclic;
         const auto& in = c.in;
         const std::string line_load = PY_Label(lbl.Lbl_Line_Load);

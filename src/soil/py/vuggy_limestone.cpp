@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "soil/py_models.hpp"
 #include "soil/py_node_loop.hpp"
@@ -71,7 +72,7 @@ struct Vuggy_Limestone_Model {
 
         // The layer top carries the strength of the interface, not the rock's own.
         if (s.x > Soil_Layer_Data.XLayerTop(l)) {
-            const bool us = PY_US_Units();
+            const bool us = US_Units();
             const double low = us ? 500.0 : 3447.38;  // su at qu = 1000 psi
             const double high = us ? 2500.0 : 17236.89;  // qu of 2500 psi
             if (c.su < low) Register_Warning(-Warning_Strength_Range);

@@ -16,6 +16,7 @@
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "engine/output/run_units.hpp"
@@ -251,7 +252,7 @@ struct Weak_Rock_Model {
         auto& cycles = Analysis_Option_Values.NumberOfCycles;
         if (cycles <= 0.0) cycles = 1.0;
         if (Error_Raised()) return std::nullopt;
-        const bool us = PY_US_Units();
+        const bool us = US_Units();
         Curve c;
         Weak_Rock_Inputs& in = c.in;
         c.pm = s.pm;
@@ -304,7 +305,7 @@ struct Weak_Rock_Model {
         const std::string length = PY_Label(lbl.Lbl_Length);
         const std::string load = PY_Label(lbl.Lbl_Line_Load);
         h.Opening("p-y Curve Computed Using Weak Rock Criteria", l, 12, s.x, s.zg, s.b);
-        if (PY_US_Units())
+        if (US_Units())
             h.Value("Average effective unit weight", c.gamma * Cu_In_Per_Cu_Ft, 12, 3, PY_Label(lbl.Lbl_Unit_Weight));
         else
             h.Value("Average effective unit weight", c.gamma, 12, 5, PY_Label(lbl.Lbl_Subgrade_Modulus));

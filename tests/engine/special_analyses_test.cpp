@@ -1,0 +1,67 @@
+// The stiffness-matrix and pushover analyses build their cases in records of
+// their own: after a run with both, the load records hold what was read.
+#include "engine/special_analyses.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/lgo.hpp"
+#include "engine/model/records.hpp"
+#include "test_support.hpp"
+
+namespace torvi {
+namespace {
+
+class Special_Analyses : public test::Work_Folder_Test {
+protected:
+    // A steel pipe in soft clay over sand with three load cases of three
+    // head conditions; with `special`, the stiffness-matrix and pushover
+    // analyses too.
+    static std::string Input(bool special) {
+        const std::string options = special ? "ComputeKmatrix YES\nComputePushover YES\n" : "";
+        const std::string controls = special ? "FOUNDATION STIFFNESS\n0\n4\n0\n"
+                                               "PILE PUSHOVER ANALYSIS DATA\n2\n1\n3\n0.05\n0.005\n120\n"
+                                             : "";
+        return "TORVIP8\nTITLE\nSpecial analyses leave the load cases\n\n\n\n\nOPTIONS\nUnits SI\n"
+               "NumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n2.5\nConvergenceTolerance\n1E-5\n" +
+               options +
+               "END OPTIONS\nSECTIONS\n1\n1\n4\n15\n0\n324\n9.5\n248000\n200000000\n"
+               "SOIL LAYERS\n2\n1 0 4\n8 15 0.02\n8 25 0.02\n5 4 15\n10 32 16000\n10 34 25000\n"
+               "LOADING\n3\n1 1 40 20 200 1\n2 2 25 0 150 1\n3 4 0.01 5 100 1\n" +
+               controls + "END\n";
+    }
+};
+
+TEST_F(Special_Analyses, LoadRecordsHoldWhatWasReadAfterThem) {
+    // What was read: the records after a run without the special analyses.
+    Write_Standard_Run(Input(false));
+    ASSERT_EQ(LGO(8008, 1), 0);
+    const Pile_Head_Loading_Record read = Pile_Head_Loading;
+    ASSERT_EQ(read.NumLoadCases, 3);
+    EXPECT_EQ(read.i_LoadType(3), 4);
+    EXPECT_EQ(read.PileHeadLoad1(3), 0.01);
+
+    Reset_All_Records();
+    Write_Standard_Run(Input(true));
+    ASSERT_EQ(LGO(8008, 1), 0);
+    const std::string report = test::Read_File(Path("out.txt"));
+    ASSERT_NE(report.find("Computed Pile-head Stiffness Matrix Values"), std::string::npos);
+    ASSERT_NE(report.find("Results of Push-over Analysis"), std::string::npos);
+    // The analyses made eight and six cases; not one of them is left behind.
+    const auto& load = Pile_Head_Loading;
+    EXPECT_EQ(load.NumLoadCases, read.NumLoadCases);
+    for (int k = 1; k <= MaxCaseSlots; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(load.i_LoadType(k), read.i_LoadType(k));
+        EXPECT_EQ(load.PileHeadLoad1(k), read.PileHeadLoad1(k));
+        EXPECT_EQ(load.PileHeadLoad2(k), read.PileHeadLoad2(k));
+        EXPECT_EQ(load.AxialLoad(k), read.AxialLoad(k));
+    }
+    for (int k = 1; k <= MaxLoadCases; ++k) EXPECT_EQ(load.b_TopYvsLength(k), read.b_TopYvsLength(k)) << k;
+    // The cases being solved are the input cases again.
+    EXPECT_EQ(&Solved_Cases(), &Pile_Head_Loading);
+}
+
+}  // namespace
+}  // namespace torvi
