@@ -1,0 +1,49 @@
+#pragma once
+// The ranges within which the section readers take a value, in the input
+// units of both unit systems. Beyond them a value describes no pile that can
+// be built, and the results would overflow their report fields or lose every
+// significant digit; inside them every result prints as a number.
+#include <string>
+
+namespace torvi {
+
+struct Value_Range {
+    double us_low, us_high;
+    const char* us_unit;
+    double si_low, si_high;
+    const char* si_unit;
+};
+
+namespace ranges {
+
+// Length of a section along the pile: feet, metres.
+constexpr Value_Range Section_Length{0.01, 1000.0, "ft", 0.003, 300.0, "m"};
+// Outside sizes of a cross-section: diameters, widths, depths.
+constexpr Value_Range Section_Size{0.1, 600.0, "in", 2.5, 15000.0, "mm"};
+// Wall thicknesses of casings, cores and pipes, diameters of cores and voids.
+constexpr Value_Range Part_Size{0.01, 600.0, "in", 0.25, 15000.0, "mm"};
+// Corner chamfer of a square pile; 0 for none.
+constexpr Value_Range Corner_Chamfer{0.0, 600.0, "in", 0.0, 15000.0, "mm"};
+// One reinforcing bar.
+constexpr Value_Range Bar_Diameter{0.01, 20.0, "in", 0.25, 500.0, "mm"};
+constexpr Value_Range Bar_Area{1.0e-4, 300.0, "sq. in.", 0.065, 200000.0, "sq. mm"};
+// Largest coarse aggregate; 0 when not given.
+constexpr Value_Range Aggregate_Size{0.0, 10.0, "in", 0.0, 250.0, "mm"};
+// Compressive strength of concrete, f'c.
+constexpr Value_Range Concrete_Strength{100.0, 100000.0, "psi", 700.0, 700000.0, "kPa"};
+// Yield stresses of bars, casings, cores and pipes.
+constexpr Value_Range Steel_Strength{1000.0, 1.0e6, "psi", 7000.0, 7.0e6, "kPa"};
+// Moduli of elasticity of bars, casings, cores and pipes.
+constexpr Value_Range Steel_Modulus{1.0e5, 1.0e9, "psi", 7.0e5, 7.0e9, "kPa"};
+
+}  // namespace ranges
+
+// Input error 40 unless low <= v <= high in the unit system of the run: names
+// the field, what it belongs to (e.g. "Section 2 in the section SECTIONS"),
+// the line, and the range.
+bool Check_Range(double v, const Value_Range& r, const std::string& field, const std::string& owner, int line);
+
+// "between 0.1 and 600 in" for the unit system of the run.
+std::string Range_Text(const Value_Range& r);
+
+}  // namespace torvi
