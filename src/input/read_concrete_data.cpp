@@ -162,6 +162,7 @@ Layout_Source Source_Of(int k, bool strands) {
     src.owner = Owner(k);
     src.strands = strands;
     src.diameter_line = Section_Diameter_Line;
+    src.to_input = SI_Input() ? Mm_Per_M : 1.0;
     return src;
 }
 
@@ -254,6 +255,7 @@ bool Check_Circle_In_Concrete(Pile_Section_Data_Record& s, int k, const Layout_S
         Logical done = False_Value;
         Layout_Source bore = src;
         bore.owner = "the bore of the casing of " + src.owner;
+        bore.diameter_line = 0;  // the bore follows from two lines
         Compute_Bar_Positions_Circle(X, Y, s.Section_Diameter - 2.0 * s.Casing_Wall_Thickness, s.Cover_Thickness, d,
                                      s.Num_Bar_Bundles, s.Num_Bars_Per_Bundle, done, &bore);
         if (!Is_True(done) || Error_Raised()) return false;

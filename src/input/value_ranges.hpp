@@ -17,7 +17,7 @@ struct Value_Range {
 namespace ranges {
 
 // Length of a section along the pile: feet, metres.
-constexpr Value_Range Section_Length{0.01, 1000.0, "ft", 0.003, 300.0, "m"};
+constexpr Value_Range Section_Length{0.1, 1000.0, "ft", 0.03, 300.0, "m"};
 // Outside sizes of a cross-section: diameters, widths, depths.
 constexpr Value_Range Section_Size{0.1, 600.0, "in", 2.5, 15000.0, "mm"};
 // Wall thicknesses of casings, cores and pipes, diameters of cores and voids.

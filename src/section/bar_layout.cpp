@@ -45,17 +45,23 @@ const char* Bar_Word(const Layout_Source& s) { return s.strands ? "strand" : "ba
 
 std::string Where_Diameters(const Layout_Source* s, double d, double D) {
     if (!s) return {};
+    d *= s->to_input;
+    D *= s->to_input;
     return "The " + std::string(Bar_Word(*s)) + " diameter of " + s->owner + " is " + Number(d) + At(s->bar_line) +
            ", the pile diameter " + Number(D) + At(s->diameter_line) + ".";
 }
 
 std::string Where_Cover(const Layout_Source* s, double c) {
     if (!s) return {};
+    c *= s->to_input;
     return "The cover of " + s->owner + " is " + Number(c) + At(s->cover_line) + ".";
 }
 
 std::string Where_Circle(const Layout_Source* s, double D, double c, double d) {
     if (!s) return {};
+    D *= s->to_input;
+    c *= s->to_input;
+    d *= s->to_input;
     return "The cover of " + s->owner + " is " + Number(c) + At(s->cover_line) + ", the " + Bar_Word(*s) +
            " diameter " + Number(d) + At(s->bar_line) + " and the pile diameter " + Number(D) + At(s->diameter_line) +
            ".";
@@ -146,7 +152,7 @@ void Compute_Bar_Positions_Circle(Bar_Coords& X, Bar_Coords& Y, double D, double
     }
     if (D <= 0.0) {
         Raise_Layout_Error(40, "Problem:  Input pile diameter is less than zero.",
-                           source ? "The pile diameter of " + source->owner + " is " + Number(D) +
+                           source ? "The pile diameter of " + source->owner + " is " + Number(D * source->to_input) +
                                         At(source->diameter_line) + "."
                                   : std::string(),
                            "Solution: Correct the pile geometry data.");

@@ -24,6 +24,7 @@ struct Layout_Source {
     int count_line = 0;
     int bundle_line = 0;
     int cover_line = 0;
+    double to_input = 1.0;  // from the lengths of the layout to those of the file
 };
 
 // nb bundles of m bars (1 to 3) on the circle of bar centres of radius
