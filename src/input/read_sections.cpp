@@ -43,6 +43,11 @@ bool Check_Length(int k, const Pile_Section_Data_Record& s, const std::array<int
     return Check_Range(s.Section_Length, ranges::Section_Length, "length", Owner(k), lines[0]);
 }
 
+// The shear capacity line follows the length line in every type that has one.
+bool Check_Shear(int k, double v, const std::string& field, int line) {
+    return Check_Range(v, ranges::Shear_Capacity, field, Owner(k), line);
+}
+
 // A pipe of these values has a cross-section and a material.
 bool Check_Pipe(int k, const Pile_Section_Data_Record& s, const std::array<int, 8>& lines) {
     if (!Check_Range(s.Section_Diameter, ranges::Section_Size, "outside diameter", Owner(k), lines[2]) ||
@@ -326,7 +331,7 @@ bool Read_Concrete_Section(int k) {
         const char* name = nullptr;          // checked when named
         const Value_Range* range = nullptr;  // the values allowed
     };
-    std::vector<Line> items{{&s.Section_Length, false, "length", &ranges::Section_Length}, {&s.Shear_Capacity, false}};
+    std::vector<Line> items{{&s.Section_Length, false, "length", &ranges::Section_Length}, {&s.Shear_Capacity, false, "shear capacity", &ranges::Shear_Capacity}};
     const char* const diameter = type >= Section_Square_Prestressed ? "width" : "diameter";
     const Value_Range* const size = &ranges::Section_Size;
     const Value_Range* const part = &ranges::Part_Size;
@@ -419,7 +424,8 @@ bool Read_Section_Body(int k) {
                              &s.Casing_Fy, &s.Casing_E},
                             lines))
                 return false;
-            if (!Check_Length(k, s, lines) || !Check_Pipe(k, s, lines))
+            if (!Check_Length(k, s, lines) || !Check_Shear(k, s.Shear_Capacity, "shear capacity", lines[1]) ||
+                !Check_Pipe(k, s, lines))
                 return false;
             Scale_SI_Dimensions({&s.Section_Diameter, &s.Casing_Wall_Thickness});
             Set_Shear_Flag(s);
@@ -433,7 +439,9 @@ bool Read_Section_Body(int k) {
             break;
         case Section_Elastic_Plastic:
             if (!Read_Reals({&s.Section_Length, &s.Shear_Capacity, &s.Shear_Capacity_Bottom}, lines) ||
-                !Check_Length(k, s, lines))
+                !Check_Length(k, s, lines) ||
+                !Check_Shear(k, s.Shear_Capacity, "shear capacity at the top", lines[1]) ||
+                !Check_Shear(k, s.Shear_Capacity_Bottom, "shear capacity at the bottom", lines[2]))
                 return false;
             Set_Shear_Flag(s);
             Read_Elastic_Plastic_Section();
@@ -441,7 +449,7 @@ bool Read_Section_Body(int k) {
             break;
         case Section_User_Bending_Curves:
             if (!Read_Reals({&s.Section_Length, &s.Shear_Capacity, &s.Section_Diameter}, lines) ||
-                !Check_Length(k, s, lines) ||
+                !Check_Length(k, s, lines) || !Check_Shear(k, s.Shear_Capacity, "shear capacity", lines[1]) ||
                 !Check_Range(s.Section_Diameter, ranges::Section_Size, "diameter", Owner(k), lines[2]))
                 return false;
             Scale_SI_Dimensions({&s.Section_Diameter});
@@ -449,7 +457,9 @@ bool Read_Section_Body(int k) {
             Add_Section_To_Pile(k);
             return Read_User_Curves(k);
         default:  // the micropile: its length is not used
-            if (!Read_Reals({&s.Section_Length, &s.Shear_Capacity}, lines)) return false;
+            if (!Read_Reals({&s.Section_Length, &s.Shear_Capacity}, lines) ||
+                !Check_Shear(k, s.Shear_Capacity, "shear capacity", lines[1]))
+                return false;
             Set_Shear_Flag(s);
             break;
     }

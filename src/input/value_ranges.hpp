@@ -3,10 +3,12 @@
 // units of both unit systems. Beyond them a value describes no pile that can
 // be built, and the results would overflow their report fields or lose every
 // significant digit; inside them every result prints as a number.
+#include <limits>
 #include <string>
 
 namespace torvi {
 
+// A low end of minus infinity leaves the range open below.
 struct Value_Range {
     double us_low, us_high;
     const char* us_unit;
@@ -33,8 +35,16 @@ constexpr Value_Range Aggregate_Size{0.0, 10.0, "in", 0.0, 250.0, "mm"};
 constexpr Value_Range Concrete_Strength{100.0, 100000.0, "psi", 700.0, 700000.0, "kPa"};
 // Yield stresses of bars, casings, cores and pipes.
 constexpr Value_Range Steel_Strength{1000.0, 1.0e6, "psi", 7000.0, 7.0e6, "kPa"};
-// Moduli of elasticity of bars, casings, cores and pipes.
+// Moduli of elasticity of bars, casings, cores and pipes, and of elastic sections.
 constexpr Value_Range Steel_Modulus{1.0e5, 1.0e9, "psi", 7.0e5, 7.0e9, "kPa"};
+// Shear capacity of a section: 0 or less when not given.
+constexpr Value_Range Shear_Capacity{-std::numeric_limits<double>::infinity(), 1.0e10, "lbs",
+                                     -std::numeric_limits<double>::infinity(), 4.0e7, "kN"};
+// Cross-section area and moment of inertia of an elastic section.
+constexpr Value_Range Section_Area{1.0e-4, 1.0e6, "sq. in.", 0.065, 6.5e8, "sq. mm"};
+constexpr Value_Range Section_Inertia{1.0e-6, 1.0e11, "in^4", 0.4, 4.0e16, "mm^4"};
+// Plastic moment capacity of an elastic-plastic section.
+constexpr Value_Range Plastic_Moment{1.0, 1.0e13, "in-lb", 1.0e-4, 1.0e9, "kN-m"};
 
 }  // namespace ranges
 

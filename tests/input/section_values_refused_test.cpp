@@ -61,6 +61,11 @@ const std::string Square_US = File(false, "7\n40\n0\n18\n1\n6000\n0.75\n" + Conc
                                               "Manually-positioned strands\n1\n4\n100000\n0.15\n"
                                               "1 3 6 6\n2 3 -6 6\n3 3 -6 -6\n4 3 6 -6\n");
 
+// Elastic-plastic round section: shear capacities 25 and 26, E 28, plastic
+// moments 29 and 30, widths 31 and 32, areas 33 and 34, moments of inertia 35 and 36.
+const std::string Elastic_Plastic_US =
+    File(false, "12\n40\n0\n0\n2\n3600000\n1e7\n1e7\n24\n24\n452\n452\n16286\n16286\n");
+
 // Replaces whole lines (numbered from 1) of the file.
 std::string With(const std::string& file, const std::vector<std::pair<int, std::string>>& lines) {
     std::vector<std::string> all = test::Lines_Of(file);
@@ -73,7 +78,7 @@ std::string With(const std::string& file, const std::vector<std::pair<int, std::
 class Section_Values_Refused : public test::Input_File_Test {};
 
 TEST_F(Section_Values_Refused, EveryBaseFileReads) {
-    for (const std::string* f : {&Shaft_US, &Shaft_SI, &Cased_US, &Rectangle_US, &Voided_SI, &Square_US}) {
+    for (const std::string* f : {&Shaft_US, &Shaft_SI, &Cased_US, &Rectangle_US, &Voided_SI, &Square_US, &Elastic_Plastic_US}) {
         Reset_All_Records();
         EXPECT_EQ(Read(*f), 0) << Report();
         EXPECT_EQ(Pile_Section_Map.i_Number_of_Sections, 2);
@@ -141,6 +146,16 @@ TEST_F(Section_Values_Refused, EachErrorNamesTheSectionTheLineAndTheRange) {
          "It must lie between 0.1 and 1000 ft."},
         {"bar of 1e308", &Shaft_US, {{37, "1e308"}}, 140, "(line 37)", "bar diameter"},
         {"f'c of 1e300", &Shaft_US, {{27, "1e300"}}, 140, "(line 27)", "It must lie between 100 and 100000 psi."},
+        {"shear capacity of 1e308", &Shaft_US, {{25, "1e308"}}, 140, "(line 25)", "It must lie at or below 1E+10 lbs."},
+        {"elastic shear capacity at the bottom", &Elastic_Plastic_US, {{26, "1e11"}}, 140, "(line 26)",
+         "shear capacity at the bottom"},
+        {"elastic E of 1e308", &Elastic_Plastic_US, {{28, "1e308"}}, 140, "(line 28)",
+         "It must lie between 100000 and 1E+09 psi."},
+        {"plastic moment of zero", &Elastic_Plastic_US, {{29, "0"}}, 140, "(line 29)", "plastic moment at the top"},
+        {"negative elastic area", &Elastic_Plastic_US, {{33, "-5"}}, 140, "(line 33)",
+         "It must lie between 0.0001 and 1E+06 sq. in.\n"},
+        {"elastic inertia of 1e300", &Elastic_Plastic_US, {{36, "1e300"}}, 140, "(line 36)",
+         "moment of inertia at the bottom"},
         // Voids and strands.
         {"void of zero", &Voided_SI, {{27, "0"}}, 140, "(line 27)", "void diameter"},
         {"void as wide as the pile", &Voided_SI, {{27, "600"}}, 140, "(line 27)", "not less than the diameter 600"},
