@@ -473,8 +473,14 @@ Case_Outcome Iterate_Load_Case(int32_t k, int32_t& passes, const Soil_Update& so
     Iteration_Control control;
     control.trace = true;
     control.soil_update = soil_update;
-    const Iteration_Result r = Iterate_To_Convergence(control);
+    Iteration_Result r = Iterate_To_Convergence(control);
     passes = r.pass;
+    // A case can settle within a few passes on a head deflection far beyond
+    // the limit (a pile too short or too slender for its load): that is no
+    // result to report, and its numbers would not fit their fields.
+    if (r.outcome == Case_Outcome::Converged &&
+        std::abs(Pile_Node_Data.YNode(1)) > Run_Options.MaxDeflectionLimit)
+        r.outcome = Case_Outcome::Deflection_Limit;
     switch (r.outcome) {
         case Case_Outcome::Converged:
         case Case_Outcome::Run_Error: break;

@@ -354,6 +354,30 @@ TEST_F(Load_Case_Loop, DeflectionLimitFromTheEleventhPassOn) {
               std::string::npos);
 }
 
+TEST_F(Load_Case_Loop, ACaseSettledBeyondTheDeflectionLimitIsRuntimeErrorNine) {
+    Run_Options.IterationsLimit = 30;
+    Set_Case(1, 1, 10000.0, 0.0);
+    auto constant = [](int32_t) { Set_Soil_Modulus(1000.0); };
+    Set_Up_Load_Case(1);
+    int32_t passes = 0;
+    ASSERT_EQ(Iterate_Load_Case(1, passes, constant), Case_Outcome::Converged);
+    const double y = std::abs(Pile_Node_Data.YNode(1));
+    ASSERT_GT(y, 0.0);
+    ASSERT_LT(passes, 11);  // settled before the limit is looked at on the way
+
+    // The same case with the limit at its deflection stands; just below, it
+    // is refused although it settled.
+    Run_Options.MaxDeflectionLimit = y;
+    Set_Up_Load_Case(1);
+    EXPECT_EQ(Iterate_Load_Case(1, passes, constant), Case_Outcome::Converged);
+    EXPECT_EQ(Run_Status.i_Error_Code, 0);
+    Run_Options.MaxDeflectionLimit = 0.999 * y;
+    Set_Up_Load_Case(1);
+    EXPECT_EQ(Iterate_Load_Case(1, passes, constant), Case_Outcome::Deflection_Limit);
+    EXPECT_EQ(Run_Status.i_Error_Code, 209);
+    EXPECT_NE(Report().find("**** Runtime Error No. 9 ****"), std::string::npos);
+}
+
 TEST_F(Load_Case_Loop, DeflectionThatIsNotANumberIsRuntimeErrorTwentyEight) {
     Set_Case(1, 1, 10000.0, 0.0);
     Set_Up_Load_Case(1);
