@@ -28,13 +28,13 @@ constexpr Value_Range Part_Size{0.01, 600.0, "in", 0.25, 15000.0, "mm"};
 constexpr Value_Range Corner_Chamfer{0.0, 600.0, "in", 0.0, 15000.0, "mm"};
 // One reinforcing bar.
 constexpr Value_Range Bar_Diameter{0.01, 20.0, "in", 0.25, 500.0, "mm"};
-constexpr Value_Range Bar_Area{1.0e-4, 300.0, "sq. in.", 0.065, 200000.0, "sq. mm"};
+constexpr Value_Range Bar_Area{1.0e-4, 50.0, "sq. in.", 0.065, 32000.0, "sq. mm"};
 // Largest coarse aggregate; 0 when not given.
 constexpr Value_Range Aggregate_Size{0.0, 10.0, "in", 0.0, 250.0, "mm"};
 // Compressive strength of concrete, f'c.
-constexpr Value_Range Concrete_Strength{100.0, 100000.0, "psi", 700.0, 700000.0, "kPa"};
+constexpr Value_Range Concrete_Strength{100.0, 40000.0, "psi", 700.0, 280000.0, "kPa"};
 // Yield stresses of bars, casings, cores and pipes.
-constexpr Value_Range Steel_Strength{1000.0, 1.0e6, "psi", 7000.0, 7.0e6, "kPa"};
+constexpr Value_Range Steel_Strength{1000.0, 500000.0, "psi", 7000.0, 3.5e6, "kPa"};
 // Moduli of elasticity of bars, casings, cores and pipes, and of elastic sections.
 constexpr Value_Range Steel_Modulus{1.0e5, 1.0e9, "psi", 7.0e5, 7.0e9, "kPa"};
 // Shear capacity of a section: 0 or less when not given.

@@ -96,15 +96,15 @@ TEST_F(Section_Values_Refused, EachErrorNamesTheSectionTheLineAndTheRange) {
     };
     const Case cases[] = {
         // Concrete and bars.
-        {"f'c of zero", &Shaft_US, {{27, "0"}}, 140, "(line 27)", "It must lie between 100 and 100000 psi."},
+        {"f'c of zero", &Shaft_US, {{27, "0"}}, 140, "(line 27)", "It must lie between 100 and 40000 psi."},
         {"f'c in ksi", &Shaft_US, {{27, "4"}}, 140, "(line 27)", "concrete compressive strength"},
         {"negative aggregate", &Shaft_US, {{28, "-1"}}, 140, "(line 28)", "It must lie between 0 and 10 in."},
-        {"negative fy", &Shaft_US, {{33, "-60000"}}, 140, "(line 33)", "It must lie between 1000 and 1E+06 psi."},
+        {"negative fy", &Shaft_US, {{33, "-60000"}}, 140, "(line 33)", "It must lie between 1000 and 500000 psi."},
         {"Es of zero", &Shaft_US, {{34, "0"}}, 140, "(line 34)", "elastic modulus of the bars"},
         {"bar diameter of zero", &Shaft_US, {{37, "0"}}, 140, "(line 37)", "It must lie between 0.01 and 20 in."},
         {"negative bar area", &Shaft_US, {{38, "-0.79"}}, 140, "(line 38)", "bar area"},
         {"SI fy negative", &Shaft_SI, {{33, "-413685"}}, 140, "(line 33)",
-         "It must lie between 7000 and 7E+06 kPa."},
+         "It must lie between 7000 and 3.5E+06 kPa."},
         // Bundles: each factor is checked before they are multiplied.
         {"no bundles", &Shaft_US, {{35, "0"}}, 242, "(line 35)", "has 0 bundles"},
         {"bundle count product overflowing",
@@ -145,7 +145,7 @@ TEST_F(Section_Values_Refused, EachErrorNamesTheSectionTheLineAndTheRange) {
         {"US length of 1e-300", &Shaft_US, {{24, "1e-300"}}, 140, "(line 24)",
          "It must lie between 0.1 and 1000 ft."},
         {"bar of 1e308", &Shaft_US, {{37, "1e308"}}, 140, "(line 37)", "bar diameter"},
-        {"f'c of 1e300", &Shaft_US, {{27, "1e300"}}, 140, "(line 27)", "It must lie between 100 and 100000 psi."},
+        {"f'c of 1e300", &Shaft_US, {{27, "1e300"}}, 140, "(line 27)", "It must lie between 100 and 40000 psi."},
         {"shear capacity of 1e308", &Shaft_US, {{25, "1e308"}}, 140, "(line 25)", "It must lie at or below 1E+10 lbs."},
         {"elastic shear capacity at the bottom", &Elastic_Plastic_US, {{26, "1e11"}}, 140, "(line 26)",
          "shear capacity at the bottom"},
@@ -195,7 +195,7 @@ TEST_F(Section_Values_Refused, ValuesAtTheEdgesOfTheirRangesRead) {
         {"no aggregate size", &Shaft_US, {{28, "0"}}},
         {"the largest shaft of the strongest materials",
          &Shaft_US,
-         {{26, "600"}, {27, "100000"}, {33, "1e6"}, {34, "1e9"}}},
+         {{26, "600"}, {27, "40000"}, {33, "500000"}, {34, "1e9"}}},
         {"bars touching the rectangle's faces", &Rectangle_US, {{37, "1 8 1.0 0.79 8.5 11.5"}}},
         {"a loss of all the prestress", &Voided_SI, {{37, "1"}}},
         {"the whole strength of the strands", &Square_US, {{35, "165240"}}},
