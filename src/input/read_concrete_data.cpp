@@ -279,7 +279,7 @@ void Read_Rebar_Circle(Pile_Section_Data_Record& s, int k) {
     if (!Read_Real_Line(Section_Keyword, fy) ||
         !Check_Range(fy, ranges::Steel_Strength, "yield stress of the bars", Owner(k), Last_Input_Line_Number()) ||
         !Read_Real_Line(Section_Keyword, e) ||
-        !Check_Range(e, ranges::Steel_Modulus, "elastic modulus of the bars", Owner(k), Last_Input_Line_Number()))
+        !Check_Range(e, ranges::Elastic_Modulus, "elastic modulus of the bars", Owner(k), Last_Input_Line_Number()))
         return;
     if (!Read_Int_Line(Section_Keyword, bundles)) return;
     src.count_line = Last_Input_Line_Number();
@@ -344,7 +344,7 @@ void Read_Rebar_Pattern(Pile_Section_Data_Record& s, int k) {
     if (!Read_Real_Line(Section_Keyword, fy) ||
         !Check_Range(fy, ranges::Steel_Strength, "yield stress of the bars", Owner(k), Last_Input_Line_Number()) ||
         !Read_Real_Line(Section_Keyword, e) ||
-        !Check_Range(e, ranges::Steel_Modulus, "elastic modulus of the bars", Owner(k), Last_Input_Line_Number()) ||
+        !Check_Range(e, ranges::Elastic_Modulus, "elastic modulus of the bars", Owner(k), Last_Input_Line_Number()) ||
         !Read_Int_Line(Section_Keyword, n))
         return;
     if (!Check_Count(n, 0, MaxBars, Section_Keyword, "bars of Section " + I0(k))) return;

@@ -97,7 +97,7 @@ void Read_Elastic_Shape(bool plastic) {
         return;
     }
 
-    std::vector<Shape_Item> items{{&s.Elas_E, SI_Scale::None, "elastic modulus", &ranges::Steel_Modulus}};
+    std::vector<Shape_Item> items{{&s.Elas_E, SI_Scale::None, "elastic modulus", &ranges::Elastic_Modulus}};
     if (plastic) {
         const Value_Range* const mp = &ranges::Plastic_Moment;
         if (Is_H_Pile_Shape(shape)) {

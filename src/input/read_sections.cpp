@@ -53,7 +53,7 @@ bool Check_Pipe(int k, const Pile_Section_Data_Record& s, const std::array<int, 
     if (!Check_Range(s.Section_Diameter, ranges::Section_Size, "outside diameter", Owner(k), lines[2]) ||
         !Check_Range(s.Casing_Wall_Thickness, ranges::Part_Size, "wall thickness", Owner(k), lines[3]) ||
         !Check_Range(s.Casing_Fy, ranges::Steel_Strength, "yield stress", Owner(k), lines[4]) ||
-        !Check_Range(s.Casing_E, ranges::Steel_Modulus, "elastic modulus", Owner(k), lines[5]))
+        !Check_Range(s.Casing_E, ranges::Elastic_Modulus, "elastic modulus", Owner(k), lines[5]))
         return false;
     if (2.0 * s.Casing_Wall_Thickness < s.Section_Diameter) return true;
     Raise_Input_Error(Input_Error_Bad_Value,
@@ -345,12 +345,12 @@ bool Read_Concrete_Section(int k) {
             items.push_back({&s.Section_Diameter, true, diameter, size});
             items.push_back({&s.Casing_Wall_Thickness, true, "casing wall thickness", part});
             items.push_back({&s.Casing_Fy, false, "casing yield stress", &ranges::Steel_Strength});
-            items.push_back({&s.Casing_E, false, "casing elastic modulus", &ranges::Steel_Modulus});
+            items.push_back({&s.Casing_E, false, "casing elastic modulus", &ranges::Elastic_Modulus});
             if (type == Section_Cased_Shaft) break;
             items.push_back({&s.Core_Outside_Diameter, true, "core outside diameter", part});
             items.push_back({&s.Core_Wall_Thickness, true, "core wall thickness", part});
             items.push_back({&s.Core_Fy, false, "core yield stress", &ranges::Steel_Strength});
-            items.push_back({&s.Core_E, false, "core elastic modulus", &ranges::Steel_Modulus});
+            items.push_back({&s.Core_E, false, "core elastic modulus", &ranges::Elastic_Modulus});
             break;
         default:
             items.push_back({&s.Section_Diameter, true, diameter, size});

@@ -36,7 +36,7 @@ constexpr Value_Range Concrete_Strength{100.0, 40000.0, "psi", 700.0, 280000.0, 
 // Yield stresses of bars, casings, cores and pipes.
 constexpr Value_Range Steel_Strength{1000.0, 500000.0, "psi", 7000.0, 3.5e6, "kPa"};
 // Moduli of elasticity of bars, casings, cores and pipes, and of elastic sections.
-constexpr Value_Range Steel_Modulus{1.0e5, 1.0e9, "psi", 7.0e5, 7.0e9, "kPa"};
+constexpr Value_Range Elastic_Modulus{1.0e5, 1.0e9, "psi", 7.0e5, 7.0e9, "kPa"};
 // Shear capacity of a section: 0 or less when not given.
 constexpr Value_Range Shear_Capacity{-std::numeric_limits<double>::infinity(), 1.0e10, "lbs",
                                      -std::numeric_limits<double>::infinity(), 4.0e7, "kN"};
