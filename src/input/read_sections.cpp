@@ -247,14 +247,23 @@ bool Read_User_Curves(int k) {
     const bool m_ei = Is_True(s.b_Input_M_EI);
     for (int j = 1; j <= curves; ++j) {
         int32_t points = 0;
-        if (!Read_Real_Line(Section_Keyword, s.User_Thrust(j)) || !Read_Int_Line(Section_Keyword, points)) return false;
+        const std::string curve = "user curve " + I0(j);
+        if (!Read_Real_Line(Section_Keyword, s.User_Thrust(j)) ||
+            !Check_Range(s.User_Thrust(j), ranges::User_Thrust, "axial thrust of " + curve, Owner(k),
+                         Last_Input_Line_Number()) ||
+            !Read_Int_Line(Section_Keyword, points))
+            return false;
         if (!Check_Count(points, 1, MaxMCPoints, Section_Keyword,
                          "points of user curve " + I0(j) + " of Section " + I0(k)))
             return false;
         s.Num_User_Points(j) = points;
         for (int p = 1; p <= points; ++p) {
             double& second = m_ei ? s.User_EI(p, j) : s.User_Curvature(p, j);
-            if (!Read_Real_Line(Section_Keyword, s.User_Moment(p, j))) return false;
+            const std::string point = "point " + I0(p) + " of " + curve;
+            if (!Read_Real_Line(Section_Keyword, s.User_Moment(p, j)) ||
+                !Check_Range(s.User_Moment(p, j), ranges::User_Moment, "moment at " + point, Owner(k),
+                             Last_Input_Line_Number()))
+                return false;
             const std::size_t second_line = Input_Data_Unit().next_line;
             if (!Read_Real_Line(Section_Keyword, second)) return false;
             // The other quantity is the moment divided by this one.
@@ -266,6 +275,10 @@ bool Read_User_Curves(int k) {
                                             second_line);
                 return false;
             }
+            if (!Check_Range(second, m_ei ? ranges::User_Stiffness : ranges::User_Curvature,
+                             (m_ei ? "bending stiffness at " : "curvature at ") + point, Owner(k),
+                             Last_Input_Line_Number()))
+                return false;
             if (m_ei)
                 s.User_Curvature(p, j) = s.User_Moment(p, j) / second;
             else

@@ -45,6 +45,12 @@ constexpr Value_Range Section_Area{1.0e-4, 1.0e6, "sq. in.", 0.065, 6.5e8, "sq. 
 constexpr Value_Range Section_Inertia{1.0e-6, 1.0e11, "in^4", 0.4, 4.0e16, "mm^4"};
 // Plastic moment capacity of an elastic-plastic section.
 constexpr Value_Range Plastic_Moment{1.0, 1.0e13, "in-lb", 1.0e-4, 1.0e9, "kN-m"};
+// The points of a user bending curve: the axial thrust of the curve, the
+// moment (0 at the origin), and the bending stiffness or the curvature.
+constexpr Value_Range User_Thrust{-1.0e10, 1.0e10, "lbs", -4.0e7, 4.0e7, "kN"};
+constexpr Value_Range User_Moment{0.0, 1.0e13, "in-lb", 0.0, 1.0e9, "kN-m"};
+constexpr Value_Range User_Stiffness{1.0, 1.0e17, "lb-in^2", 3.0e-6, 3.0e11, "kN-m^2"};
+constexpr Value_Range User_Curvature{1.0e-12, 1.0, "rad/in", 4.0e-11, 40.0, "rad/m"};
 
 }  // namespace ranges
 

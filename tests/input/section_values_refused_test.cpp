@@ -66,6 +66,11 @@ const std::string Square_US = File(false, "7\n40\n0\n18\n1\n6000\n0.75\n" + Conc
 const std::string Elastic_Plastic_US =
     File(false, "12\n40\n0\n0\n2\n3600000\n1e7\n1e7\n24\n24\n452\n452\n16286\n16286\n");
 
+// Moment-EI curves: the thrust of curve 1 on line 28, the moments and
+// stiffnesses of its three points on lines 30 to 35.
+const std::string User_Curves_US =
+    File(false, "13\n40\n0\n36\n1\n0\n3\n1e6\n1.5e11\n1e7\n1.2e11\n3e7\n0.8e11\n");
+
 // Replaces whole lines (numbered from 1) of the file.
 std::string With(const std::string& file, const std::vector<std::pair<int, std::string>>& lines) {
     std::vector<std::string> all = test::Lines_Of(file);
@@ -78,7 +83,7 @@ std::string With(const std::string& file, const std::vector<std::pair<int, std::
 class Section_Values_Refused : public test::Input_File_Test {};
 
 TEST_F(Section_Values_Refused, EveryBaseFileReads) {
-    for (const std::string* f : {&Shaft_US, &Shaft_SI, &Cased_US, &Rectangle_US, &Voided_SI, &Square_US, &Elastic_Plastic_US}) {
+    for (const std::string* f : {&Shaft_US, &Shaft_SI, &Cased_US, &Rectangle_US, &Voided_SI, &Square_US, &Elastic_Plastic_US, &User_Curves_US}) {
         Reset_All_Records();
         EXPECT_EQ(Read(*f), 0) << Report();
         EXPECT_EQ(Pile_Section_Map.i_Number_of_Sections, 2);
@@ -154,6 +159,11 @@ TEST_F(Section_Values_Refused, EachErrorNamesTheSectionTheLineAndTheRange) {
         {"plastic moment of zero", &Elastic_Plastic_US, {{29, "0"}}, 140, "(line 29)", "plastic moment at the top"},
         {"negative elastic area", &Elastic_Plastic_US, {{33, "-5"}}, 140, "(line 33)",
          "It must lie between 0.0001 and 1E+06 sq. in.\n"},
+        {"user curve stiffness of 1e308", &User_Curves_US, {{31, "1e308"}}, 140, "(line 31)",
+         "It must lie between 1 and 1E+17 lb-in^2."},
+        {"negative user curve moment", &User_Curves_US, {{32, "-1e7"}}, 140, "(line 32)", "moment at point 2"},
+        {"user curve thrust of 1e308", &User_Curves_US, {{28, "1e308"}}, 140, "(line 28)",
+         "axial thrust of user curve 1"},
         {"elastic inertia of 1e300", &Elastic_Plastic_US, {{36, "1e300"}}, 140, "(line 36)",
          "moment of inertia at the bottom"},
         // Voids and strands.
@@ -179,8 +189,10 @@ TEST_F(Section_Values_Refused, EachErrorNamesTheSectionTheLineAndTheRange) {
         EXPECT_TRUE(Has(report, "Section 2 in the section SECTIONS")) << report;
         EXPECT_TRUE(Has(report, c.line)) << report;
         EXPECT_TRUE(Has(report, c.says)) << report;
-        // Refused while reading: the section is not added to the pile.
-        EXPECT_DOUBLE_EQ(Pile_Geometry_Data.PileLength, c.file == &Shaft_SI || c.file == &Voided_SI ? 12.0 : 40.0);
+        // Refused while reading: the section is not added to the pile (a
+        // section of user curves is added before its curves are read).
+        const double first = c.file == &Shaft_SI || c.file == &Voided_SI ? 12.0 : 40.0;
+        EXPECT_DOUBLE_EQ(Pile_Geometry_Data.PileLength, c.file == &User_Curves_US ? 80.0 : first);
     }
 }
 
