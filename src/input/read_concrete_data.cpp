@@ -16,6 +16,7 @@
 #include "input/read_input_data.hpp"
 #include "input/value_ranges.hpp"
 #include "section/bar_layout.hpp"
+#include "section/section_codes.hpp"
 #include "section/section_units.hpp"
 
 namespace torvi {
@@ -215,8 +216,8 @@ const char* Outside_Concrete(const Pile_Section_Data_Record& s, double x, double
             return nullptr;
         case Section_Octagonal_Prestressed:
         case Section_Octagonal_Prestressed_Void:
-            // The outline of the analysis: flats of half width 0.2071 D.
-            if (beyond_square(D / 2.0, D / 2.0 + 0.2071 * D)) return "outside the section";
+            // The outline of the analysis.
+            if (beyond_square(D / 2.0, D / 2.0 + Octagon_Side_Factor * D)) return "outside the section";
             if (s.i_Section_Type == Section_Octagonal_Prestressed_Void && into_hole(s.Void_Diameter))
                 return "into the void";
             return nullptr;
@@ -247,7 +248,7 @@ std::string Lines_Text(int first, int last) {
 
 // The bars of a circle where the analysis puts them: a cased shaft takes the
 // circle in the bore of its casing. Then the cage offset.
-bool Check_Circle_In_Concrete(Pile_Section_Data_Record& s, int k, const Layout_Source& src, int offset_line) {
+bool Check_Circle_In_Concrete(const Pile_Section_Data_Record& s, int k, const Layout_Source& src, int offset_line) {
     Bar_Coords X{}, Y{};
     const bool cased = s.i_Section_Type == Section_Cased_Shaft || s.i_Section_Type == Section_Cased_Shaft_With_Core;
     if (cased) {

@@ -22,10 +22,6 @@ namespace torvi {
 
 namespace {
 
-// Half width of a regular octagon's flat side, as a share of its width:
-// tan(22.5 degrees) / 2, taken to four places.
-constexpr double Octagon_Side_Factor = 0.2071;
-
 double Circle_Area(double d) { return Pi / 4.0 * d * d; }
 double Ring_Area(double d, double t) { return Circle_Area(d) - Circle_Area(d - 2.0 * t); }
 double Ring_Inertia(double d, double t) { return Pi / 64.0 * (std::pow(d, 4) - std::pow(d - 2.0 * t, 4)); }
