@@ -1,7 +1,7 @@
 #include "section/bar_layout.hpp"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -33,10 +33,14 @@ void Raise_Layout_Error(int n, const std::string& problem, const std::string& wh
                  .heading = "**** RUNTIME ERROR NO. " + std::to_string(n) + " ****"});
 }
 
+// Six significant digits, without the process locale, as the input messages show numbers.
 std::string Number(double v) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.6g", v);
-    return text;
+    const auto r = std::to_chars(text, text + sizeof text, v, std::chars_format::general, 6);
+    std::string shown(text, r.ptr);
+    for (char& c : shown)
+        if (c == 'e') c = 'E';
+    return shown;
 }
 
 std::string At(int line) { return line > 0 ? " (line " + std::to_string(line) + ")" : std::string(); }
