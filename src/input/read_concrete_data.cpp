@@ -387,12 +387,14 @@ bool Check_Prestress_Force(const Pile_Section_Data_Record& s, int k, int line) {
     for (int i = 1; i <= s.Num_Strands; ++i) area += s.Bar_Area(i);
     const double most = SI_Input() ? area * s.Strand_fpu * Kpa_Per_Psi : area * s.Strand_fpu;
     const double force = s.Strand_Prestress;
-    if (force >= 0.0 && force <= most) return true;
+    // The strength of the strands itself is taken, whatever the rounding of the sum.
+    if (force >= 0.0 && force <= most * (1.0 + 1.0e-12)) return true;
     const char* unit = SI_Input() ? "kN" : "lbs";
     Raise_Input_Error(Input_Error_Bad_Value,
                       {"Problem:  The prestressing force of " + Owner(k) + " is " + Shown_Number(force) + " " + unit +
                            " (line " + std::to_string(line) + ").",
-                       "          Its " + I0(s.Num_Strands) + " strands carry at most their area times their strength, " +
+                       "          Its " + I0(s.Num_Strands) +
+                           " strands carry at most their area times their strength, " +
                            Shown_Number(most) + " " + unit + ".",
                        "          It must lie between 0 and " + Shown_Number(most) + " " + unit + ".",
                        "Solution: Correct the prestressing force, the number of strands or their size."});

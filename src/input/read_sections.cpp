@@ -344,7 +344,8 @@ bool Read_Concrete_Section(int k) {
         const char* name = nullptr;          // checked when named
         const Value_Range* range = nullptr;  // the values allowed
     };
-    std::vector<Line> items{{&s.Section_Length, false, "length", &ranges::Section_Length}, {&s.Shear_Capacity, false, "shear capacity", &ranges::Shear_Capacity}};
+    std::vector<Line> items{{&s.Section_Length, false, "length", &ranges::Section_Length},
+                            {&s.Shear_Capacity, false, "shear capacity", &ranges::Shear_Capacity}};
     const char* const diameter = type >= Section_Square_Prestressed ? "width" : "diameter";
     const Value_Range* const size = &ranges::Section_Size;
     const Value_Range* const part = &ranges::Part_Size;

@@ -15,7 +15,8 @@ bool SI_Input() { return Run_Options.IUNITS == Run_Options.i_Units_SI; }
 std::string Range_Text(const Value_Range& r) {
     const bool si = SI_Input();
     const double low = si ? r.si_low : r.us_low;
-    if (std::isinf(low)) return "at or below " + Shown_Number(si ? r.si_high : r.us_high) + " " + (si ? r.si_unit : r.us_unit);
+    if (std::isinf(low))
+        return "at or below " + Shown_Number(si ? r.si_high : r.us_high) + " " + (si ? r.si_unit : r.us_unit);
     return "between " + Shown_Number(si ? r.si_low : r.us_low) + " and " + Shown_Number(si ? r.si_high : r.us_high) +
            " " + (si ? r.si_unit : r.us_unit);
 }

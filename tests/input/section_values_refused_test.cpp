@@ -22,7 +22,8 @@ std::string Options(bool si) {
 }
 
 std::string File(bool si, const std::string& section_2) {
-    const std::string pipe = si ? "1\n4\n12\n0\n610\n12.7\n248000\n200000000\n" : "1\n4\n40\n0\n24\n0.5\n36000\n29000000\n";
+    const std::string pipe =
+        si ? "1\n4\n12\n0\n610\n12.7\n248000\n200000000\n" : "1\n4\n40\n0\n24\n0.5\n36000\n29000000\n";
     return Options(si) + "SECTIONS\n2\n" + pipe + "2\n" + section_2 + "END\n";
 }
 
