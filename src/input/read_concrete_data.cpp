@@ -171,72 +171,94 @@ Layout_Source Source_Of(int k, bool strands) {
 double As_Input(double v) { return SI_Input() ? v * Mm_Per_M : v; }
 const char* Input_Length_Unit() { return SI_Input() ? "mm" : "in"; }
 
+// What a bar or strand leaves the concrete by, and where its centre may lie.
+struct Outside {
+    const char* where = nullptr;  // nullptr: in the concrete
+    std::string allowed;
+};
+
 // Whether a bar or strand of diameter d centred at (x, y) lies in the
-// concrete of the section: nullptr when it does, else what it reaches into.
-// Lengths as stored; a touch within rounding is inside.
-const char* Outside_Concrete(const Pile_Section_Data_Record& s, double x, double y, double d) {
+// concrete of the section. Lengths as stored; a touch within rounding is inside.
+Outside Outside_Concrete(const Pile_Section_Data_Record& s, double x, double y, double d) {
     const double D = s.Section_Diameter;
     const double slack = 1.0e-9 * D;
     const double r = std::hypot(x, y);
     const double half = d / 2.0;
-    auto beyond_circle = [&](double diameter) { return r + half > diameter / 2.0 + slack; };
-    auto beyond_square = [&](double h, double corner_sum) {
-        const double ax = std::abs(x), ay = std::abs(y);
-        return ax + half > h + slack || ay + half > h + slack ||
-               (corner_sum > 0.0 && ax + ay + half * std::sqrt(2.0) > corner_sum + slack);
+    const std::string u = std::string(" ") + Input_Length_Unit();
+    auto shown = [&](double v) { return Shown_Number(As_Input(v)) + u; };
+    auto within = [&](double diameter) -> Outside {
+        if (r + half <= diameter / 2.0 + slack) return {};
+        return {"outside the section", "Its centre must lie at most " + shown(diameter / 2.0 - half) +
+                                           " from the centre of the section."};
     };
-    auto into_hole = [&](double diameter) { return r - half < diameter / 2.0 - slack; };
+    auto clear_of = [&](double diameter, const char* what) -> Outside {
+        if (r - half >= diameter / 2.0 - slack) return {};
+        return {what, "Its centre must lie at least " + shown(diameter / 2.0 + half) +
+                          " from the centre of the section."};
+    };
+    // A square of half side h whose corners are cut along |x| + |y| = corner_sum (0: not cut).
+    auto within_square = [&](double h, double corner_sum) -> Outside {
+        const double ax = std::abs(x), ay = std::abs(y);
+        const bool corner = corner_sum > 0.0 && ax + ay + half * std::sqrt(2.0) > corner_sum + slack;
+        if (ax + half <= h + slack && ay + half <= h + slack && !corner) return {};
+        std::string allowed = "Its centre must lie within " + shown(h - half) + " of both centre lines";
+        if (corner_sum > 0.0) allowed += ", and its distances to them may add up to " +
+                                         shown(corner_sum - half * std::sqrt(2.0)) + " at most";
+        return {"outside the section", allowed + "."};
+    };
     switch (s.i_Section_Type) {
-        case Section_Rectangular_Concrete:
-            if (std::abs(x) + half > s.Section_Width / 2.0 + slack ||
-                std::abs(y) + half > s.Section_Depth / 2.0 + slack)
-                return "outside the section";
-            return nullptr;
-        case Section_Drilled_Shaft: return beyond_circle(D) ? "outside the section" : nullptr;
+        case Section_Rectangular_Concrete: {
+            const double a = s.Section_Width / 2.0 - half, b = s.Section_Depth / 2.0 - half;
+            if (std::abs(x) <= a + slack && std::abs(y) <= b + slack) return {};
+            return {"outside the section", "Its centre must lie within " + shown(a) + " across the width and " +
+                                               shown(b) + " across the depth."};
+        }
+        case Section_Drilled_Shaft:
+        case Section_Round_Prestressed: return within(D);
         case Section_Cased_Shaft:
         case Section_Cased_Shaft_With_Core: {
-            if (beyond_circle(D - 2.0 * s.Casing_Wall_Thickness)) return "into the casing or beyond it";
-            if (s.i_Section_Type == Section_Cased_Shaft) return nullptr;
+            Outside o = within(D - 2.0 * s.Casing_Wall_Thickness);
+            if (o.where) o.where = "into the casing or beyond it";
+            if (o.where || s.i_Section_Type == Section_Cased_Shaft) return o;
             const double core = s.Core_Outside_Diameter;
             const double bore = core - 2.0 * s.Core_Wall_Thickness;
             // Inside a filled core a bar stands in concrete; never in the core's wall.
-            const bool in_fill = Is_True(s.b_FillCoreWithConcrete) && !beyond_circle(bore);
-            return !in_fill && into_hole(core) ? "into the steel core" : nullptr;
+            if (Is_True(s.b_FillCoreWithConcrete) && r + half <= bore / 2.0 + slack) return {};
+            return clear_of(core, "into the steel core");
         }
-        case Section_Round_Prestressed: return beyond_circle(D) ? "outside the section" : nullptr;
-        case Section_Round_Prestressed_Void:
-            if (beyond_circle(D)) return "outside the section";
-            return into_hole(s.Void_Diameter) ? "into the void" : nullptr;
+        case Section_Round_Prestressed_Void: {
+            const Outside o = within(D);
+            return o.where ? o : clear_of(s.Void_Diameter, "into the void");
+        }
         case Section_Square_Prestressed:
-        case Section_Square_Prestressed_Void:
-            if (beyond_square(D / 2.0, s.Corner_Chamfer > 0.0 ? D - s.Corner_Chamfer : 0.0))
-                return "outside the section";
-            if (s.i_Section_Type == Section_Square_Prestressed_Void && into_hole(s.Void_Diameter))
-                return "into the void";
-            return nullptr;
+        case Section_Square_Prestressed_Void: {
+            const Outside o = within_square(D / 2.0, s.Corner_Chamfer > 0.0 ? D - s.Corner_Chamfer : 0.0);
+            if (o.where || s.i_Section_Type == Section_Square_Prestressed) return o;
+            return clear_of(s.Void_Diameter, "into the void");
+        }
         case Section_Octagonal_Prestressed:
-        case Section_Octagonal_Prestressed_Void:
+        case Section_Octagonal_Prestressed_Void: {
             // The outline of the analysis.
-            if (beyond_square(D / 2.0, D / 2.0 + Octagon_Side_Factor * D)) return "outside the section";
-            if (s.i_Section_Type == Section_Octagonal_Prestressed_Void && into_hole(s.Void_Diameter))
-                return "into the void";
-            return nullptr;
-        default: return nullptr;
+            const Outside o = within_square(D / 2.0, D / 2.0 + Octagon_Side_Factor * D);
+            if (o.where || s.i_Section_Type == Section_Octagonal_Prestressed) return o;
+            return clear_of(s.Void_Diameter, "into the void");
+        }
+        default: return {};
     }
 }
 
 // Input error 40 on bar or strand i (1-based) that leaves the concrete.
 bool Check_In_Concrete(const Pile_Section_Data_Record& s, int k, bool strands, int i, double x, double y, double d,
                        const std::string& lines) {
-    const char* where = Outside_Concrete(s, x, y, d);
-    if (!where) return true;
+    const Outside o = Outside_Concrete(s, x, y, d);
+    if (!o.where) return true;
     const std::string u = Input_Length_Unit();
     Raise_Input_Error(Input_Error_Bad_Value,
                       {"Problem:  " + std::string(strands ? "Strand " : "Bar ") + I0(i) + " of " + Owner(k) + " (" +
-                           lines + ") reaches " + where + ":",
+                           lines + ") reaches " + o.where + ":",
                        "          its centre is at (" + Shown_Number(As_Input(x)) + ", " + Shown_Number(As_Input(y)) +
                            ") " + u + ", its diameter " + Shown_Number(As_Input(d)) + " " + u + ".",
-                       "          Every bar and strand must lie within the concrete of the section.",
+                       "          " + o.allowed,
                        "Solution: Correct the positions, the cover or the dimensions of the section."});
     return false;
 }

@@ -131,9 +131,12 @@ TEST_F(Section_Values_Refused, EachErrorNamesTheSectionTheLineAndTheRange) {
          "It must lie between -76.2 and 76.2 mm."},
         {"negative cage offset", &Shaft_SI, {{40, "-80"}}, 140, "(line 40)", "more than the cover 76.2 (line 39)"},
         {"bar outside the rectangle", &Rectangle_US, {{37, "1 8 1.0 0.79 8.6 9"}}, 140, "(line 37)",
-         "Bar 1 of Section 2 in the section SECTIONS (line 37) reaches outside the section"},
+         "Bar 1 of Section 2 in the section SECTIONS (line 37) reaches outside the section:\n"
+         "          its centre is at (8.6, 9) in, its diameter 1 in.\n"
+         "          Its centre must lie within 8.5 in across the width and 11.5 in across the depth.\n"},
         {"bar of no area", &Rectangle_US, {{38, "2 8 1.0 0 -6 9"}}, 140, "(line 38)", "area of bar 2"},
-        {"bars in the wall of the steel core", &Cased_US, {{46, "11.8"}}, 140, "lines 42 to 47", "reaches into the steel core"},
+        {"bars in the wall of the steel core", &Cased_US, {{46, "11.8"}}, 140, "lines 42 to 47",
+         "Its centre must lie at least 6.5 in from the centre of the section."},
         {"bar circle beyond the bore of the casing", &Cased_US, {{46, "17.2"}}, 244, "(line 46)",
          "the bore of the casing of Section 2"},
         // Casings and cores.
@@ -170,7 +173,9 @@ TEST_F(Section_Values_Refused, EachErrorNamesTheSectionTheLineAndTheRange) {
         // Voids and strands.
         {"void of zero", &Voided_SI, {{27, "0"}}, 140, "(line 27)", "void diameter"},
         {"void as wide as the pile", &Voided_SI, {{27, "600"}}, 140, "(line 27)", "not less than the diameter 600"},
-        {"strands in the void", &Voided_SI, {{38, "150"}}, 140, "lines 38 to 39", "reaches into the void"},
+        {"strands in the void", &Voided_SI, {{38, "150"}}, 140, "lines 38 to 39",
+         "reaches into the void:\n          its centre is at (143.65, 0) mm, its diameter 12.7 mm.\n"
+         "          Its centre must lie at least 156.35 mm from the centre of the section."},
         {"no strands", &Voided_SI, {{35, "0"}}, 242, "(line 35)", "Number of strands is less than one."},
         {"prestress of 1e9 kN", &Voided_SI, {{36, "1e9"}}, 140, "(line 36)", "It must lie between 0 and 22"},
         {"negative prestress", &Voided_SI, {{36, "-10"}}, 140, "(line 36)", "prestressing force"},
@@ -178,7 +183,8 @@ TEST_F(Section_Values_Refused, EachErrorNamesTheSectionTheLineAndTheRange) {
         {"negative loss", &Square_US, {{36, "-0.1"}}, 140, "(line 36)", "fraction of loss of prestress"},
         {"prestress above the strands' strength", &Square_US, {{35, "165300"}}, 140, "(line 35)",
          "It must lie between 0 and 165240 lbs."},
-        {"strand in a chamfer", &Square_US, {{37, "1 3 8.4 8.4"}}, 140, "(line 37)", "reaches outside the section"},
+        {"strand in a chamfer", &Square_US, {{37, "1 3 8.4 8.4"}}, 140, "(line 37)",
+         "within 8.75 in of both centre lines, and its distances to them may add up to 16.6464 in at most."},
         {"strand beyond a face", &Square_US, {{38, "2 3 -9 0"}}, 140, "(line 38)", "Strand 2 of Section 2"},
         {"negative chamfer", &Square_US, {{27, "-1"}}, 140, "(line 27)", "corner chamfer"},
     };
