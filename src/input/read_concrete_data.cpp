@@ -1,8 +1,10 @@
 #include "input/read_concrete_data.hpp"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/input_records.hpp"
 #include "engine/model/run_records.hpp"
@@ -13,7 +15,10 @@
 #include "input/input_reader.hpp"
 #include "input/read_elastic_sections.hpp"
 #include "input/read_input_data.hpp"
+#include "input/value_ranges.hpp"
 #include "section/bar_layout.hpp"
+#include "section/section_codes.hpp"
+#include "section/section_units.hpp"
 
 namespace torvi {
 
@@ -150,14 +155,162 @@ bool Read_Concrete_Curve(Pile_Section_Data_Record& s, int k) {
     return true;
 }
 
+// The diameter line of the section whose material lines are read.
+int Section_Diameter_Line = 0;
+
+Layout_Source Source_Of(int k, bool strands) {
+    Layout_Source src;
+    src.owner = Owner(k);
+    src.strands = strands;
+    src.diameter_line = Section_Diameter_Line;
+    src.to_input = SI_Input() ? Mm_Per_M : 1.0;
+    return src;
+}
+
+// A stored length (metres in SI runs) as the input gives it (millimetres).
+double As_Input(double v) { return SI_Input() ? v * Mm_Per_M : v; }
+const char* Input_Length_Unit() { return SI_Input() ? "mm" : "in"; }
+
+// What a bar or strand leaves the concrete by, and where its centre may lie.
+struct Outside {
+    const char* where = nullptr;  // nullptr: in the concrete
+    std::string allowed;
+};
+
+// Whether a bar or strand of diameter d centred at (x, y) lies in the
+// concrete of the section. Lengths as stored; a touch within rounding is inside.
+Outside Outside_Concrete(const Pile_Section_Data_Record& s, double x, double y, double d) {
+    const double D = s.Section_Diameter;
+    const double slack = 1.0e-9 * D;
+    const double r = std::hypot(x, y);
+    const double half = d / 2.0;
+    const std::string u = std::string(" ") + Input_Length_Unit();
+    auto shown = [&](double v) { return Shown_Number(As_Input(v)) + u; };
+    auto within = [&](double diameter) -> Outside {
+        if (r + half <= diameter / 2.0 + slack) return {};
+        return {"outside the section", "Its centre must lie at most " + shown(diameter / 2.0 - half) +
+                                           " from the centre of the section."};
+    };
+    auto clear_of = [&](double diameter, const char* what) -> Outside {
+        if (r - half >= diameter / 2.0 - slack) return {};
+        return {what, "Its centre must lie at least " + shown(diameter / 2.0 + half) +
+                          " from the centre of the section."};
+    };
+    // A square of half side h whose corners are cut along |x| + |y| = corner_sum (0: not cut).
+    auto within_square = [&](double h, double corner_sum) -> Outside {
+        const double ax = std::abs(x), ay = std::abs(y);
+        const bool corner = corner_sum > 0.0 && ax + ay + half * std::sqrt(2.0) > corner_sum + slack;
+        if (ax + half <= h + slack && ay + half <= h + slack && !corner) return {};
+        std::string allowed = "Its centre must lie within " + shown(h - half) + " of both centre lines";
+        if (corner_sum > 0.0) allowed += ", and its distances to them may add up to " +
+                                         shown(corner_sum - half * std::sqrt(2.0)) + " at most";
+        return {"outside the section", allowed + "."};
+    };
+    switch (s.i_Section_Type) {
+        case Section_Rectangular_Concrete: {
+            const double a = s.Section_Width / 2.0 - half, b = s.Section_Depth / 2.0 - half;
+            if (std::abs(x) <= a + slack && std::abs(y) <= b + slack) return {};
+            return {"outside the section", "Its centre must lie within " + shown(a) + " across the width and " +
+                                               shown(b) + " across the depth."};
+        }
+        case Section_Drilled_Shaft:
+        case Section_Round_Prestressed: return within(D);
+        case Section_Cased_Shaft:
+        case Section_Cased_Shaft_With_Core: {
+            Outside o = within(D - 2.0 * s.Casing_Wall_Thickness);
+            if (o.where) o.where = "into the casing or beyond it";
+            if (o.where || s.i_Section_Type == Section_Cased_Shaft) return o;
+            const double core = s.Core_Outside_Diameter;
+            const double bore = core - 2.0 * s.Core_Wall_Thickness;
+            // Inside a filled core a bar stands in concrete; never in the core's wall.
+            if (Is_True(s.b_FillCoreWithConcrete) && r + half <= bore / 2.0 + slack) return {};
+            return clear_of(core, "into the steel core");
+        }
+        case Section_Round_Prestressed_Void: {
+            const Outside o = within(D);
+            return o.where ? o : clear_of(s.Void_Diameter, "into the void");
+        }
+        case Section_Square_Prestressed:
+        case Section_Square_Prestressed_Void: {
+            const Outside o = within_square(D / 2.0, s.Corner_Chamfer > 0.0 ? D - s.Corner_Chamfer : 0.0);
+            if (o.where || s.i_Section_Type == Section_Square_Prestressed) return o;
+            return clear_of(s.Void_Diameter, "into the void");
+        }
+        case Section_Octagonal_Prestressed:
+        case Section_Octagonal_Prestressed_Void: {
+            // The outline of the analysis.
+            const Outside o = within_square(D / 2.0, D / 2.0 + Octagon_Side_Factor * D);
+            if (o.where || s.i_Section_Type == Section_Octagonal_Prestressed) return o;
+            return clear_of(s.Void_Diameter, "into the void");
+        }
+        default: return {};
+    }
+}
+
+// Input error 40 on bar or strand i (1-based) that leaves the concrete.
+bool Check_In_Concrete(const Pile_Section_Data_Record& s, int k, bool strands, int i, double x, double y, double d,
+                       const std::string& lines) {
+    const Outside o = Outside_Concrete(s, x, y, d);
+    if (!o.where) return true;
+    const std::string u = Input_Length_Unit();
+    Raise_Input_Error(Input_Error_Bad_Value,
+                      {"Problem:  " + std::string(strands ? "Strand " : "Bar ") + I0(i) + " of " + Owner(k) + " (" +
+                           lines + ") reaches " + o.where + ":",
+                       "          its centre is at (" + Shown_Number(As_Input(x)) + ", " + Shown_Number(As_Input(y)) +
+                           ") " + u + ", its diameter " + Shown_Number(As_Input(d)) + " " + u + ".",
+                       "          " + o.allowed,
+                       "Solution: Correct the positions, the cover or the dimensions of the section."});
+    return false;
+}
+
+std::string Line_Text(int line) { return "line " + std::to_string(line); }
+std::string Lines_Text(int first, int last) {
+    return "lines " + std::to_string(first) + " to " + std::to_string(last);
+}
+
+// The bars of a circle where the analysis puts them: a cased shaft takes the
+// circle in the bore of its casing. Then the cage offset.
+bool Check_Circle_In_Concrete(const Pile_Section_Data_Record& s, int k, const Layout_Source& src, int offset_line) {
+    Bar_Coords X{}, Y{};
+    const bool cased = s.i_Section_Type == Section_Cased_Shaft || s.i_Section_Type == Section_Cased_Shaft_With_Core;
+    if (cased) {
+        double d = s.Bar_Diameter_Input;
+        Logical done = False_Value;
+        Layout_Source bore = src;
+        bore.owner = "the bore of the casing of " + src.owner;
+        bore.diameter_line = 0;  // the bore follows from two lines
+        Compute_Bar_Positions_Circle(X, Y, s.Section_Diameter - 2.0 * s.Casing_Wall_Thickness, s.Cover_Thickness, d,
+                                     s.Num_Bar_Bundles, s.Num_Bars_Per_Bundle, done, &bore);
+        if (!Is_True(done) || Error_Raised()) return false;
+        for (int i = 1; i <= s.NumBars; ++i) Y(i) += s.Rebar_Cage_Offset;
+    } else {
+        X = s.Bar_X;
+        Y = s.Bar_Y;
+    }
+    for (int i = 1; i <= s.NumBars; ++i)
+        if (!Check_In_Concrete(s, k, false, i, X(i), Y(i), s.Bar_Diameter_Input,
+                               Lines_Text(src.count_line, offset_line)))
+            return false;
+    return true;
+}
+
 void Read_Rebar_Circle(Pile_Section_Data_Record& s, int k) {
     s.b_Rebar_In_Circle = True_Value;
     double fy = 0.0, e = 0.0;
     int32_t bundles = 0, per_bundle = 0;
-    if (!Read_Real_Line(Section_Keyword, fy) || !Read_Real_Line(Section_Keyword, e) ||
-        !Read_Int_Line(Section_Keyword, bundles) || !Read_Int_Line(Section_Keyword, per_bundle))
+    Layout_Source src = Source_Of(k, false);
+    if (!Read_Real_Line(Section_Keyword, fy) ||
+        !Check_Range(fy, ranges::Steel_Strength, "yield stress of the bars", Owner(k), Last_Input_Line_Number()) ||
+        !Read_Real_Line(Section_Keyword, e) ||
+        !Check_Range(e, ranges::Elastic_Modulus, "elastic modulus of the bars", Owner(k), Last_Input_Line_Number()))
         return;
-    if (!Refuse_Count_Above(static_cast<long long>(bundles) * per_bundle, MaxBars,
+    if (!Read_Int_Line(Section_Keyword, bundles)) return;
+    src.count_line = Last_Input_Line_Number();
+    if (!Read_Int_Line(Section_Keyword, per_bundle)) return;
+    src.bundle_line = Last_Input_Line_Number();
+    // Each factor within its range before the two are multiplied.
+    if (!Check_Bundles(bundles, per_bundle, src)) return;
+    if (!Refuse_Count_Above(bundles * per_bundle, MaxBars,
                             "bars in its circle (" + I0(bundles) + " bundles of " + I0(per_bundle) + ")", k,
                             Last_Input_Line_Number()))
         return;
@@ -165,9 +318,17 @@ void Read_Rebar_Circle(Pile_Section_Data_Record& s, int k) {
     s.Steel_E = e;
     s.Num_Bar_Bundles = bundles;
     s.Num_Bars_Per_Bundle = per_bundle;
-    if (!Read_Real_Line(Section_Keyword, s.Bar_Diameter_Input) || !Read_Real_Line(Section_Keyword, s.Bar_Area_Input) ||
-        !Read_Real_Line(Section_Keyword, s.Cover_Thickness) || !Read_Real_Line(Section_Keyword, s.Rebar_Cage_Offset))
+    if (!Read_Real_Line(Section_Keyword, s.Bar_Diameter_Input)) return;
+    src.bar_line = Last_Input_Line_Number();
+    if (!Check_Range(s.Bar_Diameter_Input, ranges::Bar_Diameter, "bar diameter", Owner(k), src.bar_line) ||
+        !Read_Real_Line(Section_Keyword, s.Bar_Area_Input) ||
+        !Check_Range(s.Bar_Area_Input, ranges::Bar_Area, "bar area", Owner(k), Last_Input_Line_Number()) ||
+        !Read_Real_Line(Section_Keyword, s.Cover_Thickness))
         return;
+    src.cover_line = Last_Input_Line_Number();
+    if (!Read_Real_Line(Section_Keyword, s.Rebar_Cage_Offset)) return;
+    const int offset_line = Last_Input_Line_Number();
+    const double cover = s.Cover_Thickness, offset = s.Rebar_Cage_Offset;  // as read
     s.NumBars = bundles * per_bundle;
     Scale_Length(s.Bar_Diameter_Input);
     Scale_Length(s.Cover_Thickness);
@@ -179,17 +340,34 @@ void Read_Rebar_Circle(Pile_Section_Data_Record& s, int k) {
     }
     Logical done = False_Value;
     Compute_Bar_Positions_Circle(s.Bar_X, s.Bar_Y, s.Section_Diameter, s.Cover_Thickness, s.Bar_Diameter_Input,
-                                 s.Num_Bar_Bundles, s.Num_Bars_Per_Bundle, done);
+                                 s.Num_Bar_Bundles, s.Num_Bars_Per_Bundle, done, &src);
     if (!Is_True(done)) return;
     if (s.Rebar_Cage_Offset != 0.0)
         for (int i = 1; i <= s.NumBars; ++i) s.Bar_Y(i) += s.Rebar_Cage_Offset;
+    if (Error_Raised()) return;
+    // The cage moves within its cover; beyond it the bars on one side leave the concrete.
+    if (std::abs(offset) > cover) {
+        Raise_Input_Error(Input_Error_Bad_Value,
+                          {"Problem:  The rebar cage offset of " + Owner(k) + " is " + Shown_Number(offset) +
+                               " (line " + std::to_string(offset_line) + "), more than the cover " +
+                               Shown_Number(cover) + " (line " + std::to_string(src.cover_line) + "):",
+                           "          the bars on one side would stand outside the concrete.",
+                           "          It must lie between " + Shown_Number(-cover) + " and " + Shown_Number(cover) +
+                               " " + Input_Length_Unit() + ".",
+                           "Solution: Correct the cage offset or the cover."});
+        return;
+    }
+    Check_Circle_In_Concrete(s, k, src, offset_line);
 }
 
 void Read_Rebar_Pattern(Pile_Section_Data_Record& s, int k) {
     s.b_Rebar_In_Circle = False_Value;
     double fy = 0.0, e = 0.0;
     int32_t n = 0;
-    if (!Read_Real_Line(Section_Keyword, fy) || !Read_Real_Line(Section_Keyword, e) ||
+    if (!Read_Real_Line(Section_Keyword, fy) ||
+        !Check_Range(fy, ranges::Steel_Strength, "yield stress of the bars", Owner(k), Last_Input_Line_Number()) ||
+        !Read_Real_Line(Section_Keyword, e) ||
+        !Check_Range(e, ranges::Elastic_Modulus, "elastic modulus of the bars", Owner(k), Last_Input_Line_Number()) ||
         !Read_Int_Line(Section_Keyword, n))
         return;
     if (!Check_Count(n, 0, MaxBars, Section_Keyword, "bars of Section " + I0(k))) return;
@@ -202,34 +380,82 @@ void Read_Rebar_Pattern(Pile_Section_Data_Record& s, int k) {
         r.Int(number).Int(s.Bar_Size_Index(i)).Real(s.Bar_Diameter(i)).Real(s.Bar_Area(i)).Real(s.Bar_X(i)).Real(
             s.Bar_Y(i));
         if (!r.Ok()) return;
+        const int line = Last_Input_Line_Number();
+        if (!Check_Range(s.Bar_Diameter(i), ranges::Bar_Diameter, "diameter of bar " + I0(i), Owner(k), line) ||
+            !Check_Range(s.Bar_Area(i), ranges::Bar_Area, "area of bar " + I0(i), Owner(k), line))
+            return;
         Scale_Length(s.Bar_Diameter(i));
         Scale_Length(s.Bar_X(i));
         Scale_Length(s.Bar_Y(i));
         Scale_Area(s.Bar_Area(i));
+        if (!Check_In_Concrete(s, k, false, i, s.Bar_X(i), s.Bar_Y(i), s.Bar_Diameter(i), Line_Text(line))) return;
     }
+}
+
+bool Check_Loss_Fraction(double loss, int k, int line) {
+    if (loss >= 0.0 && loss <= 1.0) return true;
+    Raise_Input_Error(Input_Error_Bad_Value,
+                      {"Problem:  The fraction of loss of prestress of " + Owner(k) + " is " + Shown_Number(loss) +
+                           " (line " + std::to_string(line) + ").",
+                       "          It must lie between 0 and 1.",
+                       "Solution: Correct the input data file."});
+    return false;
+}
+
+// The initial prestressing force that the strands carry at their strength
+// fpu (psi in both systems): pounds, or kN from square metres.
+bool Check_Prestress_Force(const Pile_Section_Data_Record& s, int k, int line) {
+    double area = 0.0;
+    for (int i = 1; i <= s.Num_Strands; ++i) area += s.Bar_Area(i);
+    const double most = SI_Input() ? area * s.Strand_fpu * Kpa_Per_Psi : area * s.Strand_fpu;
+    const double force = s.Strand_Prestress;
+    // The strength of the strands itself is taken, whatever the rounding of the sum.
+    if (force >= 0.0 && force <= most * (1.0 + 1.0e-12)) return true;
+    const char* unit = SI_Input() ? "kN" : "lbs";
+    Raise_Input_Error(Input_Error_Bad_Value,
+                      {"Problem:  The prestressing force of " + Owner(k) + " is " + Shown_Number(force) + " " + unit +
+                           " (line " + std::to_string(line) + ").",
+                       "          Its " + I0(s.Num_Strands) +
+                           " strands carry at most their area times their strength, " +
+                           Shown_Number(most) + " " + unit + ".",
+                       "          It must lie between 0 and " + Shown_Number(most) + " " + unit + ".",
+                       "Solution: Correct the prestressing force, the number of strands or their size."});
+    return false;
 }
 
 void Read_Autopositioned_Strands(Pile_Section_Data_Record& s, int k) {
     s.b_Autoposition_Strands = True_Value;
     int32_t type = 0, size = 0, n = 0;
+    Layout_Source src = Source_Of(k, true);
     if (!Read_Int_Line(Section_Keyword, type) || !Check_Strand_Type(type, k, Last_Input_Line_Number())) return;
     if (!Read_Int_Line(Section_Keyword, size) || !Check_Strand_Size(type, size, k, Last_Input_Line_Number())) return;
+    src.bar_line = Last_Input_Line_Number();
     if (!Read_Int_Line(Section_Keyword, n) ||
         !Check_Count(n, 0, MaxStrands, Section_Keyword, "strands of Section " + I0(k)))
         return;
+    src.count_line = Last_Input_Line_Number();
+    if (n < 1) {
+        Raise_Strand_Count_Error(n, src);
+        return;
+    }
     s.i_Strand_Type = type;
     s.i_Strand_Size = size;
     s.Num_Strands = n;
-    if (!Read_Real_Line(Section_Keyword, s.Strand_Prestress) ||
-        !Read_Real_Line(Section_Keyword, s.Prestress_Loss_Fraction) ||
+    if (!Read_Real_Line(Section_Keyword, s.Strand_Prestress)) return;
+    const int force_line = Last_Input_Line_Number();
+    if (!Read_Real_Line(Section_Keyword, s.Prestress_Loss_Fraction) ||
+        !Check_Loss_Fraction(s.Prestress_Loss_Fraction, k, Last_Input_Line_Number()) ||
         !Read_Real_Line(Section_Keyword, s.Strand_Cover))
         return;
+    src.cover_line = Last_Input_Line_Number();
+    const double cover = s.Strand_Cover;  // as read
     Scale_Length(s.Strand_Cover);
     int32_t layout = 0;
     if (!Read_Int_Line(Section_Keyword, layout) ||
         !Refuse_Code(layout >= 0 && layout <= 2, "strand layout code", layout, k, Last_Input_Line_Number(),
                      "The layouts are 0 (circle), 1 and 2 (square)."))
         return;
+    const int layout_line = Last_Input_Line_Number();
     s.i_Strand_Layout = layout;
     for (int i = 1; i <= n; ++i) {
         s.Strand_Size_Index(i) = size;
@@ -237,11 +463,22 @@ void Read_Autopositioned_Strands(Pile_Section_Data_Record& s, int k) {
     }
     s.Strand_Diameter = s.Bar_Diameter(1);
     s.Strand_Area = s.Bar_Area(1);
+    if (layout != 0 && (s.Section_Diameter - s.Strand_Diameter) / 2.0 - s.Strand_Cover <= 0.0) {
+        // The square of strand centres would have no size, or turn inside out.
+        const double most = As_Input((s.Section_Diameter - s.Strand_Diameter) / 2.0);
+        Raise_Input_Error(Input_Error_Bad_Value,
+                          {"Problem:  The strand cover of " + Owner(k) + " is " + Shown_Number(cover) + " (line " +
+                               std::to_string(src.cover_line) + "): it leaves no square of strands",
+                           "          in the width of the section. It must be less than " + Shown_Number(most) + " " +
+                               Input_Length_Unit() + ", half the width less half a strand diameter.",
+                           "Solution: Correct the strand cover or the strand size."});
+        return;
+    }
     Logical done = False_Value;
     switch (layout) {
         case 0:
             Compute_Bar_Positions_Circle(s.Bar_X, s.Bar_Y, s.Section_Diameter, s.Strand_Cover, s.Strand_Diameter, n, 1,
-                                         done);
+                                         done, &src);
             break;
         case 1:
             Compute_Strand_Positions_Square1(s.Bar_X, s.Bar_Y, s.Section_Diameter, s.Strand_Cover, s.Strand_Diameter,
@@ -252,6 +489,12 @@ void Read_Autopositioned_Strands(Pile_Section_Data_Record& s, int k) {
                                              n, done);
             break;
     }
+    if (Error_Raised()) return;
+    for (int i = 1; i <= n; ++i)
+        if (!Check_In_Concrete(s, k, true, i, s.Bar_X(i), s.Bar_Y(i), s.Bar_Diameter(i),
+                               Lines_Text(src.cover_line, layout_line)))
+            return;
+    Check_Prestress_Force(s, k, force_line);
 }
 
 void Read_Manual_Strands(Pile_Section_Data_Record& s, int k) {
@@ -263,8 +506,10 @@ void Read_Manual_Strands(Pile_Section_Data_Record& s, int k) {
         return;
     s.i_Strand_Type = type;
     s.Num_Strands = n;
-    if (!Read_Real_Line(Section_Keyword, s.Strand_Prestress) ||
-        !Read_Real_Line(Section_Keyword, s.Prestress_Loss_Fraction))
+    if (!Read_Real_Line(Section_Keyword, s.Strand_Prestress)) return;
+    const int force_line = Last_Input_Line_Number();
+    if (!Read_Real_Line(Section_Keyword, s.Prestress_Loss_Fraction) ||
+        !Check_Loss_Fraction(s.Prestress_Loss_Fraction, k, Last_Input_Line_Number()))
         return;
     for (int i = 1; i <= n; ++i) {
         int32_t m = 0;
@@ -273,13 +518,16 @@ void Read_Manual_Strands(Pile_Section_Data_Record& s, int k) {
         if (!r.Ok()) return;
         Scale_Length(s.Bar_X(i));
         Scale_Length(s.Bar_Y(i));
-        if (!Check_Strand_Size(type, s.Strand_Size_Index(i), k, Last_Input_Line_Number())) return;
+        const int line = Last_Input_Line_Number();
+        if (!Check_Strand_Size(type, s.Strand_Size_Index(i), k, line)) return;
         Set_Strand_Properties(i, type, s.Strand_Size_Index(i));
         if (m != i) {
             Raise_Rebar_Strand_Error("INPUT ERROR - Input lines out-of-order for strand no. " + I0(i), false, false);
             return;
         }
+        if (!Check_In_Concrete(s, k, true, i, s.Bar_X(i), s.Bar_Y(i), s.Bar_Diameter(i), Line_Text(line))) return;
     }
+    Check_Prestress_Force(s, k, force_line);
 }
 
 }  // namespace
@@ -318,14 +566,21 @@ void Set_Strand_Properties(int32_t i, int32_t type, int32_t size) {
     }
 }
 
+void Note_Section_Diameter_Line(int line) { Section_Diameter_Line = line; }
+
 void Read_Concrete_Data() {
     const int k = Run_Status.i_Current_Section;
     auto& s = Pile_Section_Data(k);
     Write_Line(Unit::Messages, "Reading concrete property data for Section " + I0(k));
     if (!Read_Real_Line(Section_Keyword, s.Concrete_fc)) return;
     // The stiffness of the section follows from the strength.
-    if (!Check_Positive(s.Concrete_fc, "concrete compressive strength", Owner(k), Last_Input_Line_Number())) return;
-    if (!Read_Real_Line(Section_Keyword, s.Max_Aggregate_Size)) return;
+    if (!Check_Range(s.Concrete_fc, ranges::Concrete_Strength, "concrete compressive strength", Owner(k),
+                     Last_Input_Line_Number()))
+        return;
+    if (!Read_Real_Line(Section_Keyword, s.Max_Aggregate_Size) ||
+        !Check_Range(s.Max_Aggregate_Size, ranges::Aggregate_Size, "maximum aggregate size", Owner(k),
+                     Last_Input_Line_Number()))
+        return;
     Scale_Length(s.Max_Aggregate_Size);
 
     std::string line;

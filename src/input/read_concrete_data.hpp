@@ -27,6 +27,10 @@ constexpr const char* Manual_Strands = "Manually-positioned strands";
 std::vector<std::string> Material_Line_Texts();
 
 void Read_Concrete_Data();
+
+// The line of the diameter (or width) of the section whose material lines
+// follow, named by the errors of the bar and strand layouts.
+void Note_Section_Diameter_Line(int line);
 void Read_Rebar_Data();
 void Read_Strand_Data();
 

@@ -7,6 +7,7 @@
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
 #include "input/input_reader.hpp"
+#include "input/value_ranges.hpp"
 
 namespace torvi {
 
@@ -21,7 +22,8 @@ enum class SI_Scale { None, Length, Area, Inertia };
 struct Shape_Item {
     double* field;
     SI_Scale scale;
-    const char* name = nullptr;  // named when the value must be greater than zero
+    const char* name;
+    const Value_Range* range;  // the values allowed, in the units of the file
 };
 
 double SI_Divisor(SI_Scale s) {
@@ -33,39 +35,44 @@ double SI_Divisor(SI_Scale s) {
     }
 }
 
-
 // The lines of a shape, in input order, after E (and the plastic moments).
-// The widths that the soil acts on and the moments of inertia are named: a
-// zero or negative one leaves the pile without width or stiffness.
 std::vector<Shape_Item> Shape_Lines(Pile_Section_Data_Record& s, int32_t shape) {
     const SI_Scale L = SI_Scale::Length, A = SI_Scale::Area, I = SI_Scale::Inertia;
-    const char* const width_top = "width at the top";
-    const char* const width_bottom = "width at the bottom";
-    const char* const i_top = "moment of inertia at the top";
-    const char* const i_bottom = "moment of inertia at the bottom";
+    const Value_Range* const size = &ranges::Section_Size;
+    const Value_Range* const part = &ranges::Part_Size;
+    const Value_Range* const area = &ranges::Section_Area;
+    const Value_Range* const inertia = &ranges::Section_Inertia;
+    const Shape_Item width_top{&s.Elas_Width_Top, L, "width at the top", size};
+    const Shape_Item width_bottom{&s.Elas_Width_Bottom, L, "width at the bottom", size};
+    const Shape_Item area_top{&s.Elas_Area_Top, A, "area at the top", area};
+    const Shape_Item area_bottom{&s.Elas_Area_Bottom, A, "area at the bottom", area};
+    const Shape_Item i_top{&s.Elas_I_Top, I, "moment of inertia at the top", inertia};
+    const Shape_Item i_bottom{&s.Elas_I_Bottom, I, "moment of inertia at the bottom", inertia};
     switch (shape) {
         case 1:
+            return {width_top, width_bottom, {&s.Elas_Depth_Top, L, "depth at the top", size},
+                    {&s.Elas_Depth_Bottom, L, "depth at the bottom", size}, area_top, area_bottom, i_top, i_bottom};
         case 3:
-            return {{&s.Elas_Width_Top, L, width_top}, {&s.Elas_Width_Bottom, L, width_bottom},
-                    {&s.Elas_Depth_Top, L},            {&s.Elas_Depth_Bottom, L},
-                    {&s.Elas_Area_Top, A},             {&s.Elas_Area_Bottom, A},
-                    {&s.Elas_I_Top, I, i_top},         {&s.Elas_I_Bottom, I, i_bottom}};
-        case 2:
-            return {{&s.Elas_Width_Top, L, width_top}, {&s.Elas_Width_Bottom, L, width_bottom},
-                    {&s.Elas_Area_Top, A},             {&s.Elas_Area_Bottom, A},
-                    {&s.Elas_I_Top, I, i_top},         {&s.Elas_I_Bottom, I, i_bottom}};
+            return {width_top,
+                    width_bottom,
+                    {&s.Elas_Depth_Top, L, "wall thickness at the top", part},
+                    {&s.Elas_Depth_Bottom, L, "wall thickness at the bottom", part},
+                    area_top,
+                    area_bottom,
+                    i_top,
+                    i_bottom};
+        case 2: return {width_top, width_bottom, area_top, area_bottom, i_top, i_bottom};
         case 4:
-            return {{&s.Elas_Width_Top, L, "flange width"}, {&s.Elas_Depth_Top, L},
-                    {&s.Elas_Flange_Thickness, L},          {&s.Elas_Web_Thickness, L},
-                    {&s.Elas_Area_Top, A},                  {&s.Elas_I_Top, I, "moment of inertia"}};
         case 5:
-            return {{&s.Elas_Width_Top, L},        {&s.Elas_Depth_Top, L, "section depth"},
-                    {&s.Elas_Flange_Thickness, L}, {&s.Elas_Web_Thickness, L},
-                    {&s.Elas_Area_Top, A},         {&s.Elas_I_Top, I, "moment of inertia"}};
+            return {{&s.Elas_Width_Top, L, "flange width", size},
+                    {&s.Elas_Depth_Top, L, "section depth", size},
+                    {&s.Elas_Flange_Thickness, L, "flange thickness", part},
+                    {&s.Elas_Web_Thickness, L, "web thickness", part},
+                    {&s.Elas_Area_Top, A, "area", area},
+                    {&s.Elas_I_Top, I, "moment of inertia", inertia}};
         case 6:
-            return {{&s.Elas_Width_Top, L},  {&s.Elas_Width_Bottom, L}, {&s.Elas_Area_Top, A},
-                    {&s.Elas_Area_Bottom, A}, {&s.Elas_I_Top, I, i_top}, {&s.Elas_I_Bottom, I, i_bottom},
-                    {&s.Section_Diameter, L, "diameter of the drilled hole"}};
+            return {width_top, width_bottom, area_top, area_bottom, i_top, i_bottom,
+                    {&s.Section_Diameter, L, "diameter of the drilled hole", size}};
         default: return {};
     }
 }
@@ -91,10 +98,15 @@ void Read_Elastic_Shape(bool plastic) {
         return;
     }
 
-    std::vector<Shape_Item> items{{&s.Elas_E, SI_Scale::None, "elastic modulus"}};
+    std::vector<Shape_Item> items{{&s.Elas_E, SI_Scale::None, "elastic modulus", &ranges::Elastic_Modulus}};
     if (plastic) {
-        items.push_back({&s.Plastic_Moment_Top, SI_Scale::None});
-        if (!Is_H_Pile_Shape(shape)) items.push_back({&s.Plastic_Moment_Bottom, SI_Scale::None});
+        const Value_Range* const mp = &ranges::Plastic_Moment;
+        if (Is_H_Pile_Shape(shape)) {
+            items.push_back({&s.Plastic_Moment_Top, SI_Scale::None, "plastic moment", mp});
+        } else {
+            items.push_back({&s.Plastic_Moment_Top, SI_Scale::None, "plastic moment at the top", mp});
+            items.push_back({&s.Plastic_Moment_Bottom, SI_Scale::None, "plastic moment at the bottom", mp});
+        }
     }
     for (const auto& item : Shape_Lines(s, shape)) items.push_back(item);
 
@@ -105,9 +117,8 @@ void Read_Elastic_Shape(bool plastic) {
         List_Read r(Section_Keyword);
         r.Real(*item.field);
         if (!r.Ok()) return;
-        if (item.name &&
-            !Check_Positive(*item.field, item.name, "Section " + Format_I(k, 0) + " in the section SECTIONS",
-                            Last_Input_Line_Number()))
+        if (!Check_Range(*item.field, *item.range, item.name, "Section " + Format_I(k, 0) + " in the section SECTIONS",
+                         Last_Input_Line_Number()))
             return;
         if (si) *item.field /= SI_Divisor(item.scale);
     }

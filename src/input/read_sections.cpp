@@ -17,6 +17,7 @@
 #include "input/read_elastic_sections.hpp"
 #include "input/read_input_data.hpp"
 #include "section/concrete_parameters.hpp"
+#include "input/value_ranges.hpp"
 
 namespace torvi {
 
@@ -40,12 +41,21 @@ bool Read_Reals(std::initializer_list<double*> fields, std::array<int, 8>& lines
 
 std::string Owner(int k) { return "Section " + std::to_string(k) + " in the section SECTIONS"; }
 
+bool Check_Length(int k, const Pile_Section_Data_Record& s, const std::array<int, 8>& lines) {
+    return Check_Range(s.Section_Length, ranges::Section_Length, "length", Owner(k), lines[0]);
+}
+
+// The shear capacity line follows the length line in every type that has one.
+bool Check_Shear(int k, double v, const std::string& field, int line) {
+    return Check_Range(v, ranges::Shear_Capacity, field, Owner(k), line);
+}
+
 // A pipe of these values has a cross-section and a material.
 bool Check_Pipe(int k, const Pile_Section_Data_Record& s, const std::array<int, 8>& lines) {
-    if (!Check_Positive(s.Section_Diameter, "outside diameter", Owner(k), lines[2]) ||
-        !Check_Positive(s.Casing_Wall_Thickness, "wall thickness", Owner(k), lines[3]) ||
-        !Check_Positive(s.Casing_Fy, "yield stress", Owner(k), lines[4]) ||
-        !Check_Positive(s.Casing_E, "elastic modulus", Owner(k), lines[5]))
+    if (!Check_Range(s.Section_Diameter, ranges::Section_Size, "outside diameter", Owner(k), lines[2]) ||
+        !Check_Range(s.Casing_Wall_Thickness, ranges::Part_Size, "wall thickness", Owner(k), lines[3]) ||
+        !Check_Range(s.Casing_Fy, ranges::Steel_Strength, "yield stress", Owner(k), lines[4]) ||
+        !Check_Range(s.Casing_E, ranges::Elastic_Modulus, "elastic modulus", Owner(k), lines[5]))
         return false;
     if (2.0 * s.Casing_Wall_Thickness < s.Section_Diameter) return true;
     Raise_Input_Error(Input_Error_Bad_Value,
@@ -225,14 +235,23 @@ bool Read_User_Curves(int k) {
     const bool m_ei = Is_True(s.b_Input_M_EI);
     for (int j = 1; j <= curves; ++j) {
         int32_t points = 0;
-        if (!Read_Real_Line(Section_Keyword, s.User_Thrust(j)) || !Read_Int_Line(Section_Keyword, points)) return false;
+        const std::string curve = "user curve " + I0(j);
+        if (!Read_Real_Line(Section_Keyword, s.User_Thrust(j)) ||
+            !Check_Range(s.User_Thrust(j), ranges::User_Thrust, "axial thrust of " + curve, Owner(k),
+                         Last_Input_Line_Number()) ||
+            !Read_Int_Line(Section_Keyword, points))
+            return false;
         if (!Check_Count(points, 1, MaxMCPoints, Section_Keyword,
                          "points of user curve " + I0(j) + " of Section " + I0(k)))
             return false;
         s.Num_User_Points(j) = points;
         for (int p = 1; p <= points; ++p) {
             double& second = m_ei ? s.User_EI(p, j) : s.User_Curvature(p, j);
-            if (!Read_Real_Line(Section_Keyword, s.User_Moment(p, j))) return false;
+            const std::string point = "point " + I0(p) + " of " + curve;
+            if (!Read_Real_Line(Section_Keyword, s.User_Moment(p, j)) ||
+                !Check_Range(s.User_Moment(p, j), ranges::User_Moment, "moment at " + point, Owner(k),
+                             Last_Input_Line_Number()))
+                return false;
             const std::size_t second_line = Input_Data_Unit().next_line;
             if (!Read_Real_Line(Section_Keyword, second)) return false;
             // The other quantity is the moment divided by this one.
@@ -244,6 +263,10 @@ bool Read_User_Curves(int k) {
                                             second_line);
                 return false;
             }
+            if (!Check_Range(second, m_ei ? ranges::User_Stiffness : ranges::User_Curvature,
+                             (m_ei ? "bending stiffness at " : "curvature at ") + point, Owner(k),
+                             Last_Input_Line_Number()))
+                return false;
             if (m_ei)
                 s.User_Curvature(p, j) = s.User_Moment(p, j) / second;
             else
@@ -305,42 +328,47 @@ bool Read_Concrete_Section(int k) {
     const int32_t type = s.i_Section_Type;
     struct Line {
         double* field;
-        bool dimension;              // millimetres in SI input
-        const char* name = nullptr;  // named when it must be greater than zero
+        bool dimension;                      // millimetres in SI input
+        const char* name = nullptr;          // checked when named
+        const Value_Range* range = nullptr;  // the values allowed
     };
-    std::vector<Line> items{{&s.Section_Length, false, "length"}, {&s.Shear_Capacity, false}};
+    std::vector<Line> items{{&s.Section_Length, false, "length", &ranges::Section_Length},
+                            {&s.Shear_Capacity, false, "shear capacity", &ranges::Shear_Capacity}};
     const char* const diameter = type >= Section_Square_Prestressed ? "width" : "diameter";
+    const Value_Range* const size = &ranges::Section_Size;
+    const Value_Range* const part = &ranges::Part_Size;
     switch (type) {
         case Section_Rectangular_Concrete:
-            items.push_back({&s.Section_Depth, true, "depth"});
-            items.push_back({&s.Section_Width, true, "width"});
+            items.push_back({&s.Section_Depth, true, "depth", size});
+            items.push_back({&s.Section_Width, true, "width", size});
             break;
         case Section_Cased_Shaft:
         case Section_Cased_Shaft_With_Core:
-            items.push_back({&s.Section_Diameter, true, diameter});
-            items.push_back({&s.Casing_Wall_Thickness, true});
-            items.push_back({&s.Casing_Fy, false});
-            items.push_back({&s.Casing_E, false});
+            items.push_back({&s.Section_Diameter, true, diameter, size});
+            items.push_back({&s.Casing_Wall_Thickness, true, "casing wall thickness", part});
+            items.push_back({&s.Casing_Fy, false, "casing yield stress", &ranges::Steel_Strength});
+            items.push_back({&s.Casing_E, false, "casing elastic modulus", &ranges::Elastic_Modulus});
             if (type == Section_Cased_Shaft) break;
-            items.push_back({&s.Core_Outside_Diameter, true, "core outside diameter"});
-            items.push_back({&s.Core_Wall_Thickness, true});
-            items.push_back({&s.Core_Fy, false});
-            items.push_back({&s.Core_E, false});
+            items.push_back({&s.Core_Outside_Diameter, true, "core outside diameter", part});
+            items.push_back({&s.Core_Wall_Thickness, true, "core wall thickness", part});
+            items.push_back({&s.Core_Fy, false, "core yield stress", &ranges::Steel_Strength});
+            items.push_back({&s.Core_E, false, "core elastic modulus", &ranges::Elastic_Modulus});
             break;
         default:
-            items.push_back({&s.Section_Diameter, true, diameter});
+            items.push_back({&s.Section_Diameter, true, diameter, size});
             if (type == Section_Round_Prestressed_Void || type == Section_Square_Prestressed_Void ||
                 type == Section_Octagonal_Prestressed_Void)
-                items.push_back({&s.Void_Diameter, true});
+                items.push_back({&s.Void_Diameter, true, "void diameter", part});
             if (type == Section_Square_Prestressed || type == Section_Square_Prestressed_Void)
-                items.push_back({&s.Corner_Chamfer, true});
+                items.push_back({&s.Corner_Chamfer, true, "corner chamfer", &ranges::Corner_Chamfer});
             break;
     }
     std::array<int, 12> lines{};
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (!Read_Real_Line(Section_Keyword, *items[i].field)) return false;
         lines[i] = Last_Input_Line_Number();
-        if (items[i].name && !Check_Positive(*items[i].field, items[i].name, Owner(k), lines[i])) return false;
+        if (items[i].range && !Check_Range(*items[i].field, *items[i].range, items[i].name, Owner(k), lines[i]))
+            return false;
     }
     if (!Check_Concrete_Parts_Fit(k, s, lines)) return false;
     for (const auto& item : items)
@@ -348,6 +376,7 @@ bool Read_Concrete_Section(int k) {
     if (type == Section_Rectangular_Concrete) s.Section_Diameter = s.Section_Depth;
     Set_Shear_Flag(s);
 
+    Note_Section_Diameter_Line(lines[2]);
     Read_Concrete_Data();
     if (Error_Raised()) return false;
     if (type <= Section_Cased_Shaft_With_Core)
@@ -397,21 +426,24 @@ bool Read_Section_Body(int k) {
                              &s.Casing_Fy, &s.Casing_E},
                             lines))
                 return false;
-            if (!Check_Positive(s.Section_Length, "length", Owner(k), lines[0]) || !Check_Pipe(k, s, lines))
+            if (!Check_Length(k, s, lines) || !Check_Shear(k, s.Shear_Capacity, "shear capacity", lines[1]) ||
+                !Check_Pipe(k, s, lines))
                 return false;
             Scale_SI_Dimensions({&s.Section_Diameter, &s.Casing_Wall_Thickness});
             Set_Shear_Flag(s);
             break;
         case Section_Elastic:
             if (!Read_Reals({&s.Section_Length}, lines) ||
-                !Check_Positive(s.Section_Length, "length", Owner(k), lines[0]))
+                !Check_Length(k, s, lines))
                 return false;
             Read_Elastic_Section();
             if (Error_Raised()) return false;
             break;
         case Section_Elastic_Plastic:
             if (!Read_Reals({&s.Section_Length, &s.Shear_Capacity, &s.Shear_Capacity_Bottom}, lines) ||
-                !Check_Positive(s.Section_Length, "length", Owner(k), lines[0]))
+                !Check_Length(k, s, lines) ||
+                !Check_Shear(k, s.Shear_Capacity, "shear capacity at the top", lines[1]) ||
+                !Check_Shear(k, s.Shear_Capacity_Bottom, "shear capacity at the bottom", lines[2]))
                 return false;
             Set_Shear_Flag(s);
             Read_Elastic_Plastic_Section();
@@ -419,15 +451,17 @@ bool Read_Section_Body(int k) {
             break;
         case Section_User_Bending_Curves:
             if (!Read_Reals({&s.Section_Length, &s.Shear_Capacity, &s.Section_Diameter}, lines) ||
-                !Check_Positive(s.Section_Length, "length", Owner(k), lines[0]) ||
-                !Check_Positive(s.Section_Diameter, "diameter", Owner(k), lines[2]))
+                !Check_Length(k, s, lines) || !Check_Shear(k, s.Shear_Capacity, "shear capacity", lines[1]) ||
+                !Check_Range(s.Section_Diameter, ranges::Section_Size, "diameter", Owner(k), lines[2]))
                 return false;
             Scale_SI_Dimensions({&s.Section_Diameter});
             Set_Shear_Flag(s);
             Add_Section_To_Pile(k);
             return Read_User_Curves(k);
         default:  // the micropile: its length is not used
-            if (!Read_Reals({&s.Section_Length, &s.Shear_Capacity}, lines)) return false;
+            if (!Read_Reals({&s.Section_Length, &s.Shear_Capacity}, lines) ||
+                !Check_Shear(k, s.Shear_Capacity, "shear capacity", lines[1]))
+                return false;
             Set_Shear_Flag(s);
             break;
     }

@@ -82,7 +82,7 @@ void Write_Capacity_Line(const std::string& label, double value) {
                                  .A(label)
                                  .T(56)
                                  .A("= ")
-                                 .F(value, 12, 3)
+                                 .FW(value, 12, 3)
                                  .X(1)
                                  .A(Section_Unit_Labels.SecLblForce));
 }

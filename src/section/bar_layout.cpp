@@ -1,7 +1,9 @@
 #include "section/bar_layout.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/model/constants.hpp"
 #include "engine/model/section_records.hpp"
@@ -16,13 +18,57 @@ constexpr double Largest_Bar_Diameter = 100.0;
 // Clear spacings at or below this belong to bars that touch.
 constexpr double Touching_Spacing = 0.0001;
 
-void Raise_Layout_Error(int n, const char* problem, const char* solution) {
+// The line below the problem that says where the values came from; empty
+// without a source.
+void Raise_Layout_Error(int n, const std::string& problem, const std::string& where, const char* solution) {
+    std::vector<std::string> details{problem};
+    if (!where.empty()) details.push_back("          " + where);
+    details.push_back(solution);
+    details.push_back("");
     Raise_Error({.kind = Error_Kind::Runtime,
                  .n = n,
-                 .details = {problem, solution, ""},
+                 .details = details,
                  .blank_lines_before = 0,
                  .units = Error_Units::Report,
                  .heading = "**** RUNTIME ERROR NO. " + std::to_string(n) + " ****"});
+}
+
+// Six significant digits, without the process locale, as the input messages show numbers.
+std::string Number(double v) {
+    char text[32];
+    const auto r = std::to_chars(text, text + sizeof text, v, std::chars_format::general, 6);
+    std::string shown(text, r.ptr);
+    for (char& c : shown)
+        if (c == 'e') c = 'E';
+    return shown;
+}
+
+std::string At(int line) { return line > 0 ? " (line " + std::to_string(line) + ")" : std::string(); }
+
+const char* Bar_Word(const Layout_Source& s) { return s.strands ? "strand" : "bar"; }
+
+std::string Where_Diameters(const Layout_Source* s, double d, double D) {
+    if (!s) return {};
+    d *= s->to_input;
+    D *= s->to_input;
+    return "The " + std::string(Bar_Word(*s)) + " diameter of " + s->owner + " is " + Number(d) + At(s->bar_line) +
+           ", the pile diameter " + Number(D) + At(s->diameter_line) + ".";
+}
+
+std::string Where_Cover(const Layout_Source* s, double c) {
+    if (!s) return {};
+    c *= s->to_input;
+    return "The cover of " + s->owner + " is " + Number(c) + At(s->cover_line) + ".";
+}
+
+std::string Where_Circle(const Layout_Source* s, double D, double c, double d) {
+    if (!s) return {};
+    D *= s->to_input;
+    c *= s->to_input;
+    d *= s->to_input;
+    return "The cover of " + s->owner + " is " + Number(c) + At(s->cover_line) + ", the " + Bar_Word(*s) +
+           " diameter " + Number(d) + At(s->bar_line) + " and the pile diameter " + Number(D) + At(s->diameter_line) +
+           ".";
 }
 
 void Place(Bar_Coords& X, Bar_Coords& Y, int i, double x, double y) {
@@ -73,37 +119,71 @@ void Compute_Strand_Positions_Square(Bar_Coords& X, Bar_Coords& Y, double s, dou
 
 }  // namespace
 
+void Raise_Strand_Count_Error(int32_t n, const Layout_Source& source) {
+    Raise_Layout_Error(42, "Problem:  Number of strands is less than one.",
+                       source.owner + " has " + std::to_string(n) + " strands" + At(source.count_line) + ".",
+                       "Solution: Correct the number of strands.");
+}
+
+bool Check_Bundles(int32_t nb, int32_t m, const Layout_Source& source) {
+    if (source.strands && nb < 1) {
+        Raise_Strand_Count_Error(nb, source);
+        return false;
+    }
+    if (nb < 1 || nb > MaxBars) {
+        Raise_Layout_Error(42, "Problem:  Number of bar bundles is less than zero or greater than 300.",
+                           source.owner + " has " + std::to_string(nb) + " bundles" + At(source.count_line) + ".",
+                           "Solution: Correct pile geometry data.");
+        return false;
+    }
+    if (m < 1 || m > 3) {
+        Raise_Layout_Error(43, "Problem:  Number of bars per bundle is less than zero or greater than 3.",
+                           source.owner + " has " + std::to_string(m) + " bars per bundle" + At(source.bundle_line) +
+                               ".",
+                           "Solution: Correct pile geometry data.");
+        return false;
+    }
+    return true;
+}
+
 void Compute_Bar_Positions_Circle(Bar_Coords& X, Bar_Coords& Y, double D, double c, double& d, int32_t nb,
-                                  int32_t m, Logical& done) {
+                                  int32_t m, Logical& done, const Layout_Source* source) {
     if (d > D) {
         Raise_Layout_Error(39, "Problem:  Input rebar diameter is greater than pile diameter.",
-                           "Solution: Correct the pile geometry data.");
+                           Where_Diameters(source, d, D), "Solution: Correct the pile geometry data.");
         done = False_Value;
         return;
     }
     if (D <= 0.0) {
         Raise_Layout_Error(40, "Problem:  Input pile diameter is less than zero.",
+                           source ? "The pile diameter of " + source->owner + " is " + Number(D * source->to_input) +
+                                        At(source->diameter_line) + "."
+                                  : std::string(),
                            "Solution: Correct the pile geometry data.");
         done = False_Value;
         return;
     }
     if (c <= 0.0)
-        Raise_Layout_Error(41, "Problem:  Clear cover over rebar is less than zero.",
+        Raise_Layout_Error(41, "Problem:  Clear cover over rebar is less than zero.", Where_Cover(source, c),
                            "Solution: Correct pile geometry data.");
     const bool bundles_ok = nb >= 1 && nb <= MaxBars;
-    if (!bundles_ok)
-        Raise_Layout_Error(42, "Problem:  Number of bar bundles is less than zero or greater than 300.",
-                           "Solution: Correct pile geometry data.");
-    if (m < 1 || m > 3)
-        Raise_Layout_Error(43, "Problem:  Number of bars per bundle is less than zero or greater than 3.",
-                           "Solution: Correct pile geometry data.");
+    if (source && (!bundles_ok || m < 1 || m > 3)) {
+        Check_Bundles(nb, m, *source);
+    } else {
+        if (!bundles_ok)
+            Raise_Layout_Error(42, "Problem:  Number of bar bundles is less than zero or greater than 300.", "",
+                               "Solution: Correct pile geometry data.");
+        if (m < 1 || m > 3)
+            Raise_Layout_Error(43, "Problem:  Number of bars per bundle is less than zero or greater than 3.", "",
+                               "Solution: Correct pile geometry data.");
+    }
     if (std::abs(d) > Largest_Bar_Diameter) d = 0.0;
 
     const double R = (D - d) / 2.0 - c;
     double beta = 0.0;
     if (R <= 0.0)
         Raise_Layout_Error(44, "Problem:  Computed diameter of rebar circle is less than or equal to zero.",
-                           "Solution: Correct pile geometry data.");
+                           Where_Circle(source, D, c, d), "Solution: Correct pile geometry data.");
     else
         beta = d / R;
     static const double Half_Root_3 = std::sqrt(3.0) / 2.0;

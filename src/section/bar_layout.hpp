@@ -4,6 +4,7 @@
 // and the smallest clear spacing between the bars of the section at hand.
 // Positions are in section axes, origin at the centre of the section.
 #include <cstdint>
+#include <string>
 
 #include "engine/model/fixed_array.hpp"
 #include "engine/model/input_records.hpp"
@@ -12,13 +13,35 @@ namespace torvi {
 
 using Bar_Coords = Array1<double, MaxBars>;
 
+// Where the values of a layout were read, for its error messages: what the
+// layout belongs to (e.g. "Section 2 in the section SECTIONS") and the lines
+// of the input data file that hold each value (0: not from the file).
+struct Layout_Source {
+    std::string owner;
+    bool strands = false;  // a layout of strands, one to a bundle
+    int diameter_line = 0;
+    int bar_line = 0;
+    int count_line = 0;
+    int bundle_line = 0;
+    int cover_line = 0;
+    double to_input = 1.0;  // from the lengths of the layout to those of the file
+};
+
 // nb bundles of m bars (1 to 3) on the circle of bar centres of radius
 // (D - d)/2 - c; bundle i at the angle (i - 1) 2 pi / nb from +x. X and Y are
 // cleared first. Runtime errors 39 and 40 end it with done false; 41 to 44
 // leave their code and it goes on (done true). A diameter |d| > 100 is taken
 // as 0, also in the caller's variable. Positions past MaxBars are never written.
+// With a source, every error names it and the lines of the values at fault.
 void Compute_Bar_Positions_Circle(Bar_Coords& X, Bar_Coords& Y, double D, double c, double& d, int32_t nb,
-                                  int32_t m, Logical& done);
+                                  int32_t m, Logical& done, const Layout_Source* source = nullptr);
+
+// Runtime error 42 for a layout of fewer than one strand, naming the source.
+void Raise_Strand_Count_Error(int32_t n, const Layout_Source& source);
+
+// Runtime errors 42 and 43 for a bundle count outside 1 to MaxBars or a
+// bundle of other than 1 to 3 bars, naming the source; false when raised.
+bool Check_Bundles(int32_t nb, int32_t m, const Layout_Source& source);
 
 // N strands around the square of strand centres of half side (s - d)/2 - c,
 // counter-clockwise from the bottom-left corner; with N mod 4 = 1 or 3 the

@@ -73,10 +73,11 @@ void Write_Rebar_Positions(Min_Bar_Spacing_Fn min_spacing) {
     int32_t bar_i = 0, bar_j = 0;
     min_spacing(s, bar_i, bar_j);
     const std::string lead = "Minimum spacing between any two bars not equal to zero = ";
+    // A few bars in a wide shaft stand farther apart than the field holds.
     if (units == Units_US)
-        Write_Line(Unit::Report, Line_For(Unit::Report).A(lead).F(s, 6, 3).A(" inches"));
+        Write_Line(Unit::Report, Line_For(Unit::Report).A(lead).FW(s, 6, 3).A(" inches"));
     else
-        Write_Line(Unit::Report, Line_For(Unit::Report).A(lead).F(s * Mm_Per_M, 6, 2).A(" millimeters"));
+        Write_Line(Unit::Report, Line_For(Unit::Report).A(lead).FW(s * Mm_Per_M, 6, 2).A(" millimeters"));
     Write_Line(Unit::Report,
                Line_For(Unit::Report).A("between bars ").I(bar_i, 0).A(" and ").I(bar_j, 0).A("."));
     Write_Blank_Line();

@@ -22,10 +22,6 @@ namespace torvi {
 
 namespace {
 
-// Half width of a regular octagon's flat side, as a share of its width:
-// tan(22.5 degrees) / 2, taken to four places.
-constexpr double Octagon_Side_Factor = 0.2071;
-
 double Circle_Area(double d) { return Pi / 4.0 * d * d; }
 double Ring_Area(double d, double t) { return Circle_Area(d) - Circle_Area(d - 2.0 * t); }
 double Ring_Inertia(double d, double t) { return Pi / 64.0 * (std::pow(d, 4) - std::pow(d - 2.0 * t, 4)); }
@@ -254,8 +250,11 @@ bool Place_Bars(Pile_Section_Data_Record& sec, Section_Bar_Summary& bars) {
                                  ? sec.Section_Diameter
                                  : sec.Section_Diameter - 2.0 * sec.Casing_Wall_Thickness;
             Logical done = False_Value;
+            Layout_Source source;
+            source.owner = "Section " + std::to_string(Run_Status.i_Current_Section) + " in the section SECTIONS";
+            source.to_input = Run_Options.IUNITS == Units_SI ? Mm_Per_M : 1.0;
             Compute_Bar_Positions_Circle(sec.Bar_X, sec.Bar_Y, D, sec.Cover_Thickness, sec.Bar_Diameter_Input,
-                                         sec.NumBars / per_bundle, per_bundle, done);
+                                         sec.NumBars / per_bundle, per_bundle, done, &source);
             if (!Is_True(done)) return false;
             bars.clear_spacing = Bundle_Clear_Spacing(sec);
             for (int32_t i = 1; i <= n; ++i) {

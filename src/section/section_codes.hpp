@@ -6,6 +6,10 @@
 
 namespace torvi {
 
+// Half width of a regular octagon's flat side, as a share of its width:
+// tan(22.5 degrees) / 2, taken to four places. The outline of an octagonal pile.
+inline constexpr double Octagon_Side_Factor = 0.2071;
+
 enum Section_Kind : int32_t {
     Kind_None = 0,  // types that the moment-curvature analysis does not cut into slices
     Kind_Square_Pile = 1,

@@ -47,7 +47,7 @@ void Value_Line(const std::string& label, double value, const std::string& unit)
 // The value in F w.d, a blank and the unit; no unit leaves the value last.
 void Fixed_Line(const std::string& label, double value, int w, int d, const std::string& unit) {
     Put_Label(label);
-    Out_Line line = Line_For(Unit::Report).F(value, w, d);
+    Out_Line line = Line_For(Unit::Report).FW(value, w, d);
     if (!unit.empty()) line.X(1).A(unit);
     Write_Text_Line(line.Str());
 }

@@ -24,7 +24,7 @@ constexpr std::size_t Prestress_Label_Width = 55;
 
 void Value_Line(const std::string& label, double value, int decimals, const std::string& unit) {
     Out_Line line = Line_For(Unit::Report);
-    line.A(Fit_Text(label, Prestress_Label_Width)).A("= ").F(value, 12, decimals);
+    line.A(Fit_Text(label, Prestress_Label_Width)).A("= ").FW(value, 12, decimals);
     if (!unit.empty()) line.A(" ").A(Trim_Right(unit));
     Write_Line(Unit::Report, line);
 }

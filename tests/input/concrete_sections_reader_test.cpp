@@ -158,15 +158,15 @@ TEST_F(Concrete_Sections, ASectionTakesOnlyItsOwnBarsFromTheSectionAbove) {
 }
 
 TEST_F(Concrete_Sections, RectangularPileBendsAboutItsDepth) {
-    // SI, depth 600 mm, width 400 mm, a circle of 6 bars of 25 mm with cover 75 mm.
-    Read(2, "1\n1\n0\n10\n0\n600\n400\n30000\n19\nOverride concrete tensile strength\n450\n"
+    // SI, depth 600 mm, width 500 mm, a circle of 6 bars of 25 mm with cover 75 mm.
+    Read(2, "1\n1\n0\n10\n0\n600\n500\n30000\n19\nOverride concrete tensile strength\n450\n"
             "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
             "Rebar in circle\n420000\n200000000\n6\n1\n25\n500\n75\n0\n");
     ASSERT_EQ(Run_Status.i_Error_Code, 0) << Report();
     const auto& s = Section(1);
     EXPECT_DOUBLE_EQ(s.Section_Depth, 0.6);
     EXPECT_DOUBLE_EQ(s.Section_Diameter, 0.6);
-    EXPECT_DOUBLE_EQ(s.Section_Width, 0.4);
+    EXPECT_DOUBLE_EQ(s.Section_Width, 0.5);
     EXPECT_DOUBLE_EQ(s.Max_Aggregate_Size, 0.019);
     EXPECT_EQ(s.b_Default_Tensile_Strength, 0);
     EXPECT_EQ(s.Concrete_Tensile_Strength, 450.0);
@@ -179,9 +179,9 @@ TEST_F(Concrete_Sections, RectangularPileBendsAboutItsDepth) {
     EXPECT_DOUBLE_EQ(s.X_Section_Top, 0.0);
     EXPECT_DOUBLE_EQ(s.X_Section_Bottom, 10.0);
     for (int j : {1, 2}) {
-        EXPECT_DOUBLE_EQ(Table().WidthPropPoint(j), 0.4);
-        EXPECT_NEAR(Table().IPropPoint(j), 0.4 * 0.216 / 12.0, 1e-15);  // b h^3 / 12
-        EXPECT_NEAR(Table().AreaPropPoint(j), 0.24, 1e-15);
+        EXPECT_DOUBLE_EQ(Table().WidthPropPoint(j), 0.5);
+        EXPECT_NEAR(Table().IPropPoint(j), 0.5 * 0.216 / 12.0, 1e-15);  // b h^3 / 12
+        EXPECT_NEAR(Table().AreaPropPoint(j), 0.3, 1e-15);
         // Ec of 30 MPa: 57 ksi sqrt(4351.13 psi) = 3,759,897 psi = 25,923.6 MPa.
         EXPECT_NEAR(Table().EPropPoint(j), 25.9236e6, 0.0001e6);
     }
@@ -217,7 +217,7 @@ TEST_F(Concrete_Sections, InputConcreteCurveAndNoncircularBars) {
 // Type, size, count, prestress, loss, cover, layout of autopositioned strands.
 std::string Auto_Strands(int type, int size, int n, double cover, int layout) {
     return "Autoposition strands\n" + std::to_string(type) + "\n" + std::to_string(size) + "\n" + std::to_string(n) +
-           "\n500000\n0.2\n" + std::to_string(cover) + "\n" + std::to_string(layout) + "\n";
+           "\n100\n0.2\n" + std::to_string(cover) + "\n" + std::to_string(layout) + "\n";
 }
 
 TEST_F(Concrete_Sections, AutopositionedStrandsTakeTheStrandTable) {
@@ -285,7 +285,7 @@ TEST_F(Concrete_Sections, SquarePileStrandsGoRoundTheSquare) {
 TEST_F(Concrete_Sections, ManualStrandsAndTheOtherShapes) {
     // Octagon 20 in across flats, void 8 in, four strands given one by one.
     Read(1, "1\n1\n10\n30\n0\n20\n8\n" + Concrete_US +
-                "Manually-positioned strands\n1\n4\n400000\n0.15\n1 3 7 0\n2 3 0 7\n3 3 -7 0\n4 3 0 -7\n");
+                "Manually-positioned strands\n1\n4\n100000\n0.15\n1 3 7 0\n2 3 0 7\n3 3 -7 0\n4 3 0 -7\n");
     ASSERT_EQ(Run_Status.i_Error_Code, 0) << Report();
     const auto& s = Section(1);
     EXPECT_EQ(s.b_Autoposition_Strands, 0);
@@ -364,7 +364,7 @@ TEST_F(Concrete_Sections, ErrorsOfTheMaterialLines) {
          192, "Problem:  Section 1 in the section SECTIONS has 303 bars in its circle (101 bundles of 3) (line 16).",
          true, "A section holds at most 300."},
         {"too many bars in a pattern",
-         shaft + Concrete_US + "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n1\n1\n301\n",
+         shaft + Concrete_US + "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n60000\n29000000\n301\n",
          192, "The number of bars of Section 1 in the section SECTIONS is 301 (line 15).", true, ""},
         {"too many strands", pile + Concrete_US + "Autoposition strands\n1\n3\n151\n", 192,
          "The number of strands of Section 1 in the section SECTIONS is 151 (line 14).", true, ""},
@@ -430,17 +430,29 @@ TEST_F(Concrete_Sections, ErrorsOfTheMaterialLines) {
 }
 
 TEST_F(Concrete_Sections, LayoutErrorsEndTheReading) {
-    // A bar wider than the shaft: error 39, no positions, no offset.
-    Read(1, "1\n1\n1\n40\n0\n36\n" + Concrete_US +
-                "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n8\n1\n40\n1\n3\n2\n");
+    // A 15 in bar in a 12 in shaft: error 39 naming the section and both
+    // lines, no positions, no offset.
+    Read(1, "1\n1\n1\n40\n0\n12\n" + Concrete_US +
+                "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n8\n1\n15\n1\n3\n2\n");
     EXPECT_EQ(Run_Status.i_Error_Code, 239);
-    EXPECT_NE(Report().find("**** RUNTIME ERROR NO. 39 ****"), std::string::npos);
+    EXPECT_NE(Report().find("**** RUNTIME ERROR NO. 39 ****\n\n"
+                            "Problem:  Input rebar diameter is greater than pile diameter.\n"
+                            "          The bar diameter of Section 1 in the section SECTIONS is 15 (line 17), "
+                            "the pile diameter 12 (line 6).\n"
+                            "Solution: Correct the pile geometry data.\n"),
+              std::string::npos)
+        << Report();
     EXPECT_EQ(Section(1).Bar_Y(1), 0.0);
     EXPECT_EQ(Pile_Geometry_Data.PileLength, 0.0);
-    // Cover 0: error 41, the bars placed on R = 17.5 and raised by the offset 2.
+    // Cover 0: error 41 naming the cover line, the bars placed on R = 17.5 and
+    // raised by the offset 2.
     Read(1, "1\n1\n1\n40\n0\n36\n" + Concrete_US +
                 "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n4\n1\n1\n1\n0\n2\n");
     EXPECT_EQ(Run_Status.i_Error_Code, 241);
+    EXPECT_NE(Report().find("Problem:  Clear cover over rebar is less than zero.\n"
+                            "          The cover of Section 1 in the section SECTIONS is 0 (line 19).\n"),
+              std::string::npos)
+        << Report();
     EXPECT_NEAR(Section(1).Bar_Y(2), 19.5, 1e-12);
     EXPECT_NEAR(Section(1).Bar_Y(1), 2.0, 1e-12);
     EXPECT_EQ(Pile_Geometry_Data.PileLength, 0.0);

@@ -127,7 +127,7 @@ TEST_F(Sections_Reader, SectionValuesThatMakeNoPileAreInputError40) {
     const Case cases[] = {
         {"pipe of zero length", pipe("0", "24", "0.5", "36000", "29000000"),
          "Problem:  The length of Section 1 in the section SECTIONS is 0 (line 4).\n"
-         "          It must be greater than zero.\n"},
+         "          It must lie between 0.1 and 1000 ft.\n"},
         {"pipe of negative diameter", pipe("40", "-24", "0.5", "36000", "29000000"),
          "The outside diameter of Section 1 in the section SECTIONS is -24 (line 6)."},
         {"pipe without wall", pipe("40", "24", "0", "36000", "29000000"),

@@ -240,4 +240,10 @@ Out_Line& Out_Line::Put(std::string_view piece) {
     return *this;
 }
 
+Out_Line& Out_Line::FW(double x, int w, int d) {
+    const std::string fixed = Format_F(x, w, d, decimal_);
+    if (!std::isfinite(x) || fixed.find('*') == std::string::npos) return Put(fixed);
+    return Put(Format_F(x, 0, d, decimal_));
+}
+
 }  // namespace torvi

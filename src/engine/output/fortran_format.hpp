@@ -20,6 +20,8 @@ public:
     Out_Line& I(long long v, int w, int m = 0) { return Put(Format_I(v, w, m)); }
     Out_Line& F(double x, int w, int d) { return Put(Format_F(x, w, d, decimal_)); }
     Out_Line& ES(double x, int w, int d) { return Put(Format_ES(x, w, d, decimal_)); }
+    // Fw.d, or as wide as the number needs where Fw.d would fill with asterisks.
+    Out_Line& FW(double x, int w, int d);
     Out_Line& A(std::string_view s) { return Put(s); }
     Out_Line& A(std::string_view s, int w) { return Put(Format_A(s, w)); }
     Out_Line& X(int n) { return Put(std::string(static_cast<std::size_t>(n > 0 ? n : 0), ' ')); }

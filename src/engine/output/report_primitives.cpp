@@ -30,6 +30,10 @@ std::string Format_Real_Value(double x, int W, char decimal) {
     } else {
         field = Format_ES(xp, W - 1, W - 8, decimal);
     }
+    // A negative value that rounds up to the next power of ten needs one
+    // character more than its branch allows: it takes the coarser form.
+    if (field.find('*') != std::string::npos) field = Format_F(xp, W - 1, 0, decimal);
+    if (field.find('*') != std::string::npos) field = Format_ES(xp, W - 1, W - 8, decimal);
     return " " + field;
 }
 

@@ -34,6 +34,12 @@ TEST(Write_Real_Value, ChoosesTheFormByMagnitude) {
         {-1.0e9, 12, '.', " -1.0000E+09"},
         {1000.0, 10, '.', " 1000.0000"},  // 1000 is not above 1000
         {1000.4, 10, '.', "     1000."},
+        // Negative values that round to -1000 have no room for their sign in
+        // the F(W-1).(W-6) form: they take the coarser one.
+        {-1000.0, 13, '.', "       -1000."},
+        {-999.99999999, 13, '.', "       -1000."},
+        {-999.9999999, 13, '.', " -999.9999999"},
+        {-1000.0, 10, '.', "    -1000."},
         {3.14159, 12, ',', "    3,141590"},
         {2.0e9, 12, ',', "  2,0000E+09"},
         {1.0e150, 12, '.', "  1.0000+150"},  // three-digit exponent drops the letter
@@ -61,6 +67,10 @@ TEST(Fortran_Fields, IntegerAndFixedAndScientificForms) {
     EXPECT_EQ(Format_ES(0.0, 15, 7), "  0.0000000E+00");
     EXPECT_EQ(Format_ES(-1.5e-6, 15, 7), " -1.5000000E-06");
     EXPECT_EQ(Format_A("abc", 5), "  abc");
+    // FW keeps Fw.d where it fits and takes the width it needs where not.
+    EXPECT_EQ(Out_Line().FW(5.0, 6, 3).Str(), " 5.000");
+    EXPECT_EQ(Out_Line().FW(155.25, 6, 3).Str(), "155.250");
+    EXPECT_EQ(Out_Line(',').FW(-1.5e8, 12, 3).Str(), "-150000000,000");
     EXPECT_EQ(Format_A("abcdef", 3), "abc");
 }
 

@@ -1,0 +1,35 @@
+#include "input/value_ranges.hpp"
+
+#include <cmath>
+
+#include "engine/model/input_records.hpp"
+#include "engine/output/registers.hpp"
+#include "input/input_reader.hpp"
+
+namespace torvi {
+
+namespace {
+bool SI_Input() { return Run_Options.IUNITS == Run_Options.i_Units_SI; }
+}  // namespace
+
+std::string Range_Text(const Value_Range& r) {
+    const bool si = SI_Input();
+    const double low = si ? r.si_low : r.us_low;
+    if (std::isinf(low))
+        return "at or below " + Shown_Number(si ? r.si_high : r.us_high) + " " + (si ? r.si_unit : r.us_unit);
+    return "between " + Shown_Number(si ? r.si_low : r.us_low) + " and " + Shown_Number(si ? r.si_high : r.us_high) +
+           " " + (si ? r.si_unit : r.us_unit);
+}
+
+bool Check_Range(double v, const Value_Range& r, const std::string& field, const std::string& owner, int line) {
+    const bool si = SI_Input();
+    if (v >= (si ? r.si_low : r.us_low) && v <= (si ? r.si_high : r.us_high)) return true;
+    Raise_Input_Error(Input_Error_Bad_Value,
+                      {"Problem:  The " + field + " of " + owner + " is " + Shown_Number(v) + " (line " +
+                           std::to_string(line) + ").",
+                       "          It must lie " + Range_Text(r) + (Range_Text(r).back() == '.' ? "" : "."),
+                       "Solution: Correct the input data file."});
+    return false;
+}
+
+}  // namespace torvi

@@ -1,0 +1,236 @@
+// Section values that describe no pile that can be built are refused while
+// the file is read, before any analysis: each error names the section, the
+// line of the file and the field, and says what is allowed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "input/input_file_fixture.hpp"
+
+namespace torvi {
+namespace {
+
+// Lines 1 to 11 are the options; SECTIONS is line 12, the count line 13.
+// Section 1 (lines 14 to 21) is a steel pipe, section 2 starts on line 22
+// with its number: its type is line 23, its length 24, its diameter 26.
+std::string Options(bool si) {
+    std::string o = test::Required_Options;
+    if (si) o.replace(o.find("Units USCS"), 10, "Units SI");
+    return "OPTIONS\n" + o + "END OPTIONS\n";
+}
+
+std::string File(bool si, const std::string& section_2) {
+    const std::string pipe =
+        si ? "1\n4\n12\n0\n610\n12.7\n248000\n200000000\n" : "1\n4\n40\n0\n24\n0.5\n36000\n29000000\n";
+    return Options(si) + "SECTIONS\n2\n" + pipe + "2\n" + section_2 + "END\n";
+}
+
+const std::string Concrete_Options = "Use default concrete tensile strength\nUse internal stress-strain curve for concrete\n";
+
+// 36 in drilled shaft: f'c 27, aggregate 28, fy 33, Es 34, 8 bundles (35) of
+// 2 bars (36) of 1 in (37) and 0.79 sq. in. (38), cover 39, cage offset 40.
+const std::string Shaft_US = File(false, "1\n40\n0\n36\n4000\n0.75\n" + Concrete_Options +
+                                             "Rebar Arrangement Not Same As Section Above\nRebar in circle\n"
+                                             "60000\n29000000\n8\n2\n1.0\n0.79\n3\n0\n");
+// The same shaft in SI, 914.4 mm with 12 single bars of 28.65 mm, cover 76.2 mm.
+const std::string Shaft_SI = File(true, "1\n15\n0\n914.4\n27579\n19.05\n" + Concrete_Options +
+                                            "Rebar Arrangement Not Same As Section Above\nRebar in circle\n"
+                                            "413685\n200000000\n12\n1\n28.65\n645\n76.2\n0\n");
+// Cased shaft with a core: casing 36 in, wall 27, Fy 28, E 29; core 12 in
+// (30), wall 31, Fy 32, E 33; f'c 34; 8 single bars (42, 43) of 1 in (44),
+// cover 46, offset 47. The bars stand on R = (35 - 1)/2 - 3 = 14 in the bore.
+const std::string Cased_US = File(false, "3\n40\n0\n36\n0.5\n36000\n29000000\n12\n0.5\n36000\n29000000\n4000\n0.75\n" +
+                                             Concrete_Options +
+                                             "Rebar Arrangement Not Same As Section Above\nRebar in circle\n"
+                                             "60000\n29000000\n8\n1\n1.0\n0.79\n3\n0\n");
+// Rectangle 24 in deep and 18 in wide; four bars given one by one on lines 37 to 40.
+const std::string Rectangle_US = File(false, "0\n40\n0\n24\n18\n4000\n0.75\n" + Concrete_Options +
+                                                 "Rebar Arrangement Not Same As Section Above\n"
+                                                 "Rebar in noncircular pattern\n60000\n29000000\n4\n"
+                                                 "1 8 1.0 0.79 6 9\n2 8 1.0 0.79 -6 9\n3 8 1.0 0.79 6 -9\n"
+                                                 "4 8 1.0 0.79 -6 -9\n");
+// Round prestressed pile of 600 mm with a 300 mm void (27): 12 strands (35)
+// of 1/2 in, PCI 270, force 1000 kN (36), loss 37, cover 50 mm (38), on a circle.
+const std::string Voided_SI = File(true, "6\n12\n0\n600\n300\n41368\n19\n" + Concrete_Options +
+                                             "Autoposition strands\n1\n3\n12\n1000\n0.2\n50\n0\n");
+// Square prestressed pile of 18 in, chamfer 1 in (27): four strands of
+// 0.153 sq. in. given on lines 37 to 40; force 100,000 lbs (35), loss 36.
+// They carry 4 x 0.153 x 270,000 = 165,240 lbs.
+const std::string Square_US = File(false, "7\n40\n0\n18\n1\n6000\n0.75\n" + Concrete_Options +
+                                              "Manually-positioned strands\n1\n4\n100000\n0.15\n"
+                                              "1 3 6 6\n2 3 -6 6\n3 3 -6 -6\n4 3 6 -6\n");
+
+// Elastic-plastic round section: shear capacities 25 and 26, E 28, plastic
+// moments 29 and 30, widths 31 and 32, areas 33 and 34, moments of inertia 35 and 36.
+const std::string Elastic_Plastic_US =
+    File(false, "12\n40\n0\n0\n2\n3600000\n1e7\n1e7\n24\n24\n452\n452\n16286\n16286\n");
+
+// Moment-EI curves: the thrust of curve 1 on line 28, the moments and
+// stiffnesses of its three points on lines 30 to 35.
+const std::string User_Curves_US =
+    File(false, "13\n40\n0\n36\n1\n0\n3\n1e6\n1.5e11\n1e7\n1.2e11\n3e7\n0.8e11\n");
+
+// Replaces whole lines (numbered from 1) of the file.
+std::string With(const std::string& file, const std::vector<std::pair<int, std::string>>& lines) {
+    std::vector<std::string> all = test::Lines_Of(file);
+    for (const auto& [n, text] : lines) all.at(static_cast<std::size_t>(n - 1)) = text;
+    std::string out;
+    for (const auto& l : all) out += l + "\n";
+    return out;
+}
+
+class Section_Values_Refused : public test::Input_File_Test {};
+
+TEST_F(Section_Values_Refused, EveryBaseFileReads) {
+    for (const std::string* f : {&Shaft_US, &Shaft_SI, &Cased_US, &Rectangle_US, &Voided_SI, &Square_US, &Elastic_Plastic_US, &User_Curves_US}) {
+        Reset_All_Records();
+        EXPECT_EQ(Read(*f), 0) << Report();
+        EXPECT_EQ(Pile_Section_Map.i_Number_of_Sections, 2);
+    }
+}
+
+TEST_F(Section_Values_Refused, EachErrorNamesTheSectionTheLineAndTheRange) {
+    struct Case {
+        const char* name;
+        const std::string* file;
+        std::vector<std::pair<int, std::string>> lines;
+        int code;
+        std::string line;  // how the block names the line
+        std::string says;  // what else it says: the field, the range
+    };
+    const Case cases[] = {
+        // Concrete and bars.
+        {"f'c of zero", &Shaft_US, {{27, "0"}}, 140, "(line 27)", "It must lie between 100 and 40000 psi."},
+        {"f'c in ksi", &Shaft_US, {{27, "4"}}, 140, "(line 27)", "concrete compressive strength"},
+        {"negative aggregate", &Shaft_US, {{28, "-1"}}, 140, "(line 28)", "It must lie between 0 and 10 in."},
+        {"negative fy", &Shaft_US, {{33, "-60000"}}, 140, "(line 33)", "It must lie between 1000 and 500000 psi."},
+        {"Es of zero", &Shaft_US, {{34, "0"}}, 140, "(line 34)", "elastic modulus of the bars"},
+        {"bar diameter of zero", &Shaft_US, {{37, "0"}}, 140, "(line 37)", "It must lie between 0.01 and 20 in."},
+        {"negative bar area", &Shaft_US, {{38, "-0.79"}}, 140, "(line 38)", "bar area"},
+        {"SI fy negative", &Shaft_SI, {{33, "-413685"}}, 140, "(line 33)",
+         "It must lie between 7000 and 3.5E+06 kPa."},
+        // Bundles: each factor is checked before they are multiplied.
+        {"no bundles", &Shaft_US, {{35, "0"}}, 242, "(line 35)", "has 0 bundles"},
+        {"bundle count product overflowing",
+         &Shaft_US,
+         {{35, "-65536"}, {36, "65536"}},
+         242,
+         "(line 35)",
+         "has -65536 bundles"},
+        {"bundle count of -2^31", &Shaft_US, {{35, "-2147483648"}}, 242, "(line 35)", "bundles"},
+        {"four bars to a bundle", &Shaft_US, {{36, "4"}}, 243, "(line 36)", "has 4 bars per bundle"},
+        {"more bars than the record holds", &Shaft_US, {{35, "101"}, {36, "3"}}, 192, "(line 36)", "303 bars"},
+        // Where the bars stand.
+        {"bar wider than the shaft", &Shaft_US, {{26, "12"}, {37, "15"}}, 239, "(line 37)", "pile diameter 12 (line 26)"},
+        {"cover of zero", &Shaft_US, {{39, "0"}}, 241, "(line 39)", "The cover of Section 2"},
+        {"cover beyond the radius", &Shaft_US, {{39, "20"}}, 244, "(line 39)", "the pile diameter 36 (line 26)"},
+        {"cage offset beyond the cover", &Shaft_US, {{40, "4"}}, 140, "(line 40)", "It must lie between -3 and 3 in."},
+        {"SI cage offset out of the shaft", &Shaft_SI, {{40, "1000"}}, 140, "(line 40)",
+         "It must lie between -76.2 and 76.2 mm."},
+        {"negative cage offset", &Shaft_SI, {{40, "-80"}}, 140, "(line 40)", "more than the cover 76.2 (line 39)"},
+        {"bar outside the rectangle", &Rectangle_US, {{37, "1 8 1.0 0.79 8.6 9"}}, 140, "(line 37)",
+         "Bar 1 of Section 2 in the section SECTIONS (line 37) reaches outside the section:\n"
+         "          its centre is at (8.6, 9) in, its diameter 1 in.\n"
+         "          Its centre must lie within 8.5 in across the width and 11.5 in across the depth.\n"},
+        {"bar of no area", &Rectangle_US, {{38, "2 8 1.0 0 -6 9"}}, 140, "(line 38)", "area of bar 2"},
+        {"bars in the wall of the steel core", &Cased_US, {{46, "11.8"}}, 140, "lines 42 to 47",
+         "Its centre must lie at least 6.5 in from the centre of the section."},
+        {"bar circle beyond the bore of the casing", &Cased_US, {{46, "17.2"}}, 244, "(line 46)",
+         "the bore of the casing of Section 2"},
+        // Casings and cores.
+        {"casing wall of zero", &Cased_US, {{27, "0"}}, 140, "(line 27)", "casing wall thickness"},
+        {"casing Fy negative", &Cased_US, {{28, "-36000"}}, 140, "(line 28)", "casing yield stress"},
+        {"casing E of zero", &Cased_US, {{29, "0"}}, 140, "(line 29)", "casing elastic modulus"},
+        {"core wall of zero", &Cased_US, {{31, "0"}}, 140, "(line 31)", "core wall thickness"},
+        {"core Fy of zero", &Cased_US, {{32, "0"}}, 140, "(line 32)", "core yield stress"},
+        {"core E negative", &Cased_US, {{33, "-1"}}, 140, "(line 33)", "core elastic modulus"},
+        // Sizes.
+        {"diameter of 1e308", &Shaft_US, {{26, "1e308"}}, 140, "(line 26)", "It must lie between 0.1 and 600 in."},
+        {"SI diameter of 1e308", &Shaft_SI, {{26, "1e308"}}, 140, "(line 26)",
+         "It must lie between 2.5 and 15000 mm."},
+        {"length of 1e-300", &Shaft_SI, {{24, "1e-300"}}, 140, "(line 24)", "It must lie between 0.03 and 300 m."},
+        {"US length of 1e-300", &Shaft_US, {{24, "1e-300"}}, 140, "(line 24)",
+         "It must lie between 0.1 and 1000 ft."},
+        {"bar of 1e308", &Shaft_US, {{37, "1e308"}}, 140, "(line 37)", "bar diameter"},
+        {"f'c of 1e300", &Shaft_US, {{27, "1e300"}}, 140, "(line 27)", "It must lie between 100 and 40000 psi."},
+        {"shear capacity of 1e308", &Shaft_US, {{25, "1e308"}}, 140, "(line 25)", "It must lie at or below 1E+10 lbs."},
+        {"elastic shear capacity at the bottom", &Elastic_Plastic_US, {{26, "1e11"}}, 140, "(line 26)",
+         "shear capacity at the bottom"},
+        {"elastic E of 1e308", &Elastic_Plastic_US, {{28, "1e308"}}, 140, "(line 28)",
+         "It must lie between 100000 and 1E+09 psi."},
+        {"plastic moment of zero", &Elastic_Plastic_US, {{29, "0"}}, 140, "(line 29)", "plastic moment at the top"},
+        {"negative elastic area", &Elastic_Plastic_US, {{33, "-5"}}, 140, "(line 33)",
+         "It must lie between 0.0001 and 1E+06 sq. in.\n"},
+        {"user curve stiffness of 1e308", &User_Curves_US, {{31, "1e308"}}, 140, "(line 31)",
+         "It must lie between 1 and 1E+17 lb-in^2."},
+        {"negative user curve moment", &User_Curves_US, {{32, "-1e7"}}, 140, "(line 32)", "moment at point 2"},
+        {"user curve thrust of 1e308", &User_Curves_US, {{28, "1e308"}}, 140, "(line 28)",
+         "axial thrust of user curve 1"},
+        {"elastic inertia of 1e300", &Elastic_Plastic_US, {{36, "1e300"}}, 140, "(line 36)",
+         "moment of inertia at the bottom"},
+        // Voids and strands.
+        {"void of zero", &Voided_SI, {{27, "0"}}, 140, "(line 27)", "void diameter"},
+        {"void as wide as the pile", &Voided_SI, {{27, "600"}}, 140, "(line 27)", "not less than the diameter 600"},
+        {"strands in the void", &Voided_SI, {{38, "150"}}, 140, "lines 38 to 39",
+         "reaches into the void:\n          its centre is at (143.65, 0) mm, its diameter 12.7 mm.\n"
+         "          Its centre must lie at least 156.35 mm from the centre of the section."},
+        {"no strands", &Voided_SI, {{35, "0"}}, 242, "(line 35)", "Number of strands is less than one."},
+        {"prestress of 1e9 kN", &Voided_SI, {{36, "1e9"}}, 140, "(line 36)", "It must lie between 0 and 22"},
+        {"negative prestress", &Voided_SI, {{36, "-10"}}, 140, "(line 36)", "prestressing force"},
+        {"loss above one", &Voided_SI, {{37, "1.5"}}, 140, "(line 37)", "It must lie between 0 and 1."},
+        {"negative loss", &Square_US, {{36, "-0.1"}}, 140, "(line 36)", "fraction of loss of prestress"},
+        {"prestress above the strands' strength", &Square_US, {{35, "165300"}}, 140, "(line 35)",
+         "It must lie between 0 and 165240 lbs."},
+        {"strand in a chamfer", &Square_US, {{37, "1 3 8.4 8.4"}}, 140, "(line 37)",
+         "within 8.75 in of both centre lines, and its distances to them may add up to 16.6464 in at most."},
+        {"strand beyond a face", &Square_US, {{38, "2 3 -9 0"}}, 140, "(line 38)", "Strand 2 of Section 2"},
+        {"negative chamfer", &Square_US, {{27, "-1"}}, 140, "(line 27)", "corner chamfer"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset_All_Records();
+        EXPECT_EQ(Read(With(*c.file, c.lines)), c.code);
+        const std::string report = Report();
+        EXPECT_TRUE(Has(report, "Section 2 in the section SECTIONS")) << report;
+        EXPECT_TRUE(Has(report, c.line)) << report;
+        EXPECT_TRUE(Has(report, c.says)) << report;
+        // Refused while reading: the section is not added to the pile (a
+        // section of user curves is added before its curves are read).
+        const double first = c.file == &Shaft_SI || c.file == &Voided_SI ? 12.0 : 40.0;
+        EXPECT_DOUBLE_EQ(Pile_Geometry_Data.PileLength, c.file == &User_Curves_US ? 80.0 : first);
+    }
+}
+
+TEST_F(Section_Values_Refused, ValuesAtTheEdgesOfTheirRangesRead) {
+    struct Case {
+        const char* name;
+        const std::string* file;
+        std::vector<std::pair<int, std::string>> lines;
+    };
+    const Case cases[] = {
+        {"cage offset of the whole cover", &Shaft_US, {{40, "-3"}}},
+        {"no aggregate size", &Shaft_US, {{28, "0"}}},
+        {"the largest shaft of the strongest materials",
+         &Shaft_US,
+         {{26, "600"}, {27, "40000"}, {33, "500000"}, {34, "1e9"}}},
+        {"bars touching the rectangle's faces", &Rectangle_US, {{37, "1 8 1.0 0.79 8.5 11.5"}}},
+        {"a loss of all the prestress", &Voided_SI, {{37, "1"}}},
+        {"the whole strength of the strands", &Square_US, {{35, "165240"}}},
+        {"no chamfer", &Square_US, {{27, "0"}}},
+        {"a bar in a filled core",
+         &Cased_US,
+         {{39, "Rebar in noncircular pattern"}, {42, "1"}, {43, "1 8 1.0 0.79 0 0"}, {44, "END"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset_All_Records();
+        std::string text = With(*c.file, c.lines);
+        text = text.substr(0, text.find("\nEND\n") + 5);
+        EXPECT_EQ(Read(text), 0) << Report();
+    }
+}
+
+}  // namespace
+}  // namespace torvi
