@@ -18,7 +18,7 @@
 #include "input/value_ranges.hpp"
 #include "section/bar_layout.hpp"
 #include "section/section_codes.hpp"
-#include "section/section_units.hpp"
+#include "engine/model/constants.hpp"
 
 namespace torvi {
 
@@ -163,13 +163,13 @@ Layout_Source Source_Of(int k, bool strands) {
     src.owner = Owner(k);
     src.strands = strands;
     src.diameter_line = Section_Diameter_Line;
-    src.to_input = SI_Input() ? Mm_Per_M : 1.0;
+    src.to_input = SI_Units() ? Mm_Per_M : 1.0;
     return src;
 }
 
 // A stored length (metres in SI runs) as the input gives it (millimetres).
-double As_Input(double v) { return SI_Input() ? v * Mm_Per_M : v; }
-const char* Input_Length_Unit() { return SI_Input() ? "mm" : "in"; }
+double As_Input(double v) { return SI_Units() ? v * Mm_Per_M : v; }
+const char* Input_Length_Unit() { return SI_Units() ? "mm" : "in"; }
 
 // What a bar or strand leaves the concrete by, and where its centre may lie.
 struct Outside {
@@ -407,11 +407,11 @@ bool Check_Loss_Fraction(double loss, int k, int line) {
 bool Check_Prestress_Force(const Pile_Section_Data_Record& s, int k, int line) {
     double area = 0.0;
     for (int i = 1; i <= s.Num_Strands; ++i) area += s.Bar_Area(i);
-    const double most = SI_Input() ? area * s.Strand_fpu * Kpa_Per_Psi : area * s.Strand_fpu;
+    const double most = SI_Units() ? area * s.Strand_fpu * Kpa_Per_Psi : area * s.Strand_fpu;
     const double force = s.Strand_Prestress;
     // The strength of the strands itself is taken, whatever the rounding of the sum.
     if (force >= 0.0 && force <= most * (1.0 + 1.0e-12)) return true;
-    const char* unit = SI_Input() ? "kN" : "lbs";
+    const char* unit = SI_Units() ? "kN" : "lbs";
     Raise_Input_Error(Input_Error_Bad_Value,
                       {"Problem:  The prestressing force of " + Owner(k) + " is " + Shown_Number(force) + " " + unit +
                            " (line " + std::to_string(line) + ").",

@@ -2,18 +2,14 @@
 
 #include <cmath>
 
-#include "engine/model/input_records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "input/input_reader.hpp"
 
 namespace torvi {
 
-namespace {
-bool SI_Input() { return Run_Options.IUNITS == Run_Options.i_Units_SI; }
-}  // namespace
-
 std::string Range_Text(const Value_Range& r) {
-    const bool si = SI_Input();
+    const bool si = SI_Units();
     const double low = si ? r.si_low : r.us_low;
     if (std::isinf(low))
         return "at or below " + Shown_Number(si ? r.si_high : r.us_high) + " " + (si ? r.si_unit : r.us_unit);
@@ -22,7 +18,7 @@ std::string Range_Text(const Value_Range& r) {
 }
 
 bool Check_Range(double v, const Value_Range& r, const std::string& field, const std::string& owner, int line) {
-    const bool si = SI_Input();
+    const bool si = SI_Units();
     if (v >= (si ? r.si_low : r.us_low) && v <= (si ? r.si_high : r.us_high)) return true;
     Raise_Input_Error(Input_Error_Bad_Value,
                       {"Problem:  The " + field + " of " + owner + " is " + Shown_Number(v) + " (line " +

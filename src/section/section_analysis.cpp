@@ -252,7 +252,7 @@ bool Place_Bars(Pile_Section_Data_Record& sec, Section_Bar_Summary& bars) {
             Logical done = False_Value;
             Layout_Source source;
             source.owner = "Section " + std::to_string(Run_Status.i_Current_Section) + " in the section SECTIONS";
-            source.to_input = Run_Options.IUNITS == Units_SI ? Mm_Per_M : 1.0;
+            source.to_input = SI_Units() ? Mm_Per_M : 1.0;
             Compute_Bar_Positions_Circle(sec.Bar_X, sec.Bar_Y, D, sec.Cover_Thickness, sec.Bar_Diameter_Input,
                                          sec.NumBars / per_bundle, per_bundle, done, &source);
             if (!Is_True(done)) return false;
