@@ -45,16 +45,6 @@ bool Check_Count(int32_t n, int32_t lo, int32_t hi, const std::string& section, 
     return false;
 }
 
-// Without the process locale: the file's decimal symbol is the point.
-std::string Shown_Number(double x) {
-    char text[32];
-    const auto r = std::to_chars(text, text + sizeof text, x, std::chars_format::general, 6);
-    std::string shown(text, r.ptr);
-    for (char& c : shown)
-        if (c == 'e') c = 'E';
-    return shown;
-}
-
 bool Check_Positive(double v, const std::string& field, const std::string& owner, int line) {
     if (v > 0.0) return true;
     Raise_Input_Error(Input_Error_Bad_Value,

@@ -71,10 +71,6 @@ private:
 bool Read_Int_Line(const std::string& section, int32_t& v);
 bool Read_Real_Line(const std::string& section, double& v);
 
-// A value read from the file as a message shows it (six significant digits),
-// never cast to a narrower type.
-std::string Shown_Number(double x);
-
 // Input error 40 on a value that must be greater than zero: names the field,
 // what it belongs to (e.g. "Section 2 in the section SECTIONS") and the line.
 bool Check_Positive(double v, const std::string& field, const std::string& owner, int line);

@@ -1,6 +1,5 @@
 #include "section/bar_layout.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -33,16 +32,6 @@ void Raise_Layout_Error(int n, const std::string& problem, const std::string& wh
                  .heading = "**** RUNTIME ERROR NO. " + std::to_string(n) + " ****"});
 }
 
-// Six significant digits, without the process locale, as the input messages show numbers.
-std::string Number(double v) {
-    char text[32];
-    const auto r = std::to_chars(text, text + sizeof text, v, std::chars_format::general, 6);
-    std::string shown(text, r.ptr);
-    for (char& c : shown)
-        if (c == 'e') c = 'E';
-    return shown;
-}
-
 std::string At(int line) { return line > 0 ? " (line " + std::to_string(line) + ")" : std::string(); }
 
 const char* Bar_Word(const Layout_Source& s) { return s.strands ? "strand" : "bar"; }
@@ -51,14 +40,14 @@ std::string Where_Diameters(const Layout_Source* s, double d, double D) {
     if (!s) return {};
     d *= s->to_input;
     D *= s->to_input;
-    return "The " + std::string(Bar_Word(*s)) + " diameter of " + s->owner + " is " + Number(d) + At(s->bar_line) +
-           ", the pile diameter " + Number(D) + At(s->diameter_line) + ".";
+    return "The " + std::string(Bar_Word(*s)) + " diameter of " + s->owner + " is " + Shown_Number(d) + At(s->bar_line) +
+           ", the pile diameter " + Shown_Number(D) + At(s->diameter_line) + ".";
 }
 
 std::string Where_Cover(const Layout_Source* s, double c) {
     if (!s) return {};
     c *= s->to_input;
-    return "The cover of " + s->owner + " is " + Number(c) + At(s->cover_line) + ".";
+    return "The cover of " + s->owner + " is " + Shown_Number(c) + At(s->cover_line) + ".";
 }
 
 std::string Where_Circle(const Layout_Source* s, double D, double c, double d) {
@@ -66,8 +55,8 @@ std::string Where_Circle(const Layout_Source* s, double D, double c, double d) {
     D *= s->to_input;
     c *= s->to_input;
     d *= s->to_input;
-    return "The cover of " + s->owner + " is " + Number(c) + At(s->cover_line) + ", the " + Bar_Word(*s) +
-           " diameter " + Number(d) + At(s->bar_line) + " and the pile diameter " + Number(D) + At(s->diameter_line) +
+    return "The cover of " + s->owner + " is " + Shown_Number(c) + At(s->cover_line) + ", the " + Bar_Word(*s) +
+           " diameter " + Shown_Number(d) + At(s->bar_line) + " and the pile diameter " + Shown_Number(D) + At(s->diameter_line) +
            ".";
 }
 
@@ -156,7 +145,7 @@ void Compute_Bar_Positions_Circle(Bar_Coords& X, Bar_Coords& Y, double D, double
     }
     if (D <= 0.0) {
         Raise_Layout_Error(40, "Problem:  Input pile diameter is less than zero.",
-                           source ? "The pile diameter of " + source->owner + " is " + Number(D * source->to_input) +
+                           source ? "The pile diameter of " + source->owner + " is " + Shown_Number(D * source->to_input) +
                                         At(source->diameter_line) + "."
                                   : std::string(),
                            "Solution: Correct the pile geometry data.");

@@ -1,11 +1,21 @@
 #include "engine/output/registers.hpp"
 
+#include <charconv>
 #include <cstdlib>
 
 #include "engine/model/run_records.hpp"
 #include "engine/output/fortran_format.hpp"
 
 namespace torvi {
+
+std::string Shown_Number(double x) {
+    char text[32];
+    const auto r = std::to_chars(text, text + sizeof text, x, std::chars_format::general, 6);
+    std::string shown(text, r.ptr);
+    for (char& c : shown)
+        if (c == 'e') c = 'E';
+    return shown;
+}
 
 std::string Input_Error_Id(int n) { return "INP" + Format_I(n, 5, 5); }
 std::string Runtime_Error_Id(int n) { return "RUN" + Format_I(n, 5, 5); }

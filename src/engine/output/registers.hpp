@@ -31,6 +31,10 @@ constexpr int Input_Error_Cycles = 28;           // a number of cycles of loadin
 std::string Input_Error_Id(int n);    // "INP00025"
 std::string Runtime_Error_Id(int n);  // "RUN00011"
 
+// A value as an error message shows it: six significant digits, never cast
+// to a narrower type, with the point whatever the process locale.
+std::string Shown_Number(double x);
+
 // The error catalogue: every error block of the run goes through here. The
 // standard block is two empty lines, the heading ("**** Input Data Error No.
 // n ****" or "**** Runtime Error No. n ****"), an empty line and the details,
