@@ -2,14 +2,22 @@
 // line that opens a section, every option line, every text line of the
 // concrete, bar and strand data and every design code word that the reader
 // accepts is described there, written as code. The lists come from the reader's own
-// tables, so a line added to the reader without the reference fails here.
+// tables, so a line added to the reader without the reference fails here; and
+// the ranges of the section values stand there as the reader checks them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "input/read_concrete_data.hpp"
 #include "input/read_input_data.hpp"
 #include "input/read_options.hpp"
+#include "input/value_ranges.hpp"
 #include "test_support.hpp"
 
 namespace torvi {
@@ -51,6 +59,71 @@ TEST_F(Input_Reference, ListsTheSectionsInTheReadersOrder) {
         const std::size_t next = doc.find("`" + keyword + "`", at);
         ASSERT_NE(next, std::string::npos) << keyword << " after offset " << at;
         at = next;
+    }
+}
+
+// "0.1 to 600 in" or "at most 1E+10 lbs": the two ends of a range cell, the
+// low end minus infinity for "at most"; false for any other cell.
+bool Parse_Range_Cell(const std::string& cell, double& low, double& high) {
+    std::istringstream in(cell);
+    std::string a, b, c;
+    in >> a >> b >> c;
+    char* end = nullptr;
+    if (a == "at" && b == "most") {
+        low = -std::numeric_limits<double>::infinity();
+        high = std::strtod(c.c_str(), &end);
+        return end != c.c_str();
+    }
+    if (b != "to") return false;
+    low = std::strtod(a.c_str(), &end);
+    if (end == a.c_str()) return false;
+    high = std::strtod(c.c_str(), &end);
+    return end != c.c_str();
+}
+
+// The rows "| value | US range | SI range |" of the section value table.
+std::vector<Value_Range> Documented_Section_Ranges(const std::string& doc) {
+    std::vector<Value_Range> rows;
+    const std::size_t from = doc.find("| value | US customary | SI |");
+    if (from == std::string::npos) return rows;
+    std::istringstream lines(doc.substr(from));
+    std::string line;
+    while (std::getline(lines, line) && !line.empty() && line[0] == '|') {
+        std::vector<std::string> cells;
+        std::size_t at = 1;
+        for (std::size_t bar; (bar = line.find('|', at)) != std::string::npos; at = bar + 1)
+            cells.push_back(line.substr(at, bar - at));
+        Value_Range r{0.0, 0.0, "", 0.0, 0.0, ""};
+        if (cells.size() == 3 && Parse_Range_Cell(cells[1], r.us_low, r.us_high) &&
+            Parse_Range_Cell(cells[2], r.si_low, r.si_high))
+            rows.push_back(r);
+    }
+    return rows;
+}
+
+// Every range a section value is checked against stands in the reference
+// with the same ends in both unit systems.
+TEST_F(Input_Reference, StatesTheSectionValueRangesAsTheReaderChecksThem) {
+    const auto rows = Documented_Section_Ranges(Reference());
+    ASSERT_GE(rows.size(), 18u);
+    const std::pair<const char*, Value_Range> checked[] = {
+        {"section length", ranges::Section_Length},     {"section size", ranges::Section_Size},
+        {"part size", ranges::Part_Size},               {"corner chamfer", ranges::Corner_Chamfer},
+        {"bar diameter", ranges::Bar_Diameter},         {"bar area", ranges::Bar_Area},
+        {"aggregate size", ranges::Aggregate_Size},     {"concrete strength", ranges::Concrete_Strength},
+        {"steel strength", ranges::Steel_Strength},     {"elastic modulus", ranges::Elastic_Modulus},
+        {"shear capacity", ranges::Shear_Capacity},     {"section area", ranges::Section_Area},
+        {"section inertia", ranges::Section_Inertia},   {"plastic moment", ranges::Plastic_Moment},
+        {"user thrust", ranges::User_Thrust},           {"user moment", ranges::User_Moment},
+        {"user stiffness", ranges::User_Stiffness},     {"user curvature", ranges::User_Curvature},
+    };
+    auto same = [](double a, double b) { return a == b || std::abs(a - b) <= 1.0e-12 * std::abs(b); };
+    for (const auto& [name, r] : checked) {
+        bool found = false;
+        for (const auto& row : rows)
+            found = found || (same(row.us_low, r.us_low) && same(row.us_high, r.us_high) &&
+                              same(row.si_low, r.si_low) && same(row.si_high, r.si_high));
+        EXPECT_TRUE(found) << name;
     }
 }
 
