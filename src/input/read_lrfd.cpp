@@ -162,11 +162,16 @@ void Read_LRFD_Factors_And_Cases() {
         if (d.LRFD_Moment_Resistance_Factor(j) <= 0.0) d.LRFD_Moment_Resistance_Factor(j) = Default_Resistance_Factor;
         if (d.LRFD_Shear_Resistance_Factor(j) <= 0.0) d.LRFD_Shear_Resistance_Factor(j) = Default_Resistance_Factor;
         double sum = 0.0;
-        for (int t = 1; t <= NumLRFDLoadTypes; ++t) sum += d.LRFD_Load_Factor(t, j);
+        bool all_zero = true;
+        for (int t = 1; t <= NumLRFDLoadTypes; ++t) {
+            sum += d.LRFD_Load_Factor(t, j);
+            all_zero = all_zero && d.LRFD_Load_Factor(t, j) == 0.0;
+        }
         // Every combination is read and tested: each failing one is named.
         if (sum <= 0.0)
-            Raise_LRFD_Input_Error(72, {sum < 0.0 ? "The input load factors for LRFD analysis sum to a negative value."
-                                                  : "All input load factors for LRFD analysis are zero.",
+            Raise_LRFD_Input_Error(72, {sum < 0.0  ? "The input load factors for LRFD analysis sum to a negative value."
+                                        : all_zero ? "All input load factors for LRFD analysis are zero."
+                                                   : "The input load factors for LRFD analysis sum to zero.",
                                         "", "The number of the LRFD load combination in error is " + Num(j) + On_Line(line)});
     }
 }

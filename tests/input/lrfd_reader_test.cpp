@@ -146,17 +146,20 @@ TEST_F(LRFD_Sections, FactorsResistanceFactorsAndNames) {
 
 // Every combination is read; each whose factors sum to 0 or less is named.
 TEST_F(LRFD_Sections, FactorsSummingToZeroOrLessAreError72ForEachCombination) {
-    const std::string body = "3\n" + Combination(1, "1.25", "-1.25", "1 1", "A") +
-                             Combination(2, "1", "0", "1 1", "B") + Combination(3, "-1", "0", "1 1", "C");
+    const std::string body = "4\n" + Combination(1, "1.25", "-1.25", "1 1", "A") +
+                             Combination(2, "1", "0", "1 1", "B") + Combination(3, "-1", "0", "1 1", "C") +
+                             Combination(4, "0", "0", "1 1", "D");
     EXPECT_EQ(Read(File_With("UseLRFD YES\n", "LRFD FACTORS AND CASES\n" + body)), 172);
-    // The first sums to zero, the third to less; each names its factor line.
+    // The first sums to zero, the third to less, the fourth has no factor at
+    // all; each names its factor line.
     const auto rows = [](const std::string& problem, int j, int line) {
         return Block(72, problem + "\n\nThe number of the LRFD load combination in error is " + std::to_string(j) +
                              " (line " + std::to_string(line) + ")\n") +
                Premature_End(72);
     };
-    EXPECT_TRUE(Has(Report(), rows("All input load factors for LRFD analysis are zero.", 1, 15) +
-                                  rows("The input load factors for LRFD analysis sum to a negative value.", 3, 19)))
+    EXPECT_TRUE(Has(Report(), rows("The input load factors for LRFD analysis sum to zero.", 1, 15) +
+                                  rows("The input load factors for LRFD analysis sum to a negative value.", 3, 19) +
+                                  rows("All input load factors for LRFD analysis are zero.", 4, 21)))
         << Report();
     EXPECT_FALSE(Has(Report(), "combination in error is 2"));
     EXPECT_EQ(LRFD_Data.LRFD_Combination_Name(3), Fit_Text("C", 256));
