@@ -24,6 +24,6 @@ struct API_Sand_Angle_Terms {
 struct PY_Depth_Work_Record {
     Array1<API_Sand_Angle_Terms, NodeSlots> API_Sand;  // by node (or output depth) index
 };
-inline PY_Depth_Work_Record PY_Depth_Work;
+inline PY_Depth_Work_Record PY_Depth_Work{};
 
 }  // namespace torvi
