@@ -8,7 +8,10 @@
 #include "soil/py/sand.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 #include <optional>
 #include <string>
 
@@ -165,6 +168,48 @@ void Raise_Slope_Steeper_Than_Phi(int32_t l, double phi_d) {
     Raise_Error({.n = 9, .details = details, .blank_lines_before = 0});
 }
 
+bool Same_Bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+bool Same_Inputs(const Sand_Inputs& a, const Sand_Inputs& b) {
+    return Same_Bits(a.zg, b.zg) && Same_Bits(a.z, b.z) && Same_Bits(a.b, b.b) && Same_Bits(a.gamma, b.gamma) &&
+           Same_Bits(a.phi, b.phi) && Same_Bits(a.k, b.k) && Same_Bits(a.beta_s, b.beta_s) && Same_Bits(a.F, b.F) &&
+           a.cyclic == b.cyclic;
+}
+
+// The curve of a node changes only when its inputs do, which in most
+// iterations they do not: each index keeps its last inputs and curve, and the
+// exact key keeps every number as a fresh computation gives it.
+struct Sand_Curve_Memo {
+    bool filled = false;
+    Sand_Inputs in;
+    Sand_Curve curve;
+};
+
+const Sand_Curve& Sand_Curve_At_Index(int32_t i, const Sand_Inputs& in) {
+    static std::vector<Sand_Curve_Memo> memo(NodeSlots + 1);
+    static Sand_Curve_Memo scratch;
+    Sand_Curve_Memo& m = i >= 1 && i <= NodeSlots ? memo[static_cast<std::size_t>(i)] : scratch;
+    if (!m.filled || !Same_Inputs(m.in, in)) {
+        m.curve = Sand_Curve_At(in);
+        m.in = in;
+        m.filled = true;
+    }
+    return m.curve;
+}
+
+// cos^2(beta_s) - cos^2(phi) of the last angles seen.
+double Slope_Margin(double beta_s, double phi) {
+    static double last_beta_s = 0.0, last_phi = 0.0, margin = 0.0;
+    static bool filled = false;
+    if (!filled || !Same_Bits(beta_s, last_beta_s) || !Same_Bits(phi, last_phi)) {
+        margin = std::pow(std::cos(beta_s), 2) - std::pow(std::cos(phi), 2);
+        last_beta_s = beta_s;
+        last_phi = phi;
+        filled = true;
+    }
+    return margin;
+}
+
 struct Sand_Model {
     struct Curve : Sand_Curve {
         Sand_Inputs in;
@@ -204,7 +249,7 @@ struct Sand_Model {
         if (c.phi_d < 20.0 || c.phi_d > 48.0) Write_Warning_302();
         const double s_eff = Pile_Geometry_Data.EffectiveSlope;
         in.beta_s = std::fabs(s_eff);
-        if (std::pow(std::cos(in.beta_s), 2) - std::pow(std::cos(in.phi), 2) < 1e-10) {
+        if (Slope_Margin(in.beta_s, in.phi) < 1e-10) {
             Raise_Slope_Steeper_Than_Phi(l, c.phi_d);
             return std::nullopt;
         }
@@ -228,7 +273,7 @@ struct Sand_Model {
             F = 1.0;
         }
         in.F = F;
-        static_cast<Sand_Curve&>(c) = Sand_Curve_At(in);
+        static_cast<Sand_Curve&>(c) = Sand_Curve_At_Index(i, in);
         return c;
     }
 
