@@ -11,8 +11,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <vector>
 #include <optional>
+#include <vector>
 #include <string>
 
 #include "engine/model/codes.hpp"
@@ -170,30 +170,35 @@ void Raise_Slope_Steeper_Than_Phi(int32_t l, double phi_d) {
 
 bool Same_Bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
-bool Same_Inputs(const Sand_Inputs& a, const Sand_Inputs& b) {
-    return Same_Bits(a.zg, b.zg) && Same_Bits(a.z, b.z) && Same_Bits(a.b, b.b) && Same_Bits(a.gamma, b.gamma) &&
-           Same_Bits(a.phi, b.phi) && Same_Bits(a.k, b.k) && Same_Bits(a.beta_s, b.beta_s) && Same_Bits(a.F, b.F) &&
-           a.cyclic == b.cyclic;
-}
-
 // The curve of a node changes only when its inputs do, which in most
 // iterations they do not: each index keeps its last inputs and curve, and the
-// exact key keeps every number as a fresh computation gives it.
+// exact key keeps every number as a fresh computation gives it. All zero when
+// blank, so the table sits in zero-filled storage and only the pages of the
+// indexes in use are ever touched.
 struct Sand_Curve_Memo {
-    bool filled = false;
-    Sand_Inputs in;
+    bool filled;
+    double zg, z, b, gamma, phi, k, beta_s, F;
+    bool cyclic;
     Sand_Curve curve;
+
+    bool Holds(const Sand_Inputs& in) const {
+        return filled && Same_Bits(zg, in.zg) && Same_Bits(z, in.z) && Same_Bits(b, in.b) &&
+               Same_Bits(gamma, in.gamma) && Same_Bits(phi, in.phi) && Same_Bits(k, in.k) &&
+               Same_Bits(beta_s, in.beta_s) && Same_Bits(F, in.F) && cyclic == in.cyclic;
+    }
+    void Keep(const Sand_Inputs& in) {
+        filled = true;
+        zg = in.zg, z = in.z, b = in.b, gamma = in.gamma, phi = in.phi, k = in.k, beta_s = in.beta_s, F = in.F;
+        cyclic = in.cyclic;
+        curve = Sand_Curve_At(in);
+    }
 };
 
 const Sand_Curve& Sand_Curve_At_Index(int32_t i, const Sand_Inputs& in) {
-    static std::vector<Sand_Curve_Memo> memo(NodeSlots + 1);
+    static Sand_Curve_Memo memo[NodeSlots + 1];
     static Sand_Curve_Memo scratch;
-    Sand_Curve_Memo& m = i >= 1 && i <= NodeSlots ? memo[static_cast<std::size_t>(i)] : scratch;
-    if (!m.filled || !Same_Inputs(m.in, in)) {
-        m.curve = Sand_Curve_At(in);
-        m.in = in;
-        m.filled = true;
-    }
+    Sand_Curve_Memo& m = i >= 1 && i <= NodeSlots ? memo[i] : scratch;
+    if (!m.Holds(in)) m.Keep(in);
     return m.curve;
 }
 
