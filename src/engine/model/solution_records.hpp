@@ -212,13 +212,30 @@ struct Layering_Correction_Data_Record {
 inline Layering_Correction_Data_Record Layering_Correction_Data{};
 
 // ---------------------------------------------------------------------------
+// A table of curves indexed (s, t, p), stored curve by curve: the points of
+// one curve lie side by side, in the order a lookup walks them, so a curve
+// fills a page or two rather than one page per point.
+template <class T, int NS, int NT, int NP>
+struct Curve_Table {
+    std::array<T, static_cast<std::size_t>(NS) * NT * NP> v{};
+    T& operator()(int s, int t, int p) { return v[Index(s, t, p)]; }
+    const T& operator()(int s, int t, int p) const { return v[Index(s, t, p)]; }
+
+private:
+    static std::size_t Index(int s, int t, int p) {
+        return static_cast<std::size_t>(p - 1) +
+               static_cast<std::size_t>(NP) * (static_cast<std::size_t>(t - 1) +
+                                                static_cast<std::size_t>(NT) * static_cast<std::size_t>(s - 1));
+    }
+};
+
 // Moment-curvature curves per pile section s and axial-thrust row t, in
-// section units (US: kips, inches; SI: kN, metres). Index order (s, t, p),
-// section varying fastest. Points beyond NumCurvPnts(s, t) are never read.
+// section units (US: kips, inches; SI: kN, metres), indexed (s, t, p).
+// Points beyond NumCurvPnts(s, t) are never read.
 struct Moment_Curvature_Tables_Record {
-    Array3<double, MaxSections, MaxAxialThrusts, MaxMCPoints> CurvatureCurve;  // rad/in or rad/m
-    Array3<double, MaxSections, MaxAxialThrusts, MaxMCPoints> MomentCurve;     // in-kips or kN-m
-    Array3<double, MaxSections, MaxAxialThrusts, MaxMCPoints> EICurve;         // kip-in^2 or kN-m^2
+    Curve_Table<double, MaxSections, MaxAxialThrusts, MaxMCPoints> CurvatureCurve;  // rad/in or rad/m
+    Curve_Table<double, MaxSections, MaxAxialThrusts, MaxMCPoints> MomentCurve;     // in-kips or kN-m
+    Curve_Table<double, MaxSections, MaxAxialThrusts, MaxMCPoints> EICurve;         // kip-in^2 or kN-m^2
     Array2<int32_t, MaxSections, MaxAxialThrusts> NumCurvPnts;                 // valid points, 1..150
     Array2<double, MaxSections, MaxAxialThrusts> NomMomentCap;                 // in-lb (US) or kN-m
     Array1<double, MaxAxialThrusts> AxialThrustLoad;  // thrust of each row, ascending (kips or kN)
