@@ -263,13 +263,28 @@ struct Load_Case_Summary_Record {
 };
 inline Load_Case_Summary_Record Load_Case_Summary{};
 
-// Node profiles (node i, case k), node varying fastest; values as computed.
+// Node profiles (node i, case k); values as computed. The five values of a
+// node lie together and a case's nodes follow each other, so a case is stored
+// in one run of pages, in the order it is written.
+struct Node_Profile_Values {
+    double y;   // deflection
+    double M;   // bending moment
+    double V;   // shear force
+    double p;   // soil reaction
+    double EI;  // bending stiffness (EINode)
+};
 struct Load_Case_Profiles_Record {
-    Array2<double, MaxNodes, MaxLoadCases> YProfile;   // deflection
-    Array2<double, MaxNodes, MaxLoadCases> MProfile;   // bending moment
-    Array2<double, MaxNodes, MaxLoadCases> VProfile;   // shear force
-    Array2<double, MaxNodes, MaxLoadCases> pProfile;   // soil reaction
-    Array2<double, MaxNodes, MaxLoadCases> EIProfile;  // bending stiffness (EINode)
+    Array2<Node_Profile_Values, MaxNodes, MaxLoadCases> Values;  // (i, k), node varying fastest
+    double& YProfile(int i, int k) { return Values(i, k).y; }
+    double& MProfile(int i, int k) { return Values(i, k).M; }
+    double& VProfile(int i, int k) { return Values(i, k).V; }
+    double& pProfile(int i, int k) { return Values(i, k).p; }
+    double& EIProfile(int i, int k) { return Values(i, k).EI; }
+    double YProfile(int i, int k) const { return Values(i, k).y; }
+    double MProfile(int i, int k) const { return Values(i, k).M; }
+    double VProfile(int i, int k) const { return Values(i, k).V; }
+    double pProfile(int i, int k) const { return Values(i, k).p; }
+    double EIProfile(int i, int k) const { return Values(i, k).EI; }
 };
 inline Load_Case_Profiles_Record Load_Case_Profiles{};
 
