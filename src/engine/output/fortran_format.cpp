@@ -49,6 +49,22 @@ void Special_Value(std::string& out, double x, int w) {
 // Decimal digits of a (0 <= a), as many as it has.
 char* Put_Digits(char* p, unsigned long long a) { return std::to_chars(p, p + 24, a).ptr; }
 
+// The last `count` decimal digits of a, two at a time from the right.
+void Put_Digits_Exactly(char* p, unsigned long long a, int count) {
+    static constexpr char pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    int j = count;
+    while (j >= 2) {
+        const auto r = static_cast<std::size_t>(a % 100) * 2;
+        a /= 100;
+        p[--j] = pairs[r + 1];
+        p[--j] = pairs[r];
+    }
+    if (j == 1) p[0] = static_cast<char>('0' + a % 10);
+}
+
 }  // namespace
 
 void Append_I(std::string& out, long long v, int w, int m) {
@@ -185,8 +201,9 @@ void Append_ES(std::string& field_out, double x, int w, int d, char decimal) {
     unsigned long long digits = 0;
     if (Scientific_Digits(x, d, digits, exp)) {
         if (std::signbit(x)) *p++ = '-';
-        char dig[24] = {};
-        Put_Digits(dig, digits);
+        // The digits number exactly d + 1 (from 10^d up to 10^(d+1) - 1).
+        char dig[24];
+        Put_Digits_Exactly(dig, digits, d + 1);
         *p++ = dig[0];
         *p++ = decimal;
         std::memcpy(p, dig + 1, static_cast<std::size_t>(d));
