@@ -121,12 +121,7 @@ bool Case_Has_Profile_Slot(int32_t k) { return k >= 1 && k <= MaxLoadCases; }
 
 void Store_Node_Profile(int32_t i, int32_t k, double y, double M, double V, double p, double EI) {
     if (i < 1 || i > MaxNodes || !Case_Has_Profile_Slot(k)) return;
-    auto& r = Load_Case_Profiles;
-    r.YProfile(i, k) = y;
-    r.MProfile(i, k) = M;
-    r.VProfile(i, k) = V;
-    r.pProfile(i, k) = p;
-    r.EIProfile(i, k) = EI;
+    Load_Case_Profiles.Values(i, k) = {y, M, V, p, EI};
 }
 
 void Clear_Section_Maxima(int32_t k) {

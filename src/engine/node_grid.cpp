@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/model/pile_queries.hpp"
+#include "engine/model/py_work_records.hpp"
 #include "engine/model/records.hpp"
 #include "engine/output/registers.hpp"
 
@@ -18,6 +19,7 @@ void Build_Node_Grid() {
         Raise_Internal_Error();
         return;
     }
+    New_Node_Generation();
     nd.NumNodes = increments + 1;
     nd.PileIncrement = increments > 0 ? length / increments : 0.0;
     for (int i = 1; i <= nd.NumNodes; ++i) nd.XNode(i) = (i - 1) * nd.PileIncrement;
@@ -27,6 +29,7 @@ void Build_Node_Grid() {
 void Set_Up_Case_Nodes(bool set_initial_stiffness, bool set_load_terms) {
     auto& nd = Pile_Node_Data;
     const auto& geo = Pile_Geometry_Data;
+    New_Node_Generation();
     const int n = std::min(nd.NumNodes, MaxNodes);
     nd.PileIncrement = geo.NumberPileIncrements > 0 ? geo.PileLength / geo.NumberPileIncrements : 0.0;
     const double cos_batter = std::cos(geo.PileBatter);

@@ -6,6 +6,7 @@
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/pile_queries.hpp"
+#include "engine/model/py_work_records.hpp"
 #include "engine/model/records.hpp"
 #include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
@@ -48,9 +49,11 @@ double PY_Soil_Depth(int32_t i) {
     return PY_Report_Mode() ? PY_Output_Depth_Data.X_PY_Output_Depth(i) : Pile_Node_Data.XVertNode(i);
 }
 
-double PY_Pile_Width(int32_t i) {
+PY_Station Fresh_Station(int32_t i) {
+    const double x = PY_Soil_Depth(i);
+    const double zg = x - Pile_Property_Table.XGroundSurface;
     Compute_Pile_Properties_at_Depth_X(Pile_Node_Data.XNode(i));
-    return Pile_Properties_At_Depth.WidthAtX;
+    return {x, zg, Pile_Properties_At_Depth.WidthAtX, fn_PMult_at_Depth_X(x), fn_YMult_at_Depth_X(x)};
 }
 
 }  // namespace
@@ -59,10 +62,30 @@ bool PY_Report_Mode() { return PY_Output_Depth_Data.i_PrintPYCurves != 0; }
 
 
 
+// A node's station depends on its depth alone, so the iterations of a case
+// look it up once. The pile properties are left as the lookup leaves them.
 PY_Station PY_Station_At(int32_t i) {
+    auto& w = PY_Depth_Work;
+    if (PY_Report_Mode() || w.Node_Generation == 0 || i < 1 || i > NodeSlots) return Fresh_Station(i);
+    PY_Node_Station& e = w.Station(i);
+    auto& r = Pile_Properties_At_Depth;
+    if (e.generation == w.Node_Generation) {
+        r.WidthAtX = e.width;
+        r.IAtX = e.I;
+        r.AreaAtX = e.area;
+        r.EIAtX = e.EI;
+        if (Is_True(e.dim2_written)) r.Dim2AtX = e.dim2;
+        return {e.x, e.zg, e.b, e.pm, e.ym};
+    }
     const double x = PY_Soil_Depth(i);
     const double zg = x - Pile_Property_Table.XGroundSurface;
-    return {x, zg, PY_Pile_Width(i), fn_PMult_at_Depth_X(x), fn_YMult_at_Depth_X(x)};
+    const bool dim2 = Compute_Pile_Properties_at_Depth_X(Pile_Node_Data.XNode(i));
+    e = {w.Node_Generation, x, zg, r.WidthAtX, 0.0, 0.0, r.WidthAtX, r.IAtX, r.AreaAtX, r.EIAtX, r.Dim2AtX,
+         To_Logical(dim2)};
+    // The multipliers read nothing of the pile properties.
+    e.pm = fn_PMult_at_Depth_X(x);
+    e.ym = fn_YMult_at_Depth_X(x);
+    return {e.x, e.zg, e.b, e.pm, e.ym};
 }
 
 double fn_PMult_at_Depth_X(double x) { return Multiplier_At(x, PY_Multiplier_Table.PMult_Table); }

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "engine/model/pile_queries.hpp"
+#include "soil/py_common.hpp"
 #include "solver_fixture.hpp"
 
 namespace torvi {
@@ -155,6 +156,29 @@ TEST_F(Node_Grid, LineThroughEqualValuesIsExactlyFlat) {
     Compute_Line_Coefficients(10.0, 20.0, 1.0, 3.0, slope, intercept);
     EXPECT_DOUBLE_EQ(slope, 0.2);
     EXPECT_DOUBLE_EQ(intercept, -1.0);
+}
+
+// The p-y station of a node is looked up once per case set-up: within a
+// set-up it holds, and leaves the pile properties as a fresh lookup would;
+// the next set-up sees a changed pile.
+TEST_F(Node_Grid, NodeStationKeptUntilTheNextSetUp) {
+    Set_Pile(1200.0, 1.0e8, 4);
+    Set_Section(1, 0.0, 1200.0, 24.0, 36.0);
+    Set_Up_Case_Nodes(true, false);
+    EXPECT_DOUBLE_EQ(PY_Station_At(3).b, 30.0);  // node 3 at 600 of 1200: halfway from 24 to 36
+    EXPECT_DOUBLE_EQ(PY_Station_At(3).x, 600.0);
+
+    Compute_Pile_Properties_at_Depth_X(0.0);
+    Pile_Property_Table.WidthPropPoint(2) = 48.0;
+    EXPECT_DOUBLE_EQ(PY_Station_At(3).b, 30.0);
+    EXPECT_DOUBLE_EQ(Pile_Properties_At_Depth.WidthAtX, 30.0);  // as the lookup at node 3 left it
+
+    Set_Up_Case_Nodes(true, false);
+    EXPECT_DOUBLE_EQ(PY_Station_At(3).b, 36.0);
+    Set_Pile(1200.0, 1.0e8, 2);  // a new grid: node 3 is now the tip
+    Set_Section(1, 0.0, 1200.0, 24.0, 48.0);
+    Set_Up_Case_Nodes(true, false);
+    EXPECT_DOUBLE_EQ(PY_Station_At(3).b, 48.0);
 }
 
 }  // namespace

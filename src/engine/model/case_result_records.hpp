@@ -22,6 +22,6 @@ struct Case_Results_Record {
     Array1<int32_t, MaxCaseSlots> Iterations;            // passes to convergence
     Array1<int32_t, MaxCaseSlots> ZeroDeflectionPoints;  // strict sign changes of y, the point below the tip included
 };
-inline Case_Results_Record Case_Results;
+inline Case_Results_Record Case_Results{};
 
 }  // namespace torvi

@@ -124,13 +124,13 @@ struct Run_Options_Record {
     Logical ib_UsePYModifiers{};
     Logical ib_UseTipShear{};
 };
-inline Run_Options_Record Run_Options;
+inline Run_Options_Record Run_Options{};
 
 struct Analysis_Option_Values_Record {
     double NumberOfCycles{};         // cycles of cyclic loading
     int32_t NodePrintIncrement{};    // a node-table row every this many nodes
 };
-inline Analysis_Option_Values_Record Analysis_Option_Values;
+inline Analysis_Option_Values_Record Analysis_Option_Values{};
 
 // ---------------------------------------------------------------------------
 // LOADING, SOIL MOVEMENTS, DEPTHS OF PRINTED P-Y CURVES
@@ -145,7 +145,7 @@ struct Pile_Head_Loading_Record {
     Array1<double, MaxCaseSlots> AxialLoad{};     // lbs or kN
     Array1<Logical, MaxLoadCases> b_TopYvsLength{};   // run the deflection-versus-length study for case k
 };
-inline Pile_Head_Loading_Record Pile_Head_Loading;
+inline Pile_Head_Loading_Record Pile_Head_Loading{};
 
 // The cases being solved: the input cases, or, while a special analysis runs,
 // the cases it builds for itself in a record of its own, so that the input
@@ -169,7 +169,7 @@ struct Distributed_Load_Profiles_Record {
     Array2_From0<double, MaxDistLoadPoints, MaxLoadCases> XDistLoad{};  // (j, k) depth, in or m
     Array2_From0<double, MaxDistLoadPoints, MaxLoadCases> DistLoad{};   // (j, k) lb/in or kN/m
 };
-inline Distributed_Load_Profiles_Record Distributed_Load_Profiles;
+inline Distributed_Load_Profiles_Record Distributed_Load_Profiles{};
 
 // Profile index k runs from 0 (one profile for all cases) to 100.
 struct Soil_Movement_Data_Record {
@@ -178,7 +178,7 @@ struct Soil_Movement_Data_Record {
     Array2_From0<double, MaxSoilMovementPoints, MaxLoadCases> Soil_Movement{};     // (i, k) in or m
     Array1<double, NodeSlots> Node_Soil_Movement{};                             // movement at node i, current case
 };
-inline Soil_Movement_Data_Record Soil_Movement_Data;
+inline Soil_Movement_Data_Record Soil_Movement_Data{};
 
 struct PY_Output_Depth_Entry {
     double Depth{};                                    // below the pile head, ft as read / in / m
@@ -192,7 +192,7 @@ struct PY_Output_Depth_Data_Record {
     Array1<PY_Output_Depth_Entry, MaxPYOutputDepths> PY_Output_Depths{};  // ascending depths
     Array1<double, MaxPYOutputDepths> X_PY_Output_Depth{};               // depths copied out by the report pass
 };
-inline PY_Output_Depth_Data_Record PY_Output_Depth_Data;
+inline PY_Output_Depth_Data_Record PY_Output_Depth_Data{};
 
 // ---------------------------------------------------------------------------
 // Special-analysis controls (values in internal units as read)
@@ -209,7 +209,7 @@ struct Pile_Head_Stiffness_Control_Record {
     double Case1Load2K{};
     double Case1AxialLoadK{};
 };
-inline Pile_Head_Stiffness_Control_Record Pile_Head_Stiffness_Control;
+inline Pile_Head_Stiffness_Control_Record Pile_Head_Stiffness_Control{};
 
 struct Pushover_Control_Record {
     int32_t i_PushoverHead{};      // 0 free, 1 fixed, other both
@@ -220,7 +220,7 @@ struct Pushover_Control_Record {
     double PushoverAxialLoad{};    // lbs or kN
     Array1<double, MaxCaseSlots> YPushoverUser{};  // user deflections (spacing 2)
 };
-inline Pushover_Control_Record Pushover_Control;
+inline Pushover_Control_Record Pushover_Control{};
 
 struct Buckling_Control_Record {
     int32_t i_BucklingHead{};     // 0 shear and moment, 1 shear and slope, 2 shear and rotational stiffness
@@ -231,7 +231,7 @@ struct Buckling_Control_Record {
     double RTopBuckling{};        // in-lbs or kN-m per radian
     double PMaxBuckling{};        // largest compression load, lbs or kN
 };
-inline Buckling_Control_Record Buckling_Control;
+inline Buckling_Control_Record Buckling_Control{};
 
 // ---------------------------------------------------------------------------
 // Pile geometry, tip shear, p-y multipliers
@@ -244,14 +244,14 @@ struct Pile_Geometry_Data_Record {
     double EffectiveSlope{};  // GroundSlope - PileBatter, radians
     int32_t NumberPileIncrements{};
 };
-inline Pile_Geometry_Data_Record Pile_Geometry_Data;
+inline Pile_Geometry_Data_Record Pile_Geometry_Data{};
 
 struct Tip_Shear_Data_Record {
     int32_t Num_Tip_Shear_Points{};
     Array1<double, MaxTipShearPoints> Tip_Shear_Displacement{};  // in or m
     Array1<double, MaxTipShearPoints> Tip_Shear_Force{};         // lbs or kN
 };
-inline Tip_Shear_Data_Record Tip_Shear_Data;
+inline Tip_Shear_Data_Record Tip_Shear_Data{};
 
 struct PY_Multiplier_Table_Record {
     int32_t Num_PY_Multipliers{};
@@ -259,7 +259,7 @@ struct PY_Multiplier_Table_Record {
     Array1<double, MaxPYModifierPoints> PMult_Table{};
     Array1<double, MaxPYModifierPoints> YMult_Table{};
 };
-inline PY_Multiplier_Table_Record PY_Multiplier_Table;
+inline PY_Multiplier_Table_Record PY_Multiplier_Table{};
 
 // ---------------------------------------------------------------------------
 // Pile sections (SECTIONS). SI dimensions are held in m, areas in m2,
@@ -349,7 +349,7 @@ struct Pile_Section_Data_Record {
     Logical b_Default_Tensile_Strength{};
 };
 // Section k = 1 at the pile head.
-inline Array1<Pile_Section_Data_Record, MaxPileSections> Pile_Section_Data;
+inline Array1<Pile_Section_Data_Record, MaxPileSections> Pile_Section_Data{};
 
 // Point 2k-1 is the top of section k, point 2k its bottom.
 struct Pile_Property_Table_Record {
@@ -362,7 +362,7 @@ struct Pile_Property_Table_Record {
     int32_t NumPropPoints{};
     double XGroundSurface{};  // depth of the ground surface below the pile head (top of layer 1)
 };
-inline Pile_Property_Table_Record Pile_Property_Table;
+inline Pile_Property_Table_Record Pile_Property_Table{};
 
 // ---------------------------------------------------------------------------
 // Soil (SOIL LAYERS). Depths ft as read / in / m.
@@ -380,7 +380,7 @@ struct Soil_Layer_Data_Record {
     int32_t i_Number_of_Layers{};
     int32_t Num_Rock_Layers_Above{};
 };
-inline Soil_Layer_Data_Record Soil_Layer_Data;
+inline Soil_Layer_Data_Record Soil_Layer_Data{};
 
 // Point 2l-1 holds the top line of layer l, point 2l its bottom line.
 struct Soil_Property_Profile_Record {
@@ -410,7 +410,7 @@ struct Soil_Property_Profile_Record {
     int32_t Num_Profile_Points{};
     int32_t Num_Gamma_Profile_Points{};
 };
-inline Soil_Property_Profile_Record Soil_Property_Profile;
+inline Soil_Property_Profile_Record Soil_Property_Profile{};
 
 // Curve 2l-1 at the top of a user p-y layer l, curve 2l at its bottom.
 struct User_PY_Curve_Data_Record {
@@ -419,7 +419,7 @@ struct User_PY_Curve_Data_Record {
     Array2<double, MaxUserPYCurves, MaxUserPYPoints> User_PY_y{};  // (curve j, point i), in or m
     Array1<int32_t, MaxUserPYCurves> Num_User_PY_Points{};
 };
-inline User_PY_Curve_Data_Record User_PY_Curve_Data;
+inline User_PY_Curve_Data_Record User_PY_Curve_Data{};
 
 // ---------------------------------------------------------------------------
 // LRFD (LRFD LOADS, LRFD FACTORS AND CASES, and the factored combinations)
@@ -449,7 +449,7 @@ struct LRFD_Data_Record {
     Array1<int32_t, MaxLRFDCombinations> i_LRFD_Thrust_Index{};  // position of combination j's axial force in the list
     int32_t Num_LRFD_Thrusts{};
 };
-inline LRFD_Data_Record LRFD_Data;
+inline LRFD_Data_Record LRFD_Data{};
 
 // Clears every record above to its zero state.
 void Reset_Input_Records();

@@ -122,14 +122,14 @@ void Compute_Line_Coefficients(double xa, double xb, double va, double vb, doubl
     intercept = vb - slope * xb;
 }
 
-void Compute_Pile_Properties_at_Depth_X(double x) {
+bool Compute_Pile_Properties_at_Depth_X(double x) {
     const auto& t = Pile_Property_Table;
     auto& r = Pile_Properties_At_Depth;
     const int N = std::min(t.NumPropPoints, MaxPilePropertyPoints);
     if (N < 1) {
         // No property table: nothing to look up.
         r.WidthAtX = r.IAtX = r.AreaAtX = r.EIAtX = 0.0;
-        return;
+        return false;
     }
     auto take_point = [&](int p) {
         r.WidthAtX = t.WidthPropPoint(p);
@@ -145,11 +145,11 @@ void Compute_Pile_Properties_at_Depth_X(double x) {
         }
     if (k == 0 || x == t.XPropPoint(N)) {
         take_point(N);
-        return;
+        return false;
     }
     if (x == t.XPropPoint(k)) {
         take_point(k);
-        return;
+        return false;
     }
 
     const double xa = t.XPropPoint(k - 1);
@@ -162,9 +162,9 @@ void Compute_Pile_Properties_at_Depth_X(double x) {
     r.IAtX = interpolate(t.IPropPoint(k - 1), t.IPropPoint(k));
 
     const int s = k / 2;
-    if (s < 1 || s > MaxSections) return;
+    if (s < 1 || s > MaxSections) return true;
     const auto& sec = Pile_Section_Data(s);
-    if (!Is_Elastic_Section_Type(sec.i_Section_Type)) return;
+    if (!Is_Elastic_Section_Type(sec.i_Section_Type)) return true;
 
     const double E = sec.Elas_E;
     double ei_slope, ei_icpt, b_slope, b_icpt, d_slope, d_icpt;
@@ -231,6 +231,7 @@ void Compute_Pile_Properties_at_Depth_X(double x) {
             break;
         default: break;
     }
+    return true;
 }
 
 int32_t Section_Type_Of_Node(int32_t i) {

@@ -10,8 +10,10 @@ namespace torvi {
 void Assign_Nodes_To_Sections(int32_t n);
 
 // Structural properties of the pile at depth x below the head (along the
-// axis), left in Pile_Properties_At_Depth.
-void Compute_Pile_Properties_at_Depth_X(double x);
+// axis), left in Pile_Properties_At_Depth. Dim2AtX is written on an
+// interpolated depth only, and keeps its earlier value elsewhere; the result
+// says whether it was written.
+bool Compute_Pile_Properties_at_Depth_X(double x);
 
 // The straight line v = slope x + intercept through (xa, va) and (xb, vb);
 // equal values give slope 0 exactly.

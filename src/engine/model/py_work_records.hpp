@@ -21,9 +21,41 @@ struct API_Sand_Angle_Terms {
     double slope_margin;             // cos^2(beta_s) - cos^2(phi)
 };
 
+// Where a node stands for the p-y curves (depth, depth below the ground, pile
+// width, multipliers) and the pile properties the width lookup leaves behind,
+// valid while `generation` equals the record's Node_Generation.
+struct PY_Node_Station {
+    int32_t generation;
+    double x, zg, b, pm, ym;
+    double width, I, area, EI, dim2;  // Pile_Properties_At_Depth after the lookup
+    Logical dim2_written;             // the lookup wrote Dim2AtX
+};
+
+// API sand: the soil values of a node found without an error, valid while
+// `generation` equals Node_Generation and the node lies in `layer`.
+struct API_Sand_Node_Values {
+    int32_t generation;
+    int32_t layer;
+    double gamma;  // average effective unit weight above the node
+    double phi_d;  // friction angle, degrees
+    double k;      // subgrade modulus, the default where the layer gives none
+};
+
 struct PY_Depth_Work_Record {
     Array1<API_Sand_Angle_Terms, NodeSlots> API_Sand;  // by node (or output depth) index
+    Array1<API_Sand_Node_Values, NodeSlots> API_Sand_Node;  // by node index, solve mode only
+    Array1<PY_Node_Station, NodeSlots> Station;        // by node index, solve mode only
+    // Bumped whenever the nodes of a case are set up; 0 (never set up) keeps
+    // every lookup fresh.
+    int32_t Node_Generation;
 };
-inline PY_Depth_Work_Record PY_Depth_Work;
+
+inline PY_Depth_Work_Record PY_Depth_Work{};
+
+// The node stations of the last set-up are no longer valid.
+inline void New_Node_Generation() {
+    auto& g = PY_Depth_Work.Node_Generation;
+    g = g >= 0x7ffffff0 ? 1 : g + 1;
+}
 
 }  // namespace torvi

@@ -84,13 +84,23 @@ void Set_Fixed_Tables() {
     for (int k = 1; k <= 11; ++k) c.Section_Kind_Codes(k) = k;
 }
 
+namespace {
+// Every record starts constant-initialised to its blank state; until the
+// first reset of the process nothing has written one, so that reset has
+// nothing to undo and need not touch (and fault in) their pages.
+bool Records_Blank_Since_Load = true;
+}  // namespace
+
 void Reset_All_Records() {
-    Reset_Run_Records();
-    Reset_Input_Records();
-    Reset_Solution_Records();
-    Reset_Section_Records();
-    Reset_Record(Case_Results);
-    Reset_Record(PY_Depth_Work);
+    if (!Records_Blank_Since_Load) {
+        Reset_Run_Records();
+        Reset_Input_Records();
+        Reset_Solution_Records();
+        Reset_Section_Records();
+        Reset_Record(Case_Results);
+        Reset_Record(PY_Depth_Work);
+    }
+    Records_Blank_Since_Load = false;
     Set_Fixed_Tables();
     Run_Options.ib_PrintFullOutput = True_Value;
     // Full output without a print increment of its own prints every node, not

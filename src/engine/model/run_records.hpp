@@ -24,7 +24,7 @@ struct Run_Status_Record {
     Logical ib_Stiffness_Case;
     Logical ib_Units_Converted;
 };
-inline Run_Status_Record Run_Status;
+inline Run_Status_Record Run_Status{};
 
 struct Run_Files_Record {
     std::string Decimal_Mode;               // "COMMA" or "POINT"
@@ -34,19 +34,19 @@ struct Run_Files_Record {
     std::string Plot_Output_File_Name;      // 256 chars
     std::string Runtime_Message_File_Name;  // 256 chars
 };
-inline Run_Files_Record Run_Files;
+inline Run_Files_Record Run_Files{};
 
 struct Run_Text_Tables_Record {
     Array1<std::string, NumSoilCodes> py_Type_Names;  // 10 chars each
     Array1<std::string, 5> Problem_Title;             // 256 chars each
 };
-inline Run_Text_Tables_Record Run_Text_Tables;
+inline Run_Text_Tables_Record Run_Text_Tables{};
 
 struct M_vs_EI_Report_List_Record {
     Array1<std::string, MaxMvsEIFileNames> M_vs_EI_Report_Names;  // 256 chars each
     int32_t Num_M_vs_EI_Report_Names;
 };
-inline M_vs_EI_Report_List_Record M_vs_EI_Report_List;
+inline M_vs_EI_Report_List_Record M_vs_EI_Report_List{};
 
 struct Section_Code_Constants_Record {
     Array1<int32_t, 7> Concrete_Model_Codes;
@@ -55,20 +55,20 @@ struct Section_Code_Constants_Record {
     int32_t i_Steel_Model;
     int32_t i_Section_Kind;
 };
-inline Section_Code_Constants_Record Section_Code_Constants;
+inline Section_Code_Constants_Record Section_Code_Constants{};
 
 // Working values of the p-y routine in hand; the soil models add theirs here.
 struct PY_Work_Data_Record {
     double J_SoftClay;
     Logical b_AtInterface;  // the last strength lookup fell on a layer interface
 };
-inline PY_Work_Data_Record PY_Work_Data;
+inline PY_Work_Data_Record PY_Work_Data{};
 
 struct Engine_Globals_Record {
     double PI;
     Logical ib_Debug_Trace;
 };
-inline Engine_Globals_Record Engine_Globals;
+inline Engine_Globals_Record Engine_Globals{};
 
 struct Warning_Register_Record {
     Array1<int32_t, MaxWarningNumber> i_Warning_Occurrences;
@@ -77,7 +77,7 @@ struct Warning_Register_Record {
     int32_t i_Warning_Count;
     Array1<Logical, MaxWarningTexts> ib_Warning_Text_Printed;
 };
-inline Warning_Register_Record Warning_Register;
+inline Warning_Register_Record Warning_Register{};
 
 struct Unit_Labels_Record {
     std::string Lbl_Slash;              // 1
@@ -99,7 +99,7 @@ struct Unit_Labels_Record {
     std::string Lbl_Moment_Long;        // 8
     std::string Lbl_Bending_Stiffness;  // 8, set by the section analysis
 };
-inline Unit_Labels_Record Unit_Labels;
+inline Unit_Labels_Record Unit_Labels{};
 
 void Reset_Run_Records();
 

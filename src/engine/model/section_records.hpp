@@ -30,7 +30,7 @@ struct Section_Unit_Labels_Record {
     std::string SecLblArea;     // "sq. in." / "sq. m"
     std::string SecLblInertia;  // "in^4" / "m^4"
 };
-inline Section_Unit_Labels_Record Section_Unit_Labels;
+inline Section_Unit_Labels_Record Section_Unit_Labels{};
 
 // Stresses in ksi (kPa), lengths in in (m), areas in sq. in. (sq. m).
 struct Section_Material_Data_Record {
@@ -58,7 +58,7 @@ struct Section_Material_Data_Record {
     double CrackingStrain{};
     double ConcreteArea{};
 };
-inline Section_Material_Data_Record Section_Material_Data;
+inline Section_Material_Data_Record Section_Material_Data{};
 
 // Thrust levels of the section at hand, kips or kN.
 struct Section_Thrust_Data_Record {
@@ -66,7 +66,7 @@ struct Section_Thrust_Data_Record {
     int32_t NumSectionThrusts{};
     int32_t i_MC_Mode{};
 };
-inline Section_Thrust_Data_Record Section_Thrust_Data;
+inline Section_Thrust_Data_Record Section_Thrust_Data{};
 
 // Outline, cores and bars in section axes (origin at the section centre)
 // and after rotation to the loading direction.
@@ -89,7 +89,7 @@ struct Section_Outline_Data_Record {
     int32_t NumStations{};
     Array1<double, 1> StationDepth{}, StationWidth{};
 };
-inline Section_Outline_Data_Record Section_Outline_Data;
+inline Section_Outline_Data_Record Section_Outline_Data{};
 
 struct Prestress_Data_Record {
     double PrestressForce{};         // lb (US customary) or kN
@@ -99,7 +99,7 @@ struct Prestress_Data_Record {
     double StrandPrestrain{};        // negative: tension
     Logical b_Prestress_Printed{};
 };
-inline Prestress_Data_Record Prestress_Data;
+inline Prestress_Data_Record Prestress_Data{};
 
 // Slices from 1 at the top of the section downwards; slice k lies between
 // SliceY(k + 1) below and SliceY(k) above.
@@ -120,14 +120,14 @@ struct Section_Slice_Data_Record {
         CoreSliceStress{};
     Per_Slice ConcreteSliceForce{}, InsideCoreSliceForce{}, RebarSliceForce{}, CasingSliceForce{}, CoreSliceForce{};
 };
-inline Section_Slice_Data_Record Section_Slice_Data;
+inline Section_Slice_Data_Record Section_Slice_Data{};
 
 struct Section_Force_Data_Record {
     double ConcreteForce{}, RebarForce{}, CasingForce{}, CoreForce{}, InsideCoreForce{};
     double TotalAxialForce{};
     double ConcreteMoment{}, RebarMoment{}, CasingMoment{}, CoreMoment{}, InsideCoreMoment{};
 };
-inline Section_Force_Data_Record Section_Force_Data;
+inline Section_Force_Data_Record Section_Force_Data{};
 
 // Points p of thrust row t of the section at hand, in section units.
 struct Section_Curve_Data_Record {
@@ -151,7 +151,7 @@ struct Section_Curve_Data_Record {
     // The last depth found: the start of the next search.
     double NeutralAxisDepth{};
 };
-inline Section_Curve_Data_Record Section_Curve_Data;
+inline Section_Curve_Data_Record Section_Curve_Data{};
 
 // Every record above to its zero state.
 void Reset_Section_Records();

@@ -56,7 +56,7 @@ struct Pile_Node_Data_Record {
     double YImagNode0;                           // deflection of imaginary node 0 above the head
     double YImagNodeM1;                          // deflection of imaginary node -1 above the head
 };
-inline Pile_Node_Data_Record Pile_Node_Data;
+inline Pile_Node_Data_Record Pile_Node_Data{};
 
 // Pile section of every node and the node range of every section.
 struct Pile_Section_Map_Record {
@@ -65,7 +65,7 @@ struct Pile_Section_Map_Record {
     Array1<int32_t, MaxSections> i_TopNodeInSection;       // first node of section s
     Array1<int32_t, MaxSections> i_BottomNodeInSection;    // last node of section s
 };
-inline Pile_Section_Map_Record Pile_Section_Map;
+inline Pile_Section_Map_Record Pile_Section_Map{};
 
 // Structural properties at one depth: the result of the latest lookup only.
 struct Pile_Properties_At_Depth_Record {
@@ -75,7 +75,7 @@ struct Pile_Properties_At_Depth_Record {
     double EIAtX;     // bending stiffness E x I
     double Dim2AtX;   // embedded pole: pole diameter (bending depth for the stress)
 };
-inline Pile_Properties_At_Depth_Record Pile_Properties_At_Depth;
+inline Pile_Properties_At_Depth_Record Pile_Properties_At_Depth{};
 
 // ---------------------------------------------------------------------------
 // Scalars of the case being solved.
@@ -96,7 +96,7 @@ struct Pile_Solution_State_Record {
     int32_t i_Current_Load_Type;  // pile-head condition type 1..5 of the case
     int32_t NodeDYMax;            // node of DYMax; 2 stands for nodes 1 and 2
 };
-inline Pile_Solution_State_Record Pile_Solution_State;
+inline Pile_Solution_State_Record Pile_Solution_State{};
 
 // Recursion y(m) = a(m) y(m-1) - b(m) y(m-2) + L(m) + T(m) of one pass,
 // indexed by node m.
@@ -107,7 +107,7 @@ struct FD_Recursion_Data_Record {
     Array1<double, FDWorkSlots> TipTermNode;   // T(m), from the tip shear
     Array1<double, FDWorkSlots> CoefYm1Node;   // a(m)
 };
-inline FD_Recursion_Data_Record FD_Recursion_Data;
+inline FD_Recursion_Data_Record FD_Recursion_Data{};
 
 // Pile-head system, column-major with leading dimension 5.
 struct Head_System_Data_Record {
@@ -115,7 +115,7 @@ struct Head_System_Data_Record {
     Array1<double, HeadSystemSize> HeadRHS;
     Array1<double, HeadSystemSize> HeadSolution;
 };
-inline Head_System_Data_Record Head_System_Data;
+inline Head_System_Data_Record Head_System_Data{};
 
 // ---------------------------------------------------------------------------
 // Responses of the node last computed and running maxima of a node loop.
@@ -132,7 +132,7 @@ struct Node_Response_Record {
     double XMMaxAbs;      // depth of MMaxAbs
     double XVMaxAbs;      // depth of VMaxAbs
 };
-inline Node_Response_Record Node_Response;
+inline Node_Response_Record Node_Response{};
 
 // Local equilibrium check between the head and a node.
 struct Equilibrium_Check_Data_Record {
@@ -147,7 +147,7 @@ struct Equilibrium_Check_Data_Record {
     int32_t NodeMImbalanceMax;  // node of MImbalanceMax
     int32_t NodeFImbalanceMax;  // node of FImbalanceMax
 };
-inline Equilibrium_Check_Data_Record Equilibrium_Check_Data;
+inline Equilibrium_Check_Data_Record Equilibrium_Check_Data{};
 
 // Unfactored distributed loads of every LRFD load type at the nodes of the
 // current grid.
@@ -155,7 +155,7 @@ struct LRFD_Nodal_Load_Data_Record {
     Array1<std::string, NumLRFDLoadTypes> LRFD_Load_Type_Name;        // 30 characters, blank-padded
     Array2<double, MaxNodes, NumLRFDLoadTypes> LRFD_Type_Nodal_Load;  // (node, type), lb/in or kN/m
 };
-inline LRFD_Nodal_Load_Data_Record LRFD_Nodal_Load_Data;
+inline LRFD_Nodal_Load_Data_Record LRFD_Nodal_Load_Data{};
 
 // ---------------------------------------------------------------------------
 // Special analyses.
@@ -173,7 +173,7 @@ struct Length_Study_Results_Record {
     Array1<double, LengthStudySlots> LS_Mmax;         // moment of largest magnitude (signed)
     Array1<double, LengthStudySlots> LS_Vmax;         // shear of largest magnitude (signed)
 };
-inline Length_Study_Results_Record Length_Study_Results;
+inline Length_Study_Results_Record Length_Study_Results{};
 
 // Pushover steps j: free-head steps first, then fixed-head steps.
 struct Pushover_Results_Record {
@@ -187,7 +187,7 @@ struct Pushover_Results_Record {
     int32_t NumPushoverFree;                // converged free-head steps
     int32_t NumPushoverFixed;               // converged fixed-head steps
 };
-inline Pushover_Results_Record Pushover_Results;
+inline Pushover_Results_Record Pushover_Results{};
 
 // Buckling trials e (recorded ones only) and the hyperbolic fit.
 struct Buckling_Results_Record {
@@ -200,7 +200,7 @@ struct Buckling_Results_Record {
     double BK_FitB;                           // intercept b of the fit
     double BK_FitA;                           // slope a of the fit
 };
-inline Buckling_Results_Record Buckling_Results;
+inline Buckling_Results_Record Buckling_Results{};
 
 // ---------------------------------------------------------------------------
 // Soil layering: indexed by layer (1..40 used of 80 slots).
@@ -209,22 +209,39 @@ struct Layering_Correction_Data_Record {
     Array1<double, LayerSlots> F0_Layer;       // resistance integral over the layers above (lb, kN)
     Array1<double, LayerSlots> F1_Layer;       // resistance integral over the layer (lb, kN)
 };
-inline Layering_Correction_Data_Record Layering_Correction_Data;
+inline Layering_Correction_Data_Record Layering_Correction_Data{};
 
 // ---------------------------------------------------------------------------
+// A table of curves indexed (s, t, p), stored curve by curve: the points of
+// one curve lie side by side, in the order a lookup walks them, so a curve
+// fills a page or two rather than one page per point.
+template <class T, int NS, int NT, int NP>
+struct Curve_Table {
+    std::array<T, static_cast<std::size_t>(NS) * NT * NP> v{};
+    T& operator()(int s, int t, int p) { return v[Index(s, t, p)]; }
+    const T& operator()(int s, int t, int p) const { return v[Index(s, t, p)]; }
+
+private:
+    static std::size_t Index(int s, int t, int p) {
+        return static_cast<std::size_t>(p - 1) +
+               static_cast<std::size_t>(NP) * (static_cast<std::size_t>(t - 1) +
+                                                static_cast<std::size_t>(NT) * static_cast<std::size_t>(s - 1));
+    }
+};
+
 // Moment-curvature curves per pile section s and axial-thrust row t, in
-// section units (US: kips, inches; SI: kN, metres). Index order (s, t, p),
-// section varying fastest. Points beyond NumCurvPnts(s, t) are never read.
+// section units (US: kips, inches; SI: kN, metres), indexed (s, t, p).
+// Points beyond NumCurvPnts(s, t) are never read.
 struct Moment_Curvature_Tables_Record {
-    Array3<double, MaxSections, MaxAxialThrusts, MaxMCPoints> CurvatureCurve;  // rad/in or rad/m
-    Array3<double, MaxSections, MaxAxialThrusts, MaxMCPoints> MomentCurve;     // in-kips or kN-m
-    Array3<double, MaxSections, MaxAxialThrusts, MaxMCPoints> EICurve;         // kip-in^2 or kN-m^2
+    Curve_Table<double, MaxSections, MaxAxialThrusts, MaxMCPoints> CurvatureCurve;  // rad/in or rad/m
+    Curve_Table<double, MaxSections, MaxAxialThrusts, MaxMCPoints> MomentCurve;     // in-kips or kN-m
+    Curve_Table<double, MaxSections, MaxAxialThrusts, MaxMCPoints> EICurve;         // kip-in^2 or kN-m^2
     Array2<int32_t, MaxSections, MaxAxialThrusts> NumCurvPnts;                 // valid points, 1..150
     Array2<double, MaxSections, MaxAxialThrusts> NomMomentCap;                 // in-lb (US) or kN-m
     Array1<double, MaxAxialThrusts> AxialThrustLoad;  // thrust of each row, ascending (kips or kN)
     int32_t NumAxialThrusts{};                        // rows in use
 };
-inline Moment_Curvature_Tables_Record Moment_Curvature_Tables;
+inline Moment_Curvature_Tables_Record Moment_Curvature_Tables{};
 
 // ---------------------------------------------------------------------------
 // Per-case results, slot k = load case number.
@@ -244,17 +261,32 @@ struct Load_Case_Summary_Record {
     Array1<double, MaxCaseSlots> MaxShear;       // shear of largest magnitude (signed)
     Array1<double, MaxCaseSlots> MaxMoment;      // moment of largest magnitude (signed)
 };
-inline Load_Case_Summary_Record Load_Case_Summary;
+inline Load_Case_Summary_Record Load_Case_Summary{};
 
-// Node profiles (node i, case k), node varying fastest; values as computed.
-struct Load_Case_Profiles_Record {
-    Array2<double, MaxNodes, MaxLoadCases> YProfile;   // deflection
-    Array2<double, MaxNodes, MaxLoadCases> MProfile;   // bending moment
-    Array2<double, MaxNodes, MaxLoadCases> VProfile;   // shear force
-    Array2<double, MaxNodes, MaxLoadCases> pProfile;   // soil reaction
-    Array2<double, MaxNodes, MaxLoadCases> EIProfile;  // bending stiffness (EINode)
+// Node profiles (node i, case k); values as computed. The five values of a
+// node lie together and a case's nodes follow each other, so a case is stored
+// in one run of pages, in the order it is written.
+struct Node_Profile_Values {
+    double y;   // deflection
+    double M;   // bending moment
+    double V;   // shear force
+    double p;   // soil reaction
+    double EI;  // bending stiffness (EINode)
 };
-inline Load_Case_Profiles_Record Load_Case_Profiles;
+struct Load_Case_Profiles_Record {
+    Array2<Node_Profile_Values, MaxNodes, MaxLoadCases> Values;  // (i, k), node varying fastest
+    double& YProfile(int i, int k) { return Values(i, k).y; }
+    double& MProfile(int i, int k) { return Values(i, k).M; }
+    double& VProfile(int i, int k) { return Values(i, k).V; }
+    double& pProfile(int i, int k) { return Values(i, k).p; }
+    double& EIProfile(int i, int k) { return Values(i, k).EI; }
+    double YProfile(int i, int k) const { return Values(i, k).y; }
+    double MProfile(int i, int k) const { return Values(i, k).M; }
+    double VProfile(int i, int k) const { return Values(i, k).V; }
+    double pProfile(int i, int k) const { return Values(i, k).p; }
+    double EIProfile(int i, int k) const { return Values(i, k).EI; }
+};
+inline Load_Case_Profiles_Record Load_Case_Profiles{};
 
 // Maxima per pile section s and case k, section varying fastest.
 struct Section_Maxima_Record {
@@ -263,7 +295,7 @@ struct Section_Maxima_Record {
     Array2<int32_t, MaxSections, MaxLoadCases> NodeMMaxSection;  // node of MMaxSection
     Array2<int32_t, MaxSections, MaxLoadCases> NodeVMaxSection;  // node of VMaxSection
 };
-inline Section_Maxima_Record Section_Maxima;
+inline Section_Maxima_Record Section_Maxima{};
 
 // Returns every record above to its zero state.
 void Reset_Solution_Records();

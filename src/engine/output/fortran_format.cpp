@@ -12,24 +12,27 @@ namespace torvi {
 
 namespace {
 
-// The fields are assembled in a character buffer and become a string once:
-// the report and the plot file hold tens of thousands of them.
+// The fields are assembled in a character buffer and handed on from there:
+// the report and the plot file hold tens of thousands of them. A field is
+// appended to a Sink, which is either a string or a line's own text.
 
-std::string Stars(int w) { return std::string(static_cast<std::size_t>(w > 0 ? w : 1), '*'); }
+void Stars(std::string& out, int w) { out.append(static_cast<std::size_t>(w > 0 ? w : 1), '*'); }
 
-std::string Right_Justify(const char* s, std::size_t n, int w) {
-    if (w <= 0) return std::string(s, n);
+void Right_Justify(std::string& out, const char* s, std::size_t n, int w) {
+    if (w <= 0) {
+        out.append(s, n);
+        return;
+    }
     const auto width = static_cast<std::size_t>(w);
-    if (n > width) return Stars(w);
-    std::string r(width, ' ');
-    std::memcpy(r.data() + (width - n), s, n);
-    return r;
+    if (n > width) return Stars(out, w);
+    out.append(width - n, ' ');
+    out.append(s, n);
 }
 
-std::string Right_Justify(std::string_view s, int w) { return Right_Justify(s.data(), s.size(), w); }
+void Right_Justify(std::string& out, std::string_view s, int w) { Right_Justify(out, s.data(), s.size(), w); }
 
 // Infinity and not-a-number as a Fortran processor writes them in a number field.
-std::string Special_Value(double x, int w) {
+void Special_Value(std::string& out, double x, int w) {
     std::string_view s;
     if (std::isnan(x)) {
         s = "NaN";
@@ -40,29 +43,52 @@ std::string Special_Value(double x, int w) {
         else
             s = neg ? "-Inf" : "Inf";
     }
-    return Right_Justify(s, w);
+    Right_Justify(out, s, w);
 }
 
 // Decimal digits of a (0 <= a), as many as it has.
 char* Put_Digits(char* p, unsigned long long a) { return std::to_chars(p, p + 24, a).ptr; }
 
+// The last `count` decimal digits of a, two at a time from the right.
+void Put_Digits_Exactly(char* p, unsigned long long a, int count) {
+    static constexpr char pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    int j = count;
+    while (j >= 2) {
+        const auto r = static_cast<std::size_t>(a % 100) * 2;
+        a /= 100;
+        p[--j] = pairs[r + 1];
+        p[--j] = pairs[r];
+    }
+    if (j == 1) p[0] = static_cast<char>('0' + a % 10);
+}
+
 }  // namespace
 
-std::string Format_I(long long v, int w, int m) {
+void Append_I(std::string& out, long long v, int w, int m) {
     char digits[24];
     const unsigned long long a = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
     const auto nd = static_cast<std::size_t>(Put_Digits(digits, a) - digits);
     const std::size_t zeros = m > 0 && nd < static_cast<std::size_t>(m) ? static_cast<std::size_t>(m) - nd : 0;
-    std::string s;
-    s.reserve(1 + zeros + nd);
-    if (v < 0) s += '-';
-    s.append(zeros, '0');
-    s.append(digits, nd);
-    return Right_Justify(s, w);
+    if (zeros > 0) {
+        std::string s;
+        s.reserve(1 + zeros + nd);
+        if (v < 0) s += '-';
+        s.append(zeros, '0');
+        s.append(digits, nd);
+        return Right_Justify(out, s, w);
+    }
+    char s[25];
+    std::size_t n = 0;
+    if (v < 0) s[n++] = '-';
+    std::memcpy(s + n, digits, nd);
+    Right_Justify(out, s, n + nd, w);
 }
 
-std::string Format_F(double x, int w, int d, char decimal) {
-    if (!std::isfinite(x)) return Special_Value(x, w);
+void Append_F(std::string& out, double x, int w, int d, char decimal) {
+    if (!std::isfinite(x)) return Special_Value(out, x, w);
     if (d < 0) d = 0;
     char buf[401];
     const auto r = std::to_chars(buf, buf + 400, x, std::chars_format::fixed, d);  // "-12.340", "0.500", "1235"
@@ -82,7 +108,7 @@ std::string Format_F(double x, int w, int d, char decimal) {
             --n;
         }
     }
-    return Right_Justify(s, n, w);
+    Right_Justify(out, s, n, w);
 }
 
 namespace {
@@ -166,8 +192,8 @@ bool Scientific_Digits(double, int, unsigned long long&, int&) { return false; }
 
 }  // namespace
 
-std::string Format_ES(double x, int w, int d, char decimal) {
-    if (!std::isfinite(x)) return Special_Value(x, w);
+void Append_ES(std::string& field_out, double x, int w, int d, char decimal) {
+    if (!std::isfinite(x)) return Special_Value(field_out, x, w);
     if (d < 0) d = 0;
     char out[80];
     char* p = out;
@@ -175,8 +201,9 @@ std::string Format_ES(double x, int w, int d, char decimal) {
     unsigned long long digits = 0;
     if (Scientific_Digits(x, d, digits, exp)) {
         if (std::signbit(x)) *p++ = '-';
-        char dig[24] = {};
-        Put_Digits(dig, digits);
+        // The digits number exactly d + 1 (from 10^d up to 10^(d+1) - 1).
+        char dig[24];
+        Put_Digits_Exactly(dig, digits, d + 1);
         *p++ = dig[0];
         *p++ = decimal;
         std::memcpy(p, dig + 1, static_cast<std::size_t>(d));
@@ -207,15 +234,59 @@ std::string Format_ES(double x, int w, int d, char decimal) {
         *p++ = exp < 0 ? '-' : '+';
         p = Put_Digits(p, static_cast<unsigned long long>(a));
     } else {
-        return Stars(w);
+        return Stars(field_out, w);
     }
-    return Right_Justify(out, static_cast<std::size_t>(p - out), w);
+    Right_Justify(field_out, out, static_cast<std::size_t>(p - out), w);
+}
+
+std::string Format_I(long long v, int w, int m) {
+    std::string s;
+    Append_I(s, v, w, m);
+    return s;
+}
+
+std::string Format_F(double x, int w, int d, char decimal) {
+    std::string s;
+    Append_F(s, x, w, d, decimal);
+    return s;
+}
+
+std::string Format_ES(double x, int w, int d, char decimal) {
+    std::string s;
+    Append_ES(s, x, w, d, decimal);
+    return s;
 }
 
 std::string Format_A(std::string_view s, int w) {
     if (w <= 0) return std::string(s);
     if (static_cast<int>(s.size()) >= w) return std::string(s.substr(0, static_cast<std::size_t>(w)));
-    return Right_Justify(s, w);
+    std::string r;
+    Right_Justify(r, s, w);
+    return r;
+}
+
+template <class Append>
+Out_Line& Out_Line::Field(Append append) {
+    if (pos_ >= text_.size()) {
+        append(text_);
+        pos_ = text_.size();
+        return *this;
+    }
+    std::string piece;
+    append(piece);
+    return Put(piece);
+}
+
+Out_Line& Out_Line::I(long long v, int w, int m) {
+    return Field([&](std::string& out) { Append_I(out, v, w, m); });
+}
+
+Out_Line& Out_Line::F(double x, int w, int d) {
+    return Field([&](std::string& out) { Append_F(out, x, w, d, decimal_); });
+}
+
+Out_Line& Out_Line::ES(double x, int w, int d) {
+    return Field([&](std::string& out) { Append_ES(out, x, w, d, decimal_); });
 }
 
 Out_Line& Out_Line::T(int column) {

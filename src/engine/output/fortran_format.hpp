@@ -12,14 +12,20 @@ std::string Format_F(double x, int w, int d, char decimal = '.');   // Fw.d; w =
 std::string Format_ES(double x, int w, int d, char decimal = '.');  // ESw.d
 std::string Format_A(std::string_view s, int w);           // Aw
 
+// The same fields appended to the end of `out`, without a string of their own.
+void Append_I(std::string& out, long long v, int w, int m = 0);
+void Append_F(std::string& out, double x, int w, int d, char decimal = '.');
+void Append_ES(std::string& out, double x, int w, int d, char decimal = '.');
+
 // One output line assembled from descriptors, left to right. Writes go at the
 // current column, so T can move back and overwrite as a Fortran tab does.
 class Out_Line {
 public:
-    explicit Out_Line(char decimal = '.') : decimal_(decimal) {}
-    Out_Line& I(long long v, int w, int m = 0) { return Put(Format_I(v, w, m)); }
-    Out_Line& F(double x, int w, int d) { return Put(Format_F(x, w, d, decimal_)); }
-    Out_Line& ES(double x, int w, int d) { return Put(Format_ES(x, w, d, decimal_)); }
+    // Room for a plot record of eight fields and its label at once.
+    explicit Out_Line(char decimal = '.') : decimal_(decimal) { text_.reserve(Usual_Length); }
+    Out_Line& I(long long v, int w, int m = 0);
+    Out_Line& F(double x, int w, int d);
+    Out_Line& ES(double x, int w, int d);
     // Fw.d, or as wide as the number needs where Fw.d would fill with asterisks.
     Out_Line& FW(double x, int w, int d);
     Out_Line& A(std::string_view s) { return Put(s); }
@@ -30,6 +36,12 @@ public:
     const std::string& Str() const { return text_; }
 
 private:
+    static constexpr std::size_t Usual_Length = 200;
+    // Appends a field at the end of the text, or puts it at the column a tab
+    // moved back to.
+    template <class Append>
+    Out_Line& Field(Append append);
+
     std::string text_;
     std::size_t pos_ = 0;
     char decimal_;

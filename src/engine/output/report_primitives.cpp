@@ -74,10 +74,9 @@ void Write_Title(const std::string& title) {
     Report().End_Line();
 }
 
-void Write_Plot_Record(const Out_Line& values, const std::string& label) {
-    Out_Line line = values;
-    line.T(Plot_Label_Column).A(label);
-    Write_Line(Unit::Plot, line);
+void Write_Plot_Record(Out_Line values, const std::string& label) {
+    values.T(Plot_Label_Column).A(label);
+    Write_Line(Unit::Plot, values);
 }
 
 }  // namespace torvi

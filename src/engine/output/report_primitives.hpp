@@ -24,6 +24,6 @@ void Write_Title(const std::string& title);
 
 // Column from which a plot record carries its label.
 constexpr int Plot_Label_Column = 105;
-void Write_Plot_Record(const Out_Line& values, const std::string& label);
+void Write_Plot_Record(Out_Line values, const std::string& label);
 
 }  // namespace torvi

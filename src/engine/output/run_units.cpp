@@ -11,12 +11,9 @@ namespace torvi {
 namespace {
 
 // Large enough that a run writes its files in a few hundred pieces instead
-// of one system call per line.
-constexpr std::size_t File_Buffer_Bytes = 64 * 1024;
-
-void Use_File_Buffer(std::FILE* f) {
-    if (f) std::setvbuf(f, nullptr, _IOFBF, File_Buffer_Bytes);
-}
+// of one system call per 4 KiB; its pages are touched only as far as a file
+// fills it.
+constexpr std::size_t File_Buffer_Bytes = 32 * 1024;
 
 const char* File_Kind(Unit u) {
     switch (u) {
@@ -49,8 +46,14 @@ bool Output_Unit::Open(const std::string& path) {
     file_ = std::fopen(path.c_str(), "w");
     owns_file_ = file_ != nullptr;
     path_ = path;
-    Use_File_Buffer(file_);
+    Use_Buffer();
     return file_ != nullptr;
+}
+
+void Output_Unit::Use_Buffer() {
+    if (!file_) return;
+    if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(File_Buffer_Bytes);
+    std::setvbuf(file_, buffer_.get(), _IOFBF, File_Buffer_Bytes);
 }
 
 void Output_Unit::Open_Memory() {
@@ -65,6 +68,7 @@ bool Output_Unit::Close() {
     bool ok = !failed_;
     if (file_ && owns_file_ && std::fclose(file_) != 0) ok = false;
     file_ = nullptr;
+    buffer_.reset();
     owns_file_ = false;
     memory_ = false;
     failed_ = false;
@@ -92,7 +96,7 @@ void Output_Unit::Rewind() {
     } else if (file_ && owns_file_) {
         file_ = std::freopen(path_.c_str(), "w", file_);
         owns_file_ = file_ != nullptr;
-        Use_File_Buffer(file_);
+        Use_Buffer();
     }
 }
 
@@ -112,7 +116,7 @@ void Output_Unit::Emit(const std::string& line) {
                 file_ = std::fopen(Default_Message_File, "w");
                 owns_file_ = file_ != nullptr;
                 path_ = Default_Message_File;
-                Use_File_Buffer(file_);
+                Use_Buffer();
                 break;
             default: break;
         }

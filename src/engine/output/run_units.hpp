@@ -3,6 +3,7 @@
 // output report, 7 the plot output file, 8 the runtime message file. Every
 // subsystem writes through these, never to a stream of its own.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,8 +49,12 @@ public:
 private:
     void Emit(const std::string& line);
     void Fail();
+    void Use_Buffer();
     Unit unit_;
     std::FILE* file_ = nullptr;
+    // The C library takes a size only with a buffer of the caller's; it
+    // outlives the file it serves.
+    std::unique_ptr<char[]> buffer_;
     bool owns_file_ = false;
     bool memory_ = false;
     std::string path_;

@@ -38,7 +38,7 @@ struct LRFD_Check_Results_Record {
     int32_t i_VCriticalSection;
     int32_t NumLRFDFails;  // FAIL entries written by the latest table
 };
-inline LRFD_Check_Results_Record LRFD_Check_Results;
+inline LRFD_Check_Results_Record LRFD_Check_Results{};
 
 // Recomputes LRFD_Check_Results from the per-case results (no report output).
 void Compute_LRFD_Checks();

@@ -15,7 +15,7 @@ struct Pushover_Table_Layout_Record {
     int32_t PushoverTableWidth;
     int32_t PushoverTableGap;
 };
-inline Pushover_Table_Layout_Record Pushover_Table_Layout;
+inline Pushover_Table_Layout_Record Pushover_Table_Layout{};
 
 // The chapter from Pushover_Control and Pushover_Results, with the plot
 // records "Line 16" and "Line 17"; nothing when no pushover is asked for.

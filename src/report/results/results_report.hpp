@@ -37,6 +37,6 @@ struct LRFD_Column_Setting_Record {
     int32_t LRFD_Column_Width;                              // field width W of the value columns
     int32_t LRFD_Column_Gap;                                // blanks before every column but the first
 };
-inline LRFD_Column_Setting_Record LRFD_Column_Setting;
+inline LRFD_Column_Setting_Record LRFD_Column_Setting{};
 
 }  // namespace torvi

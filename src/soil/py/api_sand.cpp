@@ -7,7 +7,9 @@
 #include "soil/py/api_sand.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -87,6 +89,39 @@ API_Sand_Curve API_Sand_Curve_With(const API_Sand_Inputs& in, const API_Sand_Ang
     return c;
 }
 
+bool Same_Bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+// The curve of an index changes only when its inputs do: each index keeps
+// its last inputs and curve, and the exact key keeps every number as a fresh
+// computation gives it. All zero when blank, so the table sits in
+// zero-filled storage and only the pages of the indexes in use are touched.
+struct API_Sand_Curve_Memo {
+    bool filled;
+    double zg, z, b, gamma, phi, k, beta_s, F;
+    bool cyclic;
+    API_Sand_Curve curve;
+
+    bool Holds(const API_Sand_Inputs& in) const {
+        return filled && Same_Bits(zg, in.zg) && Same_Bits(z, in.z) && Same_Bits(b, in.b) &&
+               Same_Bits(gamma, in.gamma) && Same_Bits(phi, in.phi) && Same_Bits(k, in.k) &&
+               Same_Bits(beta_s, in.beta_s) && Same_Bits(F, in.F) && cyclic == in.cyclic;
+    }
+};
+
+const API_Sand_Curve& API_Sand_Curve_At_Index(int32_t i, const API_Sand_Inputs& in, const API_Sand_Angle_Terms& a) {
+    static API_Sand_Curve_Memo memo[NodeSlots + 1];
+    static API_Sand_Curve_Memo scratch;
+    API_Sand_Curve_Memo& m = i >= 1 && i <= NodeSlots ? memo[i] : scratch;
+    if (!m.Holds(in)) {
+        m.filled = true;
+        m.zg = in.zg, m.z = in.z, m.b = in.b, m.gamma = in.gamma, m.phi = in.phi, m.k = in.k, m.beta_s = in.beta_s;
+        m.F = in.F;
+        m.cyclic = in.cyclic;
+        m.curve = API_Sand_Curve_With(in, a);
+    }
+    return m.curve;
+}
+
 }  // namespace
 
 API_Sand_Curve API_Sand_Curve_At(const API_Sand_Inputs& in) {
@@ -113,16 +148,30 @@ struct API_Sand_Model {
 
     double F = 0.0;  // kept from the previous index when the direction is undecided
 
-    std::optional<Curve> Curve_At(int32_t l, int32_t i, const PY_Station& s, bool /*report*/) {
+    std::optional<Curve> Curve_At(int32_t l, int32_t i, const PY_Station& s, bool report) {
         Curve c;
         API_Sand_Inputs& in = c.in;
         in.zg = s.zg;
         in.b = s.b;
         in.cyclic = Is_True(Run_Options.ib_LoadingCyclic);
-        in.gamma = fn_Gamma_Avg_to_Depth_X(s.x);
-        if (Error_Raised()) return std::nullopt;
-        c.phi_d = fn_Phi_at_Depth_X(s.x);
-        if (Error_Raised()) return std::nullopt;
+        // The soil values of a node depend on its depth alone: looked up once
+        // per case set-up, the checks on them repeated on every call.
+        auto& w = PY_Depth_Work;
+        API_Sand_Node_Values* kept = nullptr;
+        if (!report && w.Node_Generation != 0 && i >= 1 && i <= NodeSlots) {
+            kept = &w.API_Sand_Node(i);
+            if (kept->generation != w.Node_Generation || kept->layer != l) kept->generation = 0;
+        }
+        const bool known = kept != nullptr && kept->generation != 0;
+        if (known) {
+            in.gamma = kept->gamma;
+            c.phi_d = kept->phi_d;
+        } else {
+            in.gamma = fn_Gamma_Avg_to_Depth_X(s.x);
+            if (Error_Raised()) return std::nullopt;
+            c.phi_d = fn_Phi_at_Depth_X(s.x);
+            if (Error_Raised()) return std::nullopt;
+        }
         in.phi = c.phi_d * Rad_Per_Deg;
 
         // A sand whose friction angle starts at 0 on the layer's top line is
@@ -140,10 +189,15 @@ struct API_Sand_Model {
         if (c.phi_d < 20.0 || c.phi_d > 48.0) Register_Warning(-303);
 
         c.default_k_layer = Soil_Layer_Data.Subgrade_k_Top(l) <= 0.0;
-        in.k = Sand_Layer_k(l, s.x);
-        if (in.k == 0.0) {
-            in.k = fn_Default_k_Sand(in.phi, in.gamma, Run_Options.IUNITS);
-            if (Error_Raised()) return std::nullopt;
+        if (known) {
+            in.k = kept->k;
+        } else {
+            in.k = Sand_Layer_k(l, s.x);
+            if (in.k == 0.0) {
+                in.k = fn_Default_k_Sand(in.phi, in.gamma, Run_Options.IUNITS);
+                if (Error_Raised()) return std::nullopt;
+            }
+            if (kept != nullptr) *kept = {w.Node_Generation, l, in.gamma, c.phi_d, in.k};
         }
         in.z = Layered_Equivalent_Depth(l, s.x);
 
@@ -177,7 +231,7 @@ struct API_Sand_Model {
             }
             in.F = F;
         }
-        static_cast<API_Sand_Curve&>(c) = API_Sand_Curve_With(in, terms);
+        static_cast<API_Sand_Curve&>(c) = API_Sand_Curve_At_Index(i, in, terms);
         return c;
     }
 

@@ -8,8 +8,11 @@
 #include "soil/py/sand.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <vector>
 #include <string>
 
 #include "engine/model/codes.hpp"
@@ -163,6 +166,53 @@ void Raise_Slope_Steeper_Than_Phi(int32_t l, double phi_d) {
     Raise_Error({.n = 9, .details = details, .blank_lines_before = 0});
 }
 
+bool Same_Bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+// The curve of a node changes only when its inputs do, which in most
+// iterations they do not: each index keeps its last inputs and curve, and the
+// exact key keeps every number as a fresh computation gives it. All zero when
+// blank, so the table sits in zero-filled storage and only the pages of the
+// indexes in use are ever touched.
+struct Sand_Curve_Memo {
+    bool filled;
+    double zg, z, b, gamma, phi, k, beta_s, F;
+    bool cyclic;
+    Sand_Curve curve;
+
+    bool Holds(const Sand_Inputs& in) const {
+        return filled && Same_Bits(zg, in.zg) && Same_Bits(z, in.z) && Same_Bits(b, in.b) &&
+               Same_Bits(gamma, in.gamma) && Same_Bits(phi, in.phi) && Same_Bits(k, in.k) &&
+               Same_Bits(beta_s, in.beta_s) && Same_Bits(F, in.F) && cyclic == in.cyclic;
+    }
+    void Keep(const Sand_Inputs& in) {
+        filled = true;
+        zg = in.zg, z = in.z, b = in.b, gamma = in.gamma, phi = in.phi, k = in.k, beta_s = in.beta_s, F = in.F;
+        cyclic = in.cyclic;
+        curve = Sand_Curve_At(in);
+    }
+};
+
+const Sand_Curve& Sand_Curve_At_Index(int32_t i, const Sand_Inputs& in) {
+    static Sand_Curve_Memo memo[NodeSlots + 1];
+    static Sand_Curve_Memo scratch;
+    Sand_Curve_Memo& m = i >= 1 && i <= NodeSlots ? memo[i] : scratch;
+    if (!m.Holds(in)) m.Keep(in);
+    return m.curve;
+}
+
+// cos^2(beta_s) - cos^2(phi) of the last angles seen.
+double Slope_Margin(double beta_s, double phi) {
+    static double last_beta_s = 0.0, last_phi = 0.0, margin = 0.0;
+    static bool filled = false;
+    if (!filled || !Same_Bits(beta_s, last_beta_s) || !Same_Bits(phi, last_phi)) {
+        margin = std::pow(std::cos(beta_s), 2) - std::pow(std::cos(phi), 2);
+        last_beta_s = beta_s;
+        last_phi = phi;
+        filled = true;
+    }
+    return margin;
+}
+
 struct Sand_Model {
     struct Curve : Sand_Curve {
         Sand_Inputs in;
@@ -202,7 +252,7 @@ struct Sand_Model {
         if (c.phi_d < 20.0 || c.phi_d > 48.0) Write_Warning_302();
         const double s_eff = Pile_Geometry_Data.EffectiveSlope;
         in.beta_s = std::fabs(s_eff);
-        if (std::pow(std::cos(in.beta_s), 2) - std::pow(std::cos(in.phi), 2) < 1e-10) {
+        if (Slope_Margin(in.beta_s, in.phi) < 1e-10) {
             Raise_Slope_Steeper_Than_Phi(l, c.phi_d);
             return std::nullopt;
         }
@@ -226,7 +276,7 @@ struct Sand_Model {
             F = 1.0;
         }
         in.F = F;
-        static_cast<Sand_Curve&>(c) = Sand_Curve_At(in);
+        static_cast<Sand_Curve&>(c) = Sand_Curve_At_Index(i, in);
         return c;
     }
 

@@ -449,7 +449,8 @@ TEST_F(Load_Case_Chapter, CaseNumbersBeyondTheRecordsCapacity) {
     Pile_Head_Loading.i_LoadType(101) = 1;
     Collect_And_Write(101, 3);
     EXPECT_DOUBLE_EQ(Load_Case_Summary.MaxMoment(101), 400.0);
-    for (double v : Load_Case_Profiles.MProfile.v) ASSERT_EQ(v, 0.0);
+    for (const auto& n : Load_Case_Profiles.Values.v)
+        for (double v : {n.y, n.M, n.V, n.p, n.EI}) ASSERT_EQ(v, 0.0);
     for (double v : Section_Maxima.MMaxSection.v) ASSERT_EQ(v, 0.0);
 
     Run_Status.ib_Stiffness_Case = True_Value;

@@ -1,0 +1,42 @@
+#!/bin/sh
+# Whole-process cost of a run, the current tree against an earlier commit,
+# both built the same way (Release, without the tests):
+#   - the steel pipe example (examples/steel_pipe_si.txt),
+#   - 100 load cases on 500 increments (inputs/api_sand_100_cases.txt),
+#   - a drilled shaft with nonlinear bending stiffness and the same shaft
+#     elastic (inputs/drilled_shaft_nonlinear_ei.txt, inputs/drilled_shaft_elastic.txt).
+# Prints the median CPU time (user + system) of one process, the peak
+# resident memory and, with --instructions, the instruction count under
+# callgrind (needs valgrind); then checks that both builds write the same
+# files on every example and corpus input.
+#
+#   benchmarks/run_cost.sh [--repeat N] [--instructions] [BASE_COMMIT]
+#
+# BASE_COMMIT defaults to HEAD~ ; with BASE_COMMIT "none" only the current
+# tree is measured.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/.." && pwd)
+repeat=30; instr=; base=HEAD~
+while [ $# -gt 0 ]; do
+    case $1 in
+        --repeat) repeat=$2; shift 2 ;;
+        --instructions) instr=--instructions; shift ;;
+        *) base=$1; shift ;;
+    esac
+done
+work=${TORVI_BENCH_DIR:-$(mktemp -d)}
+build() {  # source folder, build folder
+    cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=Release -DTORVI_BUILD_TESTS=OFF >/dev/null
+    cmake --build "$2" -j3 --target torvi >/dev/null
+}
+build "$root" "$work/current-build"
+if [ "$base" = none ]; then
+    python3 "$here/run_cost.py" --repeat "$repeat" $instr current="$work/current-build/torvi"
+    exit 0
+fi
+rm -rf "$work/base-src"; mkdir -p "$work/base-src"
+git -C "$root" archive "$base" | tar -x -C "$work/base-src"
+build "$work/base-src" "$work/base-build"
+python3 "$here/run_cost.py" --repeat "$repeat" $instr base="$work/base-build/torvi" current="$work/current-build/torvi"
+"$here/compare_outputs.sh" "$work/base-build/torvi" "$work/current-build/torvi"
