@@ -108,10 +108,12 @@ struct API_Sand_Curve_Memo {
     }
 };
 
+// At namespace scope: zero-filled without a guard to test on every call.
+API_Sand_Curve_Memo Curve_Memo[NodeSlots + 1];
+API_Sand_Curve_Memo Curve_Memo_Scratch;
+
 const API_Sand_Curve& API_Sand_Curve_At_Index(int32_t i, const API_Sand_Inputs& in, const API_Sand_Angle_Terms& a) {
-    static API_Sand_Curve_Memo memo[NodeSlots + 1];
-    static API_Sand_Curve_Memo scratch;
-    API_Sand_Curve_Memo& m = i >= 1 && i <= NodeSlots ? memo[i] : scratch;
+    API_Sand_Curve_Memo& m = i >= 1 && i <= NodeSlots ? Curve_Memo[i] : Curve_Memo_Scratch;
     if (!m.Holds(in)) {
         m.filled = true;
         m.zg = in.zg, m.z = in.z, m.b = in.b, m.gamma = in.gamma, m.phi = in.phi, m.k = in.k, m.beta_s = in.beta_s;
