@@ -210,18 +210,38 @@ void Append_ES(std::string& field_out, double x, int w, int d, char decimal) {
     int exp = 0;
     unsigned long long digits = 0;
     if (Scientific_Digits(x, d, digits, exp)) {
-        if (std::signbit(x)) *p++ = '-';
-        // The digits number exactly d + 1 (from 10^d up to 10^(d+1) - 1).
-        char dig[24];
-        // Up to nine digits fit in 32 bits, where the division is cheaper.
-        if (d <= 8)
-            Put_Digits_Exactly(dig, static_cast<std::uint32_t>(digits), d + 1);
-        else
-            Put_Digits_Exactly(dig, digits, d + 1);
-        *p++ = dig[0];
-        *p++ = decimal;
-        std::memcpy(p, dig + 1, static_cast<std::size_t>(d));
-        p += d;
+        const bool neg = std::signbit(x);
+        // The digits number exactly d + 1 (from 10^d up to 10^(d+1) - 1),
+        // written one place to the right and the first moved before the point.
+        auto mantissa = [&](char* m) {
+            // Up to nine digits fit in 32 bits, where the division is cheaper.
+            if (d <= 8)
+                Put_Digits_Exactly(m + 1, static_cast<std::uint32_t>(digits), d + 1);
+            else
+                Put_Digits_Exactly(m + 1, digits, d + 1);
+            m[0] = m[1];
+            m[1] = decimal;
+            return m + 2 + d;
+        };
+        // The usual field (a two-digit exponent, room to spare) is written
+        // right-justified in place and goes to the text in one piece.
+        const int n = (neg ? 1 : 0) + d + 6;
+        const int a = std::abs(exp);
+        if (a < 100 && w > 0 && w <= 64 && n <= w) {
+            char field[64];
+            std::memset(field, ' ', sizeof field);
+            char* f = field + (w - n);
+            if (neg) *f++ = '-';
+            f = mantissa(f);
+            f[0] = 'E';
+            f[1] = exp < 0 ? '-' : '+';
+            f[2] = static_cast<char>('0' + a / 10);
+            f[3] = static_cast<char>('0' + a % 10);
+            field_out.append(field, static_cast<std::size_t>(w));
+            return;
+        }
+        if (neg) *p++ = '-';
+        p = mantissa(p);
     } else {
         char buf[64];
         const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, d);  // "-1.5000e-06"
