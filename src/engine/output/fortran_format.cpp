@@ -25,7 +25,7 @@ void Right_Justify(std::string& out, const char* s, std::size_t n, int w) {
     }
     const auto width = static_cast<std::size_t>(w);
     if (n > width) return Stars(out, w);
-    // A field of the usual width goes to the text in one piece.
+    // A field of the usual width goes to the text in a single append.
     if (width <= 64) {
         char field[64];
         std::memset(field, ' ', width - n);
@@ -224,7 +224,7 @@ void Append_ES(std::string& field_out, double x, int w, int d, char decimal) {
             return m + 2 + d;
         };
         // The usual field (a two-digit exponent, room to spare) is written
-        // right-justified in place and goes to the text in one piece.
+        // right-justified in place and goes to the text in a single append.
         const int n = (neg ? 1 : 0) + d + 6;
         const int a = std::abs(exp);
         if (a < 100 && w > 0 && w <= 64 && n <= w) {
