@@ -90,6 +90,14 @@ void Update_Nonlinear_EI(int32_t t, double P) {
     const int S = std::clamp(Pile_Section_Map.i_Number_of_Sections, 0, MaxSections);
     const int n = std::min(nd.NumNodes, MaxNodes);
     if (t < 1 || t > MaxAxialThrusts) return;
+    // Whether the curves of rows t and t + 1 rise, asked once per section.
+    signed char rises[2][MaxSections + 1];
+    std::fill(&rises[0][0], &rises[0][0] + 2 * (MaxSections + 1), static_cast<signed char>(-1));
+    auto rising = [&](int s, int row) {
+        signed char& r = rises[row - t][s];
+        if (r < 0) r = Curvatures_Rise(s, row) ? 1 : 0;
+        return r == 1;
+    };
     for (int i = 1; i <= n; ++i) {
         const int32_t type = Section_Type_Of_Node(i);
         if (type == Section_Elastic) continue;
@@ -119,9 +127,9 @@ void Update_Nonlinear_EI(int32_t t, double P) {
             }
             continue;
         }
-        const double EI1 = fn_EI_at_Node(i, s, t);
+        const double EI1 = fn_EI_at_Node(i, s, t, rising(s, t));
         if (t < mc.NumAxialThrusts && t + 1 <= MaxAxialThrusts && P > mc.AxialThrustLoad(1)) {
-            const double EI2 = fn_EI_at_Node(i, s, t + 1);
+            const double EI2 = fn_EI_at_Node(i, s, t + 1, rising(s, t + 1));
             const double P1 = mc.AxialThrustLoad(t), P2 = mc.AxialThrustLoad(t + 1);
             nd.EINode(i) = EI2 - (EI2 - EI1) * (P2 - P) / (P2 - P1);
         } else {

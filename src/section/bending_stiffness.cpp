@@ -18,7 +18,7 @@ double Curvature_At_Node(int32_t i) {
     return std::abs((nd.YNode(i + 1) - 2.0 * nd.YNode(i) + above) / (h * h));
 }
 
-double fn_EI_at_Node(int32_t i, int32_t s, int32_t t) {
+double fn_EI_at_Node(int32_t i, int32_t s, int32_t t, bool rising) {
     auto& nd = Pile_Node_Data;
     const auto& mc = Moment_Curvature_Tables;
     // Without a curve for the node there is nothing to look up: a row never
@@ -38,15 +38,38 @@ double fn_EI_at_Node(int32_t i, int32_t s, int32_t t) {
     // Here np >= 2. A curve whose curvatures do not rise finds no segment
     // and takes its last one.
     int k = np - 1;
-    for (int p = 1; p <= np - 2; ++p)
-        if (mc.CurvatureCurve(s, t, p) < phi && phi <= mc.CurvatureCurve(s, t, p + 1)) {
-            k = p;
-            break;
+    if (rising) {
+        // The first point at or beyond phi closes the segment (none for a
+        // phi that is not a number: the last segment, as the scan gives).
+        int lo = 2, hi = np;
+        while (lo < hi) {
+            const int mid = (lo + hi) / 2;
+            if (mc.CurvatureCurve(s, t, mid) >= phi)
+                hi = mid;
+            else
+                lo = mid + 1;
         }
+        k = lo - 1;
+    } else {
+        for (int p = 1; p <= np - 2; ++p)
+            if (mc.CurvatureCurve(s, t, p) < phi && phi <= mc.CurvatureCurve(s, t, p + 1)) {
+                k = p;
+                break;
+            }
+    }
     const double c0 = mc.CurvatureCurve(s, t, k), c1 = mc.CurvatureCurve(s, t, k + 1);
     const double m0 = mc.MomentCurve(s, t, k), m1 = mc.MomentCurve(s, t, k + 1);
     const double m = m0 == m1 ? m0 : c1 == c0 ? m1 : m0 + (m1 - m0) * (phi - c0) / (c1 - c0);
     return m / phi * scale;
+}
+
+bool Curvatures_Rise(int32_t s, int32_t t) {
+    const auto& mc = Moment_Curvature_Tables;
+    if (s < 1 || s > MaxSections || t < 1 || t > MaxAxialThrusts) return false;
+    const int np = std::min(mc.NumCurvPnts(s, t), MaxMCPoints);
+    for (int p = 1; p < np; ++p)
+        if (!(mc.CurvatureCurve(s, t, p) < mc.CurvatureCurve(s, t, p + 1))) return false;
+    return true;
 }
 
 void fn_Interpolate_Table150(int32_t t, double x, double& y, const Table150& X, const Table150& Y, int32_t n) {

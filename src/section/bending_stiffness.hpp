@@ -10,8 +10,14 @@ namespace torvi {
 // section s at axial-thrust row t (lb-in^2 in US customary runs, kN-m^2 in
 // SI), at the node's curvature from the deflections. Stores the curve's
 // initial stiffness in EIInitialNode(i). MNode(i) is expected in the
-// tables' moment unit (kip-in in US customary runs).
-double fn_EI_at_Node(int32_t i, int32_t s, int32_t t);
+// tables' moment unit (kip-in in US customary runs). With `rising` (the
+// caller has seen Curvatures_Rise(s, t)) the segment is found by bisection,
+// which finds the one segment a scan from the first point would find.
+double fn_EI_at_Node(int32_t i, int32_t s, int32_t t, bool rising = false);
+
+// True when the curvatures of the curve of section s at thrust row t strictly
+// rise over its points.
+bool Curvatures_Rise(int32_t s, int32_t t);
 
 // One working table of the section analysis: point p of thrust row t.
 using Table150 = Array2<double, MaxMCPoints, MaxAxialThrusts>;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/model/records.hpp"
 
 namespace torvi {
@@ -82,6 +84,32 @@ TEST_F(Bending_Stiffness, RowsWithoutASegment) {
     mc.MomentCurve(2, 3, 2) = 150.0, mc.MomentCurve(2, 3, 3) = 170.0;
     Bend_Node_5(3e-5, 500.0);
     EXPECT_NEAR(fn_EI_at_Node(5, 2, 3), (150.0 + 20.0 * (3e-5 - 0.5e-5) / (4e-5 - 0.5e-5)) / 3e-5 * 1000.0, 1e-3);
+}
+
+TEST_F(Bending_Stiffness, BisectionFindsTheSegmentOfTheScan) {
+    auto& mc = Moment_Curvature_Tables;
+    // Uneven rising curvatures; a moment that falls once past its peak.
+    const int np = 9;
+    mc.NumCurvPnts(2, 3) = np;
+    for (int p = 1; p <= np; ++p) {
+        mc.CurvatureCurve(2, 3, p) = 1e-5 * p * p;
+        mc.MomentCurve(2, 3, p) = p < 7 ? 100.0 + 10.0 * p : 150.0 - p;
+    }
+    EXPECT_TRUE(Curvatures_Rise(2, 3));
+    for (int j = 0; j <= 900; ++j) {
+        // Every point exactly (a point closes its segment), and between them.
+        const double phi = j % 100 == 0 ? 1e-5 * (j / 100) * (j / 100) : 1e-7 * j;
+        Bend_Node_5(phi, 500.0);
+        const double scanned = fn_EI_at_Node(5, 2, 3, false);
+        EXPECT_EQ(fn_EI_at_Node(5, 2, 3, true), scanned) << phi;
+    }
+    // Equal neighbours, a fall or a point that is not a number: not rising.
+    for (double bad : {9e-5, 8e-5, std::nan("")}) {
+        const double kept = mc.CurvatureCurve(2, 3, 4);
+        mc.CurvatureCurve(2, 3, 4) = bad;
+        EXPECT_FALSE(Curvatures_Rise(2, 3)) << bad;
+        mc.CurvatureCurve(2, 3, 4) = kept;
+    }
 }
 
 TEST(Interpolate_Table150, SegmentsAndShortRows) {

@@ -31,7 +31,7 @@ struct PY_Node_Station {
     Logical dim2_written;             // the lookup wrote Dim2AtX
 };
 
-// API sand: the soil values of a node found without an error, valid while
+// API sand and sand: the soil values of a node found without an error, valid while
 // `generation` equals Node_Generation and the node lies in `layer`.
 struct API_Sand_Node_Values {
     int32_t generation;
@@ -44,6 +44,7 @@ struct API_Sand_Node_Values {
 struct PY_Depth_Work_Record {
     Array1<API_Sand_Angle_Terms, NodeSlots> API_Sand;  // by node (or output depth) index
     Array1<API_Sand_Node_Values, NodeSlots> API_Sand_Node;  // by node index, solve mode only
+    Array1<API_Sand_Node_Values, NodeSlots> Sand_Node;      // by node index, solve mode only
     Array1<PY_Node_Station, NodeSlots> Station;        // by node index, solve mode only
     // Bumped whenever the nodes of a case are set up; 0 (never set up) keeps
     // every lookup fresh.

@@ -25,6 +25,14 @@ void Right_Justify(std::string& out, const char* s, std::size_t n, int w) {
     }
     const auto width = static_cast<std::size_t>(w);
     if (n > width) return Stars(out, w);
+    // A field of the usual width goes to the text in a single append.
+    if (width <= 64) {
+        char field[64];
+        std::memset(field, ' ', width - n);
+        std::memcpy(field + (width - n), s, n);
+        out.append(field, width);
+        return;
+    }
     out.append(width - n, ' ');
     out.append(s, n);
 }
@@ -50,19 +58,20 @@ void Special_Value(std::string& out, double x, int w) {
 char* Put_Digits(char* p, unsigned long long a) { return std::to_chars(p, p + 24, a).ptr; }
 
 // The last `count` decimal digits of a, two at a time from the right.
-void Put_Digits_Exactly(char* p, unsigned long long a, int count) {
+template <class Unsigned>
+void Put_Digits_Exactly(char* p, Unsigned a, int count) {
     static constexpr char pairs[] =
         "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
         "8081828384858687888990919293949596979899";
     int j = count;
     while (j >= 2) {
-        const auto r = static_cast<std::size_t>(a % 100) * 2;
-        a /= 100;
+        const auto r = static_cast<std::size_t>(a % 100U) * 2;
+        a /= 100U;
         p[--j] = pairs[r + 1];
         p[--j] = pairs[r];
     }
-    if (j == 1) p[0] = static_cast<char>('0' + a % 10);
+    if (j == 1) p[0] = static_cast<char>('0' + a % 10U);
 }
 
 }  // namespace
@@ -137,7 +146,8 @@ bool Scientific_Digits(double x, int d, unsigned long long& digits, int& exp10) 
     const U128 lo = Powers_Of_Ten[static_cast<std::size_t>(P - 1)];
     const U128 hi = Powers_Of_Ten[static_cast<std::size_t>(P)];
     // |x| lies in [2^(e2 + 52), 2^(e2 + 53)): a first guess, corrected below.
-    int e10 = static_cast<int>(std::floor((e2 + 52) * 0.30102999566398119521));
+    // floor((e2 + 52) log10(2)), exact in integers over the whole exponent range.
+    int e10 = ((e2 + 52) * 78913) >> 18;
     for (int tries = 0; tries < 3; ++tries) {
         const int k = P - 1 - e10;  // |x| 10^k lies in [lo, hi) for the right e10
         U128 q;
@@ -200,14 +210,38 @@ void Append_ES(std::string& field_out, double x, int w, int d, char decimal) {
     int exp = 0;
     unsigned long long digits = 0;
     if (Scientific_Digits(x, d, digits, exp)) {
-        if (std::signbit(x)) *p++ = '-';
-        // The digits number exactly d + 1 (from 10^d up to 10^(d+1) - 1).
-        char dig[24];
-        Put_Digits_Exactly(dig, digits, d + 1);
-        *p++ = dig[0];
-        *p++ = decimal;
-        std::memcpy(p, dig + 1, static_cast<std::size_t>(d));
-        p += d;
+        const bool neg = std::signbit(x);
+        // The digits number exactly d + 1 (from 10^d up to 10^(d+1) - 1),
+        // written one place to the right and the first moved before the point.
+        auto mantissa = [&](char* m) {
+            // Up to nine digits fit in 32 bits, where the division is cheaper.
+            if (d <= 8)
+                Put_Digits_Exactly(m + 1, static_cast<std::uint32_t>(digits), d + 1);
+            else
+                Put_Digits_Exactly(m + 1, digits, d + 1);
+            m[0] = m[1];
+            m[1] = decimal;
+            return m + 2 + d;
+        };
+        // The usual field (a two-digit exponent, room to spare) is written
+        // right-justified in place and goes to the text in a single append.
+        const int n = (neg ? 1 : 0) + d + 6;
+        const int a = std::abs(exp);
+        if (a < 100 && w > 0 && w <= 64 && n <= w) {
+            char field[64];
+            std::memset(field, ' ', sizeof field);
+            char* f = field + (w - n);
+            if (neg) *f++ = '-';
+            f = mantissa(f);
+            f[0] = 'E';
+            f[1] = exp < 0 ? '-' : '+';
+            f[2] = static_cast<char>('0' + a / 10);
+            f[3] = static_cast<char>('0' + a % 10);
+            field_out.append(field, static_cast<std::size_t>(w));
+            return;
+        }
+        if (neg) *p++ = '-';
+        p = mantissa(p);
     } else {
         char buf[64];
         const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, d);  // "-1.5000e-06"

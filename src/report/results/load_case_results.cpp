@@ -270,13 +270,17 @@ void Write_Load_Case_Results(int32_t k) {
     for (int32_t i = 1; i <= nodes; ++i) {
         const double yc = Cleaned(nd.YNode(i)), Mc = Cleaned(cr.MNode(i)), Vc = Cleaned(cr.VNode(i)),
                      pc = Cleaned(cr.pNode(i));
-        if (!stiffness)
-            Write_Plot_Record(
-                Out_Line().ES(nd.XNode(i), 15, 7).ES(yc, 15, 7).ES(Mc, 15, 7).ES(Vc, 15, 7).ES(pc, 15, 7).ES(
-                    nd.EINode(i), 15, 7),
-                "Line 10(" + Format_I(i, 3) +
-                    (US_Units() ? ") : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
-                                : ") : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)"));
+        if (!stiffness) {
+            // A plot record with its label, written in place: one per node and case.
+            Out_Line record;
+            record.ES(nd.XNode(i), 15, 7).ES(yc, 15, 7).ES(Mc, 15, 7).ES(Vc, 15, 7).ES(pc, 15, 7).ES(nd.EINode(i), 15, 7);
+            record.T(Plot_Label_Column)
+                .A("Line 10(")
+                .I(i, 3)
+                .A(US_Units() ? ") : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
+                              : ") : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)");
+            Write_Line(Unit::Plot, record);
+        }
 
         if (i == next_printed) {
             if (table) {

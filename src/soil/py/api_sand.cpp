@@ -108,10 +108,12 @@ struct API_Sand_Curve_Memo {
     }
 };
 
+// At namespace scope: zero-filled without a guard to test on every call.
+API_Sand_Curve_Memo Curve_Memo[NodeSlots + 1];
+API_Sand_Curve_Memo Curve_Memo_Scratch;
+
 const API_Sand_Curve& API_Sand_Curve_At_Index(int32_t i, const API_Sand_Inputs& in, const API_Sand_Angle_Terms& a) {
-    static API_Sand_Curve_Memo memo[NodeSlots + 1];
-    static API_Sand_Curve_Memo scratch;
-    API_Sand_Curve_Memo& m = i >= 1 && i <= NodeSlots ? memo[i] : scratch;
+    API_Sand_Curve_Memo& m = i >= 1 && i <= NodeSlots ? Curve_Memo[i] : Curve_Memo_Scratch;
     if (!m.Holds(in)) {
         m.filled = true;
         m.zg = in.zg, m.z = in.z, m.b = in.b, m.gamma = in.gamma, m.phi = in.phi, m.k = in.k, m.beta_s = in.beta_s;
@@ -149,7 +151,10 @@ struct API_Sand_Model {
     double F = 0.0;  // kept from the previous index when the direction is undecided
 
     std::optional<Curve> Curve_At(int32_t l, int32_t i, const PY_Station& s, bool report) {
-        Curve c;
+        // Built in the value handed back, so that the curve is not copied on
+        // every node of every pass.
+        std::optional<Curve> result{std::in_place};
+        Curve& c = *result;
         API_Sand_Inputs& in = c.in;
         in.zg = s.zg;
         in.b = s.b;
@@ -168,9 +173,15 @@ struct API_Sand_Model {
             c.phi_d = kept->phi_d;
         } else {
             in.gamma = fn_Gamma_Avg_to_Depth_X(s.x);
-            if (Error_Raised()) return std::nullopt;
+            if (Error_Raised()) {
+                result.reset();
+                return result;
+            }
             c.phi_d = fn_Phi_at_Depth_X(s.x);
-            if (Error_Raised()) return std::nullopt;
+            if (Error_Raised()) {
+                result.reset();
+                return result;
+            }
         }
         in.phi = c.phi_d * Rad_Per_Deg;
 
@@ -184,7 +195,8 @@ struct API_Sand_Model {
                                      "Solution:  Check the friction angle values and revise the ",
                                      "data to correct this problem.", ""},
                          .blank_lines_before = 0});
-            return std::nullopt;
+            result.reset();
+            return result;
         }
         if (c.phi_d < 20.0 || c.phi_d > 48.0) Register_Warning(-303);
 
@@ -195,7 +207,10 @@ struct API_Sand_Model {
             in.k = Sand_Layer_k(l, s.x);
             if (in.k == 0.0) {
                 in.k = fn_Default_k_Sand(in.phi, in.gamma, Run_Options.IUNITS);
-                if (Error_Raised()) return std::nullopt;
+                if (Error_Raised()) {
+                    result.reset();
+                    return result;
+                }
             }
             if (kept != nullptr) *kept = {w.Node_Generation, l, in.gamma, c.phi_d, in.k};
         }
@@ -215,7 +230,8 @@ struct API_Sand_Model {
                     "          be less than the angle of friction.", ""};
                 for (auto& line : Sand_Slope_Lines(l, c.phi_d)) details.push_back(std::move(line));
                 Raise_Error({.n = 2, .details = details, .blank_lines_before = 0});
-                return std::nullopt;
+                result.reset();
+                return result;
             }
             // Sloping ground: the wedge is weaker when the pile deflects down the slope.
             const double t = terms.slope_t;
@@ -232,7 +248,7 @@ struct API_Sand_Model {
             in.F = F;
         }
         static_cast<API_Sand_Curve&>(c) = API_Sand_Curve_At_Index(i, in, terms);
-        return c;
+        return result;
     }
 
     void Heading(int32_t l, const PY_Station& s, const Curve& c, PY_Heading& h) {

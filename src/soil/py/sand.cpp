@@ -17,6 +17,7 @@
 
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
+#include "engine/model/py_work_records.hpp"
 #include "engine/model/records.hpp"
 #include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
@@ -225,7 +226,7 @@ struct Sand_Model {
 
     double F = 0.0;  // a deflection exactly at the threshold keeps the previous factor
 
-    std::optional<Curve> Curve_At(int32_t l, int32_t i, const PY_Station& s, bool /*report*/) {
+    std::optional<Curve> Curve_At(int32_t l, int32_t i, const PY_Station& s, bool report) {
         Curve c;
         Sand_Inputs& in = c.in;
         c.l = l;
@@ -233,10 +234,24 @@ struct Sand_Model {
         in.zg = s.zg;
         in.b = s.b;
         in.cyclic = Is_True(Run_Options.ib_LoadingCyclic);
-        in.gamma = fn_Gamma_Avg_to_Depth_X(s.x);
-        if (Error_Raised()) return std::nullopt;
-        c.phi_d = fn_Phi_at_Depth_X(s.x);
-        if (Error_Raised()) return std::nullopt;
+        // The soil values of a node depend on its depth alone: looked up once
+        // per case set-up, the checks on them repeated on every call.
+        auto& w = PY_Depth_Work;
+        API_Sand_Node_Values* kept = nullptr;
+        if (!report && w.Node_Generation != 0 && i >= 1 && i <= NodeSlots) {
+            kept = &w.Sand_Node(i);
+            if (kept->generation != w.Node_Generation || kept->layer != l) kept->generation = 0;
+        }
+        const bool known = kept != nullptr && kept->generation != 0;
+        if (known) {
+            in.gamma = kept->gamma;
+            c.phi_d = kept->phi_d;
+        } else {
+            in.gamma = fn_Gamma_Avg_to_Depth_X(s.x);
+            if (Error_Raised()) return std::nullopt;
+            c.phi_d = fn_Phi_at_Depth_X(s.x);
+            if (Error_Raised()) return std::nullopt;
+        }
         in.phi = c.phi_d * Rad_Per_Deg;
 
         if (in.phi < 1e-10) {
@@ -258,10 +273,15 @@ struct Sand_Model {
         }
 
         c.default_k = Soil_Layer_Data.Subgrade_k_Top(l) <= 0.0;
-        in.k = Sand_Layer_k(l, s.x);
-        if (c.default_k) {
-            in.k = fn_Default_k_Sand(in.phi, in.gamma, Run_Options.IUNITS);
-            if (Error_Raised()) return std::nullopt;
+        if (known) {
+            in.k = kept->k;
+        } else {
+            in.k = Sand_Layer_k(l, s.x);
+            if (c.default_k) {
+                in.k = fn_Default_k_Sand(in.phi, in.gamma, Run_Options.IUNITS);
+                if (Error_Raised()) return std::nullopt;
+            }
+            if (kept != nullptr) *kept = {w.Node_Generation, l, in.gamma, c.phi_d, in.k};
         }
         in.z = Layered_Equivalent_Depth(l, s.x);
 

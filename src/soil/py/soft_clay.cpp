@@ -11,7 +11,9 @@
 #include "soil/py/soft_clay.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -60,9 +62,17 @@ double Soft_Clay_Default_Eps50(double c, int32_t units) {
 
 Soft_Clay_Slope_Factors Soft_Clay_Slope_Factors_For(double Y, double S) {
     const double theta = std::fabs(S);
-    const double fa = 1.0 / (1.0 + std::tan(theta));
-    // 0.70710678119 is 1 / sqrt(2) to eleven digits.
-    const double fb = 0.70710678119 * std::cos(theta) / std::cos(theta + Pi / 4.0);
+    // The slope is one for the whole run: its two factors are kept with it.
+    static double kept_theta = 0.0, kept_fa = 0.0, kept_fb = 0.0;
+    static bool kept = false;
+    if (!kept || std::bit_cast<std::uint64_t>(kept_theta) != std::bit_cast<std::uint64_t>(theta)) {
+        kept_fa = 1.0 / (1.0 + std::tan(theta));
+        // 0.70710678119 is 1 / sqrt(2) to eleven digits.
+        kept_fb = 0.70710678119 * std::cos(theta) / std::cos(theta + Pi / 4.0);
+        kept_theta = theta;
+        kept = true;
+    }
+    const double fa = kept_fa, fb = kept_fb;
     double f = 1.0;
     if ((Y > 1e-20 && S > 1e-20) || (Y < -1e-20 && S < -1e-20))
         f = fa;

@@ -55,8 +55,14 @@ TEST(Number_Fields, ScientificFieldsMatchTheExactConversion) {
     for (double v : values)
         for (double x : {v, -v})
             for (int d : {0, 1, 2, 4, 7, 10, 16}) {
-                ASSERT_EQ(Format_ES(x, 24, d), Reference_ES(x, 24, d)) << x << " d = " << d;
-                ++checked;
+                // Widths one short of the field (asterisks), exact, padded, and
+                // wider than a line's usual field.
+                const std::string wide = Reference_ES(x, 80, d);
+                const int n = static_cast<int>(wide.size() - wide.find_first_not_of(' '));
+                for (int w : {n - 1, n, 24, 80}) {
+                    ASSERT_EQ(Format_ES(x, w, d), Reference_ES(x, w, d)) << x << " w = " << w << " d = " << d;
+                    ++checked;
+                }
             }
     EXPECT_GT(checked, 100000);
     EXPECT_EQ(Format_ES(0.0, 15, 7), "  0.0000000E+00");
