@@ -7,15 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/model/run_file_names.hpp"
 #include "engine/output/fortran_format.hpp"
 
 namespace torvi {
 
 // Unit 9 takes the moment-curvature files, one at a time.
 enum class Unit { Stderr = 0, Input = 5, Report = 6, Plot = 7, Messages = 8, Curve_File = 9 };
-
-// Where unit 8 lands while the runtime message file is not yet open.
-inline constexpr const char* Default_Message_File = "torvi_messages.txt";
 
 // Runtime error of a write, flush or close of an output file that failed
 // (a full disk, a file that cannot take more). The block goes to the files
