@@ -1,7 +1,6 @@
 #include "engine/lgo.hpp"
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -66,8 +65,8 @@ void Raise_Unusable_Name(int k, const std::string& problem, const std::string& s
 // is taken only as it is written: one that the blank-padded record would
 // change (cut, trimmed or split over two records) would name another file.
 bool Read_Control_File() {
-    std::ifstream in(Control_File_Name, std::ios::binary);
-    if (!in) {
+    std::vector<std::string> lines;
+    if (!Read_Text_Lines(Control_File_Name, lines)) {
         Raise_Control_File_Error(2, {"Contents of file NAMES.DAT is corrupted."});
         return false;
     }
@@ -77,9 +76,7 @@ bool Read_Control_File() {
     std::string* fields[4] = {&Run_Files.Input_Data_File_Name, &Run_Files.Output_Report_File_Name,
                               &Run_Files.Plot_Output_File_Name, &Run_Files.Runtime_Message_File_Name};
     for (int k = 0; k < 4; ++k) {
-        std::string line;
-        if (!std::getline(in, line)) line.clear();
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::string line = k < static_cast<int>(lines.size()) ? lines[k] : std::string();
         // A NUL or other control character cannot be part of a file name.
         for (char c : line)
             if (static_cast<unsigned char>(c) < 32 && c != '\t') {
@@ -99,10 +96,8 @@ bool Read_Control_File() {
         }
         *fields[k] = Fit_Text(line, File_Name_Length);
     }
-    std::string rest;
-    while (std::getline(in, rest)) {
-        if (!rest.empty() && rest.back() == '\r') rest.pop_back();
-        if (Is_Blank(rest)) continue;
+    for (std::size_t k = 4; k < lines.size(); ++k) {
+        if (Is_Blank(lines[k])) continue;
         Raise_Control_File_Error(Runtime_Error_Unusable_Name,
                                  {"Problem:  NAMES.DAT holds more than four records: a file name holds a line break,",
                                   "          so the names after it are not the files they name.",
@@ -184,15 +179,13 @@ bool Open_Run_Files() {
 bool Read_MC_File_List() {
     auto& list = M_vs_EI_Report_List;
     list.Num_M_vs_EI_Report_Names = 0;
-    std::ifstream in(MC_List_File_Name, std::ios::binary);
-    if (!in) {
+    std::vector<std::string> lines;
+    if (!Read_Text_Lines(MC_List_File_Name, lines, MaxMvsEIFileNames)) {
         Raise_Runtime_Error(12, {std::string("Problem:  The list file ") + MC_List_File_Name + " cannot be opened.",
                                  "Solution: Write the list of moment-curvature file names into the working folder."});
         return false;
     }
-    std::string line;
-    while (list.Num_M_vs_EI_Report_Names < MaxMvsEIFileNames && std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    for (const std::string& line : lines) {
         list.Num_M_vs_EI_Report_Names += 1;
         list.M_vs_EI_Report_Names(list.Num_M_vs_EI_Report_Names) = Fit_Text(line, File_Name_Length);
     }

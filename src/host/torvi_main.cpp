@@ -10,180 +10,412 @@
 // program says where the report is and what the returned status means.
 // Exit code: 0 for a status <= 0, 1 for an error status, 2 for a problem of
 // this program itself (bad arguments, missing input, unwritable folder).
+//
+// Written on the C library and POSIX alone: a run is short, and a C++ runtime
+// of the host's own would cost it more to load and start than the analysis.
+#include <ftw.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <string>
-#include <system_error>
-
 #include "engine/lgo.hpp"
-#include "engine/output/run_units.hpp"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t Max_Name = 256;
+constexpr size_t Max_Name = 256;
 constexpr int Num_MC_Names = 100;
 
 constexpr const char* Usage = "usage: torvi [--comma] [--out DIR] INPUT\n       torvi --help | --version\n";
 
 void Print_Help() {
-    std::cout << Usage
-              << "\n"
-                 "Analyses the laterally loaded pile of the input data file INPUT and writes\n"
-                 "the report and the other output files.\n"
-                 "\n"
-                 "Options:\n"
-                 "  --out DIR   write the output files into DIR (made when missing);\n"
-                 "              default: the folder of INPUT\n"
-                 "  --comma     write the report and the message file with a decimal comma\n"
-                 "  --help      print this text and exit\n"
-                 "  --version   print the engine's version and exit\n"
-                 "\n"
-                 "Files written, NAME being INPUT's name without its extension:\n"
-                 "  NAME.report.txt     the output report\n"
-                 "  NAME.plot.txt       the plot output file\n"
-                 "  NAME.messages.txt   the runtime message file\n"
-                 "  NAME.mc001.txt ...  the moment-curvature files of the section analysis\n"
-                 "The engine's control files go to a temporary folder, removed after the run.\n"
-                 "\n"
-                 "Exit codes:\n"
-                 "  0  the run ended normally or with warnings\n"
-                 "  1  an input error or a runtime error ended the run (see the report)\n"
-                 "  2  the run could not be started (arguments, input file, output folder)\n"
-                 "\n"
-                 "The input data file: docs/input-format.md in the Torvi sources";
+    fputs(Usage, stdout);
+    fputs("\n"
+          "Analyses the laterally loaded pile of the input data file INPUT and writes\n"
+          "the report and the other output files.\n"
+          "\n"
+          "Options:\n"
+          "  --out DIR   write the output files into DIR (made when missing);\n"
+          "              default: the folder of INPUT\n"
+          "  --comma     write the report and the message file with a decimal comma\n"
+          "  --help      print this text and exit\n"
+          "  --version   print the engine's version and exit\n"
+          "\n"
+          "Files written, NAME being INPUT's name without its extension:\n"
+          "  NAME.report.txt     the output report\n"
+          "  NAME.plot.txt       the plot output file\n"
+          "  NAME.messages.txt   the runtime message file\n"
+          "  NAME.mc001.txt ...  the moment-curvature files of the section analysis\n"
+          "The engine's control files go to a temporary folder, removed after the run.\n"
+          "\n"
+          "Exit codes:\n"
+          "  0  the run ended normally or with warnings\n"
+          "  1  an input error or a runtime error ended the run (see the report)\n"
+          "  2  the run could not be started (arguments, input file, output folder)\n"
+          "\n"
+          "The input data file: docs/input-format.md in the Torvi sources",
+          stdout);
 #ifdef TORVI_INPUT_REFERENCE
-    std::cout << ",\n  " << TORVI_INPUT_REFERENCE;
+    fputs(",\n  " TORVI_INPUT_REFERENCE, stdout);
 #endif
-    std::cout << "\n";
+    fputs("\n", stdout);
 }
 
-int Host_Problem(const std::string& reason) {
-    std::cerr << "torvi: " << reason << "\n";
+// Anything already written to standard output goes out before a message on
+// standard error, so the two keep their order when they share a file.
+void Put_Error_Text(const char* text, size_t size) {
+    fflush(stdout);
+    fwrite(text, 1, size, stderr);
+}
+
+int Host_Problem(const char* reason, const char* subject = "") {
+    const size_t size = strlen(reason) + strlen(subject) + 9;
+    char* line = static_cast<char*>(malloc(size));
+    if (line == nullptr) return 2;
+    snprintf(line, size, "torvi: %s%s\n", reason, subject);
+    Put_Error_Text(line, strlen(line));
+    free(line);
     return 2;
 }
 
-std::string Status_Words(int32_t status) {
-    if (status == 0) return "ended normally";
-    if (status == torvi::Status_Several_Warnings) return "ended with several warnings (see the report's warning summary)";
-    if (status < 0) return "ended with warning " + std::to_string(-status);
-    if (status == torvi::Status_Wrong_Interface) return "refused: wrong interface number";
-    if (status >= 100 && status <= 199) return "ended with input error " + std::to_string(status - 100);
-    if (status >= 200 && status <= 299) return "ended with runtime error " + std::to_string(status - 200);
-    return "ended with internal error " + std::to_string(status);
+// A text on the heap, freed with its owner.
+class Text {
+public:
+    Text() = default;
+    explicit Text(char* owned) : p_(owned) {}
+    Text(Text&& other) noexcept : p_(other.p_) { other.p_ = nullptr; }
+    Text& operator=(Text&& other) noexcept {
+        if (this != &other) {
+            free(p_);
+            p_ = other.p_;
+            other.p_ = nullptr;
+        }
+        return *this;
+    }
+    Text(const Text&) = delete;
+    Text& operator=(const Text&) = delete;
+    ~Text() { free(p_); }
+    const char* C() const { return p_ != nullptr ? p_ : ""; }
+    bool Empty() const { return p_ == nullptr || p_[0] == '\0'; }
+    size_t Size() const { return p_ != nullptr ? strlen(p_) : 0; }
+
+private:
+    char* p_ = nullptr;
+};
+
+// Out of memory here is out of memory before the analysis has begun.
+char* Allocate(size_t size) {
+    char* p = static_cast<char*>(malloc(size));
+    if (p == nullptr) {
+        fputs("torvi: out of memory\n", stderr);
+        exit(2);
+    }
+    return p;
 }
 
-bool Has_Control_Character(const std::string& name) {
-    for (char c : name)
-        if (static_cast<unsigned char>(c) < 32) return true;
+Text Concat(const char* a, const char* b = "", const char* c = "", const char* d = "") {
+    const size_t na = strlen(a), nb = strlen(b), nc = strlen(c), nd = strlen(d);
+    char* p = Allocate(na + nb + nc + nd + 1);
+    memcpy(p, a, na);
+    memcpy(p + na, b, nb);
+    memcpy(p + na + nb, c, nc);
+    memcpy(p + na + nb + nc, d, nd);
+    p[na + nb + nc + nd] = '\0';
+    return Text(p);
+}
+
+bool Ends_With_Separator(const char* path) {
+    const size_t n = strlen(path);
+    return n > 0 && path[n - 1] == '/';
+}
+
+// FOLDER/NAME, with no separator doubled when FOLDER ends with one.
+Text Join(const char* folder, const char* name, const char* name_end = "") {
+    return Concat(folder, Ends_With_Separator(folder) || folder[0] == '\0' ? "" : "/", name, name_end);
+}
+
+// The current folder; empty when it cannot be told.
+Text Current_Folder() {
+    char* cwd = getcwd(nullptr, 0);
+    return cwd != nullptr ? Text(cwd) : Text();
+}
+
+// PATH made absolute against the current folder, as it is written.
+Text Absolute(const char* path) {
+    if (path[0] == '/') return Concat(path);
+    const Text cwd = Current_Folder();
+    return Join(cwd.C(), path);
+}
+
+// PATH with separators single, "." names dropped and every "NAME/.." taken
+// out, on the text alone; a ".." at the root stays at the root. A path that
+// names a folder by a final separator, "." or ".." keeps a final separator;
+// a root of several separators stays as written.
+Text Lexically_Normal(const char* path) {
+    const size_t n = strlen(path);
+    if (strspn(path, "/") == n) return Concat(path);
+    const bool rooted = path[0] == '/';
+    // The kept names, each as offset and length in PATH.
+    size_t* start = static_cast<size_t*>(static_cast<void*>(Allocate((n / 2 + 1) * sizeof(size_t))));
+    size_t* length = static_cast<size_t*>(static_cast<void*>(Allocate((n / 2 + 1) * sizeof(size_t))));
+    size_t kept = 0;
+    bool trailing = false;
+    auto is_dotdot = [&](size_t k) { return length[k] == 2 && path[start[k]] == '.' && path[start[k] + 1] == '.'; };
+    for (size_t i = 0; i < n;) {
+        while (i < n && path[i] == '/') ++i;
+        if (i == n) {
+            trailing = kept > 0;
+            break;
+        }
+        const size_t b = i;
+        while (i < n && path[i] != '/') ++i;
+        const size_t len = i - b;
+        if (len == 1 && path[b] == '.') {
+            trailing = kept > 0;
+        } else if (len == 2 && path[b] == '.' && path[b + 1] == '.') {
+            if (kept > 0 && !is_dotdot(kept - 1)) {
+                --kept;
+                trailing = kept > 0;
+            } else if (!rooted) {
+                start[kept] = b;
+                length[kept++] = len;
+                trailing = false;
+            }
+        } else {
+            start[kept] = b;
+            length[kept++] = len;
+            trailing = false;
+        }
+    }
+    if (kept > 0 && is_dotdot(kept - 1)) trailing = false;
+    char* out = Allocate(n + 2);
+    size_t o = 0;
+    if (rooted) out[o++] = '/';
+    for (size_t k = 0; k < kept; ++k) {
+        if (k > 0) out[o++] = '/';
+        memcpy(out + o, path + start[k], length[k]);
+        o += length[k];
+    }
+    if (trailing) out[o++] = '/';
+    if (o == 0) out[o++] = '.';
+    out[o] = '\0';
+    free(start);
+    free(length);
+    return Text(out);
+}
+
+// The folder part of a normalised PATH that ends in a file's name.
+Text Parent(const char* path) {
+    const char* slash = strrchr(path, '/');
+    if (slash == nullptr) return Text();
+    // Separators before the name go with it; the root alone stays.
+    while (slash > path && slash[-1] == '/') --slash;
+    if (slash == path) return Concat("/");
+    const size_t n = static_cast<size_t>(slash - path);
+    char* p = Allocate(n + 1);
+    memcpy(p, path, n);
+    p[n] = '\0';
+    return Text(p);
+}
+
+// The last name of PATH without its extension; a name that begins with its
+// only dot, "." and ".." keep it.
+Text Stem(const char* path) {
+    const char* slash = strrchr(path, '/');
+    const char* name = slash != nullptr ? slash + 1 : path;
+    if (strcmp(name, ".") == 0 || strcmp(name, "..") == 0) return Concat(name);
+    const char* dot = strrchr(name, '.');
+    if (dot == nullptr || dot == name) return Concat(name);
+    const size_t n = static_cast<size_t>(dot - name);
+    char* p = Allocate(n + 1);
+    memcpy(p, name, n);
+    p[n] = '\0';
+    return Text(p);
+}
+
+bool Is_Regular_File(const char* path) {
+    struct stat st;
+    return stat(path, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool Is_Directory(const char* path) {
+    struct stat st;
+    return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Makes the absolute folder PATH and any folder above it that is missing.
+void Make_Folders(const char* path) {
+    if (path[0] == '\0') return;
+    Text copy = Concat(path);
+    char* p = const_cast<char*>(copy.C());
+    for (char* s = p + 1;; ++s) {
+        if (*s == '/' || *s == '\0') {
+            const char end = *s;
+            *s = '\0';
+            if (s[-1] != '/') mkdir(p, 0777);
+            *s = end;
+            if (end == '\0') break;
+        }
+    }
+}
+
+void Status_Words(int32_t status, char* words, size_t size) {
+    if (status == 0)
+        snprintf(words, size, "ended normally");
+    else if (status == torvi::Status_Several_Warnings)
+        snprintf(words, size, "ended with several warnings (see the report's warning summary)");
+    else if (status < 0)
+        snprintf(words, size, "ended with warning %ld", -static_cast<long>(status));
+    else if (status == torvi::Status_Wrong_Interface)
+        snprintf(words, size, "refused: wrong interface number");
+    else if (status >= 100 && status <= 199)
+        snprintf(words, size, "ended with input error %ld", static_cast<long>(status - 100));
+    else if (status >= 200 && status <= 299)
+        snprintf(words, size, "ended with runtime error %ld", static_cast<long>(status - 200));
+    else
+        snprintf(words, size, "ended with internal error %ld", static_cast<long>(status));
+}
+
+bool Has_Control_Character(const char* name) {
+    for (const char* c = name; *c != '\0'; ++c)
+        if (static_cast<unsigned char>(*c) < 32) return true;
     return false;
 }
+
+// The temporary folder: the first of TMPDIR, TMP, TEMP and TEMPDIR that is
+// set, else /tmp; empty when that is no folder.
+Text Temporary_Folder() {
+    static const char* const Variables[] = {"TMPDIR", "TMP", "TEMP", "TEMPDIR"};
+    const char* tmp = "/tmp";
+    for (const char* name : Variables) {
+        if (const char* value = getenv(name)) {
+            tmp = value;
+            break;
+        }
+    }
+    return Is_Directory(tmp) ? Concat(tmp) : Text();
+}
+
+int Remove_Entry(const char* path, const struct stat*, int, struct FTW*) { return remove(path) != 0 ? 1 : 0; }
 
 // A fresh folder for the control file and the list file, removed with this object.
 class Working_Folder {
 public:
     Working_Folder() {
-        std::error_code ec;
-        const fs::path tmp = fs::temp_directory_path(ec);
-        if (ec) return;
-        std::string tmpl = (tmp / "torvi_XXXXXX").string();
-        if (mkdtemp(tmpl.data()) != nullptr) path_ = fs::absolute(tmpl, ec);
+        const Text tmp = Temporary_Folder();
+        if (tmp.Empty()) return;
+        Text tmpl = Join(tmp.C(), "torvi_XXXXXX");
+        if (mkdtemp(const_cast<char*>(tmpl.C())) != nullptr) path_ = Absolute(tmpl.C());
     }
     ~Working_Folder() {
-        std::error_code ec;
-        if (!path_.empty()) fs::remove_all(path_, ec);
+        // Entries before their folder, links not followed.
+        if (!path_.Empty()) nftw(path_.C(), Remove_Entry, 16, FTW_DEPTH | FTW_PHYS);
     }
     Working_Folder(const Working_Folder&) = delete;
     Working_Folder& operator=(const Working_Folder&) = delete;
-    const fs::path& Path() const { return path_; }
+    const Text& Path() const { return path_; }
 
 private:
-    fs::path path_;
+    Text path_;
 };
+
+// Writes each of COUNT names on a line of its own into a new file PATH.
+bool Write_Lines(const char* path, const Text* names, int count) {
+    FILE* f = fopen(path, "w");
+    if (f == nullptr) return false;
+    for (int k = 0; k < count; ++k) {
+        fputs(names[k].C(), f);
+        fputc('\n', f);
+    }
+    const bool written = ferror(f) == 0;
+    return fclose(f) == 0 && written;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     bool comma = false;
-    std::string out_dir, input;
+    const char* out_dir = "";
+    const char* input = "";
     for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--comma") {
+        const char* a = argv[i];
+        if (strcmp(a, "--comma") == 0) {
             comma = true;
-        } else if (a == "--out") {
+        } else if (strcmp(a, "--out") == 0) {
             if (++i >= argc) return Host_Problem("--out needs a folder");
             out_dir = argv[i];
-        } else if (a == "-h" || a == "--help") {
+        } else if (strcmp(a, "-h") == 0 || strcmp(a, "--help") == 0) {
             Print_Help();
             return 0;
-        } else if (a == "--version") {
-            std::cout << "torvi " << Torvi_Engine_Version() << "\n";
+        } else if (strcmp(a, "--version") == 0) {
+            printf("torvi %s\n", Torvi_Engine_Version());
             return 0;
-        } else if (!a.empty() && a[0] == '-') {
-            return Host_Problem("unknown option " + a);
-        } else if (input.empty()) {
+        } else if (a[0] == '-') {
+            return Host_Problem("unknown option ", a);
+        } else if (input[0] == '\0') {
             input = a;
         } else {
             return Host_Problem("only one input file can be given");
         }
     }
-    if (input.empty()) return Host_Problem("no input file; torvi --help says more");
+    if (input[0] == '\0') return Host_Problem("no input file; torvi --help says more");
 
-    std::error_code ec;
-    if (!fs::is_regular_file(input, ec)) return Host_Problem("input file not found: " + input);
-    const fs::path input_path = fs::absolute(input, ec).lexically_normal();
-    const fs::path dir = fs::absolute(out_dir.empty() ? input_path.parent_path() : fs::path(out_dir), ec).lexically_normal();
-    fs::create_directories(dir, ec);
-    if (!fs::is_directory(dir)) return Host_Problem("cannot make the output folder " + dir.string());
-    if (access(dir.c_str(), W_OK | X_OK) != 0) return Host_Problem("cannot write in the output folder " + dir.string());
+    if (!Is_Regular_File(input)) return Host_Problem("input file not found: ", input);
+    const Text input_path = Lexically_Normal(Absolute(input).C());
+    const Text dir = Lexically_Normal(Absolute(out_dir[0] == '\0' ? Parent(input_path.C()).C() : out_dir).C());
+    Make_Folders(dir.C());
+    if (!Is_Directory(dir.C())) return Host_Problem("cannot make the output folder ", dir.C());
+    if (access(dir.C(), W_OK | X_OK) != 0) return Host_Problem("cannot write in the output folder ", dir.C());
 
-    const std::string stem = input_path.stem().string();
-    const fs::path report = dir / (stem + ".report.txt");
-    const std::string names_text[4] = {input_path.string(), report.string(), (dir / (stem + ".plot.txt")).string(),
-                                       (dir / (stem + ".messages.txt")).string()};
+    const Text stem = Stem(input_path.C());
+    const Text report = Join(dir.C(), stem.C(), ".report.txt");
+    Text names_text[4];
+    names_text[0] = Concat(input_path.C());
+    names_text[1] = Concat(report.C());
+    names_text[2] = Join(dir.C(), stem.C(), ".plot.txt");
+    names_text[3] = Join(dir.C(), stem.C(), ".messages.txt");
     // The engine keeps 256 characters of a name, and reads one name a line.
-    for (const std::string& n : names_text) {
-        if (n.size() > Max_Name) return Host_Problem("file name longer than 256 characters: " + n);
-        if (Has_Control_Character(n)) return Host_Problem("file name with a control character: " + n);
+    for (const Text& n : names_text) {
+        if (n.Size() > Max_Name) return Host_Problem("file name longer than 256 characters: ", n.C());
+        if (Has_Control_Character(n.C())) return Host_Problem("file name with a control character: ", n.C());
     }
 
     const Working_Folder work;
-    if (work.Path().empty()) return Host_Problem("cannot make a working folder in the temporary folder");
+    if (work.Path().Empty()) return Host_Problem("cannot make a working folder in the temporary folder");
     {
-        std::ofstream names(work.Path() / torvi::Control_File_Name);
-        for (const std::string& n : names_text) names << n << "\n";
-        std::ofstream list(work.Path() / torvi::MC_List_File_Name);
+        Text mc_names[Num_MC_Names];
         for (int k = 1; k <= Num_MC_Names; ++k) {
-            std::string number = std::to_string(k);
-            number.insert(0, 3 - std::min<std::size_t>(3, number.size()), '0');
-            list << (dir / (stem + ".mc" + number + ".txt")).string() << "\n";
+            char ending[16];
+            snprintf(ending, sizeof ending, ".mc%03d.txt", k);
+            mc_names[k - 1] = Join(dir.C(), stem.C(), ending);
         }
-        names.close();
-        list.close();
-        if (!names || !list) return Host_Problem("cannot write in the working folder " + work.Path().string());
+        const bool names = Write_Lines(Join(work.Path().C(), torvi::Control_File_Name).C(), names_text, 4);
+        const bool list = Write_Lines(Join(work.Path().C(), torvi::MC_List_File_Name).C(), mc_names, Num_MC_Names);
+        if (!names || !list) return Host_Problem("cannot write in the working folder ", work.Path().C());
     }
 
-    const fs::path old_dir = fs::current_path(ec);
-    fs::current_path(work.Path(), ec);
-    if (ec) return Host_Problem("cannot work in the working folder " + work.Path().string());
+    const Text old_dir = Current_Folder();
+    if (chdir(work.Path().C()) != 0) return Host_Problem("cannot work in the working folder ", work.Path().C());
     const int32_t status = LGO(torvi::Interface_Number, comma ? 2 : 1);
     // Messages written before the message file was open land in the working
     // folder, which is about to go: pass them on.
-    {
-        std::ifstream early(work.Path() / torvi::Default_Message_File, std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(early)), std::istreambuf_iterator<char>());
-        std::cerr << text;
+    fflush(stdout);
+    if (FILE* early = fopen(Join(work.Path().C(), torvi::Default_Message_File).C(), "rb")) {
+        char block[4096];
+        size_t got;
+        while ((got = fread(block, 1, sizeof block, early)) > 0) Put_Error_Text(block, got);
+        fclose(early);
     }
-    fs::current_path(old_dir, ec);
+    if (!old_dir.Empty() && chdir(old_dir.C()) != 0) {
+        // Nothing more is read or written by a relative name.
+    }
 
-    std::cout << "Report: " << report.string() << "\n";
-    std::cout << "Status " << status << ": " << Status_Words(status) << "\n";
+    char words[96];
+    Status_Words(status, words, sizeof words);
+    printf("Report: %s\n", report.C());
+    printf("Status %ld: %s\n", static_cast<long>(status), words);
     return status <= 0 ? 0 : 1;
 }

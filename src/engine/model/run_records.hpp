@@ -76,6 +76,11 @@ struct Warning_Register_Record {
     Array1<int32_t, MaxWarningOccurrences> i_Warning_List;
     int32_t i_Warning_Count;
     Array1<Logical, MaxWarningTexts> ib_Warning_Text_Printed;
+    // How many warning numbers have occurred and the lowest of them, kept as
+    // warnings are registered: a pass over the whole table would touch all
+    // its pages in every run.
+    int32_t i_Distinct_Warning_Numbers;
+    int32_t i_Lowest_Warning_Number;
 };
 inline Warning_Register_Record Warning_Register{};
 

@@ -77,23 +77,18 @@ void Register_Warning(int32_t n) {
         reg.i_Warning_Count = reg.i_Warning_Occurrences(w);
         return;
     }
+    if (reg.i_Warning_Occurrences(w) == 0) {
+        reg.i_Distinct_Warning_Numbers += 1;
+        if (reg.i_Lowest_Warning_Number == 0 || w < reg.i_Lowest_Warning_Number) reg.i_Lowest_Warning_Number = w;
+    }
     reg.i_Warning_Occurrences(w) += 1;
     reg.i_Warning_Count = reg.i_Warning_Occurrences(w);
     reg.i_Warning_List(reg.i_Warning_Occurrences(w)) = n;
 }
 
-int Distinct_Warning_Numbers() {
-    int count = 0;
-    for (int w = 1; w <= MaxWarningNumber; ++w)
-        if (Warning_Register.i_Warning_Occurrences(w) != 0) ++count;
-    return count;
-}
+int Distinct_Warning_Numbers() { return Warning_Register.i_Distinct_Warning_Numbers; }
 
-int First_Warning_Number() {
-    for (int w = 1; w <= MaxWarningNumber; ++w)
-        if (Warning_Register.i_Warning_Occurrences(w) != 0) return w;
-    return 0;
-}
+int First_Warning_Number() { return Warning_Register.i_Lowest_Warning_Number; }
 
 void Write_Block(Unit u, std::initializer_list<std::string> lines) {
     for (const auto& l : lines) Write_Line(u, l);

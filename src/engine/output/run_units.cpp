@@ -1,7 +1,6 @@
 #include "engine/output/run_units.hpp"
 
 #include <cstring>
-#include <fstream>
 
 #include "engine/model/run_records.hpp"
 #include "engine/output/registers.hpp"
@@ -184,15 +183,31 @@ void Close_Run_Units() {
     if (!closed && !Error_Raised()) Record_Runtime_Error(Runtime_Error_Output_Write);
 }
 
+// Read through the C library: a C++ file stream would set up the locale
+// machinery, which costs a short run more than its reading.
+bool Read_Text_Lines(const char* path, std::vector<std::string>& lines, std::size_t max_lines) {
+    std::FILE* f = std::fopen(path, "rb");
+    if (f == nullptr) return false;
+    std::string text;
+    char block[8192];
+    std::size_t got;
+    while ((got = std::fread(block, 1, sizeof block, f)) > 0) text.append(block, got);
+    std::fclose(f);
+    std::size_t at = 0;
+    while (at < text.size() && lines.size() < max_lines) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        std::size_t stop = end;
+        if (stop > at && text[stop - 1] == '\r') --stop;
+        lines.emplace_back(text, at, stop - at);
+        at = end + 1;
+    }
+    return true;
+}
+
 bool Input_Unit::Open(const std::string& path) {
     Close();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
+    if (!Read_Text_Lines(path.c_str(), lines)) return false;
     open = true;
     return true;
 }

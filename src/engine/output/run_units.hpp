@@ -2,20 +2,19 @@
 // The engine's file units: 0 standard error, 5 the input data file, 6 the
 // output report, 7 the plot output file, 8 the runtime message file. Every
 // subsystem writes through these, never to a stream of its own.
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/model/run_file_names.hpp"
 #include "engine/output/fortran_format.hpp"
 
 namespace torvi {
 
 // Unit 9 takes the moment-curvature files, one at a time.
 enum class Unit { Stderr = 0, Input = 5, Report = 6, Plot = 7, Messages = 8, Curve_File = 9 };
-
-// Where unit 8 lands while the runtime message file is not yet open.
-inline constexpr const char* Default_Message_File = "torvi_messages.txt";
 
 // Runtime error of a write, flush or close of an output file that failed
 // (a full disk, a file that cannot take more). The block goes to the files
@@ -80,6 +79,11 @@ void Flush_Run_Units();
 // a run; a file that failed is a runtime error, raised while the other files
 // can still take its block.
 void Close_Run_Units();
+
+// The lines of the file at PATH, each without its newline and the CR of a
+// CRLF, as many as MAX_LINES at most; a last line without a newline counts.
+// False when the file cannot be opened.
+bool Read_Text_Lines(const char* path, std::vector<std::string>& lines, std::size_t max_lines = SIZE_MAX);
 
 // Unit 5: the input data file, read whole into lines (CR of CRLF dropped).
 struct Input_Unit {

@@ -96,9 +96,11 @@ bool Same_Bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == s
 // computation gives it. All zero when blank, so the table sits in
 // zero-filled storage and only the pages of the indexes in use are touched.
 struct API_Sand_Curve_Memo {
-    bool filled;
-    double zg, z, b, gamma, phi, k, beta_s, F;
-    bool cyclic;
+    // Every member set here, so the table is initialised at compile time, not
+    // written whole at its first use.
+    bool filled = false;
+    double zg = 0, z = 0, b = 0, gamma = 0, phi = 0, k = 0, beta_s = 0, F = 0;
+    bool cyclic = false;
     API_Sand_Curve curve;
 
     bool Holds(const API_Sand_Inputs& in) const {

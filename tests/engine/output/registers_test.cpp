@@ -81,6 +81,15 @@ TEST_F(Registers, WarningsAreCountedPerNumberWithTheLatestOccurrenceListed) {
     EXPECT_EQ(reg.i_Warning_List(2), -302);
     EXPECT_EQ(Distinct_Warning_Numbers(), 2);
     EXPECT_EQ(First_Warning_Number(), 302);
+
+    // The lowest number, not the first registered; a repeat is no new number.
+    Register_Warning(-5);
+    Register_Warning(-303);
+    EXPECT_EQ(Distinct_Warning_Numbers(), 3);
+    EXPECT_EQ(First_Warning_Number(), 5);
+    Reset_All_Records();
+    EXPECT_EQ(Distinct_Warning_Numbers(), 0);
+    EXPECT_EQ(First_Warning_Number(), 0);
 }
 
 TEST_F(Registers, WarningCountStopsAtTenThousandWithoutOverrun) {
