@@ -22,6 +22,7 @@
 #include "soil/layering_correction.hpp"
 #include "soil/py_models.hpp"
 #include "soil/py_node_loop.hpp"
+#include "soil/sand_curve_memo.hpp"
 #include "soil/soil_properties.hpp"
 
 namespace torvi {
@@ -89,26 +90,7 @@ API_Sand_Curve API_Sand_Curve_With(const API_Sand_Inputs& in, const API_Sand_Ang
     return c;
 }
 
-bool Same_Bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
-
-// The curve of an index changes only when its inputs do: each index keeps
-// its last inputs and curve, and the exact key keeps every number as a fresh
-// computation gives it. All zero when blank, so the table sits in
-// zero-filled storage and only the pages of the indexes in use are touched.
-struct API_Sand_Curve_Memo {
-    // Every member set here, so the table is initialised at compile time, not
-    // written whole at its first use.
-    bool filled = false;
-    double zg = 0, z = 0, b = 0, gamma = 0, phi = 0, k = 0, beta_s = 0, F = 0;
-    bool cyclic = false;
-    API_Sand_Curve curve;
-
-    bool Holds(const API_Sand_Inputs& in) const {
-        return filled && Same_Bits(zg, in.zg) && Same_Bits(z, in.z) && Same_Bits(b, in.b) &&
-               Same_Bits(gamma, in.gamma) && Same_Bits(phi, in.phi) && Same_Bits(k, in.k) &&
-               Same_Bits(beta_s, in.beta_s) && Same_Bits(F, in.F) && cyclic == in.cyclic;
-    }
-};
+using API_Sand_Curve_Memo = Sand_Curve_Memo<API_Sand_Inputs, API_Sand_Curve>;
 
 // At namespace scope: zero-filled without a guard to test on every call.
 API_Sand_Curve_Memo Curve_Memo[NodeSlots + 1];
@@ -117,10 +99,7 @@ API_Sand_Curve_Memo Curve_Memo_Scratch;
 const API_Sand_Curve& API_Sand_Curve_At_Index(int32_t i, const API_Sand_Inputs& in, const API_Sand_Angle_Terms& a) {
     API_Sand_Curve_Memo& m = i >= 1 && i <= NodeSlots ? Curve_Memo[i] : Curve_Memo_Scratch;
     if (!m.Holds(in)) {
-        m.filled = true;
-        m.zg = in.zg, m.z = in.z, m.b = in.b, m.gamma = in.gamma, m.phi = in.phi, m.k = in.k, m.beta_s = in.beta_s;
-        m.F = in.F;
-        m.cyclic = in.cyclic;
+        m.Key(in);
         m.curve = API_Sand_Curve_With(in, a);
     }
     return m.curve;

@@ -25,6 +25,7 @@
 #include "soil/layering_correction.hpp"
 #include "soil/py_models.hpp"
 #include "soil/py_node_loop.hpp"
+#include "soil/sand_curve_memo.hpp"
 #include "soil/soil_properties.hpp"
 
 namespace torvi {
@@ -167,39 +168,14 @@ void Raise_Slope_Steeper_Than_Phi(int32_t l, double phi_d) {
     Raise_Error({.n = 9, .details = details, .blank_lines_before = 0});
 }
 
-bool Same_Bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
-
-// The curve of a node changes only when its inputs do, which in most
-// iterations they do not: each index keeps its last inputs and curve, and the
-// exact key keeps every number as a fresh computation gives it. All zero when
-// blank, so the table sits in zero-filled storage and only the pages of the
-// indexes in use are ever touched.
-struct Sand_Curve_Memo {
-    // Every member set here, so the table is initialised at compile time, not
-    // written whole at its first use.
-    bool filled = false;
-    double zg = 0, z = 0, b = 0, gamma = 0, phi = 0, k = 0, beta_s = 0, F = 0;
-    bool cyclic = false;
-    Sand_Curve curve;
-
-    bool Holds(const Sand_Inputs& in) const {
-        return filled && Same_Bits(zg, in.zg) && Same_Bits(z, in.z) && Same_Bits(b, in.b) &&
-               Same_Bits(gamma, in.gamma) && Same_Bits(phi, in.phi) && Same_Bits(k, in.k) &&
-               Same_Bits(beta_s, in.beta_s) && Same_Bits(F, in.F) && cyclic == in.cyclic;
-    }
-    void Keep(const Sand_Inputs& in) {
-        filled = true;
-        zg = in.zg, z = in.z, b = in.b, gamma = in.gamma, phi = in.phi, k = in.k, beta_s = in.beta_s, F = in.F;
-        cyclic = in.cyclic;
-        curve = Sand_Curve_At(in);
-    }
-};
-
 const Sand_Curve& Sand_Curve_At_Index(int32_t i, const Sand_Inputs& in) {
-    static Sand_Curve_Memo memo[NodeSlots + 1];
-    static Sand_Curve_Memo scratch;
-    Sand_Curve_Memo& m = i >= 1 && i <= NodeSlots ? memo[i] : scratch;
-    if (!m.Holds(in)) m.Keep(in);
+    static Sand_Curve_Memo<Sand_Inputs, Sand_Curve> memo[NodeSlots + 1];
+    static Sand_Curve_Memo<Sand_Inputs, Sand_Curve> scratch;
+    auto& m = i >= 1 && i <= NodeSlots ? memo[i] : scratch;
+    if (!m.Holds(in)) {
+        m.Key(in);
+        m.curve = Sand_Curve_At(in);
+    }
     return m.curve;
 }
 

@@ -1,0 +1,38 @@
+#pragma once
+// The last curve of each node of the sand models: a node's curve changes only
+// when its inputs do, which in most iterations they do not. The key compares
+// every input bit for bit, so a kept curve is the very one a fresh
+// computation gives.
+#include <bit>
+#include <cstdint>
+
+namespace torvi {
+
+inline bool Same_Bits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// Every member is given its blank value here, so a table of memos is set up
+// at compile time in zero-filled storage, and only the pages of the nodes in
+// use are ever touched.
+template <class Inputs, class Curve>
+struct Sand_Curve_Memo {
+    bool filled = false;
+    double zg = 0, z = 0, b = 0, gamma = 0, phi = 0, k = 0, beta_s = 0, F = 0;
+    bool cyclic = false;
+    Curve curve;
+
+    bool Holds(const Inputs& in) const {
+        return filled && Same_Bits(zg, in.zg) && Same_Bits(z, in.z) && Same_Bits(b, in.b) &&
+               Same_Bits(gamma, in.gamma) && Same_Bits(phi, in.phi) && Same_Bits(k, in.k) &&
+               Same_Bits(beta_s, in.beta_s) && Same_Bits(F, in.F) && cyclic == in.cyclic;
+    }
+    // Keeps the inputs of the curve the caller then stores.
+    void Key(const Inputs& in) {
+        filled = true;
+        zg = in.zg, z = in.z, b = in.b, gamma = in.gamma, phi = in.phi, k = in.k, beta_s = in.beta_s, F = in.F;
+        cyclic = in.cyclic;
+    }
+};
+
+}  // namespace torvi
