@@ -388,7 +388,7 @@ int main(int argc, char** argv) {
     {
         Text mc_names[Num_MC_Names];
         for (int k = 1; k <= Num_MC_Names; ++k) {
-            char ending[16];
+            char ending[24];  // room for any int, so no truncation is possible
             snprintf(ending, sizeof ending, ".mc%03d.txt", k);
             mc_names[k - 1] = Join(dir.C(), stem.C(), ending);
         }
