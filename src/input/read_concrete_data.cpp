@@ -18,7 +18,6 @@
 #include "input/value_ranges.hpp"
 #include "section/bar_layout.hpp"
 #include "section/section_codes.hpp"
-#include "engine/model/constants.hpp"
 
 namespace torvi {
 
