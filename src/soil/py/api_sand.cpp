@@ -96,6 +96,10 @@ using API_Sand_Curve_Memo = Sand_Curve_Memo<API_Sand_Inputs, API_Sand_Curve>;
 API_Sand_Curve_Memo Curve_Memo[NodeSlots + 1];
 API_Sand_Curve_Memo Curve_Memo_Scratch;
 
+// The equivalent depth of each node, kept with the node's soil values: like
+// them it depends on the node's depth and layer alone.
+double Kept_Equivalent_Depth[NodeSlots + 1];
+
 const API_Sand_Curve& API_Sand_Curve_At_Index(int32_t i, const API_Sand_Inputs& in, const API_Sand_Angle_Terms& a) {
     API_Sand_Curve_Memo& m = i >= 1 && i <= NodeSlots ? Curve_Memo[i] : Curve_Memo_Scratch;
     if (!m.Holds(in)) {
@@ -137,6 +141,7 @@ struct API_Sand_Model {
         std::optional<Curve> result{std::in_place};
         Curve& c = *result;
         API_Sand_Inputs& in = c.in;
+        double& phi_d = c.phi_d;
         in.zg = s.zg;
         in.b = s.b;
         in.cyclic = Is_True(Run_Options.ib_LoadingCyclic);
@@ -151,20 +156,20 @@ struct API_Sand_Model {
         const bool known = kept != nullptr && kept->generation != 0;
         if (known) {
             in.gamma = kept->gamma;
-            c.phi_d = kept->phi_d;
+            phi_d = kept->phi_d;
         } else {
             in.gamma = fn_Gamma_Avg_to_Depth_X(s.x);
             if (Error_Raised()) {
                 result.reset();
                 return result;
             }
-            c.phi_d = fn_Phi_at_Depth_X(s.x);
+            phi_d = fn_Phi_at_Depth_X(s.x);
             if (Error_Raised()) {
                 result.reset();
                 return result;
             }
         }
-        in.phi = c.phi_d * Rad_Per_Deg;
+        in.phi = phi_d * Rad_Per_Deg;
 
         // A sand whose friction angle starts at 0 on the layer's top line is
         // accepted at its first index only.
@@ -179,11 +184,12 @@ struct API_Sand_Model {
             result.reset();
             return result;
         }
-        if (c.phi_d < 20.0 || c.phi_d > 48.0) Register_Warning(-303);
+        if (phi_d < 20.0 || phi_d > 48.0) Register_Warning(-303);
 
         c.default_k_layer = Soil_Layer_Data.Subgrade_k_Top(l) <= 0.0;
         if (known) {
             in.k = kept->k;
+            in.z = Kept_Equivalent_Depth[i];
         } else {
             in.k = Sand_Layer_k(l, s.x);
             if (in.k == 0.0) {
@@ -193,9 +199,12 @@ struct API_Sand_Model {
                     return result;
                 }
             }
-            if (kept != nullptr) *kept = {w.Node_Generation, l, in.gamma, c.phi_d, in.k};
+            in.z = Layered_Equivalent_Depth(l, s.x);
+            if (kept != nullptr) {
+                *kept = {w.Node_Generation, l, in.gamma, phi_d, in.k};
+                Kept_Equivalent_Depth[i] = in.z;
+            }
         }
-        in.z = Layered_Equivalent_Depth(l, s.x);
 
         const double s_eff = Pile_Geometry_Data.EffectiveSlope;
         in.beta_s = std::fabs(s_eff);
@@ -209,7 +218,7 @@ struct API_Sand_Model {
                     "          greater than the internal friction angle of the sand.", "",
                     "Solution: Set the combined values for pile batter and ground slope angle to ",
                     "          be less than the angle of friction.", ""};
-                for (auto& line : Sand_Slope_Lines(l, c.phi_d)) details.push_back(std::move(line));
+                for (auto& line : Sand_Slope_Lines(l, phi_d)) details.push_back(std::move(line));
                 Raise_Error({.n = 2, .details = details, .blank_lines_before = 0});
                 result.reset();
                 return result;
