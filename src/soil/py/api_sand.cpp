@@ -126,6 +126,8 @@ const PY_Plot_Labels API_Labels{"Line 7:  API sand p-y curve depth (in), no. p-y
 
 struct API_Sand_Model {
     struct Curve : API_Sand_Curve {
+        // Not value-initialized: Curve_At fills every member it reads.
+        Curve() {}
         API_Sand_Inputs in;
         double phi_d = 0;
         bool default_k_layer = false;
