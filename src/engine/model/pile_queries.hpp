@@ -14,6 +14,9 @@ void Assign_Nodes_To_Sections(int32_t n);
 // interpolated depth only, and keeps its earlier value elsewhere; the result
 // says whether it was written.
 bool Compute_Pile_Properties_at_Depth_X(double x);
+// Compute_Pile_Properties_at_Depth_X at the depth of node i, with the same
+// result and the same properties left behind.
+bool Pile_Properties_At_Node(int32_t i);
 
 // The straight line v = slope x + intercept through (xa, va) and (xb, vb);
 // equal values give slope 0 exactly.
