@@ -256,13 +256,6 @@ bool Pile_Properties_At_Node(int32_t i) {
     return dim2;
 }
 
-int32_t Section_Type_Of_Node(int32_t i) {
-    if (i < 1 || i > MaxNodes) return -1;
-    const int32_t s = Pile_Section_Map.i_SectionOfNode(i);
-    if (s < 1 || s > MaxSections) return -1;
-    return Pile_Section_Data(s).i_Section_Type;
-}
-
 double fn_DistLoad_at_Depth_X(double x, int32_t k) {
     const double h = Pile_Node_Data.PileIncrement;
     if (!(h > 0.0)) return 0.0;

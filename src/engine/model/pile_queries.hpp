@@ -4,6 +4,9 @@
 // report.
 #include <cstdint>
 
+#include "engine/model/input_records.hpp"
+#include "engine/model/solution_records.hpp"
+
 namespace torvi {
 
 // Pile section of every node, and each section's top and bottom node.
@@ -23,7 +26,13 @@ bool Pile_Properties_At_Node(int32_t i);
 void Compute_Line_Coefficients(double xa, double xb, double va, double vb, double& slope, double& intercept);
 
 // Section type (0..14) of the section of node i; -1 when the node has none.
-int32_t Section_Type_Of_Node(int32_t i);
+// Asked for every node on every pass, so it is open to the compiler.
+inline int32_t Section_Type_Of_Node(int32_t i) {
+    if (i < 1 || i > MaxNodes) return -1;
+    const int32_t s = Pile_Section_Map.i_SectionOfNode(i);
+    if (s < 1 || s > MaxSections) return -1;
+    return Pile_Section_Data(s).i_Section_Type;
+}
 
 // Nodal distributed lateral load at depth x of profile k (0 for the single
 // profile, the case number for one profile per case): the piecewise-linear
