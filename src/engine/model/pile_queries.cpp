@@ -235,9 +235,7 @@ bool Compute_Pile_Properties_at_Depth_X(double x) {
     return true;
 }
 
-// The responses of every iteration ask for the properties of the same nodes,
-// so a set-up of the nodes looks each one up once.
-bool Pile_Properties_At_Node(int32_t i) {
+bool Pile_Properties_Kept(int32_t i) {
     auto& w = PY_Depth_Work;
     const double x = Pile_Node_Data.XNode(i);
     if (w.Node_Generation == 0 || i < 1 || i > NodeSlots) return Compute_Pile_Properties_at_Depth_X(x);
