@@ -68,7 +68,7 @@ void Compute_Node_Responses(int32_t i) {
     nd.VNode(i) = V;
     nd.SlopeNode(i) = S;
 
-    Compute_Pile_Properties_at_Depth_X(nd.XNode(i));
+    Pile_Properties_At_Node(i);
     const auto& p = Pile_Properties_At_Depth;
     if (p.IAtX == 0.0 || p.AreaAtX == 0.0) {
         r.StressAtNode = 0.0;

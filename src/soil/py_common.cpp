@@ -62,9 +62,7 @@ bool PY_Report_Mode() { return PY_Output_Depth_Data.i_PrintPYCurves != 0; }
 
 
 
-// A node's station depends on its depth alone, so the iterations of a case
-// look it up once. The pile properties are left as the lookup leaves them.
-PY_Station PY_Station_At(int32_t i) {
+PY_Station PY_Station_Kept(int32_t i) {
     auto& w = PY_Depth_Work;
     if (PY_Report_Mode() || w.Node_Generation == 0 || i < 1 || i > NodeSlots) return Fresh_Station(i);
     PY_Node_Station& e = w.Station(i);

@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/model/input_records.hpp"
+#include "engine/model/py_work_records.hpp"
+#include "engine/model/solution_records.hpp"
+
 namespace torvi {
 
 // Points of every printed curve.
@@ -31,7 +35,26 @@ bool PY_Report_Mode();
 struct PY_Station {
     double x, zg, b, pm, ym;
 };
-PY_Station PY_Station_At(int32_t i);
+// The station as PY_Station_At gives it, looked up and kept for the node.
+PY_Station PY_Station_Kept(int32_t i);
+// A node's station depends on its depth alone, so the iterations of a case
+// look it up once. The pile properties are left as the lookup leaves them.
+inline PY_Station PY_Station_At(int32_t i) {
+    const auto& w = PY_Depth_Work;
+    if (PY_Output_Depth_Data.i_PrintPYCurves == 0 && w.Node_Generation != 0 && i >= 1 && i <= NodeSlots) {
+        const PY_Node_Station& e = w.Station(i);
+        if (e.generation == w.Node_Generation) {
+            auto& r = Pile_Properties_At_Depth;
+            r.WidthAtX = e.width;
+            r.IAtX = e.I;
+            r.AreaAtX = e.area;
+            r.EIAtX = e.EI;
+            if (Is_True(e.dim2_written)) r.Dim2AtX = e.dim2;
+            return {e.x, e.zg, e.b, e.pm, e.ym};
+        }
+    }
+    return PY_Station_Kept(i);
+}
 
 // p- and y-multipliers at a depth x below the pile head (1.0 when the
 // multipliers are off or x lies outside the table).

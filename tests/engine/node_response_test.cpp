@@ -79,11 +79,16 @@ TEST_F(Node_Responses, StressUsesTheBendingDepth) {
     sec.Section_Diameter = 20.0, sec.Elas_Width_Top = sec.Elas_Width_Bottom = 8.0;
     sec.Elas_I_Top = sec.Elas_I_Bottom = 1000.0;
     t.Dim2PropPoint(1) = t.Dim2PropPoint(2) = 8.0;
+    // The nodes of a case are set up after the properties are in place.
+    Set_Up_Case_Nodes(true, true);
+    Bend_Uniformly(1e-4);
     Compute_Node_Responses(5);
     EXPECT_NEAR(Node_Response.StressAtNode, 500.0 / 50.0 + 1.0e4 * 4.0 / 1000.0, 1e-9);
     // No moment of inertia in the table: no stress.
     sec.i_Section_Type = 0;
     t.IPropPoint(1) = t.IPropPoint(2) = 0.0;
+    Set_Up_Case_Nodes(true, true);
+    Bend_Uniformly(1e-4);
     Compute_Node_Responses(5);
     EXPECT_EQ(Node_Response.StressAtNode, 0.0);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
+#include "engine/model/py_work_records.hpp"
 #include "engine/model/records.hpp"
 
 namespace torvi {
@@ -234,11 +235,23 @@ bool Compute_Pile_Properties_at_Depth_X(double x) {
     return true;
 }
 
-int32_t Section_Type_Of_Node(int32_t i) {
-    if (i < 1 || i > MaxNodes) return -1;
-    const int32_t s = Pile_Section_Map.i_SectionOfNode(i);
-    if (s < 1 || s > MaxSections) return -1;
-    return Pile_Section_Data(s).i_Section_Type;
+bool Pile_Properties_Kept(int32_t i) {
+    auto& w = PY_Depth_Work;
+    const double x = Pile_Node_Data.XNode(i);
+    if (w.Node_Generation == 0 || i < 1 || i > NodeSlots) return Compute_Pile_Properties_at_Depth_X(x);
+    Node_Pile_Properties& e = w.Node_Properties(i);
+    auto& r = Pile_Properties_At_Depth;
+    if (e.generation == w.Node_Generation && e.x == x) {
+        r.WidthAtX = e.width;
+        r.IAtX = e.I;
+        r.AreaAtX = e.area;
+        r.EIAtX = e.EI;
+        if (Is_True(e.dim2_written)) r.Dim2AtX = e.dim2;
+        return Is_True(e.dim2_written);
+    }
+    const bool dim2 = Compute_Pile_Properties_at_Depth_X(x);
+    e = {w.Node_Generation, x, r.WidthAtX, r.IAtX, r.AreaAtX, r.EIAtX, r.Dim2AtX, To_Logical(dim2)};
+    return dim2;
 }
 
 double fn_DistLoad_at_Depth_X(double x, int32_t k) {

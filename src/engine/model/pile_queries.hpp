@@ -4,6 +4,10 @@
 // report.
 #include <cstdint>
 
+#include "engine/model/input_records.hpp"
+#include "engine/model/py_work_records.hpp"
+#include "engine/model/solution_records.hpp"
+
 namespace torvi {
 
 // Pile section of every node, and each section's top and bottom node.
@@ -14,13 +18,41 @@ void Assign_Nodes_To_Sections(int32_t n);
 // interpolated depth only, and keeps its earlier value elsewhere; the result
 // says whether it was written.
 bool Compute_Pile_Properties_at_Depth_X(double x);
+// The lookup of Pile_Properties_At_Node, kept for the node.
+bool Pile_Properties_Kept(int32_t i);
+// Compute_Pile_Properties_at_Depth_X at the depth of node i, with the same
+// result and the same properties left behind. The responses of every
+// iteration ask for the same nodes, so a set-up of the nodes looks each one
+// up once.
+inline bool Pile_Properties_At_Node(int32_t i) {
+    const auto& w = PY_Depth_Work;
+    if (w.Node_Generation != 0 && i >= 1 && i <= NodeSlots) {
+        const Node_Pile_Properties& e = w.Node_Properties(i);
+        if (e.generation == w.Node_Generation && e.x == Pile_Node_Data.XNode(i)) {
+            auto& r = Pile_Properties_At_Depth;
+            r.WidthAtX = e.width;
+            r.IAtX = e.I;
+            r.AreaAtX = e.area;
+            r.EIAtX = e.EI;
+            if (Is_True(e.dim2_written)) r.Dim2AtX = e.dim2;
+            return Is_True(e.dim2_written);
+        }
+    }
+    return Pile_Properties_Kept(i);
+}
 
 // The straight line v = slope x + intercept through (xa, va) and (xb, vb);
 // equal values give slope 0 exactly.
 void Compute_Line_Coefficients(double xa, double xb, double va, double vb, double& slope, double& intercept);
 
 // Section type (0..14) of the section of node i; -1 when the node has none.
-int32_t Section_Type_Of_Node(int32_t i);
+// Asked for every node on every pass, so it is open to the compiler.
+inline int32_t Section_Type_Of_Node(int32_t i) {
+    if (i < 1 || i > MaxNodes) return -1;
+    const int32_t s = Pile_Section_Map.i_SectionOfNode(i);
+    if (s < 1 || s > MaxSections) return -1;
+    return Pile_Section_Data(s).i_Section_Type;
+}
 
 // Nodal distributed lateral load at depth x of profile k (0 for the single
 // profile, the case number for one profile per case): the piecewise-linear

@@ -31,6 +31,15 @@ struct PY_Node_Station {
     Logical dim2_written;             // the lookup wrote Dim2AtX
 };
 
+// The pile properties at a node's depth `x` as the depth lookup leaves them,
+// valid while `generation` equals Node_Generation and the node still stands at x.
+struct Node_Pile_Properties {
+    int32_t generation;
+    double x;
+    double width, I, area, EI, dim2;  // Pile_Properties_At_Depth after the lookup
+    Logical dim2_written;             // the lookup wrote Dim2AtX (its result)
+};
+
 // API sand and sand: the soil values of a node found without an error, valid while
 // `generation` equals Node_Generation and the node lies in `layer`.
 struct API_Sand_Node_Values {
@@ -46,6 +55,7 @@ struct PY_Depth_Work_Record {
     Array1<API_Sand_Node_Values, NodeSlots> API_Sand_Node;  // by node index, solve mode only
     Array1<API_Sand_Node_Values, NodeSlots> Sand_Node;      // by node index, solve mode only
     Array1<PY_Node_Station, NodeSlots> Station;        // by node index, solve mode only
+    Array1<Node_Pile_Properties, NodeSlots> Node_Properties;  // by node index
     // Bumped whenever the nodes of a case are set up; 0 (never set up) keeps
     // every lookup fresh.
     int32_t Node_Generation;

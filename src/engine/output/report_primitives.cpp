@@ -1,5 +1,6 @@
 #include "engine/output/report_primitives.hpp"
 
+#include <array>
 #include <cmath>
 
 #include "engine/model/fixed_array.hpp"
@@ -7,7 +8,17 @@
 namespace torvi {
 
 namespace {
-double Power10(int e) { return std::pow(10.0, e); }
+// The bounds of the forms are powers of ten of a few exponents, asked for on
+// every value written: each is computed once, as pow gives it.
+double Power10(int e) {
+    constexpr int Low = -40, High = 40;
+    static const std::array<double, High - Low + 1> table = [] {
+        std::array<double, High - Low + 1> t{};
+        for (int k = Low; k <= High; ++k) t[k - Low] = std::pow(10.0, k);
+        return t;
+    }();
+    return e >= Low && e <= High ? table[e - Low] : std::pow(10.0, e);
+}
 Output_Unit& Report() { return Unit_Stream(Unit::Report); }
 }  // namespace
 

@@ -205,7 +205,10 @@ struct Sand_Model {
     double F = 0.0;  // a deflection exactly at the threshold keeps the previous factor
 
     std::optional<Curve> Curve_At(int32_t l, int32_t i, const PY_Station& s, bool report) {
-        Curve c;
+        // Built in the value handed back, so that the curve is not copied on
+        // every node of every pass.
+        std::optional<Curve> result{std::in_place};
+        Curve& c = *result;
         Sand_Inputs& in = c.in;
         c.l = l;
         c.x = s.x;
@@ -226,9 +229,15 @@ struct Sand_Model {
             c.phi_d = kept->phi_d;
         } else {
             in.gamma = fn_Gamma_Avg_to_Depth_X(s.x);
-            if (Error_Raised()) return std::nullopt;
+            if (Error_Raised()) {
+                result.reset();
+                return result;
+            }
             c.phi_d = fn_Phi_at_Depth_X(s.x);
-            if (Error_Raised()) return std::nullopt;
+            if (Error_Raised()) {
+                result.reset();
+                return result;
+            }
         }
         in.phi = c.phi_d * Rad_Per_Deg;
 
@@ -240,14 +249,16 @@ struct Sand_Model {
                                      "Solution: Check values of soil strength values and revise the input data.", ""},
                          .blank_lines_before = 0,
                          .units = Error_Units::Messages});
-            return std::nullopt;
+            result.reset();
+            return result;
         }
         if (c.phi_d < 20.0 || c.phi_d > 48.0) Write_Warning_302();
         const double s_eff = Pile_Geometry_Data.EffectiveSlope;
         in.beta_s = std::fabs(s_eff);
         if (Slope_Margin(in.beta_s, in.phi) < 1e-10) {
             Raise_Slope_Steeper_Than_Phi(l, c.phi_d);
-            return std::nullopt;
+            result.reset();
+            return result;
         }
 
         c.default_k = Soil_Layer_Data.Subgrade_k_Top(l) <= 0.0;
@@ -257,7 +268,10 @@ struct Sand_Model {
             in.k = Sand_Layer_k(l, s.x);
             if (c.default_k) {
                 in.k = fn_Default_k_Sand(in.phi, in.gamma, Run_Options.IUNITS);
-                if (Error_Raised()) return std::nullopt;
+                if (Error_Raised()) {
+                    result.reset();
+                    return result;
+                }
             }
             if (kept != nullptr) *kept = {w.Node_Generation, l, in.gamma, c.phi_d, in.k};
         }
@@ -275,7 +289,7 @@ struct Sand_Model {
         }
         in.F = F;
         static_cast<Sand_Curve&>(c) = Sand_Curve_At_Index(i, in);
-        return c;
+        return result;
     }
 
     // A modulus that is not a number stops the run: runtime error 31 on the
