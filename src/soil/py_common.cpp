@@ -60,21 +60,15 @@ PY_Station Fresh_Station(int32_t i) {
 
 bool PY_Report_Mode() { return PY_Output_Depth_Data.i_PrintPYCurves != 0; }
 
-
-
 PY_Station PY_Station_Kept(int32_t i) {
     auto& w = PY_Depth_Work;
     if (PY_Report_Mode() || w.Node_Generation == 0 || i < 1 || i > NodeSlots) return Fresh_Station(i);
     PY_Node_Station& e = w.Station(i);
-    auto& r = Pile_Properties_At_Depth;
     if (e.generation == w.Node_Generation) {
-        r.WidthAtX = e.width;
-        r.IAtX = e.I;
-        r.AreaAtX = e.area;
-        r.EIAtX = e.EI;
-        if (Is_True(e.dim2_written)) r.Dim2AtX = e.dim2;
+        Restore_Pile_Properties(e);
         return {e.x, e.zg, e.b, e.pm, e.ym};
     }
+    const auto& r = Pile_Properties_At_Depth;
     const double x = PY_Soil_Depth(i);
     const double zg = x - Pile_Property_Table.XGroundSurface;
     const bool dim2 = Compute_Pile_Properties_at_Depth_X(Pile_Node_Data.XNode(i));

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/model/input_records.hpp"
+#include "engine/model/pile_queries.hpp"
 #include "engine/model/py_work_records.hpp"
 #include "engine/model/solution_records.hpp"
 
@@ -44,12 +45,7 @@ inline PY_Station PY_Station_At(int32_t i) {
     if (PY_Output_Depth_Data.i_PrintPYCurves == 0 && w.Node_Generation != 0 && i >= 1 && i <= NodeSlots) {
         const PY_Node_Station& e = w.Station(i);
         if (e.generation == w.Node_Generation) {
-            auto& r = Pile_Properties_At_Depth;
-            r.WidthAtX = e.width;
-            r.IAtX = e.I;
-            r.AreaAtX = e.area;
-            r.EIAtX = e.EI;
-            if (Is_True(e.dim2_written)) r.Dim2AtX = e.dim2;
+            Restore_Pile_Properties(e);
             return {e.x, e.zg, e.b, e.pm, e.ym};
         }
     }

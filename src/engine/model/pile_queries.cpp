@@ -240,15 +240,8 @@ bool Pile_Properties_Kept(int32_t i) {
     const double x = Pile_Node_Data.XNode(i);
     if (w.Node_Generation == 0 || i < 1 || i > NodeSlots) return Compute_Pile_Properties_at_Depth_X(x);
     Node_Pile_Properties& e = w.Node_Properties(i);
-    auto& r = Pile_Properties_At_Depth;
-    if (e.generation == w.Node_Generation && e.x == x) {
-        r.WidthAtX = e.width;
-        r.IAtX = e.I;
-        r.AreaAtX = e.area;
-        r.EIAtX = e.EI;
-        if (Is_True(e.dim2_written)) r.Dim2AtX = e.dim2;
-        return Is_True(e.dim2_written);
-    }
+    if (e.generation == w.Node_Generation && e.x == x) return Restore_Pile_Properties(e);
+    const auto& r = Pile_Properties_At_Depth;
     const bool dim2 = Compute_Pile_Properties_at_Depth_X(x);
     e = {w.Node_Generation, x, r.WidthAtX, r.IAtX, r.AreaAtX, r.EIAtX, r.Dim2AtX, To_Logical(dim2)};
     return dim2;

@@ -18,7 +18,21 @@ void Assign_Nodes_To_Sections(int32_t n);
 // interpolated depth only, and keeps its earlier value elsewhere; the result
 // says whether it was written.
 bool Compute_Pile_Properties_at_Depth_X(double x);
-// The lookup of Pile_Properties_At_Node, kept for the node.
+
+// Leaves Pile_Properties_At_Depth as the lookup whose values entry e kept
+// left it (a node station or a node's properties); the lookup's result.
+template <class Kept>
+inline bool Restore_Pile_Properties(const Kept& e) {
+    auto& r = Pile_Properties_At_Depth;
+    r.WidthAtX = e.width;
+    r.IAtX = e.I;
+    r.AreaAtX = e.area;
+    r.EIAtX = e.EI;
+    if (Is_True(e.dim2_written)) r.Dim2AtX = e.dim2;
+    return Is_True(e.dim2_written);
+}
+
+// The lookup of Pile_Properties_At_Node where nothing is kept for the node.
 bool Pile_Properties_Kept(int32_t i);
 // Compute_Pile_Properties_at_Depth_X at the depth of node i, with the same
 // result and the same properties left behind. The responses of every
@@ -28,15 +42,7 @@ inline bool Pile_Properties_At_Node(int32_t i) {
     const auto& w = PY_Depth_Work;
     if (w.Node_Generation != 0 && i >= 1 && i <= NodeSlots) {
         const Node_Pile_Properties& e = w.Node_Properties(i);
-        if (e.generation == w.Node_Generation && e.x == Pile_Node_Data.XNode(i)) {
-            auto& r = Pile_Properties_At_Depth;
-            r.WidthAtX = e.width;
-            r.IAtX = e.I;
-            r.AreaAtX = e.area;
-            r.EIAtX = e.EI;
-            if (Is_True(e.dim2_written)) r.Dim2AtX = e.dim2;
-            return Is_True(e.dim2_written);
-        }
+        if (e.generation == w.Node_Generation && e.x == Pile_Node_Data.XNode(i)) return Restore_Pile_Properties(e);
     }
     return Pile_Properties_Kept(i);
 }
