@@ -127,6 +127,14 @@ Text Concat(const char* a, const char* b = "", const char* c = "", const char* d
     return Text(p);
 }
 
+// The first n characters of s.
+Text Leading(const char* s, size_t n) {
+    char* p = Allocate(n + 1);
+    memcpy(p, s, n);
+    p[n] = '\0';
+    return Text(p);
+}
+
 bool Ends_With_Separator(const char* path) {
     const size_t n = strlen(path);
     return n > 0 && path[n - 1] == '/';
@@ -214,11 +222,7 @@ Text Parent(const char* path) {
     // Separators before the name go with it; the root alone stays.
     while (slash > path && slash[-1] == '/') --slash;
     if (slash == path) return Concat("/");
-    const size_t n = static_cast<size_t>(slash - path);
-    char* p = Allocate(n + 1);
-    memcpy(p, path, n);
-    p[n] = '\0';
-    return Text(p);
+    return Leading(path, static_cast<size_t>(slash - path));
 }
 
 // The last name of PATH without its extension; a name that begins with its
@@ -229,11 +233,7 @@ Text Stem(const char* path) {
     if (strcmp(name, ".") == 0 || strcmp(name, "..") == 0) return Concat(name);
     const char* dot = strrchr(name, '.');
     if (dot == nullptr || dot == name) return Concat(name);
-    const size_t n = static_cast<size_t>(dot - name);
-    char* p = Allocate(n + 1);
-    memcpy(p, name, n);
-    p[n] = '\0';
-    return Text(p);
+    return Leading(name, static_cast<size_t>(dot - name));
 }
 
 bool Is_Regular_File(const char* path) {
