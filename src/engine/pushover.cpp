@@ -180,7 +180,7 @@ bool Check_Pushover_Axial_Load() {
         const std::string force = " " + Trim_Right(Unit_Labels.Lbl_Force);
         Raise_Input_Error(Input_Error_Bad_Value,
                           {"Problem:  The axial load of the section PILE PUSHOVER ANALYSIS DATA is " + Shown_Number(p) +
-                               force + " (line " + std::to_string(Line_Marks().pushover_axial_load) + ").",
+                               force + Line_Note(Line_Marks().pushover_axial_load) + ".",
                            "          It must lie between the axial tension and compression capacities of",
                            "          pile section " + std::to_string(s) + ", " + Shown_Number(t) + " and " +
                                Shown_Number(c) + force + ".",

@@ -21,7 +21,6 @@ void Raise_Missing_Section(const std::string& section, const std::string& what) 
                        "Solution: Add the section " + section + " before the line END."});
 }
 
-std::string Line_Text(int line) { return line > 0 ? " (line " + std::to_string(line) + ")" : std::string(); }
 
 bool Check_Sections_Present() {
     if (Pile_Section_Map.i_Number_of_Sections >= 1) return true;
@@ -51,7 +50,7 @@ bool Check_Pile_Run() {
     const double length = Pile_Geometry_Data.PileLength;
     if (!(length > 0.0)) {
         Raise_Input_Error(Input_Error_Bad_Value,
-                          {"Problem:  The pile of the section SECTIONS" + Line_Text(Line_Marks().sections) +
+                          {"Problem:  The pile of the section SECTIONS" + Line_Note(Line_Marks().sections) +
                                " has a length of " + Shown_Number(length) + ":",
                            "          none of its sections adds a length (a micropile section adds none).",
                            "Solution: Give the pile at least one section with a length."});
@@ -60,7 +59,7 @@ bool Check_Pile_Run() {
     const double ground = Soil_Layer_Data.XLayerTop(1);
     if (ground >= length) {
         Raise_Input_Error(Input_Error_Layer_Depths,
-                          {"Problem:  Soil layer 1 in the section SOIL LAYERS" + Line_Text(Line_Marks().first_layer) +
+                          {"Problem:  Soil layer 1 in the section SOIL LAYERS" + Line_Note(Line_Marks().first_layer) +
                                " starts at a depth of " + Shown_Number(ground) + ",",
                            "          at or below the pile tip at " + Shown_Number(length) +
                                ": no soil acts on the pile.",
@@ -73,7 +72,7 @@ bool Check_Pile_Run() {
     for (int k = 1; k <= h.NumLoadCases; ++k) {
         const int32_t type = h.i_LoadType(k);
         const int line = Line_Marks().load_case[k];
-        const std::string where = "load case " + std::to_string(k) + " in the section LOADING" + Line_Text(line);
+        const std::string where = "load case " + std::to_string(k) + " in the section LOADING" + Line_Note(line);
         if (!Is_Pile_Head_Condition(type)) {
             // LOADING refuses such a type when it is read: this case was made by
             // AXIAL THRUST LOADS, which gives no pile-head condition.

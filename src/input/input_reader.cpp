@@ -39,7 +39,7 @@ bool Check_Count(int32_t n, int32_t lo, int32_t hi, const std::string& section, 
     if (n >= lo && n <= hi) return true;
     Raise_Input_Error(Input_Error_Count_Out_Of_Range,
                       {"Problem:  The number of " + what + " in the section " + section + " is " + std::to_string(n) +
-                           " (line " + std::to_string(Last_Input_Line_Number()) + ").",
+                           Line_Note(Last_Input_Line_Number()) + ".",
                        "          It must lie between " + std::to_string(lo) + " and " + std::to_string(hi) + ".",
                        "Solution: Correct the input data file."});
     return false;
@@ -59,8 +59,7 @@ bool Check_Value(bool ok, const std::string& field, const std::string& owner, co
                  const std::string& allowed) {
     if (ok) return true;
     Raise_Input_Error(Input_Error_Bad_Value,
-                      {"Problem:  The " + field + " of " + owner + " is " + shown + " (line " + std::to_string(line) +
-                           ").",
+                      {"Problem:  The " + field + " of " + owner + " is " + shown + Line_Note(line) + ".",
                        "          " + allowed, "Solution: Correct the input data file."});
     return false;
 }

@@ -348,8 +348,8 @@ void Read_Rebar_Circle(Pile_Section_Data_Record& s, int k) {
     if (std::abs(offset) > cover) {
         Raise_Input_Error(Input_Error_Bad_Value,
                           {"Problem:  The rebar cage offset of " + Owner(k) + " is " + Shown_Number(offset) +
-                               " (line " + std::to_string(offset_line) + "), more than the cover " +
-                               Shown_Number(cover) + " (line " + std::to_string(src.cover_line) + "):",
+                               Line_Note(offset_line) + ", more than the cover " +
+                               Shown_Number(cover) + Line_Note(src.cover_line) + ":",
                            "          the bars on one side would stand outside the concrete.",
                            "          It must lie between " + Shown_Number(-cover) + " and " + Shown_Number(cover) +
                                " " + Input_Length_Unit() + ".",
@@ -395,7 +395,7 @@ bool Check_Loss_Fraction(double loss, int k, int line) {
     if (loss >= 0.0 && loss <= 1.0) return true;
     Raise_Input_Error(Input_Error_Bad_Value,
                       {"Problem:  The fraction of loss of prestress of " + Owner(k) + " is " + Shown_Number(loss) +
-                           " (line " + std::to_string(line) + ").",
+                           Line_Note(line) + ".",
                        "          It must lie between 0 and 1.",
                        "Solution: Correct the input data file."});
     return false;
@@ -413,7 +413,7 @@ bool Check_Prestress_Force(const Pile_Section_Data_Record& s, int k, int line) {
     const char* unit = SI_Units() ? "kN" : "lbs";
     Raise_Input_Error(Input_Error_Bad_Value,
                       {"Problem:  The prestressing force of " + Owner(k) + " is " + Shown_Number(force) + " " + unit +
-                           " (line " + std::to_string(line) + ").",
+                           Line_Note(line) + ".",
                        "          Its " + I0(s.Num_Strands) +
                            " strands carry at most their area times their strength, " +
                            Shown_Number(most) + " " + unit + ".",

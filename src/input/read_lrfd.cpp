@@ -26,7 +26,6 @@ constexpr const char* Factors_Section = "LRFD FACTORS AND CASES";
 constexpr double Default_Resistance_Factor = 0.75;
 
 std::string Num(int32_t v) { return Format_I(v, 0); }
-std::string On_Line(int line) { return " (line " + std::to_string(line) + ")"; }
 
 // A factor of 100 or more no longer fits the factored-load line.
 constexpr double Largest_Load_Factor = 99.99;
@@ -61,7 +60,7 @@ bool Read_Load_Points(int32_t i, int32_t m) {
         if (feet) d.LRFD_XDistLoad(k, i) *= In_Per_Ft;
         if (p != k) {
             Raise_LRFD_Input_Error(96, {"Input appears to be out-of-order for LRFD distributed load " + Num(i), "",
-                                        "Input distributed load point is " + Num(p) + On_Line(Last_Input_Line_Number()),
+                                        "Input distributed load point is " + Num(p) + Line_Note(Last_Input_Line_Number()),
                                         " and the expected point number is " + Num(k)});
             return false;
         }
@@ -79,7 +78,7 @@ void Read_LRFD_Loads() {
     if (!count.Ok()) return;
     const int32_t n = d.Num_LRFD_Loads;
     if (n < 1 || n > MaxLRFDLoads) {
-        Raise_LRFD_Input_Error(98, {"Number of LRFD loads specified is " + Num(n) + On_Line(Last_Input_Line_Number()),
+        Raise_LRFD_Input_Error(98, {"Number of LRFD loads specified is " + Num(n) + Line_Note(Last_Input_Line_Number()),
                                     "This is outside of the valid range to 1 to 100"});
         return;
     }
@@ -94,7 +93,7 @@ void Read_LRFD_Loads() {
         if (g != i) {
             Raise_LRFD_Input_Error(97, {"Input appears to be out-of-order for LRFD loading", "",
                                         "Input load number is " + Num(g) + " and the expected load number is " +
-                                            Num(i) + On_Line(line)});
+                                            Num(i) + Line_Note(line)});
             return;
         }
         // A group of no type would be left out of every combination.
@@ -114,7 +113,7 @@ void Read_LRFD_Loads() {
         if (m < MinLRFDDistLoadPoints || m > MaxLRFDDistLoadPoints) {
             Raise_LRFD_Input_Error(95, {"Number of distributed load points for LRFD load number " + Num(i) +
                                             " is outside of the valid range of 0 or 2 to 100.",
-                                        "", "The input number of distributed load points is " + Num(m) + On_Line(line)});
+                                        "", "The input number of distributed load points is " + Num(m) + Line_Note(line)});
             return;
         }
         if (!Read_Load_Points(i, m)) return;
@@ -131,7 +130,7 @@ void Read_LRFD_Factors_And_Cases() {
     if (n < 1 || n > MaxLRFDCombinations) {
         Raise_LRFD_Input_Error(94, {"Number of LRFD load combinations outside of the valid range of 1 to 100.", "",
                                     "Number of LRFD load combinations input is " + Num(n) +
-                                        On_Line(Last_Input_Line_Number())});
+                                        Line_Note(Last_Input_Line_Number())});
         return;
     }
     for (int32_t j = 1; j <= n; ++j) {
@@ -172,7 +171,7 @@ void Read_LRFD_Factors_And_Cases() {
             Raise_LRFD_Input_Error(72, {sum < 0.0  ? "The input load factors for LRFD analysis sum to a negative value."
                                         : all_zero ? "All input load factors for LRFD analysis are zero."
                                                    : "The input load factors for LRFD analysis sum to zero.",
-                                        "", "The number of the LRFD load combination in error is " + Num(j) + On_Line(line)});
+                                        "", "The number of the LRFD load combination in error is " + Num(j) + Line_Note(line)});
     }
 }
 

@@ -60,7 +60,7 @@ bool Check_Pipe(int k, const Pile_Section_Data_Record& s, const std::array<int, 
     if (2.0 * s.Casing_Wall_Thickness < s.Section_Diameter) return true;
     Raise_Input_Error(Input_Error_Bad_Value,
                       {"Problem:  The wall thickness of " + Owner(k) + " is " + Shown_Number(s.Casing_Wall_Thickness) +
-                           " (line " + std::to_string(lines[3]) + "),",
+                           Line_Note(lines[3]) + ",",
                        "          half the outside diameter " + Shown_Number(s.Section_Diameter) + " (line " +
                            std::to_string(lines[2]) + ") or more: the pipe would have no bore.",
                        "Solution: Correct the outside diameter or the wall thickness."});

@@ -20,12 +20,9 @@ std::string Range_Text(const Value_Range& r) {
 bool Check_Range(double v, const Value_Range& r, const std::string& field, const std::string& owner, int line) {
     const bool si = SI_Units();
     if (v >= (si ? r.si_low : r.us_low) && v <= (si ? r.si_high : r.us_high)) return true;
-    Raise_Input_Error(Input_Error_Bad_Value,
-                      {"Problem:  The " + field + " of " + owner + " is " + Shown_Number(v) + " (line " +
-                           std::to_string(line) + ").",
-                       "          It must lie " + Range_Text(r) + (Range_Text(r).back() == '.' ? "" : "."),
-                       "Solution: Correct the input data file."});
-    return false;
+    const std::string range = Range_Text(r);  // a unit such as "sq. in." ends the sentence itself
+    return Check_Value(false, field, owner, Shown_Number(v), line,
+                       "It must lie " + range + (range.back() == '.' ? "" : "."));
 }
 
 }  // namespace torvi

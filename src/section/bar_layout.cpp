@@ -32,7 +32,6 @@ void Raise_Layout_Error(int n, const std::string& problem, const std::string& wh
                  .heading = "**** RUNTIME ERROR NO. " + std::to_string(n) + " ****"});
 }
 
-std::string At(int line) { return line > 0 ? " (line " + std::to_string(line) + ")" : std::string(); }
 
 const char* Bar_Word(const Layout_Source& s) { return s.strands ? "strand" : "bar"; }
 
@@ -40,14 +39,14 @@ std::string Where_Diameters(const Layout_Source* s, double d, double D) {
     if (!s) return {};
     d *= s->to_input;
     D *= s->to_input;
-    return "The " + std::string(Bar_Word(*s)) + " diameter of " + s->owner + " is " + Shown_Number(d) + At(s->bar_line) +
-           ", the pile diameter " + Shown_Number(D) + At(s->diameter_line) + ".";
+    return "The " + std::string(Bar_Word(*s)) + " diameter of " + s->owner + " is " + Shown_Number(d) + Line_Note(s->bar_line) +
+           ", the pile diameter " + Shown_Number(D) + Line_Note(s->diameter_line) + ".";
 }
 
 std::string Where_Cover(const Layout_Source* s, double c) {
     if (!s) return {};
     c *= s->to_input;
-    return "The cover of " + s->owner + " is " + Shown_Number(c) + At(s->cover_line) + ".";
+    return "The cover of " + s->owner + " is " + Shown_Number(c) + Line_Note(s->cover_line) + ".";
 }
 
 std::string Where_Circle(const Layout_Source* s, double D, double c, double d) {
@@ -55,8 +54,8 @@ std::string Where_Circle(const Layout_Source* s, double D, double c, double d) {
     D *= s->to_input;
     c *= s->to_input;
     d *= s->to_input;
-    return "The cover of " + s->owner + " is " + Shown_Number(c) + At(s->cover_line) + ", the " + Bar_Word(*s) +
-           " diameter " + Shown_Number(d) + At(s->bar_line) + " and the pile diameter " + Shown_Number(D) + At(s->diameter_line) +
+    return "The cover of " + s->owner + " is " + Shown_Number(c) + Line_Note(s->cover_line) + ", the " + Bar_Word(*s) +
+           " diameter " + Shown_Number(d) + Line_Note(s->bar_line) + " and the pile diameter " + Shown_Number(D) + Line_Note(s->diameter_line) +
            ".";
 }
 
@@ -110,7 +109,7 @@ void Compute_Strand_Positions_Square(Bar_Coords& X, Bar_Coords& Y, double s, dou
 
 void Raise_Strand_Count_Error(int32_t n, const Layout_Source& source) {
     Raise_Layout_Error(42, "Problem:  Number of strands is less than one.",
-                       source.owner + " has " + std::to_string(n) + " strands" + At(source.count_line) + ".",
+                       source.owner + " has " + std::to_string(n) + " strands" + Line_Note(source.count_line) + ".",
                        "Solution: Correct the number of strands.");
 }
 
@@ -121,13 +120,13 @@ bool Check_Bundles(int32_t nb, int32_t m, const Layout_Source& source) {
     }
     if (nb < 1 || nb > MaxBars) {
         Raise_Layout_Error(42, "Problem:  Number of bar bundles is less than zero or greater than 300.",
-                           source.owner + " has " + std::to_string(nb) + " bundles" + At(source.count_line) + ".",
+                           source.owner + " has " + std::to_string(nb) + " bundles" + Line_Note(source.count_line) + ".",
                            "Solution: Correct pile geometry data.");
         return false;
     }
     if (m < 1 || m > 3) {
         Raise_Layout_Error(43, "Problem:  Number of bars per bundle is less than zero or greater than 3.",
-                           source.owner + " has " + std::to_string(m) + " bars per bundle" + At(source.bundle_line) +
+                           source.owner + " has " + std::to_string(m) + " bars per bundle" + Line_Note(source.bundle_line) +
                                ".",
                            "Solution: Correct pile geometry data.");
         return false;
@@ -146,7 +145,7 @@ void Compute_Bar_Positions_Circle(Bar_Coords& X, Bar_Coords& Y, double D, double
     if (D <= 0.0) {
         Raise_Layout_Error(40, "Problem:  Input pile diameter is less than zero.",
                            source ? "The pile diameter of " + source->owner + " is " + Shown_Number(D * source->to_input) +
-                                        At(source->diameter_line) + "."
+                                        Line_Note(source->diameter_line) + "."
                                   : std::string(),
                            "Solution: Correct the pile geometry data.");
         done = False_Value;

@@ -17,6 +17,8 @@ std::string Shown_Number(double x) {
     return shown;
 }
 
+std::string Line_Note(int line) { return line > 0 ? " (line " + std::to_string(line) + ")" : std::string(); }
+
 std::string Input_Error_Id(int n) { return "INP" + Format_I(n, 5, 5); }
 std::string Runtime_Error_Id(int n) { return "RUN" + Format_I(n, 5, 5); }
 

@@ -34,6 +34,8 @@ std::string Runtime_Error_Id(int n);  // "RUN00011"
 // A value as an error message shows it: six significant digits, never cast
 // to a narrower type, with the point whatever the process locale.
 std::string Shown_Number(double x);
+// " (line N)" after what an error message names; nothing for no line (0).
+std::string Line_Note(int line);
 
 // The error catalogue: every error block of the run goes through here. The
 // standard block is two empty lines, the heading ("**** Input Data Error No.
