@@ -45,16 +45,6 @@ bool Check_Count(int32_t n, int32_t lo, int32_t hi, const std::string& section, 
     return false;
 }
 
-bool Check_Positive(double v, const std::string& field, const std::string& owner, int line) {
-    if (v > 0.0) return true;
-    Raise_Input_Error(Input_Error_Bad_Value,
-                      {"Problem:  The " + field + " of " + owner + " is " + Shown_Number(v) + " (line " +
-                           std::to_string(line) + ").",
-                       "          It must be greater than zero.",
-                       "Solution: Correct the input data file."});
-    return false;
-}
-
 bool Check_Value(bool ok, const std::string& field, const std::string& owner, const std::string& shown, int line,
                  const std::string& allowed) {
     if (ok) return true;

@@ -71,9 +71,6 @@ private:
 bool Read_Int_Line(const std::string& section, int32_t& v);
 bool Read_Real_Line(const std::string& section, double& v);
 
-// Input error 40 on a value that must be greater than zero: names the field,
-// what it belongs to (e.g. "Section 2 in the section SECTIONS") and the line.
-bool Check_Positive(double v, const std::string& field, const std::string& owner, int line);
 // Input error 40 on a value outside its range (ok false): names the field,
 // its owner, the value as shown and the line, then says what is allowed.
 bool Check_Value(bool ok, const std::string& field, const std::string& owner, const std::string& shown, int line,

@@ -39,8 +39,8 @@ std::string Where_Diameters(const Layout_Source* s, double d, double D) {
     if (!s) return {};
     d *= s->to_input;
     D *= s->to_input;
-    return "The " + std::string(Bar_Word(*s)) + " diameter of " + s->owner + " is " + Shown_Number(d) + Line_Note(s->bar_line) +
-           ", the pile diameter " + Shown_Number(D) + Line_Note(s->diameter_line) + ".";
+    return "The " + std::string(Bar_Word(*s)) + " diameter of " + s->owner + " is " + Shown_Number(d) +
+           Line_Note(s->bar_line) + ", the pile diameter " + Shown_Number(D) + Line_Note(s->diameter_line) + ".";
 }
 
 std::string Where_Cover(const Layout_Source* s, double c) {
@@ -55,8 +55,8 @@ std::string Where_Circle(const Layout_Source* s, double D, double c, double d) {
     c *= s->to_input;
     d *= s->to_input;
     return "The cover of " + s->owner + " is " + Shown_Number(c) + Line_Note(s->cover_line) + ", the " + Bar_Word(*s) +
-           " diameter " + Shown_Number(d) + Line_Note(s->bar_line) + " and the pile diameter " + Shown_Number(D) + Line_Note(s->diameter_line) +
-           ".";
+           " diameter " + Shown_Number(d) + Line_Note(s->bar_line) + " and the pile diameter " + Shown_Number(D) +
+           Line_Note(s->diameter_line) + ".";
 }
 
 void Place(Bar_Coords& X, Bar_Coords& Y, int i, double x, double y) {
@@ -120,7 +120,8 @@ bool Check_Bundles(int32_t nb, int32_t m, const Layout_Source& source) {
     }
     if (nb < 1 || nb > MaxBars) {
         Raise_Layout_Error(42, "Problem:  Number of bar bundles is less than zero or greater than 300.",
-                           source.owner + " has " + std::to_string(nb) + " bundles" + Line_Note(source.count_line) + ".",
+                           source.owner + " has " + std::to_string(nb) + " bundles" + Line_Note(source.count_line) +
+                               ".",
                            "Solution: Correct pile geometry data.");
         return false;
     }
