@@ -104,6 +104,14 @@ Sand_Coefficients Sand_Coefficients_For(double phi, double beta_s) {
         const double root = std::sqrt(D);
         s.KA = cb * (cb - root) / (cb + root);
     }
+    s.tan_beta = std::tan(s.beta);
+    s.tan_beta_minus_phi = std::tan(s.beta - s.phi);
+    s.tan_phi = std::tan(s.phi);
+    s.tan_alpha = std::tan(s.alpha);
+    s.sin_beta = std::sin(s.beta);
+    s.cos_alpha = std::cos(s.alpha);
+    s.tan_beta_4 = std::pow(s.tan_beta, 4);
+    s.tan_beta_8 = std::pow(s.tan_beta, 8);
     return s;
 }
 
@@ -112,19 +120,18 @@ double Sand_Wedge_Resistance(const Sand_Coefficients& s, double gamma, double zg
     const double K0 = SandK0;
     const double tf = t / F;
     const double G = (4.0 * tf - 3.0) * tf * tf + 1.0;
-    const double tb = std::tan(s.beta);
-    const double tbp = std::tan(s.beta - s.phi);
-    const double tphi = std::tan(s.phi);
-    const double ta = std::tan(s.alpha);
-    const double sb = std::sin(s.beta);
+    const double tb = s.tan_beta;
+    const double tbp = s.tan_beta_minus_phi;
+    const double tphi = s.tan_phi;
+    const double ta = s.tan_alpha;
+    const double sb = s.sin_beta;
     return gamma * zg *
-           (K0 * z * tphi * sb * G / (tbp * std::cos(s.alpha)) + tb / tbp * (b + z * tb * ta / F) / F +
+           (K0 * z * tphi * sb * G / (tbp * s.cos_alpha) + tb / tbp * (b + z * tb * ta / F) / F +
             K0 * z * tb * (tphi * sb - ta) * G - s.KA * b);
 }
 
 double Sand_Flow_Resistance(const Sand_Coefficients& s, double gamma, double zg, double b) {
-    const double tb = std::tan(s.beta);
-    return b * gamma * zg * (s.Ka * (std::pow(tb, 8) - 1.0) + SandK0 * std::tan(s.phi) * std::pow(tb, 4));
+    return b * gamma * zg * (s.Ka * (s.tan_beta_8 - 1.0) + SandK0 * s.tan_phi * s.tan_beta_4);
 }
 
 double Sand_Layer_k(int32_t l, double x) {

@@ -43,6 +43,9 @@ double fn_Default_k_Sand(const double& phi, const double& gamma, const int32_t& 
 // coefficient on the slope (Ka on level ground).
 struct Sand_Coefficients {
     double phi, alpha, beta, Ka, Kp, KA;
+    // The functions of the angles that the resistances take, found once: the
+    // equivalent-depth search evaluates the resistances thousands of times.
+    double tan_beta, tan_beta_minus_phi, tan_phi, tan_alpha, sin_beta, cos_alpha, tan_beta_4, tan_beta_8;
 };
 Sand_Coefficients Sand_Coefficients_For(double phi, double beta_s);
 

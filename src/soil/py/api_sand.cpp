@@ -77,7 +77,7 @@ API_Sand_Curve API_Sand_Curve_With(const API_Sand_Inputs& in, const API_Sand_Ang
         c.pus = (c.C1 * in.z + c.C2 * in.b) * in.gamma * in.zg;
         c.pud = c.C3 * in.b * in.gamma * in.zg;
     } else {
-        const Sand_Coefficients sc{a.phi, a.alpha, a.beta, a.Ka, a.Kp, a.KA};
+        const Sand_Coefficients sc = Sand_Coefficients_For(a.phi, a.beta_s);
         c.pus = Sand_Wedge_Resistance(sc, in.gamma, in.zg, in.z, in.b, 0.0, 1.0);
         if (in.F > 1e-20) c.pus = Sand_Wedge_Resistance(sc, in.gamma, in.zg, in.z, in.b, a.slope_t, in.F);
         c.pud = Sand_Flow_Resistance(sc, in.gamma, in.zg, in.b);
