@@ -1,6 +1,7 @@
 #include "engine/output/run_units.hpp"
 
 #include <cstring>
+#include <filesystem>
 
 #include "engine/model/run_records.hpp"
 #include "engine/output/registers.hpp"
@@ -42,7 +43,13 @@ void Raise_Write_Error(Unit u, const std::string& path) {
 
 bool Output_Unit::Open(const std::string& path) {
     Close();
-    file_ = std::fopen(path.c_str(), "w");
+    // A file of an earlier run is written over in place and cut to the new
+    // text at every flush. Emptying it first makes the file system free its
+    // blocks, allocate them again and send the new text to disk on close: for
+    // a short run, more than the cost of its writing.
+    file_ = std::fopen(path.c_str(), "r+");
+    old_tail_ = file_ != nullptr;
+    if (file_ == nullptr) file_ = std::fopen(path.c_str(), "w");
     owns_file_ = file_ != nullptr;
     path_ = path;
     Use_Buffer();
@@ -77,6 +84,12 @@ bool Output_Unit::Close() {
 
 bool Output_Unit::Flush() {
     if (file_ && !failed_ && std::fflush(file_) != 0) Fail();
+    // From the first flush on the file holds the new text alone, also after
+    // a failure.
+    if (file_ && owns_file_ && old_tail_) {
+        if (!Cut_To_Written_Length() && !failed_) Fail();
+        old_tail_ = false;
+    }
     return !failed_;
 }
 
@@ -87,15 +100,28 @@ void Output_Unit::Fail() {
     Raise_Write_Error(unit_, path_);
 }
 
+// The text ends where the file's position stands; only a regular file can
+// hold the tail of an earlier, longer text.
+bool Output_Unit::Cut_To_Written_Length() {
+    const long written = std::ftell(file_);
+    if (written < 0) return false;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path_, ec)) return true;
+    const auto size = std::filesystem::file_size(path_, ec);
+    if (ec) return false;
+    if (size > static_cast<std::uintmax_t>(written))
+        std::filesystem::resize_file(path_, static_cast<std::uintmax_t>(written), ec);
+    return !ec;
+}
+
 void Output_Unit::Rewind() {
     pending_.clear();
     has_pending_ = false;
     if (memory_) {
         memory_text_.clear();
-    } else if (file_ && owns_file_) {
-        file_ = std::freopen(path_.c_str(), "w", file_);
-        owns_file_ = file_ != nullptr;
-        Use_Buffer();
+    } else if (file_ && owns_file_ && !failed_) {
+        if (std::fseek(file_, 0, SEEK_SET) != 0) Fail();
+        old_tail_ = true;
     }
 }
 

@@ -49,12 +49,14 @@ private:
     void Emit(const std::string& line);
     void Fail();
     void Use_Buffer();
+    bool Cut_To_Written_Length();
     Unit unit_;
     std::FILE* file_ = nullptr;
     // The C library takes a size only with a buffer of the caller's; it
     // outlives the file it serves.
     std::unique_ptr<char[]> buffer_;
     bool owns_file_ = false;
+    bool old_tail_ = false;  // the file may still hold text of an earlier run beyond the new
     bool memory_ = false;
     std::string path_;
     std::string pending_;

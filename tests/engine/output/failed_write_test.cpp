@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/lgo.hpp"
 #include "engine/model/records.hpp"
@@ -69,6 +71,48 @@ TEST_F(Output_Files, LinesReachTheFileAtAFlush) {
     EXPECT_TRUE(u.Close());
     EXPECT_EQ(Read_File(Path("m.txt")), "Completed analysis of load case 1\npending\n");
     EXPECT_EQ(Run_Status.i_Error_Code, 0);
+}
+
+// Files of an earlier run are written over in place: nothing of their old
+// text is left once the new text is flushed, whether the new text is shorter
+// or the report is started afresh.
+TEST_F(Output_Files, NothingOfAnEarlierLongerFileIsLeft) {
+    const std::string old_text(10000, 'x');
+    Write_File(Path("m.txt"), old_text);
+    auto& u = Unit_Stream(Unit::Messages);
+    ASSERT_TRUE(u.Open(Path("m.txt").string()));
+    u.Write_Line("Completed analysis of load case 1");
+    EXPECT_TRUE(u.Flush());
+    EXPECT_EQ(Read_File(Path("m.txt")), "Completed analysis of load case 1\n");
+    u.Write_Line("Completed analysis of load case 2");
+    EXPECT_TRUE(u.Close());
+    EXPECT_EQ(Read_File(Path("m.txt")), "Completed analysis of load case 1\nCompleted analysis of load case 2\n");
+
+    Write_File(Path("r.txt"), old_text);
+    auto& r = Unit_Stream(Unit::Report);
+    ASSERT_TRUE(r.Open(Path("r.txt").string()));
+    r.Write_Line(std::string(5000, 'a'));
+    r.Rewind();
+    r.Write_Line("b");
+    EXPECT_TRUE(r.Close());
+    EXPECT_EQ(Read_File(Path("r.txt")), "b\n");
+    EXPECT_EQ(Run_Status.i_Error_Code, 0);
+}
+
+// A whole run over the files of an earlier, longer run writes what a run into
+// new files writes.
+TEST_F(Output_Files, ARunOverOldFilesWritesWhatARunIntoNewFilesWrites) {
+    Write_Example_Run("out.txt", "plot.txt", "msg.txt");
+    ASSERT_EQ(LGO(Interface_Number, 1), 0);
+    std::vector<std::string> fresh;
+    for (const char* name : {"out.txt", "plot.txt", "msg.txt"}) fresh.push_back(Read_File(Path(name)));
+    const std::string junk(200000, '#');
+    for (const char* name : {"out.txt", "plot.txt", "msg.txt"}) Write_File(Path(name), junk);
+    Reset_All_Records();
+    ticks_ = 0;  // the same run times
+    ASSERT_EQ(LGO(Interface_Number, 1), 0);
+    int k = 0;
+    for (const char* name : {"out.txt", "plot.txt", "msg.txt"}) EXPECT_EQ(Read_File(Path(name)), fresh[k++]) << name;
 }
 
 }  // namespace
