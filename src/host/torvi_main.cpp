@@ -285,18 +285,24 @@ bool Has_Control_Character(const char* name) {
     return false;
 }
 
-// The temporary folder: the first of TMPDIR, TMP, TEMP and TEMPDIR that is
-// set, else /tmp; empty when that is no folder.
-Text Temporary_Folder() {
+// The folders the working folder may go in, in order: the one that TMPDIR,
+// TMP, TEMP or TEMPDIR names (the first set), which is then the only one;
+// else the user's runtime folder, the shared memory folder and /tmp. The
+// control files live for one run: a folder in memory spares the disk a folder
+// made and removed on every run.
+int Temporary_Folders(const char* folders[3]) {
     static const char* const Variables[] = {"TMPDIR", "TMP", "TEMP", "TEMPDIR"};
-    const char* tmp = "/tmp";
     for (const char* name : Variables) {
         if (const char* value = getenv(name)) {
-            tmp = value;
-            break;
+            folders[0] = value;
+            return 1;
         }
     }
-    return Is_Directory(tmp) ? Concat(tmp) : Text();
+    int n = 0;
+    if (const char* runtime = getenv("XDG_RUNTIME_DIR"); runtime != nullptr && runtime[0] == '/') folders[n++] = runtime;
+    folders[n++] = "/dev/shm";
+    folders[n++] = "/tmp";
+    return n;
 }
 
 int Remove_Entry(const char* path, const struct stat*, int, struct FTW*) { return remove(path) != 0 ? 1 : 0; }
@@ -305,10 +311,13 @@ int Remove_Entry(const char* path, const struct stat*, int, struct FTW*) { retur
 class Working_Folder {
 public:
     Working_Folder() {
-        const Text tmp = Temporary_Folder();
-        if (tmp.Empty()) return;
-        Text tmpl = Join(tmp.C(), "torvi_XXXXXX");
-        if (mkdtemp(const_cast<char*>(tmpl.C())) != nullptr) path_ = Absolute(tmpl.C());
+        const char* folders[3];
+        const int n = Temporary_Folders(folders);
+        for (int k = 0; k < n && path_.Empty(); ++k) {
+            if (!Is_Directory(folders[k])) continue;
+            Text tmpl = Join(folders[k], "torvi_XXXXXX");
+            if (mkdtemp(const_cast<char*>(tmpl.C())) != nullptr) path_ = Absolute(tmpl.C());
+        }
     }
     ~Working_Folder() {
         // Entries before their folder, links not followed.
