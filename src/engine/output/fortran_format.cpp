@@ -54,6 +54,15 @@ void Special_Value(std::string& out, double x, int w) {
     Right_Justify(out, s, w);
 }
 
+// Fixed fields with more decimals than this take the general conversion.
+constexpr int Max_Fixed_Decimals = 18;
+constexpr auto Ten_To = [] {
+    std::array<unsigned long long, Max_Fixed_Decimals + 1> p{};
+    p[0] = 1;
+    for (std::size_t k = 1; k < p.size(); ++k) p[k] = p[k - 1] * 10;
+    return p;
+}();
+
 // Decimal digits of a (0 <= a), as many as it has.
 char* Put_Digits(char* p, unsigned long long a) { return std::to_chars(p, p + 24, a).ptr; }
 
@@ -96,12 +105,33 @@ void Append_I(std::string& out, long long v, int w, int m) {
     Right_Justify(out, s, n + nd, w);
 }
 
+namespace {
+bool Fixed_Units(double x, int d, unsigned long long& units);
+}  // namespace
+
 void Append_F(std::string& out, double x, int w, int d, char decimal) {
     if (!std::isfinite(x)) return Special_Value(out, x, w);
     if (d < 0) d = 0;
     char buf[401];
-    const auto r = std::to_chars(buf, buf + 400, x, std::chars_format::fixed, d);  // "-12.340", "0.500", "1235"
-    char* end = r.ptr;
+    char* end;
+    unsigned long long units = 0;
+    if (d <= Max_Fixed_Decimals && Fixed_Units(x, d, units)) {
+        // What the general conversion writes, from the exact integer |x| 10^d.
+        char* p = buf;
+        if (std::signbit(x)) *p++ = '-';
+        if (d == 0) {
+            p = Put_Digits(p, units);
+        } else {
+            const unsigned long long scale = Ten_To[static_cast<std::size_t>(d)];
+            p = Put_Digits(p, units / scale);
+            *p++ = '.';
+            Put_Digits_Exactly(p, units % scale, d);
+            p += d;
+        }
+        end = p;
+    } else {
+        end = std::to_chars(buf, buf + 400, x, std::chars_format::fixed, d).ptr;  // "-12.340", "0.500", "1235"
+    }
     if (d == 0) *end++ = '.';
     char* s = buf;
     auto n = static_cast<std::size_t>(end - buf);
@@ -196,8 +226,43 @@ bool Scientific_Digits(double x, int d, unsigned long long& digits, int& exp10) 
     }
     return false;
 }
+
+// |x| 10^d rounded to the nearest integer, ties to even, decided on the exact
+// value as the general conversion decides it. False where that integer does
+// not fit 64 bits or x is not a normal number (other than zero).
+bool Fixed_Units(double x, int d, unsigned long long& units) {
+    if (d < 0 || d > 22) return false;  // m 10^d < 2^127
+    if (x == 0.0) {
+        units = 0;
+        return true;
+    }
+    if (!std::isnormal(x)) return false;
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    const auto m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int e2 = static_cast<int>((bits >> 52) & 0x7FF) - 1075;  // |x| = m 2^e2
+    const U128 num = U128{m} * Powers_Of_Ten[static_cast<std::size_t>(d)];
+    U128 q;
+    if (e2 >= 0) {
+        if (e2 >= 64 || (num >> (64 - e2)) != 0) return false;
+        q = num << e2;
+    } else {
+        const int shift = -e2;
+        if (shift >= 128) {  // below 2^127 / 2^128: nearer zero than one
+            units = 0;
+            return true;
+        }
+        q = num >> shift;
+        const U128 rem = num & ((U128{1} << shift) - 1);
+        const U128 half = U128{1} << (shift - 1);
+        if (rem > half || (rem == half && (q & 1) != 0)) ++q;
+    }
+    if ((q >> 64) != 0) return false;
+    units = static_cast<unsigned long long>(q);
+    return true;
+}
 #else
 bool Scientific_Digits(double, int, unsigned long long&, int&) { return false; }
+bool Fixed_Units(double, int, unsigned long long&) { return false; }
 #endif
 
 }  // namespace

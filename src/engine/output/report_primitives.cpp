@@ -25,27 +25,34 @@ Output_Unit& Report() { return Unit_Stream(Unit::Report); }
 std::string Format_Real_Value(double x, int W, char decimal) {
     const double xp = std::fabs(x) < 1.0e-12 ? 0.0 : x;
     const double a = std::fabs(xp);
-    std::string field;
-    if (std::isnan(xp)) {
-        return Format_A("  Not-a-Number", W);
-    } else if (xp == 0.0 || a < 1.0e-25) {
-        field = Format_F(0.0, W - 1, W - 8, decimal);
+    if (std::isnan(xp)) return Format_A("  Not-a-Number", W);
+    // The field is formatted after its leading blank, in the string handed back.
+    std::string out(1, ' ');
+    if (xp == 0.0 || a < 1.0e-25) {
+        Append_F(out, 0.0, W - 1, W - 8, decimal);
     } else if (a > Power10(W - 3) - 1.0) {
-        field = Format_ES(xp, W - 1, W - 8, decimal);
+        Append_ES(out, xp, W - 1, W - 8, decimal);
     } else if (a > 1000.0) {
-        field = Format_F(xp, W - 1, 0, decimal);
+        Append_F(out, xp, W - 1, 0, decimal);
     } else if (a > Power10(9 - W)) {
-        field = Format_F(xp, W - 1, W - 6, decimal);
+        Append_F(out, xp, W - 1, W - 6, decimal);
     } else if (a >= Power10(7 - W)) {
-        field = Format_F(xp, W - 1, W - 5, decimal);
+        Append_F(out, xp, W - 1, W - 5, decimal);
     } else {
-        field = Format_ES(xp, W - 1, W - 8, decimal);
+        Append_ES(out, xp, W - 1, W - 8, decimal);
     }
     // A negative value that rounds up to the next power of ten needs one
     // character more than its branch allows: it takes the coarser form.
-    if (field.find('*') != std::string::npos) field = Format_F(xp, W - 1, 0, decimal);
-    if (field.find('*') != std::string::npos) field = Format_ES(xp, W - 1, W - 8, decimal);
-    return " " + field;
+    auto starred = [&] { return out.find('*', 1) != std::string::npos; };
+    if (starred()) {
+        out.resize(1);
+        Append_F(out, xp, W - 1, 0, decimal);
+    }
+    if (starred()) {
+        out.resize(1);
+        Append_ES(out, xp, W - 1, W - 8, decimal);
+    }
+    return out;
 }
 
 void Write_Real_Value(double x, int32_t W) { Report().Put(Format_Real_Value(x, W, Decimal_Of(Unit::Report))); }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 
 #include "engine/model/run_records.hpp"
 #include "engine/output/registers.hpp"
@@ -184,7 +185,10 @@ Output_Unit& Unit_Stream(Unit u) {
 
 char Decimal_Of(Unit u) {
     if (u == Unit::Plot) return '.';
-    return Trim_Right(Run_Files.Decimal_Mode) == "COMMA" ? ',' : '.';
+    // Asked for every number written: compared in place, not trimmed into a copy.
+    const std::string_view mode = Run_Files.Decimal_Mode;
+    const std::size_t end = mode.find_last_not_of(' ');
+    return end != std::string_view::npos && mode.substr(0, end + 1) == "COMMA" ? ',' : '.';
 }
 
 void Write_Line(Unit u, const std::string& text) { Unit_Stream(u).Write_Line(text); }
