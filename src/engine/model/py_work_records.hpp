@@ -50,10 +50,24 @@ struct API_Sand_Node_Values {
     double k;      // subgrade modulus, the default where the layer gives none
 };
 
+// Soft clay: the soil values of a node found without an error, valid while
+// `generation` equals Node_Generation and the node lies in `layer`; with the
+// interface flag the strength lookup left behind.
+struct Soft_Clay_Node_Values {
+    int32_t generation;
+    int32_t layer;
+    double c;              // undrained shear strength
+    Logical at_interface;  // PY_Work_Data.b_AtInterface after the strength lookup
+    double gamma;          // average effective unit weight above the node
+    double J;              // J of the profile (the fixed-J variant takes its own)
+    double eps50;          // epsilon-50 of the profile, before any default
+};
+
 struct PY_Depth_Work_Record {
     Array1<API_Sand_Angle_Terms, NodeSlots> API_Sand;  // by node (or output depth) index
     Array1<API_Sand_Node_Values, NodeSlots> API_Sand_Node;  // by node index, solve mode only
     Array1<API_Sand_Node_Values, NodeSlots> Sand_Node;      // by node index, solve mode only
+    Array1<Soft_Clay_Node_Values, NodeSlots> Soft_Clay_Node;  // by node index, solve mode only
     Array1<PY_Node_Station, NodeSlots> Station;        // by node index, solve mode only
     Array1<Node_Pile_Properties, NodeSlots> Node_Properties;  // by node index
     // Bumped whenever the nodes of a case are set up; 0 (never set up) keeps

@@ -209,22 +209,46 @@ struct Soft_Clay_Model {
 
     Variant v;
 
-    std::optional<Curve> Curve_At(int32_t l, int32_t i, const PY_Station& s, bool) {
+    std::optional<Curve> Curve_At(int32_t l, int32_t i, const PY_Station& s, bool report) {
         const bool fixed_j = v == Variant::Fixed_J;
         Curve c;
         Soft_Clay_Inputs& in = c.in;
         in.zg = s.zg;
         in.b = s.b;
         in.cyclic = Is_True(Run_Options.ib_LoadingCyclic);
-        in.c = fn_Cu_at_Depth_X(s.x);
-        if (Error_Raised()) return std::nullopt;
-        in.gamma = fn_Gamma_Avg_to_Depth_X(s.x);
-        if (Error_Raised()) return std::nullopt;
-        in.J = fixed_j ? PY_Work_Data.J_SoftClay : fn_J_at_Depth_X(s.x);
+        // The soil values of a node depend on its depth alone: looked up once
+        // per case set-up, the checks on them repeated on every call.
+        auto& w = PY_Depth_Work;
+        Soft_Clay_Node_Values* kept = nullptr;
+        if (!report && w.Node_Generation != 0 && i >= 1 && i <= NodeSlots) {
+            kept = &w.Soft_Clay_Node(i);
+            if (kept->generation != w.Node_Generation || kept->layer != l) kept->generation = 0;
+        }
+        const bool known = kept != nullptr && kept->generation != 0;
+        double profile_J = 0.0;
+        double profile_eps50 = 0.0;
+        if (known) {
+            in.c = kept->c;
+            PY_Work_Data.b_AtInterface = kept->at_interface;
+            in.gamma = kept->gamma;
+            profile_J = kept->J;
+            profile_eps50 = kept->eps50;
+        } else {
+            in.c = fn_Cu_at_Depth_X(s.x);
+            if (Error_Raised()) return std::nullopt;
+            const Logical at_interface = PY_Work_Data.b_AtInterface;
+            in.gamma = fn_Gamma_Avg_to_Depth_X(s.x);
+            if (Error_Raised()) return std::nullopt;
+            profile_J = fixed_j ? 0.0 : fn_J_at_Depth_X(s.x);
+            profile_eps50 = fn_Eps50_at_Depth_X(s.x);
+            if (kept != nullptr && !Error_Raised())
+                *kept = {w.Node_Generation, l, in.c, at_interface, in.gamma, profile_J, profile_eps50};
+        }
+        in.J = fixed_j ? PY_Work_Data.J_SoftClay : profile_J;
         // SoftClay looks for a default epsilon-50 before it checks the
         // cohesion, SoftClyJ after.
         auto eps50 = [&] {
-            in.eps50 = fn_Eps50_at_Depth_X(s.x);
+            in.eps50 = profile_eps50;
             if (in.eps50 > 0.0 || std::isnan(in.eps50)) return true;
             in.eps50 = Soft_Clay_Default_Eps50(in.c, Run_Options.IUNITS);
             if (in.eps50 > 0.0) return true;
