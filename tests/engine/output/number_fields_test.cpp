@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/output/fortran_format.hpp"
 
@@ -69,6 +70,55 @@ TEST(Number_Fields, ScientificFieldsMatchTheExactConversion) {
     EXPECT_EQ(Format_ES(-2.5e-7, 15, 7, ','), " -2,5000000E-07");
     EXPECT_EQ(Format_ES(1.0e150, 12, 4), "  1.0000+150");
     EXPECT_EQ(Format_ES(123.0, 6, 4), "******");
+}
+
+// Fw.d from the C library's exact conversion: a point always, and the leading
+// zero of a value below one dropped when the field has no room for it.
+std::string Reference_F(double x, int w, int d) {
+    char buf[512];
+    std::snprintf(buf, sizeof buf, "%.*f", d, x);
+    std::string s = buf;
+    if (s.find('.') == std::string::npos) s += '.';
+    if (static_cast<int>(s.size()) > w) {
+        const std::size_t z = s[0] == '-' ? 1 : 0;
+        if (s.size() > z + 1 && s[z] == '0' && s[z + 1] == '.') s.erase(z, 1);
+    }
+    if (static_cast<int>(s.size()) > w) return std::string(static_cast<std::size_t>(w), '*');
+    return std::string(static_cast<std::size_t>(w) - s.size(), ' ') + s;
+}
+
+// The same for fixed fields: every digit as the exact conversion gives it,
+// ties to the even digit, zero and negative zero, values too large for the
+// short path, and the leading zero dropped only where the field needs it.
+TEST(Number_Fields, FixedFieldsMatchTheExactConversion) {
+    std::mt19937_64 gen(20261213);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0), exponent(-12.0, 22.0);
+    std::vector<double> values = {0.0,    -0.0,    0.5,   1.5,    2.5,     0.125,  0.375,    9.5,   99.995,
+                                  0.005,  0.015,   1e-30, 5e-324, 1.0e19,  1.8446744073709552e19,
+                                  1.0e22, 4503599627370496.5, 9007199254740993.0, 1.7976931348623157e308};
+    for (int n = 0; n < 5000; ++n) {
+        const double v = mantissa(gen) * std::pow(10.0, std::floor(exponent(gen)));
+        values.push_back(v);
+        values.push_back(std::nextafter(v, 0.0));
+    }
+    // Exact ties of d decimals: k + 1/2 units of the last place, in binary.
+    for (int k = -300; k <= 300; ++k) values.push_back((k + 0.5) / 1024.0);
+    int checked = 0;
+    for (double v : values)
+        for (double x : {v, -v})
+            for (int d : {0, 1, 2, 3, 5, 8, 12, 18, 20}) {
+                const std::string wide = Reference_F(x, 400, d);
+                const int n = static_cast<int>(wide.size() - wide.find_first_not_of(' '));
+                for (int w : {n - 2, n - 1, n, 24}) {
+                    if (w < 1) continue;
+                    ASSERT_EQ(Format_F(x, w, d), Reference_F(x, w, d)) << x << " w = " << w << " d = " << d;
+                    ++checked;
+                }
+            }
+    EXPECT_GT(checked, 100000);
+    EXPECT_EQ(Format_F(-0.004, 6, 2), " -0.00");
+    EXPECT_EQ(Format_F(0.25, 3, 2), ".25");
+    EXPECT_EQ(Format_F(2.5, 4, 0, ','), "  2,");
 }
 
 }  // namespace
