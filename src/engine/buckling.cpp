@@ -7,11 +7,10 @@
 #include "engine/load_case_loop.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/records.hpp"
-#include "engine/model/unit_system.hpp"
 #include "engine/node_response.hpp"
 #include "engine/output/registers.hpp"
-#include "engine/output/report_primitives.hpp"
 #include "engine/output/run_units.hpp"
+#include "report/results/buckling_chapter.hpp"
 
 namespace torvi {
 
@@ -22,10 +21,6 @@ constexpr int Runtime_Error_No_Buckling_Trial = 47;
 // The trials carry the run-wide distributed load and soil movement, not
 // those of a load case.
 constexpr int32_t Run_Wide_Profile = 0;
-// Column of the "= " of the fit lines.
-constexpr int Fit_Value_Column = 56;
-
-std::string Label(const std::string& s) { return Trim_Right(s); }
 
 // The control values the trials cannot run with, refused before any trial.
 bool Check_Control() {
@@ -133,55 +128,6 @@ int32_t Solve_Trials(int32_t K, double pmax) {
     return recorded;
 }
 
-Out_Line Value_Line(const std::string& text, double v) {
-    return Line_For(Unit::Report).A(text).Put(Format_Real_Value(v, 12, Decimal_Of(Unit::Report)));
-}
-Out_Line Fit_Line(const std::string& text, double v) {
-    return Line_For(Unit::Report)
-        .A(text)
-        .T(Fit_Value_Column)
-        .A("= ")
-        .Put(Format_Real_Value(v, 12, Decimal_Of(Unit::Report)));
-}
-
-void Write_Head_Block() {
-    const auto& bc = Buckling_Control;
-    const auto& lb = Unit_Labels;
-    const std::string force = Label(lb.Lbl_Force);
-    const std::string moment_unit = Label(lb.Lbl_Length) + Label(lb.Lbl_Dash) + force;
-    auto heading = [](const char* text) {
-        Write_Line(Unit::Report, text);
-        Write_Line(Unit::Report, "");
-    };
-    auto shear = [&] {
-        Write_Line(Unit::Report, Line_For(Unit::Report).A("Shear      = ").F(bc.VTopBuckling, 15, 0).X(1).A(force));
-    };
-    switch (bc.i_BucklingHead) {
-        case Buckling_Shear_Moment:
-            heading("Pile-head Condition 0, Shear Force and Moment");
-            shear();
-            Write_Line(Unit::Report,
-                       Line_For(Unit::Report).A("Moment     = ").F(bc.MTopBuckling, 15, 0).X(1).A(moment_unit));
-            break;
-        case Buckling_Shear_Slope:
-            heading("Pile-head Condition 1, Shear Force and Pile-head Slope");
-            shear();
-            Write_Line(Unit::Report, Line_For(Unit::Report).A("Slope      = ").F(bc.STopBuckling, 15, 5));
-            break;
-        case Buckling_Shear_Rotational:
-            heading("Pile-head Condition 2, Shear Force and Rotational Restraint");
-            shear();
-            Write_Line(Unit::Report, Line_For(Unit::Report)
-                                         .A("Rot. Rest. = ")
-                                         .ES(bc.RTopBuckling, 15, 7)
-                                         .X(1)
-                                         .A(moment_unit)
-                                         .A("/Radian"));
-            break;
-        default: break;
-    }
-}
-
 void Raise_No_Trial_Error() {
     Raise_Error({.kind = Error_Kind::Runtime,
                  .n = Runtime_Error_No_Buckling_Trial,
@@ -191,122 +137,32 @@ void Raise_No_Trial_Error() {
                              "         a solution.",
                              "Solution: Please revise the input data for control of pile buckling analyses.", ""},
                  .units = Error_Units::Report});
-    Write_Plot_Record(Out_Line().I(0, 5).ES(0.0, 15, 7).ES(0.0, 15, 7),
-                      "Line 18: Number of buckling points computed, Vtop, Mtop");
 }
 
-void Write_Trial_Table(int32_t N, bool us) {
-    const auto& bk = Buckling_Results;
-    Write_Empty_Lines(Unit::Report, 2);
-    Write_Line(Unit::Report, "   Trial          Axial        Pile Head        Maximum        Maximum  ");
-    Write_Line(Unit::Report, "   Thrust         Thrust       Deflection       Moment          Shear   ");
-    Write_Line(Unit::Report, us ? "   Number           lbs          inches         in-lbs           lbs    "
-                                : "   Number           kN           meters          kN-m            kN     ");
-    Write_Line(Unit::Report, "------------   ------------   ------------   ------------   ------------");
-    for (int32_t e = 1; e <= N; ++e) {
-        int32_t width = 8;
-        Write_Integer_Value(e, width);
-        Write_Blanks(7);
-        Write_Real_Value(bk.BK_Thrust(e), 12);
-        Write_Blanks(3);
-        Write_Real_Value(bk.BK_TopY(e), 12);
-        Write_Blanks(3);
-        Write_Real_Value(bk.BK_Mmax(e), 12);
-        Write_Blanks(3);
-        Write_Real_Value(bk.BK_Vmax(e), 12);
-        Write_Blank_Line();
-    }
-}
-
-// The largest moment against the plastic moment of section 1, where the
-// section analysis computed one.
-void Write_Moment_Percentage(int32_t N) {
-    if (Pile_Section_Data(1).i_Section_Type >= Section_Elastic) return;
-    const double capacity = Moment_Curvature_Tables.NomMomentCap(1, 1);
-    if (capacity == 0.0) return;
-    double m = 0.0;
-    for (int32_t e = 1; e <= N; ++e) m = std::max(m, std::abs(Buckling_Results.BK_Mmax(e)));
-    Write_Line(Unit::Report, "");
-    Write_Line(Unit::Report, Line_For(Unit::Report)
-                                 .A("Maximum moment is ")
-                                 .F(std::abs(100.0 * m / capacity), 6, 2)
-                                 .A("% of the plastic moment capacity of pile section 1"));
-    Write_Line(Unit::Report, "");
-}
-
-const char* const Fit_Notes[] = {
-    "Note: The axial buckling capacity is a function of pile-head loading, pile-head ",
-    "fixity conditions, pile embedment, pile dimensions and stiffness, and local soil",
-    "conditions. It is recommended that all analyses of pile buckling be performed ",
-    "using the maximum pile-head loads expected for the structure in order to compute",
-    "the most conservative estimate of pile buckling capacity.",
-    "",
-    "The pile buckling capacity estimated from the hyperbolic curve fitting method ",
-    "usually over-estimates the pile buckling capacity for nonlinear piles because ",
-    "buckling capacity may be controlled by the development of a plastic hinge in ",
-    "the pile. Please check the magnitude of maximum moment developed in the pile ",
-    "and compare the value to the plastic moment capacity for the pile. If the ",
-    "values are close, report the buckling capacity as the last computed value of ",
-    "axial thrust for which a solution was reported. ",
-    "",
-};
-
-void Write_Fit(int32_t N, double pmax, bool us) {
+// The fit to the first N recorded trials and the capacity it leads to,
+// bounded by the largest load pmax and by the largest thrust of the fit.
+void Fit_Recorded_Trials(int32_t N, double pmax) {
     auto& bk = Buckling_Results;
-    const auto& lb = Unit_Labels;
-    const std::string force = " " + Label(lb.Lbl_Force);
-    std::vector<double> thrust, top_y;
-    for (int32_t e = 1; e <= N; ++e) thrust.push_back(bk.BK_Thrust(e)), top_y.push_back(bk.BK_TopY(e));
+    std::vector<double> thrust;
+    std::vector<double> top_y;
+    for (int32_t e = 1; e <= N; ++e) {
+        thrust.push_back(bk.BK_Thrust(e));
+        top_y.push_back(bk.BK_TopY(e));
+    }
     const Buckling_Fit fit = Fit_Buckling_Hyperbola(thrust, top_y);
-    const int32_t used = fit.points;
+    bk.BK_Fit_Points = fit.points;
     bk.BK_FitA = fit.a;
     bk.BK_FitB = fit.b;
-    bk.BK_Capacity = fit.capacity;
-
-    Write_Empty_Lines(Unit::Report, 2);
-    Write_Line(Unit::Report, "Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]");
-    Write_Line(Unit::Report, "");
-    Write_Line(Unit::Report,
-               Value_Line("Pile buckling capacity estimated from hyperbolic curve = ", fit.capacity).A(force));
-    const double T = bk.BK_Thrust(used);
-    Write_Line(Unit::Report, Fit_Line("Maximum axial thrust from analysis", T).A(force));
+    bk.BK_Fit_Capacity = fit.capacity;
+    bk.BK_R_Squared = fit.r_squared;
+    const double T = bk.BK_Thrust(fit.points);
     // A fit without a finite asymptote bounds nothing: the largest load does.
     if (pmax > T)
         bk.BK_Capacity = T;
     else
         bk.BK_Capacity = fit.bounded ? std::min(pmax, fit.capacity) : pmax;
-    if (bk.BK_Capacity == pmax) {
-        Write_Line(Unit::Report, "");
-        Write_Line(Unit::Report, "Axial Buckling capacity is limited by the axial structural capacity of the ");
-        Write_Line(Unit::Report, "pile.");
-        Write_Line(Unit::Report, "");
-    }
-    if (bk.BK_Capacity == T) {
-        Write_Line(Unit::Report, "");
-        Write_Line(Unit::Report, "Axial Buckling capacity is limited by the peak axial thrust reached in the ");
-        Write_Line(Unit::Report, "buckling analysis.");
-        Write_Line(Unit::Report, "");
-    }
-    Write_Line(Unit::Report, Fit_Line("Fitting parameter a (slope)", bk.BK_FitA).A(force));
-    Write_Line(Unit::Report, Fit_Line("Fitting parameter b (intercept)", bk.BK_FitB).A(force));
-    Write_Line(Unit::Report,
-               Fit_Line("Lateral pile deflection at zero axial thrust, y(1)", bk.BK_TopY(1)).A(" " + Label(lb.Lbl_Length)));
-    Write_Line(Unit::Report, Fit_Line("R-squared for fitted curve", fit.r_squared));
-    Write_Line(Unit::Report, "");
-    for (const char* note : Fit_Notes) Write_Line(Unit::Report, note);
-
-    Write_Plot_Record(Out_Line().I(used, 5).ES(bk.BK_Capacity, 15, 7).ES(bk.BK_FitA, 15, 7).ES(bk.BK_FitB, 15, 7),
-                      us ? "Line 17a: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept"
-                         : "Line 17a: Num. Buckling points, Buckling capacity (kN), a slope, b intercept");
-    const std::string label = us ? "Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)"
-                                 : "Line 18: axial thrust (kN), Ytop (m), Max Moment (kN-m), Max Shear(kN)";
-    for (int32_t e = 1; e <= used; ++e)
-        Write_Plot_Record(Out_Line()
-                              .ES(bk.BK_Thrust(e), 15, 7)
-                              .ES(bk.BK_TopY(e), 15, 7)
-                              .ES(bk.BK_Mmax(e), 15, 7)
-                              .ES(bk.BK_Vmax(e), 15, 7),
-                          label);
+    bk.ib_BK_Limited_By_Load = To_Logical(bk.BK_Capacity == pmax);
+    bk.ib_BK_Limited_By_Thrust = To_Logical(bk.BK_Capacity == T);
 }
 
 }  // namespace
@@ -331,7 +187,10 @@ Buckling_Fit Fit_Buckling_Hyperbola(const std::vector<double>& thrust, const std
         mean_dy += dy[k];
         mean_r += r[k];
     }
-    if (n > 0) mean_dy /= n, mean_r /= n;
+    if (n > 0) {
+        mean_dy /= n;
+        mean_r /= n;
+    }
     double sxy = 0.0, sxx = 0.0, syy = 0.0;
     for (int32_t k = 0; k < n; ++k) {
         sxy += (r[k] - mean_r) * (dy[k] - mean_dy);
@@ -339,7 +198,8 @@ Buckling_Fit Fit_Buckling_Hyperbola(const std::vector<double>& thrust, const std
         syy += (r[k] - mean_r) * (r[k] - mean_r);
     }
     if (sxx == 0.0) {
-        fit.a = 0.0, fit.b = 1.0;
+        fit.a = 0.0;
+        fit.b = 1.0;
         return fit;
     }
     fit.a = sxy / sxx;
@@ -354,35 +214,28 @@ void Run_Pile_Buckling() {
     const auto& bc = Buckling_Control;
     const int32_t K = bc.NumBucklingLoads;
     if (!Check_Control()) return;
-    const bool us = US_Units();
-    double pmax = bc.PMaxBuckling;
+    auto& bk = Buckling_Results;
+    bk.BK_PMax = bc.PMaxBuckling;
     const double capacity = Axial_Capacity_Of_Section_1();
-    if (capacity > 0.0 && pmax > capacity) {
-        Write_Empty_Lines(Unit::Report, 3);
-        Write_Line(Unit::Report, "WARNING:  The maximum compression loading specified for the pile buckling ");
-        Write_Line(Unit::Report, "          analysis exceeds the structural capacity of the pile. The maximum ");
-        Write_Line(Unit::Report, "          compression loading has been reduced to the axial compression ");
-        Write_Line(Unit::Report, "          capacity of the pile.");
-        Write_Line(Unit::Report, "");
-        pmax = capacity;
+    if (capacity > 0.0 && bk.BK_PMax > capacity) {
+        Write_Buckling_Load_Warning();
+        bk.BK_PMax = capacity;
         Register_Warning(-Warning_Load_Above_Capacity);
     }
+    const double pmax = bk.BK_PMax;
 
     const int32_t N = K >= MinBucklingTrials ? Solve_Trials(K, pmax) : 0;
     if (N < 0) return;
+    bk.BK_Num_Trials = N;
+    if (N > 0) Fit_Recorded_Trials(N, pmax);
 
-    Write_Title("Results of Pile Buckling Analysis");
-    Write_Line(Unit::Report,
-               Value_Line("Maximum Compression Loading for Pile Buckling Analysis = ", pmax).A(" " + Label(Unit_Labels.Lbl_Force)));
-    Write_Line(Unit::Report, "");
-    Write_Head_Block();
+    Write_Buckling_Chapter_Head();
     if (N == 0) {
         Raise_No_Trial_Error();
+        Write_Buckling_No_Trial_Record();
         return;
     }
-    Write_Trial_Table(N, us);
-    Write_Moment_Percentage(N);
-    Write_Fit(N, pmax, us);
+    Write_Buckling_Trials();
 }
 
 }  // namespace torvi

@@ -6,10 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace torvi {
+#include "engine/model/codes.hpp"
 
-// Buckling_Control.i_BucklingHead.
-enum Buckling_Head : int32_t { Buckling_Shear_Moment = 0, Buckling_Shear_Slope = 1, Buckling_Shear_Rotational = 2 };
+namespace torvi {
 
 // Trials of one analysis: at least two, so that the thrust steps from zero
 // to the largest load.

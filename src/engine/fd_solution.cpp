@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,13 @@ std::vector<std::string> Small_Pivot_Details(Unit u, int k, const Head_Matrix& A
     return lines;
 }
 
+// Row r of the head system from column 1 on; the columns after the last
+// coefficient keep the zeros the matrix starts from.
+void Set_Row(Head_Matrix& A, int r, std::initializer_list<double> coefficients) {
+    int c = 1;
+    for (const double v : coefficients) A(r, c++) = v;
+}
+
 }  // namespace
 
 void Solve_Gauss(Array2<double, HeadSystemSize, HeadSystemSize>& A, Array1<double, HeadSystemSize>& b,
@@ -114,7 +122,7 @@ void Solve_Pile_Deflections(int32_t iteration) {
     const double Qh2 = Q * h2;
     auto E = [&](int i) { return nd.EINode(i); };
 
-    if (!Is_Elastic_Section_Type(Section_Type_Of_Node(2))) nd.EINode(2) = nd.EINode(1);
+    Match_Node_2_Stiffness_To_Head(Section_Type_Of_Node(2));
     if (iteration == 1) st.DYMaxPrev = 0.0;
     st.VTip = Is_True(Run_Options.ib_UseTipShear) && n >= 1 ? Tip_Shear_At(nd.YNode(n)) : 0.0;
 
@@ -178,45 +186,55 @@ void Solve_Pile_Deflections(int32_t iteration) {
     const int type = st.i_Current_Load_Type;
     if (type == Head_Shear_Moment || type == Head_Shear_Slope || type == Head_Shear_Rotational_Stiffness) {
         const double g = 2.0 - Qh2 / E1;
-        A(1, 2) = -g, A(1, 4) = g, A(1, 5) = -1.0;
+        // Unknowns (y3, y2, y1, y0, y-1).
+        Set_Row(A, 1, {1.0, -g, 0.0, g, -1.0});
         rhs(1) = 2.0 * st.VHead * h3 / E1;
-        A(2, 1) = 1.0, A(2, 2) = -a(3), A(2, 3) = b(3);
+        Set_Row(A, 2, {1.0, -a(3), b(3)});
         rhs(2) = c(3);
-        A(3, 2) = 1.0, A(3, 3) = -a(2), A(3, 4) = b(2);
+        Set_Row(A, 3, {0.0, 1.0, -a(2), b(2)});
         rhs(3) = c(2);
         if (type == Head_Shear_Moment) {
-            A(4, 2) = 1.0, A(4, 3) = -2.0, A(4, 4) = 1.0;
+            Set_Row(A, 4, {0.0, 1.0, -2.0, 1.0});
             rhs(4) = st.MHead * h2 / E1;
         } else if (type == Head_Shear_Slope) {
-            A(4, 2) = 1.0, A(4, 4) = -1.0;
+            Set_Row(A, 4, {0.0, 1.0, 0.0, -1.0});
             rhs(4) = 2.0 * h * st.SHead;
         } else {
             const double r = h * st.RHead / (2.0 * E1);
-            A(4, 2) = 1.0 - r, A(4, 3) = -2.0, A(4, 4) = 1.0 + r;
+            Set_Row(A, 4, {0.0, 1.0 - r, -2.0, 1.0 + r});
         }
-        A(5, 3) = 1.0, A(5, 4) = -a(1), A(5, 5) = b(1);
+        Set_Row(A, 5, {0.0, 0.0, 1.0, -a(1), b(1)});
         rhs(5) = c(1);
         Solve_Gauss(A, rhs, x, 5);
         if (Error_Raised()) return;
-        nd.YNode(2) = x(2), nd.YNode(1) = x(3), nd.YImagNode0 = x(4), nd.YImagNodeM1 = x(5);
+        nd.YNode(2) = x(2);
+        nd.YNode(1) = x(3);
+        nd.YImagNode0 = x(4);
+        nd.YImagNodeM1 = x(5);
     } else if (type == Head_Deflection_Moment) {
-        A(1, 2) = -2.0, A(1, 3) = 1.0;
+        // Unknowns (y2, y1, y0, y-1).
+        Set_Row(A, 1, {1.0, -2.0, 1.0});
         rhs(1) = st.MHead * h2 / E1;
-        A(2, 2) = 1.0;
+        Set_Row(A, 2, {0.0, 1.0});
         rhs(2) = st.YHead;
-        A(3, 1) = 1.0, A(3, 2) = -a(2), A(3, 3) = b(2);
+        Set_Row(A, 3, {1.0, -a(2), b(2)});
         rhs(3) = c(2);
-        A(4, 2) = 1.0, A(4, 3) = -a(1), A(4, 4) = b(1);
+        Set_Row(A, 4, {0.0, 1.0, -a(1), b(1)});
         rhs(4) = c(1);
         Solve_Gauss(A, rhs, x, 4);
         if (Error_Raised()) return;
-        nd.YNode(2) = x(1), nd.YNode(1) = x(2), nd.YImagNode0 = x(3), nd.YImagNodeM1 = x(4);
+        nd.YNode(2) = x(1);
+        nd.YNode(1) = x(2);
+        nd.YImagNode0 = x(3);
+        nd.YImagNodeM1 = x(4);
     } else if (type == Head_Deflection_Slope) {
         const double S = st.SHead;
         const double y1 = st.YHead + Soil_Movement_Data.Node_Soil_Movement(1);
         const double y2 = (a(2) * y1 + 2.0 * h * S * b(2) + c(2)) / (1.0 + b(2));
         const double y0 = y2 - 2.0 * h * S;
-        nd.YNode(1) = y1, nd.YNode(2) = y2, nd.YImagNode0 = y0;
+        nd.YNode(1) = y1;
+        nd.YNode(2) = y2;
+        nd.YImagNode0 = y0;
         nd.YImagNodeM1 = (a(1) * y0 + c(1) - y1) / b(1);
     }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/fd_solution.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/pile_queries.hpp"
@@ -29,7 +30,7 @@ void Compute_Node_Responses(int32_t i) {
     auto E = [&](int j) { return nd.EINode(j); };
     const int32_t section_type = Section_Type_Of_Node(i);
 
-    if (i <= 2 && !Is_Elastic_Section_Type(section_type)) nd.EINode(2) = nd.EINode(1);
+    if (i <= 2) Match_Node_2_Stiffness_To_Head(section_type);
 
     double M, V, S;
     if (i == 1) {

@@ -295,21 +295,18 @@ void Build_Thrust_List() {
     const int32_t n = Combinations();
     auto& list = d.LRFD_Thrust_List;
     for (int32_t j = 1; j <= n; ++j) list(j) = d.LRFD_Factored_Axial(j);
-    for (int32_t i = 1; i <= n - 1; ++i)
-        for (int32_t k = i + 1; k <= n; ++k)
-            if (list(i) > list(k)) std::swap(list(i), list(k));
-    int32_t u = n;
-    for (int32_t i = 1; i <= u; ++i) {
-        int32_t k = i + 1;
-        while (k <= u) {
-            if (std::abs(list(i) - list(k)) < Thrust_Tolerance) {
-                for (int32_t m = k; m <= u - 1; ++m) list(m) = list(m + 1);
-                --u;
-            } else {
-                ++k;
-            }
-        }
-    }
+    // The factored forces are sums from +0 turned by a batter below 90
+    // degrees: none is -0, so the order of equal values cannot show.
+    const auto first = list.v.begin();
+    std::sort(first, first + n);
+    // A force within the tolerance of the last one kept is merged into it (the
+    // tolerance is no equivalence, so not std::unique); the places freed
+    // behind the kept ones hold the largest force.
+    const double largest = n > 0 ? list(n) : 0.0;
+    int32_t u = 0;
+    for (int32_t k = 1; k <= n; ++k)
+        if (u == 0 || std::abs(list(k) - list(u)) >= Thrust_Tolerance) list(++u) = list(k);
+    std::fill(first + u, first + n, largest);
     d.Num_LRFD_Thrusts = u;
     Empty(2);
     Line("Sorted Values of Axial Thrust Forces Sorted for LRFD Computations:");

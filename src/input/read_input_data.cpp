@@ -1,5 +1,7 @@
 #include "input/read_input_data.hpp"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -146,20 +148,18 @@ void Build_Axial_Thrust_List() {
         const double p = lrfd ? LRFD_Data.LRFD_Load_Axial(i) : Pile_Head_Loading.AxialLoad(i);
         t.AxialThrustLoad(i) = pounds ? p / Lb_Per_Kip : p;
     }
+    // An exchange sort rather than std::sort: -0 and +0 compare equal, and the
+    // exchanges decide which of them comes first and so which one the list
+    // keeps and the report prints; std::sort may pick the other.
     for (int i = 1; i <= n - 1; ++i)
         for (int j = i + 1; j <= n; ++j)
             if (t.AxialThrustLoad(i) > t.AxialThrustLoad(j)) std::swap(t.AxialThrustLoad(i), t.AxialThrustLoad(j));
     if (n < 2) return;
-    const std::vector<double> sorted(t.AxialThrustLoad.v.begin(), t.AxialThrustLoad.v.begin() + n);
-    t.AxialThrustLoad.Fill(0.0);
-    int kept = 0;
-    for (double p : sorted) {
-        bool seen = false;
-        for (int k = 1; k <= kept; ++k)
-            if (t.AxialThrustLoad(k) == p) seen = true;
-        if (!seen) t.AxialThrustLoad(++kept) = p;
-    }
-    t.NumAxialThrusts = kept;
+    // Equal thrusts lie side by side: the first of each run is kept.
+    const auto first = t.AxialThrustLoad.v.begin();
+    const auto last = std::unique(first, first + n);
+    std::fill(last, t.AxialThrustLoad.v.end(), 0.0);
+    t.NumAxialThrusts = static_cast<int32_t>(last - first);
 }
 
 }  // namespace torvi

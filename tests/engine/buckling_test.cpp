@@ -125,7 +125,10 @@ protected:
     static Buckling_Fit Fit_Of_Recorded(int32_t n) {
         const auto& bk = Buckling_Results;
         std::vector<double> thrust, top_y;
-        for (int e = 1; e <= n; ++e) thrust.push_back(bk.BK_Thrust(e)), top_y.push_back(bk.BK_TopY(e));
+        for (int e = 1; e <= n; ++e) {
+            thrust.push_back(bk.BK_Thrust(e));
+            top_y.push_back(bk.BK_TopY(e));
+        }
         return Fit_Buckling_Hyperbola(thrust, top_y);
     }
     static std::string Value(double x) { return Format_Real_Value(x, 12, '.'); }
@@ -144,9 +147,14 @@ TEST_F(Pile_Buckling, FittedCapacityIsTheCriticalLoadOfTheBeam) {
     const Buckling_Fit fit = Fit_Of_Recorded(11);
     EXPECT_NEAR(fit.capacity, critical, 0.02 * critical);
     EXPECT_EQ(bk.BK_FitA, fit.a);
+    EXPECT_EQ(bk.BK_Fit_Capacity, fit.capacity);
+    EXPECT_EQ(bk.BK_R_Squared, fit.r_squared);
+    EXPECT_EQ(bk.BK_Fit_Points, 11);
     // Every trial converged and 1/a lies beyond the largest load: the load,
     // which is also the largest thrust reached, bounds the capacity.
     EXPECT_EQ(bk.BK_Capacity, pmax);
+    EXPECT_TRUE(Is_True(bk.ib_BK_Limited_By_Load));
+    EXPECT_TRUE(Is_True(bk.ib_BK_Limited_By_Thrust));
     const std::string report = Report();
     EXPECT_NE(report.find("Pile buckling capacity estimated from hyperbolic curve = " + Value(fit.capacity) + " lbs\n"),
               std::string::npos)
@@ -204,6 +212,10 @@ TEST_F(Pile_Buckling, TrialsBeyondTheCriticalLoadAreCutFromTheFit) {
     ASSERT_EQ(before, 7);  // 0.15 critical per step
     EXPECT_LT(bk.BK_TopY(8) * bk.BK_TopY(1), 0.0);
     EXPECT_EQ(bk.BK_Capacity, bk.BK_Thrust(7));
+    EXPECT_EQ(bk.BK_Num_Trials, 11);
+    EXPECT_EQ(bk.BK_Fit_Points, 7);
+    EXPECT_FALSE(Is_True(bk.ib_BK_Limited_By_Load));
+    EXPECT_TRUE(Is_True(bk.ib_BK_Limited_By_Thrust));
     EXPECT_NE(Report().find("\nAxial Buckling capacity is limited by the peak axial thrust reached in the \nbuckling "
                             "analysis.\n\n"),
               std::string::npos);
@@ -259,6 +271,7 @@ TEST_F(Pile_Buckling, LargestLoadIsLoweredOnlyToAComputedAxialCapacity) {
         EXPECT_NE(report.find("Maximum Compression Loading for Pile Buckling Analysis = " + Value(pmax) + " lbs"),
                   std::string::npos);
         EXPECT_EQ(Buckling_Results.BK_Thrust(3), pmax);
+        EXPECT_EQ(Buckling_Results.BK_PMax, pmax);
         TearDown();
     }
     SetUp();

@@ -129,6 +129,28 @@ TEST_F(LRFD_Combinations, MergedForcePointsAtTheEntryItJoined) {
     EXPECT_EQ(d.i_LRFD_Thrust_Index(3), 1);
 }
 
+// Merging compares with the force last kept, not with the neighbour: of 0,
+// 6e-16 and 1.2e-15 the middle one joins 0 and the last stays, although it
+// lies within the tolerance of the middle one. The places behind the kept
+// forces hold the largest force.
+TEST_F(LRFD_Combinations, MergingComparesWithTheForceLastKept) {
+    Run_Options.IUNITS = Units_SI;
+    Group(1, 1, 0.0, 0.0, 6.0e-16);
+    Group(2, 2, 0.0, 0.0, 1.2e-15);
+    Combination(1, {{1, 1.0}}, "A");
+    Combination(2, {{2, 1.0}}, "B");
+    Combination(3, {{3, 1.0}}, "C");
+    Write_LRFD_Load_Echo();
+    const auto& d = LRFD_Data;
+    ASSERT_EQ(d.Num_LRFD_Thrusts, 2);
+    EXPECT_EQ(d.LRFD_Thrust_List(1), 0.0);
+    EXPECT_EQ(d.LRFD_Thrust_List(2), 1.2e-15);
+    EXPECT_EQ(d.LRFD_Thrust_List(3), 1.2e-15);
+    EXPECT_EQ(d.i_LRFD_Thrust_Index(1), 1);
+    EXPECT_EQ(d.i_LRFD_Thrust_Index(2), 2);
+    EXPECT_EQ(d.i_LRFD_Thrust_Index(3), 1);
+}
+
 TEST_F(LRFD_Combinations, BatterRotationKeepsTheNorm) {
     Run_Options.IUNITS = Units_SI;
     Pile_Geometry_Data.PileBatter = 10.0 * Rad_Per_Deg;

@@ -2,6 +2,7 @@
 // title, the end of the file, list-directed numbers and the thrust list.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <locale>
 
 #include "input/input_file_fixture.hpp"
@@ -291,6 +292,26 @@ TEST_F(Thrust_List, EqualityIsExactAndOneLoadStaysAsRead) {
     Pile_Section_Map.i_Number_of_Sections = 1;
     ASSERT_EQ(Read(File_With("", "LOADING\n1\n1 1 0 0 -300 1\n")), 0);
     EXPECT_EQ(List(), (std::vector<double>{-0.3}));
+}
+
+// -0 and +0 are equal thrusts: the exchanges of the sort put one of them
+// first, and that one is kept. By hand: 0, -0, -300 become -300, -0, 0;
+// -0, 0, -300 become -300, 0, -0.
+TEST_F(Thrust_List, OfEqualZerosTheOneTheExchangesPutFirstIsKept) {
+    const struct {
+        const char* loads;
+        bool negative_zero_kept;
+    } cases[] = {
+        {"LOADING\n3\n1 1 0 0 0 1\n2 1 0 0 -0 1\n3 1 0 0 -300 1\n", true},
+        {"LOADING\n3\n1 1 0 0 -0 1\n2 1 0 0 0 1\n3 1 0 0 -300 1\n", false},
+    };
+    for (const auto& c : cases) {
+        Reset_All_Records();
+        Pile_Section_Map.i_Number_of_Sections = 1;
+        ASSERT_EQ(Read(File_With("Units SI\nConvergenceTolerance\n1E-7\n", c.loads)), 0);
+        ASSERT_EQ(List(), (std::vector<double>{-300.0, 0.0}));
+        EXPECT_EQ(std::signbit(Moment_Curvature_Tables.AxialThrustLoad(2)), c.negative_zero_kept) << c.loads;
+    }
 }
 
 TEST_F(Thrust_List, UntouchedWithInteractionOrWithoutSections) {

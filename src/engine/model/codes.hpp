@@ -80,6 +80,9 @@ enum Soil_Model : int32_t {
     Soil_Frozen = 18,
 };
 
+// Buckling_Control.i_BucklingHead.
+enum Buckling_Head : int32_t { Buckling_Shear_Moment = 0, Buckling_Shear_Slope = 1, Buckling_Shear_Rotational = 2 };
+
 // Pushover_Control.i_PushoverHead: any code other than these two runs both
 // series, the free-head steps first.
 constexpr int32_t Pushover_Free_Head = 0;

@@ -196,9 +196,16 @@ struct Buckling_Results_Record {
     Array1<double, BucklingSlots> BK_Mmax;    // moment of largest magnitude (signed)
     Array1<double, BucklingSlots> BK_HeadV;   // head shear; never read
     Array1<double, BucklingSlots> BK_Vmax;    // shear of largest magnitude (signed)
-    double BK_Capacity;                       // 1/a of the fit, then the limited value
+    double BK_PMax;                           // largest thrust of the trials, after any lowering
+    int32_t BK_Num_Trials;                    // recorded trials
+    int32_t BK_Fit_Points;                    // trials of the fit and of the plot records
+    double BK_Fit_Capacity;                   // 1/a of the fit; 0 without a finite asymptote
+    double BK_Capacity;                       // the capacity reported: 1/a bounded by the load and thrust
     double BK_FitB;                           // intercept b of the fit
     double BK_FitA;                           // slope a of the fit
+    double BK_R_Squared;                      // R-squared of the fit
+    Logical ib_BK_Limited_By_Load;            // BK_Capacity is the largest load BK_PMax
+    Logical ib_BK_Limited_By_Thrust;          // BK_Capacity is the largest thrust of the fit
 };
 inline Buckling_Results_Record Buckling_Results{};
 

@@ -1,0 +1,90 @@
+// The buckling chapter written from the stored results alone: the trials, the
+// fit and the limits of the capacity as the analysis recorded them.
+#include "report/results/buckling_chapter.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/model/codes.hpp"
+#include "engine/model/records.hpp"
+#include "engine/model/unit_labels.hpp"
+#include "engine/output/report_primitives.hpp"
+#include "engine/output/run_units.hpp"
+#include "test_support.hpp"
+
+namespace torvi {
+namespace {
+
+class Buckling_Chapter : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Reset_All_Records();
+        Unit_Stream(Unit::Report).Open_Memory();
+        Unit_Stream(Unit::Plot).Open_Memory();
+        Run_Options.IUNITS = Units_US;
+        Set_Unit_Labels(Units_US);
+        Buckling_Control.i_BucklingHead = Buckling_Shear_Moment;
+        // Three trials, the third turned against the first and so left out
+        // of the fit; 1/a = 750 lies beyond the largest thrust of the fit.
+        auto& bk = Buckling_Results;
+        bk.BK_Num_Trials = 3;
+        const double thrust[] = {0.0, 500.0, 1000.0}, top_y[] = {0.1, 0.2, -0.3};
+        for (int e = 1; e <= 3; ++e) {
+            bk.BK_Thrust(e) = thrust[e - 1];
+            bk.BK_TopY(e) = top_y[e - 1];
+        }
+        bk.BK_PMax = 1000.0;
+        bk.BK_Fit_Points = 2;
+        bk.BK_Fit_Capacity = 750.0;
+        bk.BK_Capacity = 500.0;
+    }
+    void TearDown() override { Close_Run_Units(); }
+    static std::string Report() { return Unit_Stream(Unit::Report).Memory_Text(); }
+    static std::string Plot() { return Unit_Stream(Unit::Plot).Memory_Text(); }
+    static std::string Value(double x) { return Format_Real_Value(x, 12, '.'); }
+    static int Count(const std::string& text, const std::string& part) {
+        int n = 0;
+        for (auto p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
+        return n;
+    }
+};
+
+TEST_F(Buckling_Chapter, FitAndPlotRecordsStopAtTheTrialsOfTheFit) {
+    Write_Buckling_Trials();
+    const std::string report = Report();
+    EXPECT_NE(report.find("\n       3       " + Value(1000.0) + "   " + Value(-0.3)), std::string::npos) << report;
+    EXPECT_NE(report.find("Pile buckling capacity estimated from hyperbolic curve = " + Value(750.0) + " lbs\n"),
+              std::string::npos);
+    EXPECT_NE(report.find("\nMaximum axial thrust from analysis                     = " + Value(500.0) + " lbs\n"),
+              std::string::npos);
+    EXPECT_NE(Plot().find("    2  5.0000000E+02"), std::string::npos) << Plot();
+    EXPECT_EQ(Count(Plot(), "Line 18: axial thrust (lbs)"), 2);
+}
+
+TEST_F(Buckling_Chapter, LimitsOfTheCapacityAsRecorded) {
+    const std::string by_load = "\n\nAxial Buckling capacity is limited by the axial structural capacity of the \npile.\n\n";
+    const std::string by_thrust =
+        "\n\nAxial Buckling capacity is limited by the peak axial thrust reached in the \nbuckling analysis.\n\n";
+    const struct {
+        bool load, thrust;
+    } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const auto& c : cases) {
+        SetUp();
+        Buckling_Results.ib_BK_Limited_By_Load = To_Logical(c.load);
+        Buckling_Results.ib_BK_Limited_By_Thrust = To_Logical(c.thrust);
+        Write_Buckling_Trials();
+        const std::string report = Report();
+        const auto load_at = report.find(by_load), thrust_at = report.find(by_thrust);
+        EXPECT_EQ(load_at != std::string::npos, c.load) << report;
+        EXPECT_EQ(thrust_at != std::string::npos, c.thrust) << report;
+        if (c.load && c.thrust) {
+            EXPECT_LT(load_at, thrust_at);
+        }
+        TearDown();
+    }
+    SetUp();
+}
+
+}  // namespace
+}  // namespace torvi
