@@ -122,7 +122,7 @@ void Solve_Pile_Deflections(int32_t iteration) {
     const double Qh2 = Q * h2;
     auto E = [&](int i) { return nd.EINode(i); };
 
-    Match_Node_2_Stiffness_To_Head(Section_Type_Of_Node(2));
+    Match_Node_2_Stiffness_To_Head();
     if (iteration == 1) st.DYMaxPrev = 0.0;
     st.VTip = Is_True(Run_Options.ib_UseTipShear) && n >= 1 ? Tip_Shear_At(nd.YNode(n)) : 0.0;
 

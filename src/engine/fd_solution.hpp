@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/model/codes.hpp"
+#include "engine/model/pile_queries.hpp"
 #include "engine/model/solution_records.hpp"
 
 namespace torvi {
@@ -16,11 +17,12 @@ void Solve_Pile_Deflections(int32_t iteration);
 
 // The head's boundary rows treat the stiffness as E(1) across the head nodes:
 // moment E(1) (y2 - 2 y1 + y0) / h^2, shear E(1) (y3 - 2 y2 + 2 y0 - y-1) / 2h^3,
-// whose difference holds node 2's curvature. A moment-curvature section gives
-// node 2 node 1's stiffness so that the recursion rows agree with them; an
-// elastic section (types 11 and 12) keeps its own input stiffness.
-inline void Match_Node_2_Stiffness_To_Head(int32_t section_type) {
-    if (!Is_Elastic_Section_Type(section_type)) Pile_Node_Data.EINode(2) = Pile_Node_Data.EINode(1);
+// whose difference holds node 2's curvature. Where node 2's section follows
+// a moment-curvature curve, node 2 takes node 1's stiffness so that the
+// recursion rows agree with them; an elastic section there (types 11 and 12)
+// keeps its own input stiffness.
+inline void Match_Node_2_Stiffness_To_Head() {
+    if (!Is_Elastic_Section_Type(Section_Type_Of_Node(2))) Pile_Node_Data.EINode(2) = Pile_Node_Data.EINode(1);
 }
 
 // Elimination without pivoting of the leading n-by-n part (n = 4 or 5) of A;

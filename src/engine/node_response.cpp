@@ -30,7 +30,7 @@ void Compute_Node_Responses(int32_t i) {
     auto E = [&](int j) { return nd.EINode(j); };
     const int32_t section_type = Section_Type_Of_Node(i);
 
-    if (i <= 2) Match_Node_2_Stiffness_To_Head(section_type);
+    if (i <= 2) Match_Node_2_Stiffness_To_Head();
 
     double M, V, S;
     if (i == 1) {

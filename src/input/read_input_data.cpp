@@ -146,14 +146,11 @@ void Build_Axial_Thrust_List() {
     const bool pounds = US_Units();
     for (int i = 1; i <= n; ++i) {
         const double p = lrfd ? LRFD_Data.LRFD_Load_Axial(i) : Pile_Head_Loading.AxialLoad(i);
-        t.AxialThrustLoad(i) = pounds ? p / Lb_Per_Kip : p;
+        // A zero thrust is listed as 0 however it was written: -0 would
+        // print as "-0.000" depending on where it stood in the input.
+        t.AxialThrustLoad(i) = p == 0.0 ? 0.0 : pounds ? p / Lb_Per_Kip : p;
     }
-    // An exchange sort rather than std::sort: -0 and +0 compare equal, and the
-    // exchanges decide which of them comes first and so which one the list
-    // keeps and the report prints; std::sort may pick the other.
-    for (int i = 1; i <= n - 1; ++i)
-        for (int j = i + 1; j <= n; ++j)
-            if (t.AxialThrustLoad(i) > t.AxialThrustLoad(j)) std::swap(t.AxialThrustLoad(i), t.AxialThrustLoad(j));
+    std::sort(t.AxialThrustLoad.v.begin(), t.AxialThrustLoad.v.begin() + n);
     if (n < 2) return;
     // Equal thrusts lie side by side: the first of each run is kept.
     const auto first = t.AxialThrustLoad.v.begin();

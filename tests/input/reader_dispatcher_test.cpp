@@ -294,23 +294,20 @@ TEST_F(Thrust_List, EqualityIsExactAndOneLoadStaysAsRead) {
     EXPECT_EQ(List(), (std::vector<double>{-0.3}));
 }
 
-// -0 and +0 are equal thrusts: the exchanges of the sort put one of them
-// first, and that one is kept. By hand: 0, -0, -300 become -300, -0, 0;
-// -0, 0, -300 become -300, 0, -0.
-TEST_F(Thrust_List, OfEqualZerosTheOneTheExchangesPutFirstIsKept) {
-    const struct {
-        const char* loads;
-        bool negative_zero_kept;
-    } cases[] = {
-        {"LOADING\n3\n1 1 0 0 0 1\n2 1 0 0 -0 1\n3 1 0 0 -300 1\n", true},
-        {"LOADING\n3\n1 1 0 0 -0 1\n2 1 0 0 0 1\n3 1 0 0 -300 1\n", false},
+// -0 and +0 are the same thrust: whichever comes first in the input, the
+// list holds one zero, and it is +0 (printed "0.000", never "-0.000").
+TEST_F(Thrust_List, AZeroThrustIsListedOnceAsPlusZero) {
+    const char* const cases[] = {
+        "LOADING\n3\n1 1 0 0 0 1\n2 1 0 0 -0 1\n3 1 0 0 -300 1\n",
+        "LOADING\n3\n1 1 0 0 -0 1\n2 1 0 0 0 1\n3 1 0 0 -300 1\n",
+        "LOADING\n2\n1 1 0 0 -0 1\n2 1 0 0 -300 1\n",
     };
-    for (const auto& c : cases) {
+    for (const char* loads : cases) {
         Reset_All_Records();
         Pile_Section_Map.i_Number_of_Sections = 1;
-        ASSERT_EQ(Read(File_With("Units SI\nConvergenceTolerance\n1E-7\n", c.loads)), 0);
+        ASSERT_EQ(Read(File_With("Units SI\nConvergenceTolerance\n1E-7\n", loads)), 0);
         ASSERT_EQ(List(), (std::vector<double>{-300.0, 0.0}));
-        EXPECT_EQ(std::signbit(Moment_Curvature_Tables.AxialThrustLoad(2)), c.negative_zero_kept) << c.loads;
+        EXPECT_FALSE(std::signbit(Moment_Curvature_Tables.AxialThrustLoad(2))) << loads;
     }
 }
 
