@@ -5,6 +5,7 @@
 
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
+#include "engine/model/py_work_records.hpp"
 #include "engine/model/records.hpp"
 #include "engine/model/unit_system.hpp"
 
@@ -39,17 +40,27 @@ double fn_EI_at_Node(int32_t i, int32_t s, int32_t t, bool rising) {
     // and takes its last one.
     int k = np - 1;
     if (rising) {
-        // The first point at or beyond phi closes the segment (none for a
-        // phi that is not a number: the last segment, as the scan gives).
-        int lo = 2, hi = np;
-        while (lo < hi) {
-            const int mid = (lo + hi) / 2;
-            if (mc.CurvatureCurve(s, t, mid) >= phi)
-                hi = mid;
-            else
-                lo = mid + 1;
+        // On rising curvatures one segment holds phi, so a guess that holds
+        // it is that segment; the last one of the node usually does, as phi
+        // moves little from one pass to the next.
+        int32_t& guess = PY_Depth_Work.EI_Segment(i, (t & 1) + 1);
+        if (guess >= 1 && guess <= np - 1 && mc.CurvatureCurve(s, t, guess) < phi &&
+            phi <= mc.CurvatureCurve(s, t, guess + 1)) {
+            k = guess;
+        } else {
+            // The first point at or beyond phi closes the segment (none for a
+            // phi that is not a number: the last segment, as the scan gives).
+            int lo = 2, hi = np;
+            while (lo < hi) {
+                const int mid = (lo + hi) / 2;
+                if (mc.CurvatureCurve(s, t, mid) >= phi)
+                    hi = mid;
+                else
+                    lo = mid + 1;
+            }
+            k = lo - 1;
+            guess = k;
         }
-        k = lo - 1;
     } else {
         for (int p = 1; p <= np - 2; ++p)
             if (mc.CurvatureCurve(s, t, p) < phi && phi <= mc.CurvatureCurve(s, t, p + 1)) {

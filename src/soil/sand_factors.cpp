@@ -28,6 +28,7 @@ constexpr double Dry_Gamma_SI = 12.225;
 // The friction angles (degrees) that bound the polynomial range of the default k.
 constexpr double Default_k_Phi_Low = 27.6423;
 constexpr double Default_k_Phi_High = 45.0;
+constexpr double Quarter_Pi = Pi / 4.0;
 
 // The default-k polynomials (pci against degrees) term by term, the form in
 // which their values at the ends of the range are taken.
@@ -89,12 +90,13 @@ double fn_Default_k_Sand(const double& phi, const double& gamma, const int32_t& 
     return units == Units_SI ? k_pci * Sand_Kn_Per_M3_Per_Pci : k_pci;
 }
 
+double Sand_Beta(double phi) { return Quarter_Pi + phi / 2.0; }
+
 Sand_Coefficients Sand_Coefficients_For(double phi, double beta_s) {
-    constexpr double Quarter_Pi = Pi / 4.0;
     Sand_Coefficients s{};
     s.phi = phi;
     s.alpha = phi / 2.0;
-    s.beta = Quarter_Pi + phi / 2.0;
+    s.beta = Sand_Beta(phi);
     s.Ka = std::pow(std::tan(Quarter_Pi - phi / 2.0), 2);
     s.Kp = std::pow(std::tan(s.beta), 2);
     s.KA = s.Ka;

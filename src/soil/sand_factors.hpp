@@ -48,6 +48,8 @@ struct Sand_Coefficients {
     double tan_beta, tan_beta_minus_phi, tan_phi, tan_alpha, sin_beta, cos_alpha, tan_beta_4, tan_beta_8;
 };
 Sand_Coefficients Sand_Coefficients_For(double phi, double beta_s);
+// beta = 45 degrees + phi/2 alone, for the slope factor of every pass.
+double Sand_Beta(double phi);
 
 // Wedge resistance Pst: the overburden gamma zg times the wedge terms at the
 // equivalent depth z, with t = tan(beta_s) tan(beta) and the slope factor F

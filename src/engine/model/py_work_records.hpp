@@ -48,6 +48,7 @@ struct API_Sand_Node_Values {
     double gamma;  // average effective unit weight above the node
     double phi_d;  // friction angle, degrees
     double k;      // subgrade modulus, the default where the layer gives none
+    double z;      // equivalent depth of the layering correction
 };
 
 // Soft clay: the soil values of a node found without an error, valid while
@@ -70,6 +71,10 @@ struct PY_Depth_Work_Record {
     Array1<Soft_Clay_Node_Values, NodeSlots> Soft_Clay_Node;  // by node index, solve mode only
     Array1<PY_Node_Station, NodeSlots> Station;        // by node index, solve mode only
     Array1<Node_Pile_Properties, NodeSlots> Node_Properties;  // by node index
+    // The moment-curvature segment of each node's last stiffness lookup, by
+    // node and the parity of the thrust row: only a first guess, checked
+    // before it is taken.
+    Array2<int32_t, NodeSlots, 2> EI_Segment;
     // Bumped whenever the nodes of a case are set up; 0 (never set up) keeps
     // every lookup fresh.
     int32_t Node_Generation;

@@ -96,10 +96,6 @@ using API_Sand_Curve_Memo = Sand_Curve_Memo<API_Sand_Inputs, API_Sand_Curve>;
 API_Sand_Curve_Memo Curve_Memo[NodeSlots + 1];
 API_Sand_Curve_Memo Curve_Memo_Scratch;
 
-// The equivalent depth of each node, kept with the node's soil values: like
-// them it depends on the node's depth and layer alone.
-double Kept_Equivalent_Depth[NodeSlots + 1];
-
 // The node generation in which each memo was keyed from the node's kept
 // values. Within that generation the depth terms of the key (zg, z, b, gamma,
 // phi, k) cannot differ from the kept ones, so only the rest is compared.
@@ -204,7 +200,7 @@ struct API_Sand_Model {
         c.default_k_layer = Soil_Layer_Data.Subgrade_k_Top(l) <= 0.0;
         if (known) {
             in.k = kept->k;
-            in.z = Kept_Equivalent_Depth[i];
+            in.z = kept->z;
         } else {
             in.k = Sand_Layer_k(l, s.x);
             if (in.k == 0.0) {
@@ -215,10 +211,9 @@ struct API_Sand_Model {
                 }
             }
             in.z = Layered_Equivalent_Depth(l, s.x);
-            if (kept != nullptr) {
-                *kept = {w.Node_Generation, l, in.gamma, phi_d, in.k};
-                Kept_Equivalent_Depth[i] = in.z;
-            }
+            // The equivalent depth, like the soil values, depends on the
+            // node's depth and layer alone.
+            if (kept != nullptr) *kept = {w.Node_Generation, l, in.gamma, phi_d, in.k, in.z};
         }
 
         const double s_eff = Pile_Geometry_Data.EffectiveSlope;

@@ -264,6 +264,7 @@ struct Sand_Model {
         c.default_k = Soil_Layer_Data.Subgrade_k_Top(l) <= 0.0;
         if (known) {
             in.k = kept->k;
+            in.z = kept->z;
         } else {
             in.k = Sand_Layer_k(l, s.x);
             if (c.default_k) {
@@ -273,13 +274,13 @@ struct Sand_Model {
                     return result;
                 }
             }
-            if (kept != nullptr) *kept = {w.Node_Generation, l, in.gamma, c.phi_d, in.k};
+            in.z = Layered_Equivalent_Depth(l, s.x);
+            if (kept != nullptr) *kept = {w.Node_Generation, l, in.gamma, c.phi_d, in.k, in.z};
         }
-        in.z = Layered_Equivalent_Depth(l, s.x);
 
         if (in.beta_s > 1e-15) {
             // Sloping ground: the wedge is weaker when the pile deflects down the slope.
-            const double t = std::tan(in.beta_s) * std::tan(Sand_Coefficients_For(in.phi, in.beta_s).beta);
+            const double t = std::tan(in.beta_s) * std::tan(Sand_Beta(in.phi));
             const double y = PY_Signed_Deflection(i, s.x);
             const int dy = y > 1.0E-14 ? 1 : (y < 1.0E-14 ? -1 : 0);
             const int ds = s_eff > 1.0E-14 ? 1 : (s_eff < 1.0E-14 ? -1 : 0);
