@@ -194,6 +194,9 @@ double Slope_Margin(double beta_s, double phi) {
 
 struct Sand_Model {
     struct Curve : Sand_Curve {
+        // Not value-initialized (no zero fill before the members' own
+        // values): Curve_At fills every member it reads.
+        Curve() {}
         Sand_Inputs in;
         int32_t l = 0;
         double x = 0, phi_d = 0;
