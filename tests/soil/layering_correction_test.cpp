@@ -202,7 +202,6 @@ TEST_F(Layering_Correction, DepthOfTheShallowTermsInALayer) {
     EXPECT_EQ(Layered_Equivalent_Depth(2, 150.0), 210.0);
 }
 
-
 // Every model's own ultimate resistance, from the published formulas, for the
 // layer integrals and the equivalent-depth searches of a three-layer profile:
 // layer 1 of model A from 12 to 132 in (the ground 12 in below the pile head),
@@ -528,14 +527,13 @@ TEST_F(Layering_Integrals, EveryModelsResistanceInTheIntegralsAndTheSearch) {
     const Case cases[] = {
         // Clays under sands.
         {"soft clay under sand", {5, 0.0, 30.0}, {1, 3.0}},
-        // Cyclic soft clay under a weak clay: the transition depth falls within
-        // the layer's equivalent depths, apart from its real ones.
+        // Cyclic soft clay under a weak clay: the transition depth xr lies within
+        // the layer's equivalent depths, which stand well apart from the real ones.
         {"cyclic soft clay under soft clay with J", {15, 2.0}, {1, 3.0}, true},
         {"cyclic soft clay with J under soft clay", {1, 2.0}, {15, 3.0, 0.0, 0.7}, true},
         {"cyclic soft clay with J under API sand", {6, 0.0, 30.0}, {15, 3.0, 0.0, 0.7}, true},
         {"stiff clay with free water under API sand", {6, 2.0, 30.0}, {2, 10.0}},
         {"cyclic stiff clay with free water under API sand", {6, 2.0, 30.0}, {2, 10.0}, true},
-        // Under a very weak clay: shallow equivalent depths, below the 11 c b cap.
         // Under a weak sand whose profile holds a cohesion (which the sand does
         // not use but the mean cohesion above takes): shallow equivalent depths.
         {"stiff clay with free water under weak sand", {5, 18.0, 10.0}, {2, 30.0}},
