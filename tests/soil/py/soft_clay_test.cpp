@@ -109,6 +109,32 @@ TEST(Soft_Clay_Curve, DefaultEpsilon50AndSlopeFactors) {
     EXPECT_EQ(Soft_Clay_Slope_Factors_For(0.1, 0.0).factor, 1.0);    // level ground
 }
 
+TEST(Soft_Clay_Curve, TransitionDepthNeverAbove2Point5Widths) {
+    // Matlock: xr = 6 b c / (gamma b + J c), but never less than 2.5 b.
+    struct Case {
+        double b, c, J, gamma, xr;
+    };
+    const Case cases[] = {
+        {24.0, 0.2, 0.5, 0.04, 60.0},           // 28.8 / 1.06 = 27.17 in: 2.5 b governs
+        {24.0, 5.0, 3.0, 0.0347, 60.0},         // a large J: 720 / 15.8328 = 45.48 in
+        {24.0, 10.0, 0.5, 0.04, 1440.0 / 5.96},  // 241.6 in, above 60 in
+        {0.6, 2.0, 0.5, 9.0, 1.5},               // SI: 7.2 / 6.4 = 1.125 m, 2.5 b = 1.5 m
+        {0.6, 5.0, 0.5, 9.0, 18.0 / 7.9},        // SI: 2.278 m, above 1.5 m
+    };
+    for (const Case& k : cases)
+        EXPECT_NEAR(Soft_Clay_Transition_Depth(k.b, k.c, k.J, k.gamma), k.xr, 1e-12 * k.xr) << k.c;
+    // Cyclic at z = 40 in with c = 0.2 psi: 40 in lies below 6 b c / (gamma b +
+    // J c) but above the floor, so the resistance still falls beyond 3 y50, to
+    // p3 z / xr = p3 x 40 / 60 at 15 y50. Np = 3 + 0.04 x 40 / 0.2 + 0.5 x 40 /
+    // 24 = 11.83 is above 9: pu = 9 c b = 43.2 lb/in.
+    Soft_Clay_Inputs in = Example(40.0, true);
+    in.c = 0.2, in.gamma = 0.04;
+    const Soft_Clay_Curve k = Soft_Clay_Curve_At(in);
+    EXPECT_NEAR(k.xr, 60.0, 1e-12);
+    EXPECT_NEAR(k.pu, 43.2, 1e-9);
+    EXPECT_NEAR(k.p(15.0 * 0.6), Cyclic_Ratio * 43.2 * 40.0 / 60.0, 1e-9);
+}
+
 class Soft_Clay : public test::PY_Fixture {
 protected:
     // One soft clay layer from the ground (at the pile head) to 100 ft.
