@@ -373,7 +373,11 @@ void Compute_Equivalent_Depth_Clay(int32_t l, int32_t m) {
         Search_Equivalent_Depth(l, zt, [&](double z) {
             const double p = std::min(Soft_Clay_Shallow(c, b, gamma, z, J, z), 9.0 * c * b);
             if (!cyclic || xr == 0.0) return p;
-            return p * CyclicSoftClayFactor * z / xr;
+            // Below xr the cyclic resistance stays at its plateau, as in the
+            // curves and the layer integral; growing with z / xr it would pass
+            // the static resistance below 1.39 xr.
+            const double plateau = p * CyclicSoftClayFactor;
+            return z < xr ? plateau * z / xr : plateau;
         });
     } else if (m == Soil_Stiff_Clay_Free_Water) {
         const double ca = top.ca;

@@ -444,7 +444,9 @@ protected:
             // J at the layer's top: at the interface, the mean of the two layers' values.
             const double Jt = s.code == 1 ? 0.5 : J_At(2, t2), J = Jt > 0.0 ? Jt : 0.5;
             const double p = std::min(g * z * b + 3.0 * c * b + J * c * z, 9.0 * c * b);
-            return k->cyclic ? p * hand::Cyclic_Plateau * z / (6.0 * c * b / (g * b + c * J)) : p;
+            // Cyclic: Matlock's plateau, reduced in proportion to z / xr above xr.
+            const double xr = 6.0 * c * b / (g * b + c * J);
+            return k->cyclic ? p * hand::Cyclic_Plateau * std::min(z / xr, 1.0) : p;
         }
         case 2: {
             const double pc = std::min(2.0 * ca * b + g * z * b + 2.83 * ca * z, 11.0 * c * b);
