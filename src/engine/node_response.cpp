@@ -15,6 +15,15 @@ namespace torvi {
 
 namespace {
 
+// The bending moment of node i from the deflections, as the node responses
+// give it (at the tip: zero).
+double Moment_At_Node(int32_t i) {
+    const auto& nd = Pile_Node_Data;
+    const double h = nd.PileIncrement;
+    if (i == 1) return nd.EINode(1) * (nd.YNode(2) - 2.0 * nd.YNode(1) + nd.YImagNode0) / (h * h);
+    if (i == nd.NumNodes) return 0.0;
+    return nd.EINode(i) * (nd.YNode(i - 1) - 2.0 * nd.YNode(i) + nd.YNode(i + 1)) / (h * h);
+}
 
 }  // namespace
 
@@ -32,10 +41,10 @@ void Compute_Node_Responses(int32_t i) {
 
     if (i <= 2) Match_Node_2_Stiffness_To_Head();
 
-    double M, V, S;
+    const double M = Moment_At_Node(i);
+    double V, S;
     if (i == 1) {
         const double y0 = nd.YImagNode0, ym1 = nd.YImagNodeM1;
-        M = E(1) * (y(2) - 2.0 * y(1) + y0) / (h * h);
         S = (y(2) - y0) / (2.0 * h);
         if (st.i_Current_Load_Type != Head_Deflection_Slope) {
             V = E(1) * (y(3) - 2.0 * y(2) + 2.0 * y0 - ym1) / (2.0 * h * h * h) + Q * S;
@@ -53,11 +62,9 @@ void Compute_Node_Responses(int32_t i) {
         if (type == Head_Shear_Slope || type == Head_Shear_Rotational_Stiffness || type == Head_Deflection_Slope)
             st.MHead = M;
     } else if (i == n) {
-        M = 0.0;
         V = st.VTip;
         S = (y(n) - y(n - 1)) / h;
     } else {
-        M = E(i) * (y(i - 1) - 2.0 * y(i) + y(i + 1)) / (h * h);
         S = (y(i + 1) - y(i - 1)) / (2.0 * h);
         const double M_below = E(i + 1) * (y(i) - 2.0 * y(i + 1) + y(i + 2)) / (h * h);
         V = Q * S + (M_below - nd.MNode(i - 1)) / (2.0 * h);
@@ -111,13 +118,18 @@ void Update_Nonlinear_EI(int32_t t, double P) {
                 break;
             }
         if (s < 1) continue;
-        Compute_Node_Responses(i);
-        double M = nd.MNode(i);
+        // The moment alone: the slope, shear, stress and head values of the
+        // full node responses are not read before the results pass, which
+        // computes them afresh for every node.
+        if (i <= 2) Match_Node_2_Stiffness_To_Head();
+        double M = Moment_At_Node(i);
+        nd.MNode(i) = nd.MNodeCopy(i) = M;
         if (us) {
             M /= Lb_Per_Kip;  // the tables hold kip-inches
             nd.MNode(i) = M;
         }
         if (type == Section_Elastic_Plastic) {
+            Pile_Properties_At_Node(i);
             const double Mp = us ? nd.MCapNode(i) / Lb_Per_Kip : nd.MCapNode(i);
             const double Mr = std::abs(std::max(mc.MomentCurve(s, t, 1), std::abs(M)));
             const double phi = Curvature_At_Node(i);
