@@ -25,16 +25,10 @@ void Right_Justify(std::string& out, const char* s, std::size_t n, int w) {
     }
     const auto width = static_cast<std::size_t>(w);
     if (n > width) return Stars(out, w);
-    // A field of the usual width goes to the text in a single append.
-    if (width <= 64) {
-        char field[64];
-        std::memset(field, ' ', width - n);
-        std::memcpy(field + (width - n), s, n);
-        out.append(field, width);
-        return;
-    }
-    out.append(width - n, ' ');
-    out.append(s, n);
+    // The blanks and then the characters over their end, in the text itself.
+    const std::size_t at = out.size();
+    out.append(width, ' ');
+    std::memcpy(out.data() + at + (width - n), s, n);
 }
 
 void Right_Justify(std::string& out, std::string_view s, int w) { Right_Justify(out, s.data(), s.size(), w); }
@@ -332,20 +326,20 @@ void Append_ES(std::string& field_out, double x, int w, int d, char decimal) {
             return m + 2 + d;
         };
         // The usual field (a two-digit exponent, room to spare) is written
-        // right-justified in place and goes to the text in a single append.
+        // right-justified straight into the text, after its blanks: a copy
+        // of a field assembled aside costs more than the field itself.
         const int n = (neg ? 1 : 0) + d + 6;
         const int a = std::abs(exp);
-        if (a < 100 && w > 0 && w <= 64 && n <= w) {
-            char field[64];
-            std::memset(field, ' ', sizeof field);
-            char* f = field + (w - n);
+        if (a < 100 && w > 0 && n <= w) {
+            const std::size_t at = field_out.size();
+            field_out.append(static_cast<std::size_t>(w), ' ');
+            char* f = field_out.data() + at + (w - n);
             if (neg) *f++ = '-';
             f = mantissa(f);
             f[0] = 'E';
             f[1] = exp < 0 ? '-' : '+';
             f[2] = static_cast<char>('0' + a / 10);
             f[3] = static_cast<char>('0' + a % 10);
-            field_out.append(field, static_cast<std::size_t>(w));
             return;
         }
         if (neg) *p++ = '-';
