@@ -63,6 +63,24 @@ TEST_F(Host, RunsTheEngineAndReportsTheStatusInWords) {
     EXPECT_TRUE(Tmp_Is_Empty());
 }
 
+// Without TMPDIR or its kin the working folder goes in the user's runtime
+// folder (or the shared memory folder, or /tmp), and is removed after the run.
+TEST_F(Host, WithoutTmpdirTheWorkingFolderGoesInTheRuntimeFolder) {
+    std::filesystem::create_directory(Path("case"));
+    std::filesystem::create_directory(Path("runtime"));
+    Write_File(Path("case/pile.txt"), Minimal_Input);
+    for (const std::string& runtime : {Path("runtime").string(), std::string("not/absolute")}) {
+        SCOPED_TRACE(runtime);
+        const std::string cmd = "env -u TMPDIR -u TMP -u TEMP -u TEMPDIR XDG_RUNTIME_DIR=" + runtime + " " +
+                                std::string(TORVI_HOST_PATH) + " case/pile.txt > host_out.txt 2>&1";
+        const int rc = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(rc));
+        EXPECT_EQ(WEXITSTATUS(rc), 0) << Read_File(Path("host_out.txt"));
+        EXPECT_NE(Read_File(Path("case/pile.report.txt")).find("This analysis ended normally"), std::string::npos);
+        EXPECT_TRUE(std::filesystem::is_empty(Path("runtime")));
+    }
+}
+
 // Files named like the engine's control and list files are the user's: they
 // are analysed, never overwritten.
 TEST_F(Host, InputNamedLikeTheControlFilesSurvivesAndIsAnalysed) {
