@@ -49,10 +49,11 @@ double PY_Soil_Depth(int32_t i) {
     return PY_Report_Mode() ? PY_Output_Depth_Data.X_PY_Output_Depth(i) : Pile_Node_Data.XVertNode(i);
 }
 
-PY_Station Fresh_Station(int32_t i) {
+// The station looked up afresh; dim2 is the result of the pile property lookup.
+PY_Station Fresh_Station(int32_t i, bool& dim2) {
     const double x = PY_Soil_Depth(i);
     const double zg = x - Pile_Property_Table.XGroundSurface;
-    Compute_Pile_Properties_at_Depth_X(Pile_Node_Data.XNode(i));
+    dim2 = Compute_Pile_Properties_at_Depth_X(Pile_Node_Data.XNode(i));
     return {x, zg, Pile_Properties_At_Depth.WidthAtX, fn_PMult_at_Depth_X(x), fn_YMult_at_Depth_X(x)};
 }
 
@@ -61,23 +62,14 @@ PY_Station Fresh_Station(int32_t i) {
 bool PY_Report_Mode() { return PY_Output_Depth_Data.i_PrintPYCurves != 0; }
 
 PY_Station PY_Station_Kept(int32_t i) {
+    bool dim2 = false;
+    const PY_Station s = Fresh_Station(i, dim2);
     auto& w = PY_Depth_Work;
-    if (PY_Report_Mode() || w.Node_Generation == 0 || i < 1 || i > NodeSlots) return Fresh_Station(i);
-    PY_Node_Station& e = w.Station(i);
-    if (e.generation == w.Node_Generation) {
-        Restore_Pile_Properties(e);
-        return {e.x, e.zg, e.b, e.pm, e.ym};
-    }
+    if (PY_Report_Mode() || w.Node_Generation == 0 || i < 1 || i > NodeSlots) return s;
     const auto& r = Pile_Properties_At_Depth;
-    const double x = PY_Soil_Depth(i);
-    const double zg = x - Pile_Property_Table.XGroundSurface;
-    const bool dim2 = Compute_Pile_Properties_at_Depth_X(Pile_Node_Data.XNode(i));
-    e = {w.Node_Generation, x, zg, r.WidthAtX, 0.0, 0.0, r.WidthAtX, r.IAtX, r.AreaAtX, r.EIAtX, r.Dim2AtX,
-         To_Logical(dim2)};
-    // The multipliers read nothing of the pile properties.
-    e.pm = fn_PMult_at_Depth_X(x);
-    e.ym = fn_YMult_at_Depth_X(x);
-    return {e.x, e.zg, e.b, e.pm, e.ym};
+    w.Station(i) = {w.Node_Generation, s.x, s.zg, s.b, s.pm, s.ym,
+                    r.WidthAtX, r.IAtX, r.AreaAtX, r.EIAtX, r.Dim2AtX, To_Logical(dim2)};
+    return s;
 }
 
 double fn_PMult_at_Depth_X(double x) { return Multiplier_At(x, PY_Multiplier_Table.PMult_Table); }

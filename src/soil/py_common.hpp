@@ -36,7 +36,8 @@ bool PY_Report_Mode();
 struct PY_Station {
     double x, zg, b, pm, ym;
 };
-// The station as PY_Station_At gives it, looked up and kept for the node.
+// The station of PY_Station_At where nothing is kept for the node: looked up,
+// and kept for the node in solve mode.
 PY_Station PY_Station_Kept(int32_t i);
 // A node's station depends on its depth alone, so the iterations of a case
 // look it up once. The pile properties are left as the lookup leaves them.

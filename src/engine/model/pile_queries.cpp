@@ -238,12 +238,10 @@ bool Compute_Pile_Properties_at_Depth_X(double x) {
 bool Pile_Properties_Kept(int32_t i) {
     auto& w = PY_Depth_Work;
     const double x = Pile_Node_Data.XNode(i);
-    if (w.Node_Generation == 0 || i < 1 || i > NodeSlots) return Compute_Pile_Properties_at_Depth_X(x);
-    Node_Pile_Properties& e = w.Node_Properties(i);
-    if (e.generation == w.Node_Generation && e.x == x) return Restore_Pile_Properties(e);
-    const auto& r = Pile_Properties_At_Depth;
     const bool dim2 = Compute_Pile_Properties_at_Depth_X(x);
-    e = {w.Node_Generation, x, r.WidthAtX, r.IAtX, r.AreaAtX, r.EIAtX, r.Dim2AtX, To_Logical(dim2)};
+    if (w.Node_Generation == 0 || i < 1 || i > NodeSlots) return dim2;
+    const auto& r = Pile_Properties_At_Depth;
+    w.Node_Properties(i) = {w.Node_Generation, x, r.WidthAtX, r.IAtX, r.AreaAtX, r.EIAtX, r.Dim2AtX, To_Logical(dim2)};
     return dim2;
 }
 

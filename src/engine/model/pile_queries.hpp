@@ -32,7 +32,8 @@ inline bool Restore_Pile_Properties(const Kept& e) {
     return Is_True(e.dim2_written);
 }
 
-// The lookup of Pile_Properties_At_Node where nothing is kept for the node.
+// The lookup of Pile_Properties_At_Node where nothing is kept for the node:
+// done, and kept for the node.
 bool Pile_Properties_Kept(int32_t i);
 // Compute_Pile_Properties_at_Depth_X at the depth of node i, with the same
 // result and the same properties left behind. The responses of every

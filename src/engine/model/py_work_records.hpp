@@ -82,6 +82,18 @@ struct PY_Depth_Work_Record {
 
 inline PY_Depth_Work_Record PY_Depth_Work{};
 
+// The slot of node i's kept soil values in `table` (layer l, this node
+// generation): nullptr where nothing is kept (report mode, no set-up, an index
+// outside the nodes); a slot whose generation is 0 is to be filled.
+template <class Values>
+Values* Kept_Node_Values(Array1<Values, NodeSlots>& table, int32_t i, int32_t l, bool report) {
+    const int32_t generation = PY_Depth_Work.Node_Generation;
+    if (report || generation == 0 || i < 1 || i > NodeSlots) return nullptr;
+    Values& v = table(i);
+    if (v.generation != generation || v.layer != l) v.generation = 0;
+    return &v;
+}
+
 // The node stations of the last set-up are no longer valid.
 inline void New_Node_Generation() {
     auto& g = PY_Depth_Work.Node_Generation;

@@ -221,11 +221,7 @@ struct Sand_Model {
         // The soil values of a node depend on its depth alone: looked up once
         // per case set-up, the checks on them repeated on every call.
         auto& w = PY_Depth_Work;
-        API_Sand_Node_Values* kept = nullptr;
-        if (!report && w.Node_Generation != 0 && i >= 1 && i <= NodeSlots) {
-            kept = &w.Sand_Node(i);
-            if (kept->generation != w.Node_Generation || kept->layer != l) kept->generation = 0;
-        }
+        API_Sand_Node_Values* kept = Kept_Node_Values(w.Sand_Node, i, l, report);
         const bool known = kept != nullptr && kept->generation != 0;
         if (known) {
             in.gamma = kept->gamma;

@@ -219,11 +219,7 @@ struct Soft_Clay_Model {
         // The soil values of a node depend on its depth alone: looked up once
         // per case set-up, the checks on them repeated on every call.
         auto& w = PY_Depth_Work;
-        Soft_Clay_Node_Values* kept = nullptr;
-        if (!report && w.Node_Generation != 0 && i >= 1 && i <= NodeSlots) {
-            kept = &w.Soft_Clay_Node(i);
-            if (kept->generation != w.Node_Generation || kept->layer != l) kept->generation = 0;
-        }
+        Soft_Clay_Node_Values* kept = Kept_Node_Values(w.Soft_Clay_Node, i, l, report);
         const bool known = kept != nullptr && kept->generation != 0;
         double profile_J = 0.0;
         double profile_eps50 = 0.0;
