@@ -45,7 +45,7 @@ void Raise_Write_Error(Unit u, const std::string& path) {
 bool Output_Unit::Open(const std::string& path) {
     Close();
     // A file of an earlier run is written over in place and cut to the new
-    // text at every flush. Emptying it first makes the file system free its
+    // text at the first flush. Emptying it first makes the file system free its
     // blocks, allocate them again and send the new text to disk on close: for
     // a short run, more than the cost of its writing.
     file_ = std::fopen(path.c_str(), "r+");
