@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -211,6 +212,9 @@ std::vector<Model_Case> Cases() {
                      5.0});
     return cases;
 }
+
+// Test listings and failures name the case instead of dumping its bytes.
+void PrintTo(const Model_Case& c, std::ostream* os) { *os << c.name; }
 
 class All_PY_Models : public ::testing::TestWithParam<Model_Case> {};
 

@@ -4,6 +4,7 @@
 // carry the model's two printed curves.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ struct Model_Run {
     const char* plot_suffix;
     int code = 0;  // LGO's result: a run whose only finding is a warning returns its negated number
 };
+
+// Test listings and failures name the run instead of dumping its bytes.
+void PrintTo(const Model_Run& m, std::ostream* os) { *os << m.name; }
 
 class Soil3_Runs : public test::Work_Folder_Test, public ::testing::WithParamInterface<Model_Run> {};
 
