@@ -109,6 +109,17 @@ void Solve_Gauss(Array2<double, HeadSystemSize, HeadSystemSize>& A, Array1<doubl
     }
 }
 
+double fn_Head_Shear_Moment_Gradient() {
+    const auto& nd = Pile_Node_Data;
+    const double h = nd.PileIncrement;
+    const double E1 = nd.EINode(1), E2 = nd.EINode(2);
+    const double y1 = nd.YNode(1), y2 = nd.YNode(2), y3 = nd.YNode(3);
+    const double y0 = nd.YImagNode0, ym1 = nd.YImagNodeM1;
+    // Written as the uniform pile's difference plus what node 2's own
+    // stiffness adds, which vanishes when the two are equal.
+    return (E1 * (y3 - 2.0 * y2 + 2.0 * y0 - ym1) + (E2 - E1) * (y1 - 2.0 * y2 + y3)) / (2.0 * h * h * h);
+}
+
 void Solve_Pile_Deflections(int32_t iteration) {
     auto& nd = Pile_Node_Data;
     auto& st = Pile_Solution_State;
@@ -122,7 +133,6 @@ void Solve_Pile_Deflections(int32_t iteration) {
     const double Qh2 = Q * h2;
     auto E = [&](int i) { return nd.EINode(i); };
 
-    Match_Node_2_Stiffness_To_Head();
     if (iteration == 1) st.DYMaxPrev = 0.0;
     st.VTip = Is_True(Run_Options.ib_UseTipShear) && n >= 1 ? Tip_Shear_At(nd.YNode(n)) : 0.0;
 
@@ -166,8 +176,9 @@ void Solve_Pile_Deflections(int32_t iteration) {
     // The head system: the recursion rows at the top nodes, which reach the
     // imaginary nodes y0 and y-1 above the head, closed by the two boundary
     // conditions of the case's head condition:
-    //   shear V     E (y3 - 2 y2 + 2 y0 - y-1) / 2h^3 + Q (y2 - y0) / 2h = V
-    //   moment M    E (y2 - 2 y1 + y0) / h^2 = M
+    //   shear V     (M(2) - M(0)) / 2h + Q (y2 - y0) / 2h = V, with
+    //               M(2) = E(2) (y1 - 2 y2 + y3) / h^2, M(0) = E(1) (y-1 - 2 y0 + y1) / h^2
+    //   moment M    E(1) (y2 - 2 y1 + y0) / h^2 = M
     //   slope S     (y2 - y0) / 2h = S
     //   stiffness R moment = R times slope
     //   deflection  y1 = Y (with slope, plus the soil movement at the head)
@@ -186,8 +197,13 @@ void Solve_Pile_Deflections(int32_t iteration) {
     const int type = st.i_Current_Load_Type;
     if (type == Head_Shear_Moment || type == Head_Shear_Slope || type == Head_Shear_Rotational_Stiffness) {
         const double g = 2.0 - Qh2 / E1;
+        // Node 2 bends at its own stiffness, as in its recursion row and its
+        // printed moment; taking E(1) there too would shift the head shear by
+        // (E(1) - E(2)) times node 2's curvature over 2h. With E(2) = E(1)
+        // the row is the uniform pile's, term for term.
+        const double e = E(2) / E1;
         // Unknowns (y3, y2, y1, y0, y-1).
-        Set_Row(A, 1, {1.0, -g, 0.0, g, -1.0});
+        Set_Row(A, 1, {e, -(2.0 * e - Qh2 / E1), e - 1.0, g, -1.0});
         rhs(1) = 2.0 * st.VHead * h3 / E1;
         Set_Row(A, 2, {1.0, -a(3), b(3)});
         rhs(2) = c(3);

@@ -1,8 +1,6 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/model/codes.hpp"
-#include "engine/model/pile_queries.hpp"
 #include "engine/model/solution_records.hpp"
 
 namespace torvi {
@@ -15,15 +13,14 @@ namespace torvi {
 // system, a sweep down. A small pivot in the head system is runtime error 11.
 void Solve_Pile_Deflections(int32_t iteration);
 
-// The head's boundary rows treat the stiffness as E(1) across the head nodes:
-// moment E(1) (y2 - 2 y1 + y0) / h^2, shear E(1) (y3 - 2 y2 + 2 y0 - y-1) / 2h^3,
-// whose difference holds node 2's curvature. Where node 2's section follows
-// a moment-curvature curve, node 2 takes node 1's stiffness so that the
-// recursion rows agree with them; an elastic section there (types 11 and 12)
-// keeps its own input stiffness.
-inline void Match_Node_2_Stiffness_To_Head() {
-    if (!Is_Elastic_Section_Type(Section_Type_Of_Node(2))) Pile_Node_Data.EINode(2) = Pile_Node_Data.EINode(1);
-}
+// The bending part of the pile-head shear, (M(2) - M(0)) / 2h, each moment at
+// its own node's stiffness: M(2) = E(2) (y1 - 2 y2 + y3) / h^2 and, for the
+// imaginary node 0 above the head, M(0) = E(1) (y-1 - 2 y0 + y1) / h^2, as
+// the recursion row at node 1 takes it. The head shear is this plus Q times
+// the head slope, the same difference of node moments as every other node's
+// shear, so the head rows and the printed moments and shears agree whatever
+// the stiffness of nodes 1 and 2.
+double fn_Head_Shear_Moment_Gradient();
 
 // Elimination without pivoting of the leading n-by-n part (n = 4 or 5) of A;
 // A and b are overwritten. A pivot below 1e-50 in magnitude writes the

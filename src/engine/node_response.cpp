@@ -39,15 +39,13 @@ void Compute_Node_Responses(int32_t i) {
     auto E = [&](int j) { return nd.EINode(j); };
     const int32_t section_type = Section_Type_Of_Node(i);
 
-    if (i <= 2) Match_Node_2_Stiffness_To_Head();
-
     const double M = Moment_At_Node(i);
     double V, S;
     if (i == 1) {
-        const double y0 = nd.YImagNode0, ym1 = nd.YImagNodeM1;
+        const double y0 = nd.YImagNode0;
         S = (y(2) - y0) / (2.0 * h);
         if (st.i_Current_Load_Type != Head_Deflection_Slope) {
-            V = E(1) * (y(3) - 2.0 * y(2) + 2.0 * y0 - ym1) / (2.0 * h * h * h) + Q * S;
+            V = fn_Head_Shear_Moment_Gradient() + Q * S;
         } else {
             // The head deflection is imposed, so the shear comes from a
             // one-sided difference of the moment below the head.
@@ -121,7 +119,6 @@ void Update_Nonlinear_EI(int32_t t, double P) {
         // The moment alone: the slope, shear, stress and head values of the
         // full node responses are not read before the results pass, which
         // computes them afresh for every node.
-        if (i <= 2) Match_Node_2_Stiffness_To_Head();
         double M = Moment_At_Node(i);
         nd.MNode(i) = nd.MNodeCopy(i) = M;
         if (us) {
@@ -160,7 +157,7 @@ void Check_Node_Equilibrium(int32_t i, int32_t /*check_switch*/) {
     auto y = [&](int j) { return nd.YNode(j); };
     if (i <= 3) {
         eq.EqHeadMoment = Pile_Solution_State.MHead;
-        eq.EqHeadShear = nd.EINode(1) * (y(3) - 2.0 * y(2) + 2.0 * nd.YImagNode0 - nd.YImagNodeM1) / (2.0 * h * h * h);
+        eq.EqHeadShear = fn_Head_Shear_Moment_Gradient();
         eq.EqHeadSlope = (y(2) - nd.YImagNode0) / (2.0 * h);
     }
     eq.EqMomentGradient = (Node_Response.MAtNode - eq.EqHeadMoment) / (2.0 * h);

@@ -74,8 +74,8 @@ struct Pinned_Example {
 const Pinned_Example Pinned[] = {
     {"steel_pipe_si.txt", {{0.02000844, 223.79322191, 4.0}, {0.00505087, -212.96497482, 0.0}}},  // m, kN-m, m
     {"steel_pipe_us.txt", {{0.78773397, 1980737.0, 13.1233596}, {0.19885321, -1884899.0, 0.0}}},  // in, in-lb, ft
-    {"drilled_shaft_si.txt", {{0.04278221, 669.14878552, 4.7244}, {0.00708643, -544.42593961, 0.0}}},
-    {"drilled_shaft_us.txt", {{1.68433915, 5922466.0, 15.5}, {0.27899316, -4818576.0, 0.0}}},
+    {"drilled_shaft_si.txt", {{0.04278221, 669.14878552, 4.7244}, {0.00706701, -545.32118691, 0.0}}},
+    {"drilled_shaft_us.txt", {{1.68433915, 5922466.0, 15.5}, {0.27822866, -4826499.0, 0.0}}},
 };
 
 constexpr double Pin_Tolerance = 1e-6;  // relative
@@ -159,7 +159,7 @@ TEST_F(Examples, PushoverMomentStaysBelowThePlasticMomentOfThePipe) {
     const struct {
         std::size_t row;
         double y, v, m;
-    } pins[] = {{5, 0.05, 73.3912, 136.1764}, {11, 0.05, 152.0466, 228.4102}};
+    } pins[] = {{5, 0.05, 73.3880, 136.1698}, {11, 0.05, 152.8343, 227.9827}};
     for (const auto& p : pins) {
         const auto& r = rows[p.row];
         EXPECT_DOUBLE_EQ(std::stod(r[2]), p.y);
@@ -182,7 +182,7 @@ TEST_F(Examples, BucklingCapacityStaysBelowTheSquashLoadOfThePipe) {
     // thrust) under a moment of 339 kN-m, well below Fy Z = 1124 kN-m.
     EXPECT_DOUBLE_EQ(std::stod(rows[10][1]), 5900.0);
     EXPECT_DOUBLE_EQ(std::stod(rows[10][2]), 0.031084);
-    EXPECT_DOUBLE_EQ(std::stod(rows[10][3]), 339.125640);
+    EXPECT_DOUBLE_EQ(std::stod(rows[10][3]), 339.125383);
     EXPECT_DOUBLE_EQ(std::stod(rows[0][2]), 0.019403);
     // The capacity of the plot file is the fitted one limited by the thrusts
     // reached: below the squash load, where the elastic pipe gave 10000 kN.

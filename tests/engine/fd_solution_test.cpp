@@ -9,6 +9,7 @@
 #include <numbers>
 #include <utility>
 
+#include "engine/model/codes.hpp"
 #include "engine/node_response.hpp"
 #include "solver_fixture.hpp"
 
@@ -188,6 +189,238 @@ TEST_F(Beam_On_Elastic_Foundation, AxialLoadOnAFreeHead) {
     const double exact = Beam_Column_Head_Deflection(Q, V, false);
     EXPECT_GT(exact, 2.0 * V * beta / k);
     EXPECT_NEAR(Pile_Node_Data.YNode(1), exact, Relative_Tolerance * exact);
+}
+
+// A top segment that holds node 1 only: the pile of stiffness EI below, with
+// the top h/2 (node 1's share of the grid) at another stiffness, either given
+// or found on a moment-curvature curve. The reference is the continuous beam
+// on the same foundation with its top length h/2 at the top stiffness, solved
+// in closed form piece by piece (Hetenyi) and joined by continuous deflection,
+// slope, moment and shear: nothing of the finite-difference scheme.
+struct Head_Values {
+    double y, slope, moment, shear;
+};
+
+// Semi-infinite beam on modulus k, stiffness EI_top over [0, a] and EI_below
+// beyond, under head condition `type` with values load1 and load2 (Q = 0).
+// In each part y = Re(c e^(r x)) over the roots r = beta (+-1 + i); the top
+// part keeps both roots (it is short), the lower part the decaying one only.
+Head_Values Stepped_Beam_Head(double EI_top, double EI_below, double a, int type, double load1, double load2) {
+    using C = std::complex<double>;
+    const double bt = std::pow(k / (4.0 * EI_top), 0.25), bb = std::pow(k / (4.0 * EI_below), 0.25);
+    const C roots_top[2] = {C(bt, bt), C(-bt, bt)};
+    const C root_below(-bb, bb);
+    // Derivative n at x of basis function j (0..3) of the top part, of the
+    // lower part (j = 0, 1) at x = a.
+    auto top = [&](int j, int n, double x) {
+        const C v = std::pow(roots_top[j / 2], n) * std::exp(roots_top[j / 2] * x);
+        return j % 2 == 0 ? v.real() : v.imag();
+    };
+    auto below = [&](int j, int n) {
+        const C v = std::pow(root_below, n);
+        return j == 0 ? v.real() : v.imag();
+    };
+    // Moments and shears carry EI; rows scaled by EI_below.
+    auto weight = [&](int n, double EI_part) { return n >= 2 ? EI_part / EI_below : 1.0; };
+    double A[6][7] = {};
+    for (int n = 0; n < 4; ++n) {
+        for (int j = 0; j < 4; ++j) A[n][j] = weight(n, EI_top) * top(j, n, a);
+        for (int j = 0; j < 2; ++j) A[n][4 + j] = -weight(n, EI_below) * below(j, n);
+    }
+    // Head rows: deflection (n = 0), slope (1), moment (2), shear (3).
+    auto head_row = [&](int r, int n, double value) {
+        for (int j = 0; j < 4; ++j) A[r][j] = weight(n, EI_top) * top(j, n, 0.0);
+        A[r][6] = n >= 2 ? value / EI_below : value;
+    };
+    switch (type) {
+        case 1: head_row(4, 3, load1), head_row(5, 2, load2); break;
+        case 2: head_row(4, 3, load1), head_row(5, 1, load2); break;
+        case 3:
+            head_row(4, 3, load1);
+            for (int j = 0; j < 4; ++j) A[5][j] = (EI_top * top(j, 2, 0.0) - load2 * top(j, 1, 0.0)) / EI_below;
+            break;
+        case 4: head_row(4, 0, load1), head_row(5, 2, load2); break;
+        default: head_row(4, 0, load1), head_row(5, 1, load2); break;
+    }
+    // Elimination with partial pivoting.
+    for (int c = 0; c < 6; ++c) {
+        int p = c;
+        for (int r = c + 1; r < 6; ++r)
+            if (std::abs(A[r][c]) > std::abs(A[p][c])) p = r;
+        for (int j = 0; j < 7; ++j) std::swap(A[c][j], A[p][j]);
+        for (int r = c + 1; r < 6; ++r) {
+            const double f = A[r][c] / A[c][c];
+            for (int j = c; j < 7; ++j) A[r][j] -= f * A[c][j];
+        }
+    }
+    double u[6];
+    for (int r = 5; r >= 0; --r) {
+        double s = A[r][6];
+        for (int j = r + 1; j < 6; ++j) s -= A[r][j] * u[j];
+        u[r] = s / A[r][r];
+    }
+    auto at_head = [&](int n) {
+        double v = 0.0;
+        for (int j = 0; j < 4; ++j) v += u[j] * top(j, n, 0.0);
+        return v;
+    };
+    return {at_head(0), at_head(1), EI_top * at_head(2), EI_top * at_head(3)};
+}
+
+// The four forms of the top segment.
+enum class Top_Form { Stiffer, Softer, Nonlinear_Over_Elastic, Elastic_Over_Nonlinear };
+
+class Top_Segment_Of_Node_One : public test::Solver_Test {
+protected:
+    static constexpr int Increments = 400;
+    // Node 1 alone in section 1 (h/2 long), the rest in section 2; a section
+    // said to be nonlinear takes its stiffness from a straight
+    // moment-curvature curve in a run with nonlinear bending stiffness, with
+    // its property-table stiffness set apart from it so that only the curve
+    // can give the right answer.
+    static void Set_Stepped_Pile(double EI_top, double EI_below, Top_Form form) {
+        Set_Pile(L, EI_below, Increments);
+        const double a = Pile_Node_Data.PileIncrement / 2;
+        const bool top_curve = form == Top_Form::Nonlinear_Over_Elastic;
+        const bool below_curve = form == Top_Form::Elastic_Over_Nonlinear;
+        auto& t = Pile_Property_Table;
+        t.NumPropPoints = 4;
+        const double x[4] = {0.0, a, a, L};
+        for (int p = 1; p <= 4; ++p) {
+            t.XPropPoint(p) = x[p - 1];
+            t.WidthPropPoint(p) = t.AreaPropPoint(p) = t.IPropPoint(p) = 1.0;
+            const bool curve = p <= 2 ? top_curve : below_curve;
+            t.EPropPoint(p) = (p <= 2 ? EI_top : EI_below) * (curve ? 3.0 : 1.0);
+        }
+        Pile_Section_Map.i_Number_of_Sections = 2;
+        if (form == Top_Form::Stiffer || form == Top_Form::Softer) return;
+        Run_Options.i_Analysis_Type = Analysis_Nonlinear_EI;
+        Pile_Section_Data(1).i_Section_Type = top_curve ? Section_Drilled_Shaft : Section_Elastic;
+        Pile_Section_Data(2).i_Section_Type = below_curve ? Section_Drilled_Shaft : Section_Elastic;
+        auto& mc = Moment_Curvature_Tables;
+        mc.NumAxialThrusts = 1;
+        mc.AxialThrustLoad(1) = 0.0;
+        const int s = top_curve ? 1 : 2;
+        const double EIk = (top_curve ? EI_top : EI_below) / 1000.0;  // kip-in^2
+        mc.NumCurvPnts(s, 1) = 2;
+        mc.CurvatureCurve(s, 1, 1) = 1e-12, mc.MomentCurve(s, 1, 1) = EIk * 1e-12;
+        mc.CurvatureCurve(s, 1, 2) = 1.0, mc.MomentCurve(s, 1, 2) = EIk;
+        mc.EICurve(s, 1, 1) = EIk;
+    }
+    // The converged head values of the finite-difference solution.
+    static Head_Values Solve(int type, double load1, double load2) {
+        Set_Case(1, type, load1, load2);
+        int32_t passes = 0;
+        EXPECT_EQ(Solve_On_Constant_Soil(k, passes), Case_Outcome::Converged);
+        for (int i = 1; i <= 3; ++i) Compute_Node_Responses(i);
+        const auto& nd = Pile_Node_Data;
+        return {nd.YNode(1), nd.SlopeNode(1), nd.MNode(1), nd.VNode(1)};
+    }
+};
+
+struct Top_Case {
+    Top_Form form;
+    double EI_top, EI_below;
+};
+const Top_Case Top_Cases[] = {
+    {Top_Form::Stiffer, 2.0 * EI, EI},
+    {Top_Form::Softer, 0.5 * EI, EI},
+    {Top_Form::Nonlinear_Over_Elastic, 0.5 * EI, EI},  // a cracked head over an elastic shaft
+    {Top_Form::Elastic_Over_Nonlinear, 2.0 * EI, EI},
+};
+struct Head_Case {
+    int type;
+    double load1, load2;
+};
+// A head moment or a fixed head puts a large moment on the segment, so that
+// its stiffness matters; R is the restraint of the rotational test above.
+const Head_Case Head_Cases[] = {
+    {1, 10000.0, 500000.0}, {2, 10000.0, 0.0}, {3, 10000.0, k / (4 * beta * beta * beta)},
+    {4, 0.5, 500000.0},     {5, 0.5, 0.0},
+};
+
+// Against the closed form, for every form and head condition: each head value
+// the condition leaves free within the scheme's O((beta h)^2), and the
+// segment's own effect (stepped less uniform, on the same grid and in closed
+// form) within a tenth wherever it stands clear of that error. Node 1 and
+// node 2 keep their own stiffnesses, and a given head shear is the printed one.
+// Taking node 1's stiffness at node 2 in the head shear put the head off by
+// several times these (the head shear wrong by (E1 - E2) phi2 / 2h).
+TEST_F(Top_Segment_Of_Node_One, HeadValuesOfTheClosedFormForEveryFormAndHeadCondition) {
+    for (const auto& tc : Top_Cases) {
+        for (const auto& hc : Head_Cases) {
+            SCOPED_TRACE(testing::Message() << "form " << static_cast<int>(tc.form) << ", head type " << hc.type);
+            Set_Stepped_Pile(tc.EI_top, tc.EI_below, tc.form);
+            const Head_Values fd = Solve(hc.type, hc.load1, hc.load2);
+            EXPECT_NEAR(Pile_Node_Data.EINode(1), tc.EI_top, 1e-9 * tc.EI_top);
+            EXPECT_NEAR(Pile_Node_Data.EINode(2), tc.EI_below, 1e-9 * tc.EI_below);
+            if (hc.type <= 3) {
+                EXPECT_NEAR(fd.shear, hc.load1, 1e-9 * hc.load1);
+            }
+
+            Run_Options.i_Analysis_Type = 1;
+            Set_Pile(L, tc.EI_below, Increments);
+            const Head_Values fd_uniform = Solve(hc.type, hc.load1, hc.load2);
+            const double a = Pile_Node_Data.PileIncrement / 2;
+            const Head_Values exact = Stepped_Beam_Head(tc.EI_top, tc.EI_below, a, hc.type, hc.load1, hc.load2);
+            const Head_Values exact_uniform = Stepped_Beam_Head(tc.EI_below, tc.EI_below, a, hc.type, hc.load1, hc.load2);
+            if (hc.type == 1) {  // the reference on a uniform pile is Hetenyi's free head
+                const double free = 2 * hc.load1 * beta / k + 2 * hc.load2 * beta * beta / k;
+                EXPECT_NEAR(exact_uniform.y, free, 1e-9 * free);
+            }
+
+            // The values each condition gives are not results.
+            const bool given_y = hc.type >= 4, given_slope = hc.type == 2 || hc.type == 5;
+            const bool given_moment = hc.type == 1 || hc.type == 4, given_shear = hc.type <= 3;
+            const struct {
+                const char* name;
+                bool given;
+                double fd, fd_uniform, exact, exact_uniform;
+            } values[] = {
+                {"deflection", given_y, fd.y, fd_uniform.y, exact.y, exact_uniform.y},
+                {"slope", given_slope, fd.slope, fd_uniform.slope, exact.slope, exact_uniform.slope},
+                {"moment", given_moment, fd.moment, fd_uniform.moment, exact.moment, exact_uniform.moment},
+                {"shear", given_shear, fd.shear, fd_uniform.shear, exact.shear, exact_uniform.shear},
+            };
+            for (const auto& v : values) {
+                if (v.given) continue;
+                EXPECT_NEAR(v.fd, v.exact, Relative_Tolerance * std::abs(v.exact)) << v.name;
+                const double effect = v.exact - v.exact_uniform;
+                if (std::abs(effect) > 2e-3 * std::abs(v.exact)) {
+                    EXPECT_NEAR(v.fd - v.fd_uniform, effect, 0.1 * std::abs(effect)) << v.name;
+                }
+            }
+        }
+    }
+}
+
+// The head shear the printed node values imply: the rows at node 1 and the
+// head shear give V = (M2 - M1) / h + (h / 2) (k y1 + Q M1 / E1) + Q S1, the
+// moment gradient over node 1's half increment plus the soil and axial terms
+// on it. It holds to rounding, with an axial load, for every head condition
+// the pass solves a shear for (types 1 to 3), and it is the printed shear of
+// a type-4 head.
+TEST_F(Top_Segment_Of_Node_One, PrintedHeadShearIsWhatThePrintedMomentsImply) {
+    const double Q = 0.3 * std::sqrt(k * EI);
+    for (const auto& tc : Top_Cases) {
+        for (const auto& hc : Head_Cases) {
+            if (hc.type == 5) continue;  // its shear is a one-sided difference, O(h^2)
+            SCOPED_TRACE(testing::Message() << "form " << static_cast<int>(tc.form) << ", head type " << hc.type);
+            Set_Stepped_Pile(tc.EI_top, tc.EI_below, tc.form);
+            Set_Case(1, hc.type, hc.load1, hc.load2, Q);
+            int32_t passes = 0;
+            ASSERT_EQ(Solve_On_Constant_Soil(k, passes), Case_Outcome::Converged);
+            for (int i = 1; i <= 2; ++i) Compute_Node_Responses(i);
+            const auto& nd = Pile_Node_Data;
+            const double h = nd.PileIncrement;
+            const double implied = (nd.MNode(2) - nd.MNode(1)) / h +
+                                   0.5 * h * (k * nd.YNode(1) + Q * nd.MNode(1) / nd.EINode(1)) + Q * nd.SlopeNode(1);
+            EXPECT_NEAR(nd.VNode(1), implied, 1e-8 * std::abs(implied));
+            if (hc.type <= 3) {
+                EXPECT_NEAR(nd.VNode(1), hc.load1, 1e-9 * hc.load1);
+            }
+        }
+    }
 }
 
 class Finite_Difference_Pass : public test::Solver_Test {};

@@ -6,7 +6,6 @@
 
 #include <cmath>
 
-#include "engine/fd_solution.hpp"
 #include "solver_fixture.hpp"
 
 namespace torvi {
@@ -162,20 +161,16 @@ TEST_F(Node_Responses, TopSegmentIsInEquilibrium) {
     EXPECT_LT(std::abs(Equilibrium_Check_Data.FImbalanceMax), 1e-3 * V);
 }
 
-// Node 2 takes node 1's stiffness when node 2's own section follows a
-// moment-curvature curve, as in the solution pass; an elastic section at
-// node 2 keeps its input stiffness whatever the section of node 1.
-TEST_F(Node_Responses, NodeTwoTakesNodeOnesStiffnessOnlyForItsOwnNonlinearSection) {
-    struct Case {
-        int32_t type_1, type_2;
-        bool copied;
-    };
-    const Case cases[] = {{1, 11, false}, {11, 1, true}, {1, 1, true}, {12, 11, false}};
-    for (const auto& c : cases) {
+// The head shear takes node 2's moment at node 2's own stiffness, so no node
+// borrows another's: whatever the sections of nodes 1 and 2, each keeps its
+// stiffness through the node responses and the stiffness update.
+TEST_F(Node_Responses, NodesOneAndTwoKeepTheirOwnStiffness) {
+    const int32_t pairs[][2] = {{1, 11}, {11, 1}, {1, 1}, {12, 11}};
+    for (const auto& types : pairs) {
         Set_Pile(120.0, 1.0e10, 40);
         Set_Up_Case_Nodes(true, true);
-        Pile_Section_Data(1).i_Section_Type = c.type_1;
-        Pile_Section_Data(2).i_Section_Type = c.type_2;
+        Pile_Section_Data(1).i_Section_Type = types[0];
+        Pile_Section_Data(2).i_Section_Type = types[1];
         auto& nd = Pile_Node_Data;
         Pile_Section_Map.i_SectionOfNode(1) = 1;
         Pile_Section_Map.i_SectionOfNode(2) = 2;
@@ -184,7 +179,10 @@ TEST_F(Node_Responses, NodeTwoTakesNodeOnesStiffnessOnlyForItsOwnNonlinearSectio
         Bend_Uniformly(1e-5);
         Compute_Node_Responses(1);
         Compute_Node_Responses(2);
-        EXPECT_EQ(nd.EINode(2), c.copied ? 3.0e9 : 7.0e9) << c.type_1 << " over " << c.type_2;
+        EXPECT_EQ(nd.EINode(1), 3.0e9) << types[0] << " over " << types[1];
+        EXPECT_EQ(nd.EINode(2), 7.0e9) << types[0] << " over " << types[1];
+        // The moments are each node's own stiffness times the curvature.
+        EXPECT_NEAR(nd.MNode(2), 7.0e9 * 1e-5, 1e-6);
     }
 }
 
