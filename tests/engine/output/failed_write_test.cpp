@@ -109,6 +109,25 @@ TEST_F(Output_Files, OpeningAndRewindingLeaveNothingOfTheOldText) {
     EXPECT_EQ(Run_Status.i_Error_Code, 0);
 }
 
+// Once open, a file is written and emptied through its handle alone: a name
+// swapped for a link to another file in the meantime leaves that file as it was.
+TEST_F(Output_Files, ANameSwappedForALinkAfterTheOpenLeavesTheLinkedFileAlone) {
+    const std::string other(10000, 'o');
+    Write_File(Path("other.txt"), other);
+    auto& r = Unit_Stream(Unit::Report);
+    ASSERT_TRUE(r.Open(Path("r.txt").string()));
+    r.Write_Line("a");
+    std::filesystem::rename(Path("r.txt"), Path("moved.txt"));
+    std::filesystem::create_symlink(Path("other.txt"), Path("r.txt"));
+    r.Rewind();
+    r.Write_Line("b");
+    EXPECT_TRUE(r.Flush());
+    EXPECT_TRUE(r.Close());
+    EXPECT_TRUE(Read_File(Path("other.txt")) == other) << "the linked file was changed";
+    EXPECT_EQ(Read_File(Path("moved.txt")), "b\n");
+    EXPECT_EQ(Run_Status.i_Error_Code, 0);
+}
+
 // A run killed before its first flush, over the files of an earlier and
 // longer run, leaves no byte of the earlier run: each file holds at most the
 // start of what the run writes when it ends normally.
