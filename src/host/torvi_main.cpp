@@ -13,7 +13,9 @@
 //
 // Written on the C library and POSIX alone: a run is short, and a C++ runtime
 // of the host's own would cost it more to load and start than the analysis.
+#include <errno.h>
 #include <ftw.h>
+#include <signal.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -49,7 +51,10 @@ void Print_Help() {
           "  NAME.plot.txt       the plot output file\n"
           "  NAME.messages.txt   the runtime message file\n"
           "  NAME.mc001.txt ...  the moment-curvature files of the section analysis\n"
-          "The engine's control files go to a temporary folder, removed after the run.\n"
+          "The engine's control files go to a temporary folder, removed after the run\n"
+          "or when it is stopped: in the folder that TMPDIR (else TMP, TEMP, TEMPDIR)\n"
+          "names when set and not empty, which must then exist; else in\n"
+          "XDG_RUNTIME_DIR, /dev/shm or /tmp.\n"
           "\n"
           "Exit codes:\n"
           "  0  the run ended normally or with warnings\n"
@@ -286,18 +291,20 @@ bool Has_Control_Character(const char* name) {
 }
 
 // The folders the working folder may go in, in order: the one that TMPDIR,
-// TMP, TEMP or TEMPDIR names (the first set), which is then the only one;
-// else the user's runtime folder, the shared memory folder and /tmp. The
-// control files live for one run: a folder in memory spares the disk a folder
-// made and removed on every run.
-int Temporary_Folders(const char* folders[3]) {
+// TMP, TEMP or TEMPDIR names (the first set and not empty, which names it in
+// VARIABLE), which is then the only one; else the user's runtime folder, the
+// shared memory folder and /tmp. The control files live for one run: a folder
+// in memory spares the disk a folder made and removed on every run.
+int Temporary_Folders(const char* folders[3], const char** variable) {
     static const char* const Variables[] = {"TMPDIR", "TMP", "TEMP", "TEMPDIR"};
     for (const char* name : Variables) {
-        if (const char* value = getenv(name)) {
+        if (const char* value = getenv(name); value != nullptr && value[0] != '\0') {
             folders[0] = value;
+            *variable = name;
             return 1;
         }
     }
+    *variable = nullptr;
     int n = 0;
     if (const char* runtime = getenv("XDG_RUNTIME_DIR"); runtime != nullptr && runtime[0] == '/') folders[n++] = runtime;
     folders[n++] = "/dev/shm";
@@ -307,28 +314,90 @@ int Temporary_Folders(const char* folders[3]) {
 
 int Remove_Entry(const char* path, const struct stat*, int, struct FTW*) { return remove(path) != 0 ? 1 : 0; }
 
-// A fresh folder for the control file and the list file, removed with this object.
+// Every entry the run can make in the working folder, then the folder itself,
+// for a signal handler to remove with unlink and rmdir alone; armed while the
+// folder exists.
+constexpr int Num_Work_Entries = 3;
+const char* volatile Work_Entries[Num_Work_Entries + 1];
+volatile sig_atomic_t Work_Armed = 0;
+
+const int Stop_Signals[] = {SIGTERM, SIGINT, SIGHUP};
+
+// A stopped run leaves no working folder behind; the signal then ends the
+// program as it would have without this handler.
+void Remove_Work_And_Stop(int sig) {
+    if (Work_Armed != 0) {
+        for (int k = 0; k < Num_Work_Entries; ++k) unlink(Work_Entries[k]);
+        rmdir(Work_Entries[Num_Work_Entries]);
+    }
+    raise(sig);  // delivered on return, with the default action restored
+}
+
+void Catch_Stop_Signals() {
+    for (int sig : Stop_Signals) {
+        struct sigaction old;
+        // A signal ignored by whoever started this program stays ignored.
+        if (sigaction(sig, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) continue;
+        struct sigaction action {};
+        action.sa_handler = Remove_Work_And_Stop;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESETHAND;
+        sigaction(sig, &action, nullptr);
+    }
+}
+
+// A fresh folder for the control file and the list file, removed with this
+// object or when a signal stops the program.
 class Working_Folder {
 public:
     Working_Folder() {
+        Catch_Stop_Signals();
         const char* folders[3];
-        const int n = Temporary_Folders(folders);
+        const int n = Temporary_Folders(folders, &variable_);
         for (int k = 0; k < n && path_.Empty(); ++k) {
-            if (!Is_Directory(folders[k])) continue;
+            if (variable_ == nullptr && !Is_Directory(folders[k])) continue;
+            folder_ = folders[k];
             Text tmpl = Join(folders[k], "torvi_XXXXXX");
-            if (mkdtemp(const_cast<char*>(tmpl.C())) != nullptr) path_ = Absolute(tmpl.C());
+            // No signal between the folder's making and its arming for removal.
+            sigset_t stops, old;
+            sigemptyset(&stops);
+            for (int sig : Stop_Signals) sigaddset(&stops, sig);
+            sigprocmask(SIG_BLOCK, &stops, &old);
+            if (mkdtemp(const_cast<char*>(tmpl.C())) != nullptr) {
+                path_ = Absolute(tmpl.C());
+                entries_[0] = Join(path_.C(), torvi::Control_File_Name);
+                entries_[1] = Join(path_.C(), torvi::MC_List_File_Name);
+                entries_[2] = Join(path_.C(), torvi::Default_Message_File);
+                for (int e = 0; e < Num_Work_Entries; ++e) Work_Entries[e] = entries_[e].C();
+                Work_Entries[Num_Work_Entries] = path_.C();
+                Work_Armed = 1;
+            } else {
+                error_ = errno;
+            }
+            sigprocmask(SIG_SETMASK, &old, nullptr);
         }
     }
     ~Working_Folder() {
         // Entries before their folder, links not followed.
         if (!path_.Empty()) nftw(path_.C(), Remove_Entry, 16, FTW_DEPTH | FTW_PHYS);
+        Work_Armed = 0;
     }
     Working_Folder(const Working_Folder&) = delete;
     Working_Folder& operator=(const Working_Folder&) = delete;
     const Text& Path() const { return path_; }
+    // Why no folder could be made in the folder that a variable names; empty
+    // otherwise.
+    Text Problem() const {
+        if (!path_.Empty() || variable_ == nullptr) return Text();
+        return Concat(folder_, Concat(" (named by ", variable_, "): ").C(), strerror(error_));
+    }
 
 private:
     Text path_;
+    Text entries_[Num_Work_Entries];
+    const char* variable_ = nullptr;
+    const char* folder_ = "";
+    int error_ = 0;
 };
 
 // Writes each of COUNT names on a line of its own into a new file PATH.
@@ -393,7 +462,11 @@ int main(int argc, char** argv) {
     }
 
     const Working_Folder work;
-    if (work.Path().Empty()) return Host_Problem("cannot make a working folder in the temporary folder");
+    if (work.Path().Empty()) {
+        const Text problem = work.Problem();
+        if (!problem.Empty()) return Host_Problem("cannot make a working folder in ", problem.C());
+        return Host_Problem("cannot make a working folder in the temporary folder");
+    }
     {
         Text mc_names[Num_MC_Names];
         for (int k = 1; k <= Num_MC_Names; ++k) {

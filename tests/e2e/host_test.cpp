@@ -1,8 +1,16 @@
 // The engine run as a person runs it: through the torvi host program.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <thread>
 
 #include "engine/lgo.hpp"
 #include "test_support.hpp"
@@ -149,8 +157,93 @@ TEST_F(Host, ErrorStatusAndHostProblems) {
 
     Write_File(Path("pile.txt"), Minimal_Input);
     EXPECT_EQ(Run("pile.txt", "no_such_folder"), 2);
-    EXPECT_NE(out_.find("cannot make a working folder"), std::string::npos);
+    EXPECT_NE(out_.find("cannot make a working folder in no_such_folder"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(Path("pile.report.txt")));
+}
+
+// A TMPDIR set but empty names no folder and is passed over like one not set;
+// one that names no folder, or a file, stops the host with an error that names
+// it, before any output is written.
+TEST_F(Host, AnEmptyTmpdirIsPassedOverAndOneThatNamesNoFolderIsNamed) {
+    std::filesystem::create_directory(Path("runtime"));
+    Write_File(Path("pile.txt"), Minimal_Input);
+    Write_File(Path("a_file"), "not a folder\n");
+    const struct {
+        const char* tmpdir;
+        int exit_code;
+        const char* error;
+    } cases[] = {
+        {"", 0, ""},
+        {"no_such_folder", 2,
+         "torvi: cannot make a working folder in no_such_folder (named by TMPDIR): No such file or directory\n"},
+        {"a_file", 2, "torvi: cannot make a working folder in a_file (named by TMPDIR): Not a directory\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tmpdir);
+        std::filesystem::remove(Path("pile.report.txt"));
+        const std::string cmd = "env -u TMP -u TEMP -u TEMPDIR TMPDIR='" + std::string(c.tmpdir) +
+                                "' XDG_RUNTIME_DIR=" + Path("runtime").string() + " " + std::string(TORVI_HOST_PATH) +
+                                " pile.txt > host_out.txt 2>&1";
+        const int rc = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(rc));
+        const std::string out = Read_File(Path("host_out.txt"));
+        EXPECT_EQ(WEXITSTATUS(rc), c.exit_code) << out;
+        if (c.exit_code == 0) {
+            EXPECT_NE(Read_File(Path("pile.report.txt")).find("This analysis ended normally"), std::string::npos);
+        } else {
+            EXPECT_EQ(out, c.error);
+            EXPECT_FALSE(std::filesystem::exists(Path("pile.report.txt")));
+        }
+        EXPECT_TRUE(std::filesystem::is_empty(Path("runtime")));
+    }
+}
+
+// A host stopped by SIGTERM or SIGINT in the middle of a run removes its
+// working folder, then ends by the signal. The run is held at a set point:
+// its report is a named pipe that no one reads, whose opening waits for ever.
+TEST_F(Host, AStopSignalRemovesTheWorkingFolder) {
+    if (!std::filesystem::exists("/proc/self/cwd")) GTEST_SKIP() << "no /proc on this system";
+    std::filesystem::create_directory(Path("tmp"));
+    Write_File(Path("pile.txt"), Minimal_Input);
+    ASSERT_EQ(mkfifo(Path("pile.report.txt").c_str(), 0600), 0);
+    const std::string tmp = Path("tmp").string();
+    for (const int sig : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(sig);
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            sigset_t none;
+            sigemptyset(&none);
+            sigprocmask(SIG_SETMASK, &none, nullptr);
+            signal(SIGTERM, SIG_DFL);
+            signal(SIGINT, SIG_DFL);
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, 1);
+            dup2(null, 2);
+            setenv("TMPDIR", tmp.c_str(), 1);
+            execl(TORVI_HOST_PATH, "torvi", "pile.txt", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        // The host works in its working folder from just before the engine
+        // starts until it has ended.
+        const std::string cwd_link = "/proc/" + std::to_string(child) + "/cwd";
+        bool in_run = false;
+        for (int tries = 0; tries < 3000 && !in_run; ++tries) {
+            std::error_code ec;
+            const std::string cwd = std::filesystem::read_symlink(cwd_link, ec).string();
+            in_run = !ec && cwd.rfind(tmp + "/torvi_", 0) == 0;
+            if (!in_run) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_TRUE(in_run) << "the host never reached the run";
+        ASSERT_EQ(kill(child, in_run ? sig : SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
+        EXPECT_TRUE(Tmp_Is_Empty());
+        std::error_code ec;
+        for (const auto& left : std::filesystem::directory_iterator(Path("tmp"), ec))
+            std::filesystem::remove_all(left.path(), ec);
+    }
 }
 
 TEST_F(Host, HelpAndVersion) {
@@ -160,7 +253,7 @@ TEST_F(Host, HelpAndVersion) {
         for (const char* text : {"usage: torvi [--comma] [--out DIR] INPUT", "--out DIR", "--comma", "--version",
                                  "NAME.report.txt", "NAME.plot.txt", "NAME.messages.txt", "NAME.mc001.txt",
                                  "  0  the run ended normally", "  1  an input error", "  2  the run could not",
-                                 "docs/input-format.md"})
+                                 "docs/input-format.md", "TMPDIR (else TMP, TEMP, TEMPDIR)"})
             EXPECT_NE(out_.find(text), std::string::npos) << text;
     }
     // The reference that the help names is where it says.

@@ -1,7 +1,10 @@
 #include "engine/output/run_units.hpp"
 
+#include <stdio_ext.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
-#include <filesystem>
 #include <string_view>
 
 #include "engine/model/run_records.hpp"
@@ -44,13 +47,9 @@ void Raise_Write_Error(Unit u, const std::string& path) {
 
 bool Output_Unit::Open(const std::string& path) {
     Close();
-    // A file of an earlier run is written over in place and cut to the new
-    // text at the first flush. Emptying it first makes the file system free its
-    // blocks, allocate them again and send the new text to disk on close: for
-    // a short run, more than the cost of its writing.
-    file_ = std::fopen(path.c_str(), "r+");
-    old_tail_ = file_ != nullptr;
-    if (file_ == nullptr) file_ = std::fopen(path.c_str(), "w");
+    // Emptied when opened: a run that ends early, however it ends, leaves
+    // nothing of an earlier run's text behind its own.
+    file_ = std::fopen(path.c_str(), "w");
     owns_file_ = file_ != nullptr;
     path_ = path;
     Use_Buffer();
@@ -85,12 +84,6 @@ bool Output_Unit::Close() {
 
 bool Output_Unit::Flush() {
     if (file_ && !failed_ && std::fflush(file_) != 0) Fail();
-    // From the first flush on the file holds the new text alone, also after
-    // a failure.
-    if (file_ && owns_file_ && old_tail_) {
-        if (!Cut_To_Written_Length() && !failed_) Fail();
-        old_tail_ = false;
-    }
     return !failed_;
 }
 
@@ -101,28 +94,22 @@ void Output_Unit::Fail() {
     Raise_Write_Error(unit_, path_);
 }
 
-// The text ends where the file's position stands; only a regular file can
-// hold the tail of an earlier, longer text.
-bool Output_Unit::Cut_To_Written_Length() {
-    const long written = std::ftell(file_);
-    if (written < 0) return false;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path_, ec)) return true;
-    const auto size = std::filesystem::file_size(path_, ec);
-    if (ec) return false;
-    if (size > static_cast<std::uintmax_t>(written))
-        std::filesystem::resize_file(path_, static_cast<std::uintmax_t>(written), ec);
-    return !ec;
-}
-
 void Output_Unit::Rewind() {
     pending_.clear();
     has_pending_ = false;
     if (memory_) {
         memory_text_.clear();
     } else if (file_ && owns_file_ && !failed_) {
-        if (std::fseek(file_, 0, SEEK_SET) != 0) Fail();
-        old_tail_ = true;
+        // What waits in the buffer is dropped unwritten, and a regular file is
+        // emptied through its handle, never by its name. Text that already
+        // went down a pipe cannot be taken back.
+        __fpurge(file_);
+        struct stat st;
+        if (fstat(fileno(file_), &st) != 0) {
+            Fail();
+        } else if (S_ISREG(st.st_mode) && (ftruncate(fileno(file_), 0) != 0 || std::fseek(file_, 0, SEEK_SET) != 0)) {
+            Fail();
+        }
     }
 }
 

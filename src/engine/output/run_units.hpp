@@ -30,12 +30,12 @@ public:
 
     // Files are written through a buffer: the text reaches the file when the
     // buffer fills, at Flush and at Close.
-    bool Open(const std::string& path);  // created or overwritten
+    bool Open(const std::string& path);  // created, or emptied when it exists
     void Open_Memory();                  // keeps the text in memory (tests)
     // Ends the pending line, writes the buffer out and closes an owned file;
     // false when the file failed at any time since it was opened.
     bool Close();
-    void Rewind();                       // start the file afresh
+    void Rewind();                       // start the file afresh: nothing written before remains
     // Writes the buffer out; false when the file has failed.
     bool Flush();
     bool Failed() const { return failed_; }
@@ -49,14 +49,12 @@ private:
     void Emit(const std::string& line);
     void Fail();
     void Use_Buffer();
-    bool Cut_To_Written_Length();
     Unit unit_;
     std::FILE* file_ = nullptr;
     // The C library takes a size only with a buffer of the caller's; it
     // outlives the file it serves.
     std::unique_ptr<char[]> buffer_;
     bool owns_file_ = false;
-    bool old_tail_ = false;  // the file may still hold text of an earlier run beyond the new
     bool memory_ = false;
     std::string path_;
     std::string pending_;
