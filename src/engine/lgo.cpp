@@ -15,6 +15,7 @@
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "engine/special_analyses.hpp"
+#include "engine/stiffness_matrix.hpp"
 #include "engine/pushover.hpp"
 #include "input/check_input_data.hpp"
 #include "input/input_reader.hpp"
@@ -289,12 +290,8 @@ void Run_EI_Only(Run_Clock_Marks& clock) {
 }
 
 void Run_Special_Analyses() {
-    const auto& load = Pile_Head_Loading;
-    auto& k = Pile_Head_Stiffness_Control;
     if (Is_True(Run_Options.ib_ComputeKmatrix)) {
-        k.Case1Load1K = load.PileHeadLoad1(1);
-        k.Case1Load2K = load.PileHeadLoad2(1);
-        k.Case1AxialLoadK = load.AxialLoad(1);
+        Keep_Loads_Of_Load_Case_1();
         Write_Line(Unit::Messages, "Computing pile-head stiffness matrix components.");
         Write_Line(Unit::Messages, "");
         Compute_Pile_Head_Stiffness();
