@@ -20,6 +20,7 @@
 #include "input/check_input_data.hpp"
 #include "input/input_reader.hpp"
 #include "input/read_input_data.hpp"
+#include "input/read_sections.hpp"
 #include "input/unit_conversion.hpp"
 #include "report/echo/input_echo.hpp"
 #include "report/results/results_report.hpp"
@@ -310,6 +311,7 @@ void Run_Special_Analyses() {
 void Run_Pile_Analysis(Run_Clock_Marks& clock) {
     Make_Layers_Contiguous();
     Write_Line_2();
+    if (Run_Options.i_Analysis_Type < Analysis_Nonlinear_EI) Set_Linear_Stiffness_Of_User_Curve_Sections();
     Build_Node_Grid();
     if (Error_Raised()) return;
     if (Run_Options.i_Analysis_Type == Run_Options.i_Analysis_Pile_Nonlinear_EI) {
