@@ -15,10 +15,12 @@
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "engine/special_analyses.hpp"
+#include "engine/stiffness_matrix.hpp"
 #include "engine/pushover.hpp"
 #include "input/check_input_data.hpp"
 #include "input/input_reader.hpp"
 #include "input/read_input_data.hpp"
+#include "input/read_sections.hpp"
 #include "input/unit_conversion.hpp"
 #include "report/echo/input_echo.hpp"
 #include "report/results/results_report.hpp"
@@ -289,12 +291,8 @@ void Run_EI_Only(Run_Clock_Marks& clock) {
 }
 
 void Run_Special_Analyses() {
-    const auto& load = Pile_Head_Loading;
-    auto& k = Pile_Head_Stiffness_Control;
     if (Is_True(Run_Options.ib_ComputeKmatrix)) {
-        k.Case1Load1K = load.PileHeadLoad1(1);
-        k.Case1Load2K = load.PileHeadLoad2(1);
-        k.Case1AxialLoadK = load.AxialLoad(1);
+        Keep_Loads_Of_Load_Case_1();
         Write_Line(Unit::Messages, "Computing pile-head stiffness matrix components.");
         Write_Line(Unit::Messages, "");
         Compute_Pile_Head_Stiffness();
@@ -313,6 +311,7 @@ void Run_Special_Analyses() {
 void Run_Pile_Analysis(Run_Clock_Marks& clock) {
     Make_Layers_Contiguous();
     Write_Line_2();
+    if (Run_Options.i_Analysis_Type < Analysis_Nonlinear_EI) Set_Linear_Stiffness_Of_User_Curve_Sections();
     Build_Node_Grid();
     if (Error_Raised()) return;
     if (Run_Options.i_Analysis_Type == Run_Options.i_Analysis_Pile_Nonlinear_EI) {

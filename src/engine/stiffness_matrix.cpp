@@ -55,7 +55,7 @@ bool Set_Up_Stiffness_Case(int32_t k) {
     if (Error_Raised()) return false;
     const double axial = Pile_Solution_State.AxialLoadQ;
     Set_Head_Condition(k);
-    // Only an LRFD run sets case 1 up with another axial load.
+    // A set-up at another axial load took its bending stiffness at that load.
     if (Pile_Solution_State.AxialLoadQ != axial) Update_Bending_Stiffness_For_Case();
     return !Error_Raised();
 }
@@ -131,6 +131,21 @@ bool Point_Count_Accepted(int32_t n) {
 }
 
 }  // namespace
+
+void Keep_Loads_Of_Load_Case_1() {
+    auto& c = Pile_Head_Stiffness_Control;
+    if (Is_True(Run_Options.ib_UseLRFD)) {
+        const auto& lrfd = LRFD_Data;
+        c.Case1Load1K = lrfd.LRFD_Factored_Shear(1);
+        c.Case1Load2K = lrfd.LRFD_Factored_Moment(1);
+        c.Case1AxialLoadK = lrfd.LRFD_Factored_Axial(1);
+        return;
+    }
+    const auto& load = Pile_Head_Loading;
+    c.Case1Load1K = load.PileHeadLoad1(1);
+    c.Case1Load2K = load.PileHeadLoad2(1);
+    c.Case1AxialLoadK = load.AxialLoad(1);
+}
 
 std::vector<double> Stiffness_Step_Values(double U, int32_t n, int32_t spacing) {
     std::vector<double> u;

@@ -9,6 +9,12 @@
 
 namespace torvi {
 
+// The head values and axial load the analysis takes from load case 1 into
+// Pile_Head_Stiffness_Control: those of the first load case, or in an LRFD
+// run the factored shear, moment and axial load of the first combination,
+// which is the run's load case 1.
+void Keep_Loads_Of_Load_Case_1();
+
 // Values 1..n of a family rising to U: logarithmic for spacing 0, arithmetic
 // for any other spacing. The last value is U itself.
 std::vector<double> Stiffness_Step_Values(double U, int32_t n, int32_t spacing);

@@ -1,5 +1,6 @@
 #include "input/read_sections.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -496,6 +497,24 @@ void Read_Sections() {
         if (!Read_Section_Body(k)) return;
     }
     if (n >= 1) Run_Status.i_Current_Section = n + 1;
+}
+
+void Set_Linear_Stiffness_Of_User_Curve_Sections() {
+    auto& t = Pile_Property_Table;
+    const int sections = std::min(Pile_Section_Map.i_Number_of_Sections, MaxPileSections);
+    for (int k = 1; k <= sections; ++k) {
+        const auto& s = Pile_Section_Data(k);
+        if (s.i_Section_Type != Section_User_Bending_Curves) continue;
+        // The stiffness of the smallest moments, the one the section analysis
+        // gives below the first point.
+        const double EI = s.Num_User_Curves >= 1 && s.Num_User_Points(1) >= 1 ? s.User_EI(1, 1) : 0.0;
+        // The curves give EI whole, not E and I: EI stands as E over a unit I.
+        // The section has no area, so no stress is formed from that I.
+        for (int p : {2 * k - 1, 2 * k}) {
+            t.EPropPoint(p) = EI;
+            t.IPropPoint(p) = 1.0;
+        }
+    }
 }
 
 }  // namespace torvi

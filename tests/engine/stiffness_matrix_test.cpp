@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/case_results.hpp"
@@ -315,6 +316,74 @@ TEST_F(Stiffness_Example, BundledExampleRunsToItsChapter) {
     EXPECT_EQ(load.PileHeadLoad1(1), 40.0);
     EXPECT_EQ(load.PileHeadLoad2(1), 20.0);
     EXPECT_EQ(load.AxialLoad(1), 200.0);
+}
+
+// An LRFD run's load case 1 is its first combination. The bundled example's
+// Strength I (1.25 DL + 1.75 LL, DL 20 kN, 10 kN-m, 400 kN and LL 40 kN,
+// 20 kN-m, 150 kN) is 95 kN, 47.5 kN-m and 762.5 kN: every method gives the
+// stiffnesses of the conventional run whose load case 1 carries those loads,
+// term by term, though the LRFD run has no LOADING and its last combination
+// a distributed load.
+class Stiffness_LRFD_Run : public test::Work_Folder_Test {
+protected:
+    static std::string Example() { return test::Read_File(std::string(TORVI_EXAMPLES) + "/lrfd_si.txt"); }
+    static std::string Replaced(std::string text, const std::string& from, const std::string& to,
+                                const std::string& by) {
+        const std::size_t a = text.find(from), b = text.find(to);
+        return text.replace(a, b - a, by);
+    }
+    static std::string With_Stiffness(const std::string& text, const std::string& control) {
+        std::string t = Replaced(text, "END OPTIONS", "SECTIONS", "ComputeKmatrix YES\nEND OPTIONS\n");
+        return t.replace(t.rfind("END\n"), 4, "FOUNDATION STIFFNESS\n" + control + "END\n");
+    }
+    static std::string Conventional(const std::string& lrfd) {
+        const std::string t = Replaced(lrfd, "LRFD LOADS", "FOUNDATION STIFFNESS", "LOADING\n1\n1 1 95 47.5 762.5 1\n");
+        return Replaced(t, "UseLRFD YES", "NumberPileIncrements", "");
+    }
+    // The report and the "Line 15" records of a run that ends normally.
+    std::pair<std::string, std::vector<std::string>> Run(const std::string& text) {
+        Write_Standard_Run(text);
+        EXPECT_EQ(LGO(8008, 1), 0);
+        std::vector<std::string> rows;
+        for (const auto& line : Lines_Of(test::Read_File(Path("plot.txt"))))
+            if (line.find("Line 15:") != std::string::npos) rows.push_back(line);
+        return {test::Read_File(Path("out.txt")), rows};
+    }
+};
+
+TEST_F(Stiffness_LRFD_Run, EqualsTheConventionalRunOfTheFirstCombinationsLoads) {
+    const struct {
+        const char* control;
+        const char* lrfd_lines;
+        const char* conventional_line;
+    } methods[] = {
+        {"0\n3\n0\n", "  Computations Based on Factored Loads of LRFD Load Combination 1\n",
+         "  Computations Based on Loads Defined in Load Case 1\n"},
+        {"1\n3\n1\n", "  Computations Based on Maximum Displacements of LRFD Load Combination 1\n",
+         "  Computations Based Maximum Displacements Computed in Load Case 1\n"},
+        {"2\n2\n1\n0.01\n0.001\n",
+         "  Computations Based on Input Maximum Displacements\n"
+         "  and the Factored Axial Load of LRFD Load Combination 1\n",
+         "  Computations Based on Input Maximum Displacements\n"},
+    };
+    for (const auto& m : methods) {
+        SCOPED_TRACE(m.control);
+        const std::string lrfd_input = With_Stiffness(Example(), m.control);
+        const auto [lrfd, lrfd_rows] = Run(lrfd_input);
+        const auto [plain, plain_rows] = Run(Conventional(lrfd_input));
+        ASSERT_FALSE(plain_rows.empty()) << plain;
+        EXPECT_EQ(lrfd_rows, plain_rows);
+        EXPECT_NE(lrfd.find(std::string(m.lrfd_lines) + "  Load Combination Name = Strength I\n\n"),
+                  std::string::npos)
+            << lrfd;
+        EXPECT_NE(plain.find(std::string(m.conventional_line) + "\n"), std::string::npos) << plain;
+        EXPECT_EQ(plain.find("Load Combination Name"), std::string::npos);
+    }
+    // Method 0 rises to the factored shear and moment themselves.
+    const auto [report, rows] = Run(With_Stiffness(Example(), "0\n2\n1\n"));
+    ASSERT_EQ(rows.size(), 2u) << report;
+    EXPECT_NEAR(std::stod(rows[1].substr(0, 15)), 95.0, 1e-5);
+    EXPECT_NEAR(std::stod(rows[1].substr(15, 15)), 47.5, 1e-5);
 }
 
 }  // namespace
