@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/model/boundary_depths.hpp"
 #include "engine/model/records.hpp"
 #include "engine/output/run_units.hpp"
 
@@ -16,7 +17,8 @@ constexpr double Step_Depth_Tolerance = 1e-5;
 // The layer search shared by nodes and output depths. Returns the layer at
 // which the search stopped (the layer holding the deepest point), or the slot
 // after the last layer when the deepest point lies below every layer; `last`
-// is the last layer that received a point (0 when none did).
+// is the last layer that received a point (0 when none did). A point on a
+// layer top, within the boundary tolerance, belongs to the layer below.
 int Search_Layers(const Array1<double, NodeSlots>& depth, int n, int& last) {
     auto& soil = Soil_Layer_Data;
     const int layers = std::clamp(soil.i_Number_of_Layers, 0, LayerSlots - 1);
@@ -27,14 +29,14 @@ int Search_Layers(const Array1<double, NodeSlots>& depth, int n, int& last) {
     for (int l = 1; l <= layers; ++l) {
         int i = n;
         for (int j = 1; j <= n; ++j)
-            if (soil.XLayerTop(l) <= depth(j)) {
+            if (fn_Side_Of_Boundary(depth(j), soil.XLayerTop(l)) >= 0) {
                 i = j;
                 break;
             }
-        if (soil.XLayerBottom(l) < depth(i)) continue;  // the layer holds no point
+        if (fn_Side_Of_Boundary(depth(i), soil.XLayerBottom(l)) > 0) continue;  // the layer holds no point
         soil.i_TopNodeInLayer(l) = i;
         last = l;
-        if (!(soil.XLayerBottom(l) < depth(n))) return l;
+        if (fn_Side_Of_Boundary(depth(n), soil.XLayerBottom(l)) <= 0) return l;
     }
     return layers + 1;
 }
