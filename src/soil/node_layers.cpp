@@ -112,14 +112,17 @@ void Assign_Soil_Movements_To_Nodes(int32_t n, int32_t k) {
     int q = 2;
     for (int i = 1; i <= n; ++i) {
         const double x = Pile_Node_Data.XNode(i);
-        if (x < z(1) || x > z(N)) {
+        if (fn_Side_Of_Boundary(x, z(1)) < 0 || fn_Side_Of_Boundary(x, z(N)) > 0) {
             sm.Node_Soil_Movement(i) = 0.0;
             continue;
         }
-        while (q < N && z(q) < x) ++q;
+        // A node on a point of the profile, within the boundary tolerance,
+        // stops there, so that one on a step takes the mean from either side.
+        while (q < N && fn_Side_Of_Boundary(x, z(q)) > 0) ++q;
+        const bool on_point = std::abs(x - z(q)) < Step_Depth_Tolerance || fn_On_Boundary(x, z(q));
         if (std::abs(z(q) - z(q - 1)) < Step_Depth_Tolerance) {
             sm.Node_Soil_Movement(i) = (s(q - 1) + s(q)) * 0.5;
-        } else if (q < N && std::abs(z(q + 1) - z(q)) < Step_Depth_Tolerance && std::abs(x - z(q)) < Step_Depth_Tolerance) {
+        } else if (q < N && std::abs(z(q + 1) - z(q)) < Step_Depth_Tolerance && on_point) {
             // A node on a step of the profile takes the mean of the two
             // movements there, not the value above the step.
             sm.Node_Soil_Movement(i) = (s(q) + s(q + 1)) * 0.5;

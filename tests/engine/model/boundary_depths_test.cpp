@@ -1,7 +1,8 @@
 // A node on a boundary, within a small fraction of the node spacing: a layer
 // top (the node goes to the layer below and takes the soil of the
 // interface), a section end (the node goes to the section above), a p-y
-// output depth on a layer top, and a step of the p-multipliers.
+// output depth on a layer top, and a step of the p-multipliers and of the
+// soil movement.
 #include "engine/model/boundary_depths.hpp"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,13 @@ protected:
         const double x[] = {0.0, b, b, 120.0}, m[] = {1.0, 1.0, 0.5, 0.5};
         for (int k = 1; k <= 4; ++k) t.X_PY_Multiplier(k) = x[k - 1], t.PMult_Table(k) = m[k - 1];
     }
+    // Soil movement 1 above a step at depth b, 3 below it.
+    static void Set_Movement_Step(double b) {
+        auto& sm = Soil_Movement_Data;
+        sm.Num_Soil_Movement_Points(0) = 4;
+        const double x[] = {0.0, b, b, 120.0}, m[] = {1.0, 1.0, 3.0, 3.0};
+        for (int p = 1; p <= 4; ++p) sm.X_Soil_Movement(p, 0) = x[p - 1], sm.Soil_Movement(p, 0) = m[p - 1];
+    }
 };
 
 struct Boundary_Case {
@@ -77,18 +85,20 @@ struct Boundary_Case {
     double width;        // pile width there
     int output_layer;    // layer of an output depth at 60 in
     double multiplier;   // p-multiplier at node 11
+    double movement;     // soil movement there
 };
 
 TEST_F(Boundary_Depths, NodeOnOrOffABoundary) {
     // On the boundary the layer below, the interface's mean friction angle,
     // the section above with its bottom width and the multiplier below the
-    // step; off it, the side the node lies on.
+    // step, the mean of the soil movements at theirs; off it, the side the
+    // node lies on.
     const Boundary_Case cases[] = {
-        {"node exactly on", 0.0, 2, Node_11, 35.0, 1, 24.0, 2, 0.5},
-        {"node a hair above", 0.5 * Tol, 2, Node_11 + 0.5 * Tol, 35.0, 1, 24.0, 2, 0.5},
-        {"node a hair below", -0.5 * Tol, 2, Node_11 - 0.5 * Tol, 35.0, 1, 24.0, 2, 0.5},
-        {"node above, beyond the tolerance", 2.0 * Tol, 1, Node_11, 30.0, 1, 24.0, 1, 1.0},
-        {"node below, beyond the tolerance", -2.0 * Tol, 2, Node_11, 40.0, 2, 36.0, 2, 0.5},
+        {"node exactly on", 0.0, 2, Node_11, 35.0, 1, 24.0, 2, 0.5, 2.0},
+        {"node a hair above", 0.5 * Tol, 2, Node_11 + 0.5 * Tol, 35.0, 1, 24.0, 2, 0.5, 2.0},
+        {"node a hair below", -0.5 * Tol, 2, Node_11 - 0.5 * Tol, 35.0, 1, 24.0, 2, 0.5, 2.0},
+        {"node above, beyond the tolerance", 2.0 * Tol, 1, Node_11, 30.0, 1, 24.0, 1, 1.0, 1.0},
+        {"node below, beyond the tolerance", -2.0 * Tol, 2, Node_11, 40.0, 2, 36.0, 2, 0.5, 3.0},
     };
     using R = std::pair<int, int>;
     for (const auto& c : cases) {
@@ -98,6 +108,7 @@ TEST_F(Boundary_Depths, NodeOnOrOffABoundary) {
         Set_Layers(b);
         Set_Sections(b);
         Set_Multiplier_Step(b);
+        Set_Movement_Step(b);
 
         Assign_Nodes_To_Layers(21);
         const auto& soil = Soil_Layer_Data;
@@ -107,6 +118,9 @@ TEST_F(Boundary_Depths, NodeOnOrOffABoundary) {
         EXPECT_EQ(s.x, c.station);
         EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(s.x), c.phi);
         EXPECT_EQ(s.pm, c.multiplier);
+
+        Assign_Soil_Movements_To_Nodes(21, 0);
+        EXPECT_NEAR(Soil_Movement_Data.Node_Soil_Movement(11), c.movement, 1e-9);
 
         Assign_Nodes_To_Sections(21);
         EXPECT_EQ(Pile_Section_Map.i_SectionOfNode(11), c.section);
