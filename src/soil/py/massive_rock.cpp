@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/model/boundary_depths.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
 #include "engine/model/unit_system.hpp"
@@ -241,7 +242,7 @@ double fn_HB_qu_at_Depth_X(double x) {
     for (int j = 2; j <= np - 1; ++j)
         if (std::fabs(x - P.X_Profile(j)) <= DepthTolerance) at_interface = true;
     PY_Work_Data.b_AtInterface = To_Logical(at_interface);
-    const bool at_tip = x == Pile_Geometry_Data.PileLength;
+    const bool at_tip = fn_On_Boundary(x, Pile_Geometry_Data.PileLength);
     int k = 0;
     for (int j = 2; j <= np; ++j)
         if (x <= P.X_Profile(j) + DepthTolerance) {

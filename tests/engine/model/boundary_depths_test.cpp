@@ -136,6 +136,16 @@ TEST_F(Boundary_Depths, NodeOnOrOffABoundary) {
     }
 }
 
+TEST_F(Boundary_Depths, AnInterfaceAtThePileTipGivesTheLayerAbove) {
+    // Friction angles 30 above and 40 below an interface at 60 in: the mean
+    // there, but the upper layer's own value where the pile ends on it.
+    Set_Layers(Node_11);
+    for (const auto& [tip, phi] : {std::pair{Node_11, 30.0}, {Node_11 + 0.5 * Tol, 30.0}, {Node_11 + 2.0 * Tol, 35.0}}) {
+        Pile_Geometry_Data.PileLength = tip;
+        EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(Node_11), phi) << tip - Node_11;
+    }
+}
+
 TEST_F(Boundary_Depths, SameFractionOfTheSpacingInEveryUnit) {
     // The tolerance follows the spacing: 1e-4 of it, whatever the unit.
     for (double h : {0.25, 9.8425197, 6.0}) {
