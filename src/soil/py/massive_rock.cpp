@@ -430,7 +430,9 @@ struct Massive_Rock_Model {
             return std::nullopt;
         }
 
-        in.H = Pile_Node_Data.XNode(i) - L.XLayerTop(l);
+        // A node on the layer top, which the layer holds, has no socket above it.
+        const double xn = Pile_Node_Data.XNode(i);
+        in.H = fn_On_Boundary(xn, L.XLayerTop(l)) ? 0.0 : xn - L.XLayerTop(l);
         in.gamma_H3 = fn_Gamma_Avg_to_Depth_X(L.XLayerTop(l) + in.H / 3.0);
         if (Error_Raised()) return std::nullopt;
         static_cast<Massive_Rock_Curve&>(c) = Massive_Rock_Curve_At(in);

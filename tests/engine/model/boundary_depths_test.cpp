@@ -13,6 +13,7 @@
 #include "engine/model/records.hpp"
 #include "engine/output/run_units.hpp"
 #include "soil/node_layers.hpp"
+#include "soil/py/user_py_curves.hpp"
 #include "soil/py_common.hpp"
 #include "soil/soil_properties.hpp"
 
@@ -143,6 +144,20 @@ TEST_F(Boundary_Depths, AnInterfaceAtThePileTipGivesTheLayerAbove) {
     for (const auto& [tip, phi] : {std::pair{Node_11, 30.0}, {Node_11 + 0.5 * Tol, 30.0}, {Node_11 + 2.0 * Tol, 35.0}}) {
         Pile_Geometry_Data.PileLength = tip;
         EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(Node_11), phi) << tip - Node_11;
+    }
+}
+
+TEST_F(Boundary_Depths, AUserCurveReadOnItsLayerTopIsTheTopCurve) {
+    // Curves at 60 and 120 in: a node a hair above 60 in, which the layer
+    // holds, gets the top curve; one beyond the tolerance gets none.
+    User_PY_Inputs in;
+    in.top = {{0.0, 1.0}, {0.0, 100.0}};
+    in.bottom = {{0.0, 1.0}, {0.0, 300.0}};
+    in.x_top = Node_11, in.x_bottom = 120.0;
+    for (const auto& [xp, p] : {std::pair{Node_11, 100.0}, {Node_11 - 0.5 * Tol, 100.0}, {Node_11 - 2.0 * Tol, 0.0},
+                                {120.0 + 0.5 * Tol, 300.0}}) {
+        in.xp = xp;
+        EXPECT_NEAR(User_PY_Curve_At(in).p(1.0), p, 1e-9) << xp;
     }
 }
 
