@@ -18,9 +18,10 @@ namespace {
 using test::Read_File;
 
 // A 1200 mm x 25 mm steel pipe over its upper 10 m, 20 mm wall below, 25 m
-// long at 100 increments (h = 0.25 m): soft clay to 3 m (node 13), sand
-// below; 500 kN shear and 1000 kN thrust at the head; p-y curves printed at
-// the layer top and at the section end (node 41).
+// long, run at 100 increments (h = 0.25 m) and at 500: soft clay to 3 m
+// (node 13 at 100 increments), sand below; 500 kN shear and 1000 kN thrust
+// at the head; p-y curves printed at the layer top and at the section end
+// (node 41).
 const char* const Input_SI = R"(TORVIP8
 TITLE
 Steel pipe on a layer top and a section end
@@ -143,7 +144,9 @@ struct Run_Result {
 
 class Boundary_Units : public test::Work_Folder_Test {
 protected:
-    Run_Result Run(const char* input, double m_per_unit, double kNm_per_unit, double kN_m_per_unit) {
+    Run_Result Run(std::string input, int increments, double m_per_unit, double kNm_per_unit, double kN_m_per_unit) {
+        const std::string key = "NumberPileIncrements\n100\n";
+        input.replace(input.find(key), key.size(), "NumberPileIncrements\n" + std::to_string(increments) + "\n");
         Reset_All_Records();
         Write_Standard_Run(input);
         EXPECT_EQ(LGO(8008, 1), 0);
@@ -176,31 +179,37 @@ std::size_t Count(const std::string& text, const std::string& what) {
 
 TEST_F(Boundary_Units, SameNodesAndResultsInSIAndUSUnits) {
     constexpr double m = 0.0254, kN = 0.45359237 * 9.80665 / 1000.0;
-    const Run_Result si = Run(Input_SI, 1.0, 1.0, 1.0);
-    const Run_Result us = Run(Input_US, m, kN * m, kN / m);
-
-    // 3 m / 0.25 m: node 13 is on the sand's top; 10 m: node 41 ends section 1.
     using R = std::pair<int, int>;
-    EXPECT_EQ(si.layers, (std::vector<R>{{1, 12}, {13, 101}}));
-    EXPECT_EQ(us.layers, si.layers);
-    ASSERT_EQ(si.sections.size(), 101u);
-    for (int i = 1; i <= 101; ++i) EXPECT_EQ(si.sections[i - 1], i <= 41 ? 1 : 2) << i;
-    EXPECT_EQ(us.sections, si.sections);
+    for (int n : {100, 500}) {
+        SCOPED_TRACE(n);
+        const Run_Result si = Run(Input_SI, n, 1.0, 1.0, 1.0);
+        const Run_Result us = Run(Input_US, n, m, kN * m, kN / m);
 
-    // With node 13 in the clay the US head deflection was 6 % larger.
-    ASSERT_EQ(us.y.size(), si.y.size());
-    const double y_scale = Largest(si.y), M_scale = Largest(si.M), p_scale = Largest(si.p);
-    EXPECT_NEAR(us.y[0], si.y[0], 1e-5 * std::fabs(si.y[0]));
-    for (std::size_t i = 0; i < si.y.size(); ++i) {
-        EXPECT_NEAR(us.y[i], si.y[i], 1e-5 * y_scale) << i + 1;
-        EXPECT_NEAR(us.M[i], si.M[i], 1e-5 * M_scale) << i + 1;
-        EXPECT_NEAR(us.p[i], si.p[i], 1e-5 * p_scale) << i + 1;
-    }
+        // 3 m of 25 m: node 3n/25 + 1 is on the sand's top; 10 m: node
+        // 10n/25 + 1 ends section 1.
+        const int top = 3 * n / 25 + 1, end = 10 * n / 25 + 1;
+        EXPECT_EQ(si.layers, (std::vector<R>{{1, top - 1}, {top, n + 1}}));
+        EXPECT_EQ(us.layers, si.layers);
+        ASSERT_EQ(si.sections.size(), static_cast<std::size_t>(n + 1));
+        for (int i = 1; i <= n + 1; ++i) EXPECT_EQ(si.sections[i - 1], i <= end ? 1 : 2) << i;
+        EXPECT_EQ(us.sections, si.sections);
 
-    // Both printed curves, the one at the layer top too, are the sand's.
-    for (const auto* r : {&si, &us}) {
-        EXPECT_EQ(Count(r->report, "p-y Curve in Sand for Static Loading"), 2u);
-        EXPECT_EQ(Count(r->report, "Soft Clay Criteria"), 0u);
+        // With node 13 in the clay the US head deflection at 100 increments
+        // was 6 % larger.
+        ASSERT_EQ(us.y.size(), si.y.size());
+        const double y_scale = Largest(si.y), M_scale = Largest(si.M), p_scale = Largest(si.p);
+        EXPECT_NEAR(us.y[0], si.y[0], 1e-5 * std::fabs(si.y[0]));
+        for (std::size_t i = 0; i < si.y.size(); ++i) {
+            EXPECT_NEAR(us.y[i], si.y[i], 1e-5 * y_scale) << i + 1;
+            EXPECT_NEAR(us.M[i], si.M[i], 1e-5 * M_scale) << i + 1;
+            EXPECT_NEAR(us.p[i], si.p[i], 1e-5 * p_scale) << i + 1;
+        }
+
+        // Both printed curves, the one at the layer top too, are the sand's.
+        for (const auto* r : {&si, &us}) {
+            EXPECT_EQ(Count(r->report, "p-y Curve in Sand for Static Loading"), 2u);
+            EXPECT_EQ(Count(r->report, "Soft Clay Criteria"), 0u);
+        }
     }
 }
 
