@@ -1,9 +1,9 @@
 #pragma once
 // Whether a depth lies on a boundary: a soil layer top or bottom, the end of
-// a pile section, a step of the p-y multiplier table. Every comparison of a
-// node's depth (or a p-y output depth) with such a boundary goes through
-// here, so that a node meant to lie on a boundary is classified alike in both
-// unit systems.
+// a pile section, the pile tip, a row of the p-y multipliers or a point of a
+// soil movement profile. The comparisons of a node's depth (or a p-y output
+// depth) with such a boundary go through here, so that a node meant to lie
+// on a boundary is classified alike in both unit systems.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
