@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/fd_solution.hpp"
+#include "engine/model/boundary_depths.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/pile_queries.hpp"
@@ -111,7 +112,7 @@ void Update_Nonlinear_EI(int32_t t, double P) {
         // the node: a node on a boundary belongs to the upper section.
         int s = S;
         for (int k = 1; k <= S; ++k)
-            if (table.XPropPoint(2 * k) >= nd.XNode(i)) {
+            if (fn_Side_Of_Boundary(nd.XNode(i), table.XPropPoint(2 * k)) <= 0) {
                 s = k;
                 break;
             }

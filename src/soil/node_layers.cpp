@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/model/boundary_depths.hpp"
 #include "engine/model/records.hpp"
 #include "engine/output/run_units.hpp"
 
@@ -16,7 +17,8 @@ constexpr double Step_Depth_Tolerance = 1e-5;
 // The layer search shared by nodes and output depths. Returns the layer at
 // which the search stopped (the layer holding the deepest point), or the slot
 // after the last layer when the deepest point lies below every layer; `last`
-// is the last layer that received a point (0 when none did).
+// is the last layer that received a point (0 when none did). A point on a
+// layer top, within the boundary tolerance, belongs to the layer below.
 int Search_Layers(const Array1<double, NodeSlots>& depth, int n, int& last) {
     auto& soil = Soil_Layer_Data;
     const int layers = std::clamp(soil.i_Number_of_Layers, 0, LayerSlots - 1);
@@ -27,14 +29,14 @@ int Search_Layers(const Array1<double, NodeSlots>& depth, int n, int& last) {
     for (int l = 1; l <= layers; ++l) {
         int i = n;
         for (int j = 1; j <= n; ++j)
-            if (soil.XLayerTop(l) <= depth(j)) {
+            if (fn_Side_Of_Boundary(depth(j), soil.XLayerTop(l)) >= 0) {
                 i = j;
                 break;
             }
-        if (soil.XLayerBottom(l) < depth(i)) continue;  // the layer holds no point
+        if (fn_Side_Of_Boundary(depth(i), soil.XLayerBottom(l)) > 0) continue;  // the layer holds no point
         soil.i_TopNodeInLayer(l) = i;
         last = l;
-        if (!(soil.XLayerBottom(l) < depth(n))) return l;
+        if (fn_Side_Of_Boundary(depth(n), soil.XLayerBottom(l)) <= 0) return l;
     }
     return layers + 1;
 }
@@ -110,14 +112,17 @@ void Assign_Soil_Movements_To_Nodes(int32_t n, int32_t k) {
     int q = 2;
     for (int i = 1; i <= n; ++i) {
         const double x = Pile_Node_Data.XNode(i);
-        if (x < z(1) || x > z(N)) {
+        if (fn_Side_Of_Boundary(x, z(1)) < 0 || fn_Side_Of_Boundary(x, z(N)) > 0) {
             sm.Node_Soil_Movement(i) = 0.0;
             continue;
         }
-        while (q < N && z(q) < x) ++q;
+        // A node on a point of the profile, within the boundary tolerance,
+        // stops there, so that one on a step takes the mean from either side.
+        while (q < N && fn_Side_Of_Boundary(x, z(q)) > 0) ++q;
+        const bool on_point = std::abs(x - z(q)) < Step_Depth_Tolerance || fn_On_Boundary(x, z(q));
         if (std::abs(z(q) - z(q - 1)) < Step_Depth_Tolerance) {
             sm.Node_Soil_Movement(i) = (s(q - 1) + s(q)) * 0.5;
-        } else if (q < N && std::abs(z(q + 1) - z(q)) < Step_Depth_Tolerance && std::abs(x - z(q)) < Step_Depth_Tolerance) {
+        } else if (q < N && std::abs(z(q + 1) - z(q)) < Step_Depth_Tolerance && on_point) {
             // A node on a step of the profile takes the mean of the two
             // movements there, not the value above the step.
             sm.Node_Soil_Movement(i) = (s(q) + s(q + 1)) * 0.5;

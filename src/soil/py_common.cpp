@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/model/boundary_depths.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/pile_queries.hpp"
@@ -17,20 +18,21 @@ namespace torvi {
 namespace {
 
 // Multiplier at x from one column of the p-y modifier table; a repeated depth
-// is a step, and the step takes the lower row's value.
+// is a step, and the step takes the lower row's value. A depth within the
+// boundary tolerance of a row is on it.
 double Multiplier_At(double x, const Array1<double, MaxPYModifierPoints>& m) {
     const auto& t = PY_Multiplier_Table;
     const int n = std::min(t.Num_PY_Multipliers, MaxPYModifierPoints);
     if (!Is_True(Run_Options.ib_UsePYModifiers) || n < 2) return 1.0;
-    if (x < t.X_PY_Multiplier(1) || x > t.X_PY_Multiplier(n)) return 1.0;
+    if (fn_Side_Of_Boundary(x, t.X_PY_Multiplier(1)) < 0 || fn_Side_Of_Boundary(x, t.X_PY_Multiplier(n)) > 0) return 1.0;
     int k = n;
     for (int r = 2; r <= n; ++r)
-        if (x <= t.X_PY_Multiplier(r)) {
+        if (fn_Side_Of_Boundary(x, t.X_PY_Multiplier(r)) <= 0) {
             k = r;
             break;
         }
-    if (x == t.X_PY_Multiplier(n)) return m(k);
-    if (x < t.X_PY_Multiplier(k)) {
+    if (fn_On_Boundary(x, t.X_PY_Multiplier(n))) return m(k);
+    if (fn_Side_Of_Boundary(x, t.X_PY_Multiplier(k)) < 0) {
         const double x0 = t.X_PY_Multiplier(k - 1);
         const double x1 = t.X_PY_Multiplier(k);
         return m(k - 1) + (x - x0) * (m(k) - m(k - 1)) / (x1 - x0);
@@ -50,8 +52,9 @@ double PY_Soil_Depth(int32_t i) {
 }
 
 // The station looked up afresh; dim2 is the result of the pile property lookup.
+// A station on a layer boundary takes the soil of the interface exactly.
 PY_Station Fresh_Station(int32_t i, bool& dim2) {
-    const double x = PY_Soil_Depth(i);
+    const double x = fn_Depth_On_Layer_Boundary(PY_Soil_Depth(i));
     const double zg = x - Pile_Property_Table.XGroundSurface;
     dim2 = Compute_Pile_Properties_at_Depth_X(Pile_Node_Data.XNode(i));
     return {x, zg, Pile_Properties_At_Depth.WidthAtX, fn_PMult_at_Depth_X(x), fn_YMult_at_Depth_X(x)};

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/model/boundary_depths.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
@@ -206,7 +207,7 @@ double Point_Value(double X, const Profile& P, Beyond_Deepest beyond) {
     if (k < np && xp(k + 1) == xp(k)) {
         const double a = P(k);
         const double b = P(k + 1);
-        if (X == Pile_Geometry_Data.PileLength) return a;
+        if (fn_On_Boundary(X, Pile_Geometry_Data.PileLength)) return a;
         const bool has_a = a >= SmallValue;
         const bool has_b = b >= SmallValue;
         if (has_a && has_b) return (a + b) / 2.0;
@@ -328,7 +329,7 @@ double fn_Cu_at_Depth_X(double X) {
     for (int j = 2; j <= np - 1; ++j)
         if (std::fabs(X - xp(j)) <= DepthTolerance) at_interface = true;
     PY_Work_Data.b_AtInterface = To_Logical(at_interface);
-    const bool at_tip = X == Pile_Geometry_Data.PileLength;
+    const bool at_tip = fn_On_Boundary(X, Pile_Geometry_Data.PileLength);
     int k = 0;
     for (int j = 2; j <= np; ++j)
         if (X <= xp(j) + DepthTolerance) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/model/boundary_depths.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/py_work_records.hpp"
@@ -95,7 +96,9 @@ void Assign_Nodes_To_Sections(int32_t n) {
     const auto& xp = Pile_Property_Table.XPropPoint;
     for (int i = 2; i <= n; ++i)
         for (int s = 1; s <= S; ++s)
-            if (xp(2 * s - 1) < Pile_Node_Data.XNode(i) && Pile_Node_Data.XNode(i) <= xp(2 * s)) map.i_SectionOfNode(i) = s;
+            if (fn_Side_Of_Boundary(Pile_Node_Data.XNode(i), xp(2 * s - 1)) > 0 &&
+                fn_Side_Of_Boundary(Pile_Node_Data.XNode(i), xp(2 * s)) <= 0)
+                map.i_SectionOfNode(i) = s;
     map.i_TopNodeInSection(1) = 1;
     map.i_BottomNodeInSection(S) = n;
     for (int s = 2; s <= S; ++s)
@@ -138,17 +141,19 @@ bool Compute_Pile_Properties_at_Depth_X(double x) {
         r.AreaAtX = t.AreaPropPoint(p);
         r.EIAtX = t.EPropPoint(p) * t.IPropPoint(p);
     };
+    // A depth on a section end takes that point's values, as the section map
+    // gives a node there to the section above.
     int k = 0;
     for (int j = 2; j <= N; ++j)
-        if (t.XPropPoint(j) >= x) {
+        if (fn_Side_Of_Boundary(x, t.XPropPoint(j)) <= 0) {
             k = j;
             break;
         }
-    if (k == 0 || x == t.XPropPoint(N)) {
+    if (k == 0 || fn_On_Boundary(x, t.XPropPoint(N))) {
         take_point(N);
         return false;
     }
-    if (x == t.XPropPoint(k)) {
+    if (fn_On_Boundary(x, t.XPropPoint(k))) {
         take_point(k);
         return false;
     }

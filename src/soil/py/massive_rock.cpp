@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/model/boundary_depths.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
 #include "engine/model/unit_system.hpp"
@@ -241,7 +242,7 @@ double fn_HB_qu_at_Depth_X(double x) {
     for (int j = 2; j <= np - 1; ++j)
         if (std::fabs(x - P.X_Profile(j)) <= DepthTolerance) at_interface = true;
     PY_Work_Data.b_AtInterface = To_Logical(at_interface);
-    const bool at_tip = x == Pile_Geometry_Data.PileLength;
+    const bool at_tip = fn_On_Boundary(x, Pile_Geometry_Data.PileLength);
     int k = 0;
     for (int j = 2; j <= np; ++j)
         if (x <= P.X_Profile(j) + DepthTolerance) {
@@ -429,7 +430,9 @@ struct Massive_Rock_Model {
             return std::nullopt;
         }
 
-        in.H = Pile_Node_Data.XNode(i) - L.XLayerTop(l);
+        // A node on the layer top, which the layer holds, has no socket above it.
+        const double xn = Pile_Node_Data.XNode(i);
+        in.H = fn_On_Boundary(xn, L.XLayerTop(l)) ? 0.0 : xn - L.XLayerTop(l);
         in.gamma_H3 = fn_Gamma_Avg_to_Depth_X(L.XLayerTop(l) + in.H / 3.0);
         if (Error_Raised()) return std::nullopt;
         static_cast<Massive_Rock_Curve&>(c) = Massive_Rock_Curve_At(in);

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/model/boundary_depths.hpp"
 #include "engine/model/records.hpp"
 #include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
@@ -46,11 +47,14 @@ double Initial_Slope(const User_PY_Points& c) {
     return c.p[1] / c.y[1];
 }
 
-// Linear in the position xp between the two curve positions; 0 outside.
+// Linear in the position xp between the two curve positions; 0 outside. A
+// position within the boundary tolerance of a curve's is at it: the node on
+// the layer top that the layer holds is not left without resistance.
 double Between_Curves(const User_PY_Inputs& in, double v1, double v2) {
-    if (in.xp < in.x_top || in.xp > in.x_bottom) return 0.0;
+    if (fn_Side_Of_Boundary(in.xp, in.x_top) < 0 || fn_Side_Of_Boundary(in.xp, in.x_bottom) > 0) return 0.0;
     if (in.x_bottom == in.x_top) return v1;
-    return v1 + (v2 - v1) * (in.xp - in.x_top) / (in.x_bottom - in.x_top);
+    const double xp = std::min(std::max(in.xp, in.x_top), in.x_bottom);
+    return v1 + (v2 - v1) * (xp - in.x_top) / (in.x_bottom - in.x_top);
 }
 
 }  // namespace
