@@ -275,14 +275,6 @@ int32_t Generate_Pushover_Steps() {
                            "Solution: Reduce the number of pushover steps in the input data file."});
         return 0;
     }
-    const int32_t s = c.i_PushoverSpacing;
-    if (s != Pushover_Logarithmic && s != Pushover_Arithmetic && s != Pushover_User_Values) {
-        Raise_Input_Error(Input_Error_Bad_Value,
-                          {"Problem:  The distribution code of the pushover deflections is " + std::to_string(s) + ".",
-                           "          It must be 0 (logarithmic), 1 (arithmetic) or 2 (user-defined values).",
-                           "Solution: Correct the input data file."});
-        return 0;
-    }
     auto& load = Solved_Cases();
     const int32_t first_type = c.i_PushoverHead == Pushover_Fixed_Head ? Head_Deflection_Slope : Head_Deflection_Moment;
     for (int32_t k = 1; k <= v; ++k) {

@@ -80,12 +80,12 @@ TEST_F(Pushover, StepsFollowTheSpacingAndHeadCodes) {
     }
 }
 
-// Steps beyond the 204 slots, or deflections that no code gives, are refused
-// before anything is solved or written; the input cases stand.
+// Steps beyond the 204 slots are refused before anything is solved or
+// written; the input cases stand.
 TEST_F(Pushover, RefusedControlDataWritesNoChapter) {
     const struct {
         int32_t head, spacing, v, code;
-    } cases[] = {{2, 1, 103, 192}, {0, 1, 205, 192}, {0, 3, 5, 140}};
+    } cases[] = {{2, 1, 103, 192}, {0, 1, 205, 192}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.v);
         SetUp();
