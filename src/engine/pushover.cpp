@@ -179,8 +179,9 @@ void Raise_Step_Stopped(const Iteration_Result& r, int32_t j) {
 // tell it: the pile's stiffness under the thrust is positive definite only
 // while all of them are positive.
 bool Step_Is_Stable(int32_t j) {
-    // Without a pass the pivots are an earlier solution's.
-    if (Run_Options.IterationsLimit < 1) return true;
+    // Without a pass the pivots are an earlier solution's; without
+    // compression the pile cannot buckle.
+    if (Run_Options.IterationsLimit < 1 || !(Pile_Solution_State.AxialLoadQ > 0.0)) return true;
     const auto& nd = Pile_Node_Data;
     const auto& D = FD_Recursion_Data.DenomNode;
     const int n = std::clamp(nd.NumNodes, 0, std::min(MaxNodes, FDWorkSlots - 2));

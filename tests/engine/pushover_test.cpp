@@ -284,6 +284,33 @@ TEST_F(Pushover_Buckling, ThrustAboveTheCriticalLoadEndsTheRunBelowItGivesTheTab
     SetUp();
 }
 
+// Above stiff ground (1/beta = 4.5 in) a free length of 600 in stands as a
+// column clamped at the ground line and held at its head by the imposed
+// deflection: pinned there with a free head, P = 20.19 EI / L^2 (tan kL = kL,
+// kL = 4.4934), clamped with a fixed head, P = 4 pi^2 EI / L^2. The elastic
+// clamp lowers both a little.
+TEST_F(Pushover_Buckling, ColumnAboveStiffGroundBucklesAsHeldAtItsHead) {
+    const double free_length = 600.0, pi = std::acos(-1.0);
+    const double base = EI / (free_length * free_length);
+    const struct {
+        int32_t head;
+        double critical;
+    } heads[] = {{Pushover_Free_Head, 4.4934094579 * 4.4934094579 * base}, {Pushover_Fixed_Head, 4.0 * pi * pi * base}};
+    for (const auto& h : heads) {
+        for (const double factor : {0.95, 1.05}) {
+            SCOPED_TRACE(std::to_string(h.head) + " at " + std::to_string(factor));
+            SetUp();
+            Set_Winkler_Soil(1.0e8, free_length);
+            Set_Steps(h.head, factor * h.critical);
+            Compute_Pushover();
+            EXPECT_EQ(Run_Status.i_Error_Code, factor < 1.0 ? 0 : 248) << Report();
+            EXPECT_EQ(Report().find("The pile is unstable under the axial thrust") != std::string::npos, factor > 1.0);
+            TearDown();
+        }
+    }
+    SetUp();
+}
+
 // ---------------------------------------------------------------------------
 // Whole runs.
 
