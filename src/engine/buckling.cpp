@@ -22,38 +22,6 @@ constexpr int Runtime_Error_No_Buckling_Trial = 47;
 // those of a load case.
 constexpr int32_t Run_Wide_Profile = 0;
 
-// The control values the trials cannot run with, refused before any trial.
-bool Check_Control() {
-    const auto& bc = Buckling_Control;
-    const int32_t K = bc.NumBucklingLoads;
-    const std::string section = "in the section PILE BUCKLING ANALYSIS DATA";
-    if (K > MaxBucklingSteps) {
-        Raise_Input_Error(Input_Error_Count_Out_Of_Range,
-                          {"Problem:  The number of pile buckling trials " + section + " is " + std::to_string(K) + ".",
-                           "          It must not exceed " + std::to_string(MaxBucklingSteps) + ".",
-                           "Solution: Correct the input data file."});
-        return false;
-    }
-    if (K == 1) {
-        Raise_Input_Error(Input_Error_Bad_Value,
-                          {"Problem:  The number of pile buckling trials " + section + " is 1.",
-                           "          The thrust steps from zero to the largest load in at least " +
-                               std::to_string(MinBucklingTrials) + " trials.",
-                           "Solution: Correct the input data file."});
-        return false;
-    }
-    if (bc.i_BucklingHead < Buckling_Shear_Moment || bc.i_BucklingHead > Buckling_Shear_Rotational) {
-        Raise_Input_Error(Input_Error_Bad_Value,
-                          {"Problem:  The pile-head condition " + section + " is " +
-                               std::to_string(bc.i_BucklingHead) + ".",
-                           "          It must be 0 (shear and moment), 1 (shear and slope) or",
-                           "          2 (shear and rotational restraint).",
-                           "Solution: Correct the input data file."});
-        return false;
-    }
-    return true;
-}
-
 // Section 1's axial capacity, where the section analysis computed one.
 double Axial_Capacity_Of_Section_1() {
     const auto& s = Pile_Section_Data(1);
@@ -212,8 +180,10 @@ Buckling_Fit Fit_Buckling_Hyperbola(const std::vector<double>& thrust, const std
 
 void Run_Pile_Buckling() {
     const auto& bc = Buckling_Control;
-    const int32_t K = bc.NumBucklingLoads;
-    if (!Check_Control()) return;
+    // The reader refuses a head code, or a count of trials, that the trials
+    // cannot run with; the bound keeps the trials within their records
+    // whatever filled the control.
+    const int32_t K = std::min(bc.NumBucklingLoads, MaxBucklingSteps);
     auto& bk = Buckling_Results;
     bk.BK_PMax = bc.PMaxBuckling;
     const double capacity = Axial_Capacity_Of_Section_1();

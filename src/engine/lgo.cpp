@@ -297,15 +297,19 @@ void Run_Special_Analyses() {
         Write_Line(Unit::Messages, "");
         Compute_Pile_Head_Stiffness();
     }
-    if (Is_True(Run_Options.ib_ComputePushover))
-        Compute_Pushover();
-    else
+    // An analysis does not start once an earlier one has ended the run: its
+    // progress line would name it as the one that failed.
+    if (Is_True(Run_Options.ib_ComputePushover)) {
+        if (!Error_Raised()) Compute_Pushover();
+    } else {
         Write_Plot_Record(Out_Line().I(0, 5).I(0, 5).I(0, 5), "Line 16: Number pushover steps computed, pushover BC type");
-    if (Is_True(Run_Options.ib_ComputePileBuckling))
-        Compute_Pile_Buckling();
-    else
+    }
+    if (Is_True(Run_Options.ib_ComputePileBuckling)) {
+        if (!Error_Raised()) Compute_Pile_Buckling();
+    } else {
         Write_Plot_Record(Out_Line().I(0, 5).ES(0.0, 15, 7).ES(0.0, 15, 7),
                           "Line 18: Number of buckling points computed, Vtop, Mtop");
+    }
 }
 
 void Run_Pile_Analysis(Run_Clock_Marks& clock) {

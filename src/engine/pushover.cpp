@@ -120,6 +120,33 @@ void Raise_Not_A_Number(int32_t pass, int32_t j) {
                             " has occured during pushover analysis ****"});
 }
 
+// The step's own line, so that the user knows which of the steps failed.
+std::vector<std::string> Step_Lines(int32_t j) {
+    const auto& load = Solved_Cases();
+    const bool free = load.i_LoadType(j) == Head_Deflection_Moment;
+    return {Line_For(Unit::Report)
+                .A("The pushover analysis step is ")
+                .I(j, 0)
+                .A(free ? ", free-head," : ", fixed-head,")
+                .A(" with a pile-head deflection of")
+                .ES(load.PileHeadLoad1(j), 12, 4)
+                .A(" ")
+                .A(Trim_Right(Unit_Labels.Lbl_Length))
+                .A(".")
+                .Str(),
+            ""};
+}
+
+void Raise_Step_Error(std::vector<std::string> details, int32_t j) {
+    const auto step = Step_Lines(j);
+    details.insert(details.end(), step.begin(), step.end());
+    Raise_Error({.kind = Error_Kind::Runtime,
+                 .n = Runtime_Error_Pushover_Stopped,
+                 .details = details,
+                 .blank_lines_before = 3,
+                 .units = Error_Units::Report});
+}
+
 void Raise_Step_Stopped(const Iteration_Result& r, int32_t j) {
     std::vector<std::string> details;
     if (r.outcome == Case_Outcome::Deflection_Limit) {
@@ -142,11 +169,44 @@ void Raise_Step_Stopped(const Iteration_Result& r, int32_t j) {
         details = {"The limit of 1000 iterations has been reached. Please increase the convergence",
                    "tolerance in the Program Options and Settings and repeat the analysis.", ""};
     }
-    Raise_Error({.kind = Error_Kind::Runtime,
-                 .n = Runtime_Error_Pushover_Stopped,
-                 .details = details,
-                 .blank_lines_before = 3,
-                 .units = Error_Units::Report});
+    Raise_Step_Error(details, j);
+}
+
+// An imposed head deflection holds the head, so the step's solution always
+// settles, even above the thrust at which the pile buckles: it is then an
+// equilibrium the pile cannot keep. The pivots of the last pass's
+// elimination, from the tip up to node 2 with the head's condition folded in,
+// tell it: the pile's stiffness under the thrust is positive definite only
+// while all of them are positive.
+bool Step_Is_Stable(int32_t j) {
+    // Without a pass the pivots are an earlier solution's; without
+    // compression the pile cannot buckle.
+    if (Run_Options.IterationsLimit < 1 || !(Pile_Solution_State.AxialLoadQ > 0.0)) return true;
+    const auto& nd = Pile_Node_Data;
+    const auto& D = FD_Recursion_Data.DenomNode;
+    const int n = std::clamp(nd.NumNodes, 0, std::min(MaxNodes, FDWorkSlots - 2));
+    for (int m = n; m >= 3; --m)
+        if (!(D(m) > 0.0)) return false;
+    if (n < 2) return true;
+    // The head ties y0 to y2: a fixed head's zero slope adds EI(1) to node
+    // 2's pivot, a free head's zero moment takes it away.
+    const double head = Solved_Cases().i_LoadType(j) == Head_Deflection_Slope ? D(2) + nd.EINode(1)
+                                                                               : D(2) - nd.EINode(1);
+    return head > 0.0;
+}
+
+void Raise_Step_Unstable(int32_t j) {
+    const std::string force = " " + Trim_Right(Unit_Labels.Lbl_Force);
+    Raise_Step_Error({Line_For(Unit::Report)
+                          .A("The pile is unstable under the axial thrust of the pushover analysis,")
+                          .ES(Pile_Solution_State.AxialLoadQ, 12, 4)
+                          .A(force)
+                          .A(".")
+                          .Str(),
+                      "The thrust lies above the buckling load of the pile in this soil: the deflections",
+                      "computed are no equilibrium that the pile can keep.",
+                      "Please reduce the axial thrust of the pushover analysis and repeat the analysis.", ""},
+                     j);
 }
 
 // Solves step j; false when the run ends.
@@ -157,11 +217,24 @@ bool Solve_Step(int32_t j) {
     control.trace = false;
     const Iteration_Result r = Iterate_To_Convergence(control);
     switch (r.outcome) {
-        case Case_Outcome::Converged: Record_Step(j); return true;
+        case Case_Outcome::Converged:
+        case Case_Outcome::Passes_Exhausted:
+            // Above its buckling load the pile either settles on an
+            // equilibrium it cannot keep or never settles: more passes would
+            // not help, so the advice names the thrust.
+            if (!Step_Is_Stable(j)) {
+                Raise_Step_Unstable(j);
+                return false;
+            }
+            if (r.outcome == Case_Outcome::Passes_Exhausted) {
+                Raise_Step_Stopped(r, j);
+                return false;
+            }
+            Record_Step(j);
+            return true;
         case Case_Outcome::Run_Error: return false;
         case Case_Outcome::Not_A_Number: Raise_Not_A_Number(r.pass, j); return false;
-        case Case_Outcome::Deflection_Limit:
-        case Case_Outcome::Passes_Exhausted: Raise_Step_Stopped(r, j); return false;
+        case Case_Outcome::Deflection_Limit: Raise_Step_Stopped(r, j); return false;
     }
     return false;
 }
@@ -201,14 +274,6 @@ int32_t Generate_Pushover_Steps() {
                            "          It can make at most " + std::to_string(MaxCaseSlots) + " steps, " +
                                std::to_string(MaxCaseSlots / 2) + " for each head condition when both are asked for.",
                            "Solution: Reduce the number of pushover steps in the input data file."});
-        return 0;
-    }
-    const int32_t s = c.i_PushoverSpacing;
-    if (s != Pushover_Logarithmic && s != Pushover_Arithmetic && s != Pushover_User_Values) {
-        Raise_Input_Error(Input_Error_Bad_Value,
-                          {"Problem:  The distribution code of the pushover deflections is " + std::to_string(s) + ".",
-                           "          It must be 0 (logarithmic), 1 (arithmetic) or 2 (user-defined values).",
-                           "Solution: Correct the input data file."});
         return 0;
     }
     auto& load = Solved_Cases();

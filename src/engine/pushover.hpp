@@ -10,8 +10,8 @@ namespace torvi {
 
 // The steps in Pile_Head_Loading slots 1..V (NumLoadCases = V): type 4 with
 // zero moment for a free head, type 5 with zero slope for a fixed head.
-// Returns V; a step count beyond the slots or an unknown spacing code raises
-// an input error and gives 0 before anything is written.
+// Returns V; a step count beyond the slots raises an input error and gives 0
+// before anything is written. The codes are those the reader lets through.
 int32_t Generate_Pushover_Steps();
 
 // Input error 40 when the pushover axial load lies outside the axial tension

@@ -1,5 +1,6 @@
 #include "input/check_input_data.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -98,12 +99,37 @@ bool Check_Pile_Run() {
     return true;
 }
 
+// The pushover imposes its deflections as a load case imposes its own: one
+// beyond the deflection limit could only end the run after the steps before it.
+bool Check_Pushover_Deflections() {
+    if (!Is_True(Run_Options.ib_ComputePushover)) return true;
+    const auto& p = Pushover_Control;
+    const double limit = Run_Options.MaxDeflectionLimit;
+    const auto& lines = Line_Marks().pushover_deflection;
+    auto within = [&](const std::string& what, double y, std::size_t mark) {
+        if (std::abs(y) <= limit) return true;
+        Raise_Input_Error(Input_Error_Bad_Value,
+                          {"Problem:  " + what + " in the section PILE PUSHOVER ANALYSIS DATA" +
+                               Line_Note(lines[mark]) + " is " + Shown_Number(y) + ",",
+                           "          beyond the deflection limit of the run, " + Shown_Number(limit) +
+                               " (MaxDeflectionLimit in the section OPTIONS).",
+                           "Solution: Correct the pushover deflections or the deflection limit."});
+        return false;
+    };
+    if (p.i_PushoverSpacing != Pushover_User_Values) return within("The largest pushover deflection", p.YPushoverMax, 0);
+    const int n = std::min(p.NumPushoverPoints, MaxPushoverSteps);
+    for (int i = 1; i <= n; ++i)
+        if (!within("Pushover deflection " + std::to_string(i), p.YPushoverUser(i), static_cast<std::size_t>(i)))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 bool Check_Input_Data() {
     if (!Check_Sections_Present()) return false;
     if (Run_Options.i_Analysis_Type == Analysis_EI_Only) return true;
-    if (!Check_Pile_Run()) return false;
+    if (!Check_Pile_Run() || !Check_Pushover_Deflections()) return false;
     return !Is_True(Run_Options.ib_UseLRFD) || Check_LRFD_Force_Sizes();
 }
 

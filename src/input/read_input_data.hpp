@@ -17,6 +17,9 @@ struct Input_Line_Marks {
     std::array<int, MaxLRFDLoads + 1> lrfd_group{};               // the line of each LRFD load group
     std::array<int, MaxLRFDCombinations + 1> lrfd_combination{};  // the factor line of each combination
     int pushover_axial_load = 0;                                  // the axial load line of the pushover
+    // The line of each pushover deflection given one by one, or at 0 the
+    // line of the largest one.
+    std::array<int, MaxPushoverSteps + 1> pushover_deflection{};
 };
 Input_Line_Marks& Line_Marks();
 // Reads the input data file (unit 5, positioned after the file tag) into the

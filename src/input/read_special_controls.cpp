@@ -83,9 +83,10 @@ void Read_Pushover_Data() {
     if (p.i_PushoverSpacing == 0 || p.i_PushoverSpacing == 1) {
         // The first value is the deflection of the last step, the largest.
         if (!Read_Checked_Real(section, p.YPushoverMax, "largest pushover deflection", Positive,
-                               "It must be greater than zero.") ||
-            !Read_Real_Line(section, p.YPushoverMin))
+                               "It must be greater than zero."))
             return;
+        Line_Marks().pushover_deflection[0] = Last_Input_Line_Number();
+        if (!Read_Real_Line(section, p.YPushoverMin)) return;
         const double y = p.YPushoverMin;
         if (!Check_Value(y >= 0.0 && y <= p.YPushoverMax, "smallest pushover deflection", Owner(section),
                          Shown_Number(y), Last_Input_Line_Number(),
@@ -93,10 +94,12 @@ void Read_Pushover_Data() {
                              "."))
             return;
     } else {
-        for (int i = 1; i <= p.NumPushoverPoints; ++i)
+        for (int i = 1; i <= p.NumPushoverPoints; ++i) {
             if (!Read_Checked_Real(section, p.YPushoverUser(i), "pushover deflection", Not_Negative,
                                    "It must not be negative."))
                 return;
+            Line_Marks().pushover_deflection[static_cast<std::size_t>(i)] = Last_Input_Line_Number();
+        }
     }
     if (!Read_Real_Line(section, p.PushoverAxialLoad)) return;
     // Checked against the axial capacities once the sections are analysed.

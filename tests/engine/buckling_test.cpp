@@ -298,29 +298,6 @@ TEST_F(Pile_Buckling, MomentPercentageTakesTheLargestMagnitude) {
         << Report();
 }
 
-TEST_F(Pile_Buckling, ControlValuesTheTrialsCannotRunWithAreRefusedBeforeAnyTrial) {
-    const struct {
-        int32_t trials, head, code;
-    } cases[] = {
-        {1, Buckling_Shear_Moment, 140},  // one trial has no thrust step
-        {102, Buckling_Shear_Moment, 192},
-        {5, 3, 140},
-        {5, -1, 140},
-    };
-    for (const auto& c : cases) {
-        SetUp();
-        Set_Buckling(c.trials, 1000.0);
-        Buckling_Control.i_BucklingHead = c.head;
-        Run_Pile_Buckling();
-        EXPECT_EQ(Run_Status.i_Error_Code, c.code) << c.trials << " " << c.head;
-        EXPECT_NE(Report().find("in the section PILE BUCKLING ANALYSIS DATA"), std::string::npos);
-        EXPECT_EQ(Report().find("Results of Pile Buckling Analysis"), std::string::npos);
-        EXPECT_EQ(Messages().find("Computing lateral response of pile buckling trial"), std::string::npos);
-        TearDown();
-    }
-    SetUp();
-}
-
 TEST_F(Pile_Buckling, NoConvergedTrialIsRuntimeError47) {
     for (int32_t trials : {0, 4}) {
         SetUp();

@@ -271,6 +271,8 @@ TEST_F(Entry_Point, RunsThatWouldAnalyseNothingOrAWrongPileAreInputErrors) {
         std::string problem;
     };
     const std::string end = "END\n";
+    std::string pushover_head = Input_Head;
+    pushover_head.insert(pushover_head.find("END OPTIONS"), "ComputePushover YES\n");
     const Case cases[] = {
         {"no sections", Input_Head + Sand_Layer + One_Load + end, 142,
          "Problem:  The input data file has no section SECTIONS (or it gives no pile section),"},
@@ -288,6 +290,18 @@ TEST_F(Entry_Point, RunsThatWouldAnalyseNothingOrAWrongPileAreInputErrors) {
          Input_Head + Pile_Section + Sand_Layer + "LOADING\n2\n1 1 1000 0 0 1\n2 5 1E10 0 0 1\n" + end, 140,
          "Problem:  The pile-head deflection of load case 2 in the section LOADING (line 40) is 1E+10 (third value),\n"
          "          beyond the deflection limit of the run, 100 (MaxDeflectionLimit in the section OPTIONS)."},
+        {"largest pushover deflection beyond the limit",
+         pushover_head + Pile_Section + Sand_Layer + One_Load + "PILE PUSHOVER ANALYSIS DATA\n0\n1\n3\n150\n0.5\n0\n" +
+             end,
+         140,
+         "Problem:  The largest pushover deflection in the section PILE PUSHOVER ANALYSIS DATA (line 45) is 150,\n"
+         "          beyond the deflection limit of the run, 100 (MaxDeflectionLimit in the section OPTIONS)."},
+        {"pushover deflection given one by one beyond the limit",
+         pushover_head + Pile_Section + Sand_Layer + One_Load +
+             "PILE PUSHOVER ANALYSIS DATA\n0\n2\n3\n0.5\n100.5\n1\n0\n" + end,
+         140,
+         "Problem:  Pushover deflection 2 in the section PILE PUSHOVER ANALYSIS DATA (line 46) is 100.5,\n"
+         "          beyond the deflection limit of the run, 100 (MaxDeflectionLimit in the section OPTIONS)."},
         {"load cases of axial thrusts only",
          Input_Head + Pile_Section + Sand_Layer + "AXIAL THRUST LOADS\n1\n1 100\n" + end, 140,
          "Problem:  Load case 1 has no pile-head condition: its load cases were last given by the\n"
@@ -303,6 +317,7 @@ TEST_F(Entry_Point, RunsThatWouldAnalyseNothingOrAWrongPileAreInputErrors) {
         const std::string report = Read_File(Path("out.txt"));
         EXPECT_NE(report.find(c.problem), std::string::npos) << report;
         EXPECT_NE(Read_File(Path("msg.txt")).find(c.problem), std::string::npos);
+        EXPECT_EQ(Read_File(Path("msg.txt")).find("Computing"), std::string::npos);  // refused before any analysis
     }
     // A deflection within the limit is analysed.
     Write_Standard_Run(Input_Head + Pile_Section + Sand_Layer + "LOADING\n1\n1 5 0.5 0 0 1\n" + end);

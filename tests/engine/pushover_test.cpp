@@ -9,9 +9,11 @@
 
 #include "engine/lgo.hpp"
 #include "engine/model/codes.hpp"
+#include "engine/output/fortran_format.hpp"
 #include "engine/pushover.hpp"
 #include "engine/special_analyses.hpp"
 #include "engine/solver_fixture.hpp"
+#include "engine/winkler_pile_fixture.hpp"
 #include "test_support.hpp"
 
 namespace torvi {
@@ -78,12 +80,12 @@ TEST_F(Pushover, StepsFollowTheSpacingAndHeadCodes) {
     }
 }
 
-// Steps beyond the 204 slots, or deflections that no code gives, are refused
-// before anything is solved or written; the input cases stand.
+// Steps beyond the 204 slots are refused before anything is solved or
+// written; the input cases stand.
 TEST_F(Pushover, RefusedControlDataWritesNoChapter) {
     const struct {
         int32_t head, spacing, v, code;
-    } cases[] = {{2, 1, 103, 192}, {0, 1, 205, 192}, {0, 3, 5, 140}};
+    } cases[] = {{2, 1, 103, 192}, {0, 1, 205, 192}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.v);
         SetUp();
@@ -177,6 +179,11 @@ TEST_F(Pushover, StepThatStopsEndsTheRunWithRuntimeError48) {
         EXPECT_EQ(lines[3], "**** Runtime Error No. 48 ****");
         EXPECT_EQ(lines[4], "");
         EXPECT_EQ(lines[5], c.line);
+        // The block ends naming the step that failed: the first, free-head, at 0.1 in.
+        EXPECT_EQ(lines[lines.size() - 3], "");
+        EXPECT_EQ(lines[lines.size() - 2],
+                  "The pushover analysis step is 1, free-head, with a pile-head deflection of  1.0000E-01 in.");
+        EXPECT_EQ(lines.back(), "");
         EXPECT_EQ(Report().find("Results of Push-over Analysis"), std::string::npos);
         EXPECT_EQ(Plot(), "");
         EXPECT_EQ(Pile_Head_Loading.NumLoadCases, 1);
@@ -198,6 +205,110 @@ TEST_F(Pushover, DeflectionNotANumberEndsTheRunWithRuntimeError28) {
               "analysis.");
     EXPECT_EQ(lines[6], "The pushover analysis step is 1");
     EXPECT_EQ(Plot(), "");
+}
+
+// A long pile (beta L = 15) in a linear Winkler soil, its head held at an
+// imposed deflection, buckles at its free tip. Near the tip the beam-column
+// EI y'''' + Q y'' + k y = 0 gives y = Re(C e^(r x)) with |r|^2 = sqrt(k / EI);
+// zero moment and zero shear there leave a 2 by 2 system in C and its
+// conjugate whose determinant is |r|^2 (r - r*) (Q - EI |r|^2): it vanishes
+// at Q = sqrt(k EI), whatever holds the head far above.
+class Pushover_Buckling : public test::Winkler_Pile_Test {
+protected:
+    static constexpr double EI = 1.0e10;  // lb-in^2
+    static constexpr double k = 1000.0;   // lb/in^2
+    void SetUp() override {
+        Winkler_Pile_Test::SetUp();
+        Run_Options.ib_ComputePushover = True_Value;
+        Set_Pile(1200.0, EI, 400);
+        Set_Winkler_Soil(k);
+        Set_Case(1, Head_Shear_Moment, 1000.0, 0.0);
+    }
+    static void Set_Steps(int32_t head, double thrust) {
+        auto& c = Pushover_Control;
+        c.i_PushoverHead = head;
+        c.i_PushoverSpacing = Pushover_Arithmetic;
+        c.NumPushoverPoints = 2;
+        c.YPushoverMin = 0.1;
+        c.YPushoverMax = 0.2;
+        c.PushoverAxialLoad = thrust;
+    }
+};
+
+TEST_F(Pushover_Buckling, ThrustAboveTheCriticalLoadEndsTheRunBelowItGivesTheTable) {
+    const double critical = std::sqrt(k * EI);
+    const struct {
+        double factor;
+        int32_t head;
+        bool stable;
+        int32_t passes = 100;
+    } cases[] = {
+        {0.97, Pushover_Free_Head, true},  {0.97, Pushover_Fixed_Head, true},
+        {1.03, Pushover_Free_Head, false}, {1.03, Pushover_Fixed_Head, false},
+        // So far above it that the steps settle at once on a tiny deflection.
+        {1.0e3, Pushover_Free_Head, false},
+        // Passes that run out on an unstable pile: more would not help.
+        {1.03, Pushover_Free_Head, false, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.factor) + " head " + std::to_string(c.head) + " passes " +
+                     std::to_string(c.passes));
+        SetUp();
+        Run_Options.IterationsLimit = c.passes;
+        Set_Steps(c.head, c.factor * critical);
+        Compute_Pushover();
+        const std::string report = Report();
+        if (c.stable) {
+            ASSERT_EQ(Run_Status.i_Error_Code, 0) << report;
+            EXPECT_NE(report.find("Results of Push-over Analysis"), std::string::npos);
+            // Pushed the positive way, the head still resists the positive way.
+            for (int j = 1; j <= 2; ++j) EXPECT_GT(Pushover_Results.PO_TopV(j), 0.0) << j;
+        } else {
+            EXPECT_EQ(Run_Status.i_Error_Code, 248);
+            EXPECT_EQ(Plot(), "");
+            const std::string head = c.head == Pushover_Free_Head ? "free-head" : "fixed-head";
+            EXPECT_EQ(report,
+                      "\n\n\n**** Runtime Error No. 48 ****\n\n"
+                      "The pile is unstable under the axial thrust of the pushover analysis," +
+                          Format_ES(c.factor * critical, 12, 4) +
+                          " lbs.\n"
+                          "The thrust lies above the buckling load of the pile in this soil: the deflections\n"
+                          "computed are no equilibrium that the pile can keep.\n"
+                          "Please reduce the axial thrust of the pushover analysis and repeat the analysis.\n\n"
+                          "The pushover analysis step is 1, " +
+                          head + ", with a pile-head deflection of  1.0000E-01 in.\n\n");
+            EXPECT_EQ(Count(Messages(), "Computing pile response for pushover case"), 1);
+        }
+        TearDown();
+    }
+    SetUp();
+}
+
+// Above stiff ground (1/beta = 4.5 in) a free length of 600 in stands as a
+// column clamped at the ground line and held at its head by the imposed
+// deflection: pinned there with a free head, P = 20.19 EI / L^2 (tan kL = kL,
+// kL = 4.4934), clamped with a fixed head, P = 4 pi^2 EI / L^2. The elastic
+// clamp lowers both a little.
+TEST_F(Pushover_Buckling, ColumnAboveStiffGroundBucklesAsHeldAtItsHead) {
+    const double free_length = 600.0, pi = std::acos(-1.0);
+    const double base = EI / (free_length * free_length);
+    const struct {
+        int32_t head;
+        double critical;
+    } heads[] = {{Pushover_Free_Head, 4.4934094579 * 4.4934094579 * base}, {Pushover_Fixed_Head, 4.0 * pi * pi * base}};
+    for (const auto& h : heads) {
+        for (const double factor : {0.95, 1.05}) {
+            SCOPED_TRACE(std::to_string(h.head) + " at " + std::to_string(factor));
+            SetUp();
+            Set_Winkler_Soil(1.0e8, free_length);
+            Set_Steps(h.head, factor * h.critical);
+            Compute_Pushover();
+            EXPECT_EQ(Run_Status.i_Error_Code, factor < 1.0 ? 0 : 248) << Report();
+            EXPECT_EQ(Report().find("The pile is unstable under the axial thrust") != std::string::npos, factor > 1.0);
+            TearDown();
+        }
+    }
+    SetUp();
 }
 
 // ---------------------------------------------------------------------------

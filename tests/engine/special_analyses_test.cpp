@@ -63,5 +63,28 @@ TEST_F(Special_Analyses, LoadRecordsHoldWhatWasReadAfterThem) {
     EXPECT_EQ(&Solved_Cases(), &Pile_Head_Loading);
 }
 
+// A failed analysis is the last one to run: the message file's last progress
+// line names it, and the analyses after it write nothing.
+TEST_F(Special_Analyses, NoAnalysisStartsAfterOneHasEndedTheRun) {
+    std::string text = Input(true);
+    text.replace(text.find("ComputePushover YES\n"), 20, "ComputePushover YES\nComputePileBuckling YES\n");
+    // A thrust far above the buckling load of the pile.
+    text.replace(text.find("0.005\n120\n"), 10, "0.005\n1E9\n");
+    text.insert(text.rfind("END\n"), "PILE BUCKLING ANALYSIS DATA\n0\n5\n40\n0\n0\n0\n500\n");
+    Write_Standard_Run(text);
+    ASSERT_EQ(LGO(8008, 1), 248);
+    const std::string messages = test::Read_File(Path("msg.txt"));
+    EXPECT_NE(messages.find("\nComputing pile response for pushover case 1\n\n"
+                            "The analysis ended due to runtime error No. 48.\n"),
+              std::string::npos)
+        << messages;
+    EXPECT_EQ(messages.find("buckling"), std::string::npos);
+    const std::string report = test::Read_File(Path("out.txt"));
+    EXPECT_NE(report.find("The pushover analysis step is 1, free-head, with a pile-head deflection of  5.0000E-03 m."),
+              std::string::npos);
+    EXPECT_EQ(report.find("Results of Pile Buckling Analysis"), std::string::npos);
+    EXPECT_EQ(test::Read_File(Path("plot.txt")).find("Line 18"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace torvi
