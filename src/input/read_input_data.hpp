@@ -17,6 +17,9 @@ struct Input_Line_Marks {
     std::array<int, MaxLRFDLoads + 1> lrfd_group{};               // the line of each LRFD load group
     std::array<int, MaxLRFDCombinations + 1> lrfd_combination{};  // the factor line of each combination
     int pushover_axial_load = 0;                                  // the axial load line of the pushover
+    int first_py_multiplier = 0;                                  // the first row of GROUPEFF
+    std::array<int, MaxLRFDLoads + 1> lrfd_last_point{};          // the last distributed load point of each group
+    int stiffness_displacement = 0;                               // the largest displacement of FOUNDATION STIFFNESS
 };
 Input_Line_Marks& Line_Marks();
 // Reads the input data file (unit 5, positioned after the file tag) into the
