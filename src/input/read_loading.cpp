@@ -11,6 +11,7 @@
 #include "engine/output/registers.hpp"
 #include "input/input_reader.hpp"
 #include "input/read_input_data.hpp"
+#include "input/value_ranges.hpp"
 
 namespace torvi {
 
@@ -107,6 +108,23 @@ void Read_Loading() {
                                "Solution: Give each load case one of the types 1 to 5."});
             return;
         }
+        // The head values and the axial load within their ranges: beyond them
+        // the solution ends in numbers that are no numbers. A deflection is
+        // held to the deflection limit once the whole file is read.
+        const int32_t type = h.i_LoadType(k);
+        const int line = Last_Input_Line_Number();
+        const std::string owner = "load case " + std::to_string(k) + " in the section LOADING";
+        const bool shear = type == Head_Shear_Moment || type == Head_Shear_Slope ||
+                           type == Head_Shear_Rotational_Stiffness;
+        const bool moment = type == Head_Shear_Moment || type == Head_Deflection_Moment;
+        const bool slope = type == Head_Shear_Slope || type == Head_Deflection_Slope;
+        if ((shear && !Check_Range(h.PileHeadLoad1(k), ranges::Head_Force, "pile-head shear", owner, line)) ||
+            (moment && !Check_Range(h.PileHeadLoad2(k), ranges::Head_Moment, "pile-head moment", owner, line)) ||
+            (slope && !Check_Range(h.PileHeadLoad2(k), ranges::Head_Rotation, "pile-head slope", owner, line)) ||
+            (!moment && !slope &&
+             !Check_Range(h.PileHeadLoad2(k), ranges::Rotational_Restraint, "rotational stiffness", owner, line)) ||
+            !Check_Range(h.AxialLoad(k), ranges::Head_Force, "axial load", owner, line))
+            return;
         // The switch turns the deflection-versus-length study off only with 1.
         h.b_TopYvsLength(k) = To_Logical(study != 1);
     }

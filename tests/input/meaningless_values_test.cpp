@@ -118,6 +118,17 @@ TEST_F(Meaningless_Values, AreInputError40NamingFieldSectionAndLine) {
          "depth", "LRFD LOADS", 19, "a third is not allowed"},
         {"LRFD depth of 1E9 ft", lrfd, "LRFD LOADS\n1\n1 5 0 0 0 2\n1 0 1\n2 1E9 1\n", "depth", "LRFD LOADS", 17,
          "It must lie between -20000 and 20000 ft."},
+        // Pile-head values of the load cases: the case on line 14.
+        {"head shear of 1E308", "", "LOADING\n1\n1 1 1E308 0 0 0\n", "pile-head shear", "LOADING", 14,
+         "It must lie between -1E+10 and 1E+10 lbs."},
+        {"head moment of 1E14", "", "LOADING\n1\n1 4 0.1 1E14 0 0\n", "pile-head moment", "LOADING", 14,
+         "between -1E+13 and 1E+13 in-lbs"},
+        {"head slope of 2 radians", "", "LOADING\n1\n1 2 100 2 0 0\n", "pile-head slope", "LOADING", 14,
+         "between -1 and 1 radians"},
+        {"negative rotational stiffness", "", "LOADING\n1\n1 3 100 -1 0 0\n", "rotational stiffness",
+         "LOADING", 14, "between 0 and 1E+15 in-lbs/rad"},
+        {"axial load of -1E308", "", "LOADING\n2\n1 1 100 0 0 0\n2 1 100 0 -1E308 0\n", "axial load", "LOADING",
+         15, "between -1E+10 and 1E+10 lbs"},
         // Special analyses: values that would end the analysis as runtime errors.
         {"largest rotation of 2 radians", "", "FOUNDATION STIFFNESS\n2\n10\n0\n0.1\n2\n",
          "largest pile-head rotation", "FOUNDATION STIFFNESS", 17, "It must lie between -1 and 1 radians."},
@@ -175,6 +186,7 @@ TEST_F(Meaningless_Values, LimitsOfTheRangesAreAccepted) {
         // A step in an LRFD profile, from the head down to the deepest depth.
         File_With("UseLRFD YES\n", "LRFD LOADS\n1\n1 5 0 0 0 4\n1 0 1\n2 5 1\n3 5 2\n4 20000 2\n"),
         File_With("", "FOUNDATION STIFFNESS\n2\n10\n0\n0.1\n-1\n"),
+        File_With("", "LOADING\n3\n1 1 1E10 -1E13 -1E10 0\n2 2 -1E10 -1 1E10 0\n3 3 0 1E15 0 0\n"),
         File_With("ComputePushover YES\n", "PILE PUSHOVER ANALYSIS DATA\n0\n0\n5\n0.1\n0.01\n-1E10\n"),
         File_With("ComputePileBuckling YES\n",
                   "PILE BUCKLING ANALYSIS DATA\n2\n11\n-1E10\n1E13\n-1\n1E15\n1E10\n"),
