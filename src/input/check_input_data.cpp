@@ -123,6 +123,31 @@ bool LRFD_Loads_End_Above_The_Tip() {
     return true;
 }
 
+// The same for the profiles of LOADING: the one for all cases (0) or one per case.
+bool Distributed_Loads_End_Above_The_Tip() {
+    const auto& o = Run_Options;
+    const auto& d = Distributed_Load_Profiles;
+    const double length = Pile_Geometry_Data.PileLength;
+    const double per_unit = US_Units() ? In_Per_Ft : 1.0;
+    const bool one = Is_True(o.ib_UseDistributedLoadingOne), all = Is_True(o.ib_UseDistributedLoadingAll);
+    if (!one && !all) return true;
+    const int first = one ? 0 : 1;
+    const int last = one ? 0 : std::min(Pile_Head_Loading.NumLoadCases, MaxLoadCases);
+    for (int k = first; k <= last; ++k) {
+        const int32_t m = std::min(d.NumDistLoadPoints(k), MaxDistLoadPoints);
+        if (m < 1) continue;
+        const double deepest = d.XDistLoad(m, k) / per_unit;
+        if (deepest <= length * (1.0 + 1.0e-12)) continue;
+        return Check_Value(false, "depth",
+                           "point " + std::to_string(m) + " of the distributed load" +
+                               (k > 0 ? " of load case " + std::to_string(k) : std::string()) +
+                               " in the section LOADING",
+                           Shown_Number(deepest), Line_Marks().dist_load_last_point[static_cast<std::size_t>(k)],
+                           "It must not lie below the pile tip, at " + Shown_Number(length) + ".");
+    }
+    return true;
+}
+
 // With method 2 the stiffness cases push the head to the largest
 // displacement given: beyond the deflection limit every case would stop.
 bool Stiffness_Displacement_Within_The_Limit() {
@@ -145,7 +170,8 @@ bool Check_Input_Data() {
     if (!Check_Sections_Present()) return false;
     if (Run_Options.i_Analysis_Type == Analysis_EI_Only) return true;
     if (!Check_Pile_Run() || !Stiffness_Displacement_Within_The_Limit()) return false;
-    return !Is_True(Run_Options.ib_UseLRFD) || (Check_LRFD_Force_Sizes() && LRFD_Loads_End_Above_The_Tip());
+    if (!Is_True(Run_Options.ib_UseLRFD)) return Distributed_Loads_End_Above_The_Tip();
+    return Check_LRFD_Force_Sizes() && LRFD_Loads_End_Above_The_Tip();
 }
 
 }  // namespace torvi

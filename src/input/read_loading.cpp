@@ -27,6 +27,10 @@ bool Read_Dist_Load_Count(int32_t& n, const std::string& what) {
 }
 
 // Depths of a US customary profile are given in feet and kept in inches.
+// They lie along the pile from the head down, as those of the LRFD loads:
+// two points at one depth make a step, a third would leave the load there
+// undefined. Whether the profile ends above the tip is checked once the
+// pile is known.
 bool Read_Dist_Load_Points(int k) {
     auto& d = Distributed_Load_Profiles;
     for (int j = 1; j <= d.NumDistLoadPoints(k); ++j) {
@@ -34,6 +38,24 @@ bool Read_Dist_Load_Points(int k) {
         List_Read r("LOADING");
         r.Int(item).Real(d.XDistLoad(j, k)).Real(d.DistLoad(j, k));
         if (!r.Ok()) return false;
+        const int line = Last_Input_Line_Number();
+        const std::string owner = "point " + std::to_string(j) + " of the distributed load" +
+                                  (k > 0 ? " of load case " + std::to_string(k) : std::string()) +
+                                  " in the section LOADING";
+        const double x = d.XDistLoad(j, k);
+        if (!Check_Value(x >= 0.0, "depth", owner, Shown_Number(x), line,
+                         "It must not lie above the pile head, at depth 0.") ||
+            !Check_Range(x, ranges::Depth, "depth", owner, line))
+            return false;
+        if (j >= 2) {
+            const double above = d.XDistLoad(j - 1, k);
+            const bool third = j >= 3 && above == x && d.XDistLoad(j - 2, k) == x;
+            if (!Check_Value(x >= above && !third, "depth", owner, Shown_Number(x), line,
+                             "It must not lie above the point before, at " + Shown_Number(above) +
+                                 "; two points at one depth make a step, a third is not allowed."))
+                return false;
+        }
+        Line_Marks().dist_load_last_point[static_cast<std::size_t>(k)] = line;
     }
     if (US_Units())
         for (int j = 1; j <= d.NumDistLoadPoints(k); ++j) d.XDistLoad(j, k) *= 12.0;
@@ -63,7 +85,12 @@ bool Read_Soil_Movement_Profile(int k) {
         int32_t item = 0;
         List_Read r("SOIL MOVEMENTS");
         r.Int(item).Real(s.X_Soil_Movement(i, k)).Real(s.Soil_Movement(i, k));
-        if (!r.Ok()) return false;
+        if (!r.Ok() ||
+            !Check_Range(s.X_Soil_Movement(i, k), ranges::Depth, "depth",
+                         "soil movement point " + std::to_string(i) +
+                             (k > 0 ? " of load case " + std::to_string(k) : std::string()) + " in the section SOIL MOVEMENTS",
+                         Last_Input_Line_Number()))
+            return false;
         // The movement between two points is interpolated by depth: two
         // points at one depth, or out of order, leave it undefined.
         if (i > 1 && !Check_Value(s.X_Soil_Movement(i, k) > s.X_Soil_Movement(i - 1, k), "depth",

@@ -53,8 +53,9 @@ constexpr Value_Range User_Stiffness{1.0, 1.0e17, "lb-in^2", 3.0e-6, 3.0e11, "kN
 constexpr Value_Range User_Curvature{1.0e-12, 1.0, "rad/in", 4.0e-11, 40.0, "rad/m"};
 
 // Depths below the pile head: soil layer tops and bottoms, rows of the p-
-// and y-multipliers, points of LRFD distributed loads. The longest pile is
-// 20 sections of the longest length; the soil may start as far above the head.
+// and y-multipliers, points of distributed loads and of soil movements. The
+// longest pile is 20 sections of the longest length; the soil may start as
+// far above the head.
 constexpr Value_Range Depth{-20000.0, 20000.0, "ft", -6000.0, 6000.0, "m"};
 // MaxDeflectionLimit: a hundred times the recommended 100 in (2.54 m), so
 // that a limit meant as no limit at all is still taken; beyond it a pile

@@ -118,6 +118,14 @@ TEST_F(Meaningless_Values, AreInputError40NamingFieldSectionAndLine) {
          "depth", "LRFD LOADS", 19, "a third is not allowed"},
         {"LRFD depth of 1E9 ft", lrfd, "LRFD LOADS\n1\n1 5 0 0 0 2\n1 0 1\n2 1E9 1\n", "depth", "LRFD LOADS", 17,
          "It must lie between -20000 and 20000 ft."},
+        // The distributed load of LOADING: its points from line 17 on.
+        {"LOADING load above the head", "UseDistributedLoading ONE\n", "LOADING\n1\n1 1 100 0 0 0\n2\n1 -1 1\n2 10 1\n",
+         "depth", "LOADING", 17, "It must not lie above the pile head"},
+        {"LOADING load depths going up", "UseDistributedLoading ALL\n",
+         "LOADING\n1\n1 1 100 0 0 0\n3\n1 0 1\n2 10 1\n3 5 1\n", "depth", "LOADING", 19,
+         "It must not lie above the point before, at 10"},
+        {"soil movement depth of 1E13", "UseSoilMovement ONE\n", "SOIL MOVEMENTS\n2\n1 0 0.5\n2 1E13 0\n", "depth",
+         "SOIL MOVEMENTS", 16, "It must lie between -20000 and 20000 ft."},
         // Pile-head values of the load cases: the case on line 14.
         {"head shear of 1E308", "", "LOADING\n1\n1 1 1E308 0 0 0\n", "pile-head shear", "LOADING", 14,
          "It must lie between -1E+10 and 1E+10 lbs."},
@@ -175,6 +183,8 @@ TEST_F(Meaningless_Values, LimitsOfTheRangesAreAccepted) {
         File_With("ComputePileBuckling YES\n", "PILE BUCKLING ANALYSIS DATA\n2\n2\n100\n0\n0\n0\n1E-3\n"),
         File_With("", "PILE BATTER AND SLOPE\n-89.99\n60\n"),
         File_With("UseSoilMovement ONE\n", "SOIL MOVEMENTS\n2\n1 -1 0.5\n2 -0.999 0\n"),
+        File_With("UseDistributedLoading ONE\n", "LOADING\n1\n1 1 100 0 0 0\n4\n1 0 1\n2 5 1\n3 5 2\n4 20000 2\n"),
+        File_With("UseSoilMovement ONE\n", "SOIL MOVEMENTS\n2\n1 -20000 0.5\n2 20000 0\n"),
         File_With("MaxDeflectionLimit\n10000\n", ""),
         "OPTIONS\nUnits SI\nNumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n254\n"
         "ConvergenceTolerance\n2.54E-7\nEND OPTIONS\nEND\n",
@@ -253,7 +263,15 @@ TEST_F(Meaningless_Values, ChecksOnTheWholeFileNameTheLine) {
         std::string file;
         std::string says;  // empty: accepted
     };
+    auto loading = [&](const char* deepest) {
+        return File_With("UseDistributedLoading ONE\n",
+                         pile + "LOADING\n1\n1 1 100 0 0 0\n2\n1 0 1\n2 " + deepest + " 1\n");
+    };
     const Case cases[] = {
+        {"LOADING load below the tip", loading("40.5"),
+         "The depth of point 2 of the distributed load in the section LOADING is 40.5 (line 33).\n"
+         "          It must not lie below the pile tip, at 40."},
+        {"LOADING load down to the tip", loading("40"), ""},
         {"LRFD load below the tip", lrfd("41"),
          "The depth of point 2 of the distributed load of LRFD load group 1 in the section LRFD LOADS is 41 "
          "(line 32).\n          It must not lie below the pile tip, at 40."},
