@@ -70,7 +70,7 @@ bool Refuse_Option_Without_Data(bool missing, const char* option, const std::str
     Raise_Input_Error(Input_Error_Missing_Section,
                       {"Problem:  The option line " + std::string(option) + " in the section OPTIONS" + Line_Note(line),
                        "          asks for " + data + ",",
-                       "          which the input data file does not give after it: the option would do nothing.",
+                       "          which the file does not give after it: the option would do nothing.",
                        "Solution: Add the section after the section OPTIONS, or remove the option line."});
     return false;
 }

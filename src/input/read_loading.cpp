@@ -52,7 +52,7 @@ bool Read_Dist_Load_Points(int k) {
             const bool third = j >= 3 && above == x && d.XDistLoad(j - 2, k) == x;
             if (!Check_Value(x >= above && !third, "depth", owner, Shown_Number(x), line,
                              "It must not lie above the point before, at " + Shown_Number(above) +
-                                 "; two points at one depth make a step, a third is not allowed."))
+                                 ", nor be a third point at one depth."))
                 return false;
         }
         Line_Marks().dist_load_last_point[static_cast<std::size_t>(k)] = line;

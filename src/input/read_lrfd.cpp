@@ -81,7 +81,7 @@ bool Read_Load_Points(int32_t i, int32_t m) {
                                d.LRFD_XDistLoad(k - 2, i) == d.LRFD_XDistLoad(k, i);
             if (!Check_Value(d.LRFD_XDistLoad(k, i) >= d.LRFD_XDistLoad(k - 1, i) && !third, "depth", owner, Shown_Number(x), line,
                              "It must not lie above the point before, at " + Shown_Number(above) +
-                                 "; two points at one depth make a step, a third is not allowed."))
+                                 ", nor be a third point at one depth."))
                 return false;
         }
         Line_Marks().lrfd_last_point[static_cast<std::size_t>(i)] = line;

@@ -34,7 +34,7 @@ bool Check_PY_Multiplier_Row(int i, int line) {
         const bool third_at_depth = i >= 3 && x == above && above == m.X_PY_Multiplier(i - 2);
         if (!Check_Value(x >= above && !third_at_depth, "depth", owner, Shown_Number(x), line,
                          "It must not lie above the row before, at " + Shown_Number(above) +
-                             "; two rows at one depth make a step, a third is not allowed."))
+                             ", nor be a third row at one depth."))
             return false;
     }
     const std::string allowed = "It must lie between " + Shown_Number(Least_Multiplier) + " and " +

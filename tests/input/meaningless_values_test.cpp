@@ -94,7 +94,7 @@ TEST_F(Meaningless_Values, AreInputError40NamingFieldSectionAndLine) {
         {"multiplier depths going up", gm, "GROUPEFF\n3\n1 0 0.8 1\n2 5 0.8 1\n3 4 0.8 1\n", "depth",
          "GROUPEFF", 17, "It must not lie above the row before, at 5"},
         {"three multiplier rows at one depth", gm, "GROUPEFF\n4\n1 0 0.8 1\n2 5 0.8 1\n3 5 0.5 1\n4 5 0.4 1\n",
-         "depth", "GROUPEFF", 18, "a third is not allowed"},
+         "depth", "GROUPEFF", 18, "nor be a third row at one depth"},
         {"p-multiplier of zero", gm, "GROUPEFF\n2\n1 0 0 1\n2 5 0.8 1\n", "p-multiplier", "GROUPEFF", 15,
          "It must lie between 0.001 and 100."},
         {"negative p-multiplier", gm, "GROUPEFF\n2\n1 0 0.8 1\n2 5 -0.8 1\n", "p-multiplier", "GROUPEFF", 16,
@@ -115,7 +115,7 @@ TEST_F(Meaningless_Values, AreInputError40NamingFieldSectionAndLine) {
         {"LRFD load depths going up", lrfd, "LRFD LOADS\n1\n1 5 0 0 0 3\n1 0 1\n2 10 1\n3 5 1\n", "depth",
          "LRFD LOADS", 18, "It must not lie above the point before, at 10"},
         {"three LRFD points at one depth", lrfd, "LRFD LOADS\n1\n1 5 0 0 0 4\n1 0 1\n2 5 1\n3 5 2\n4 5 3\n",
-         "depth", "LRFD LOADS", 19, "a third is not allowed"},
+         "depth", "LRFD LOADS", 19, "nor be a third point at one depth"},
         {"LRFD depth of 1E9 ft", lrfd, "LRFD LOADS\n1\n1 5 0 0 0 2\n1 0 1\n2 1E9 1\n", "depth", "LRFD LOADS", 17,
          "It must lie between -20000 and 20000 ft."},
         // The distributed load of LOADING: its points from line 17 on.
