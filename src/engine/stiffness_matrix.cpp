@@ -122,10 +122,10 @@ bool Solve_Stiffness_Case(int32_t k) {
 
 // Both families must fit the per-case records.
 bool Point_Count_Accepted(int32_t n) {
-    if (n >= 1 && 2 * n <= MaxCaseSlots) return true;
+    if (n >= 1 && n <= MaxKmatrixPoints) return true;
     Raise_Input_Error(Input_Error_Count_Out_Of_Range,
                       {"Problem:  The number of points of the stiffness matrix is " + std::to_string(n) + ".",
-                       "          It must lie between 1 and " + std::to_string(MaxCaseSlots / 2) + ".",
+                       "          It must lie between 1 and " + std::to_string(MaxKmatrixPoints) + ".",
                        "Solution: Correct the input data file."});
     return false;
 }

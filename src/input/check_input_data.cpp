@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/model/codes.hpp"
+#include "engine/model/constants.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/model/records.hpp"
 #include "engine/output/registers.hpp"
 #include "input/input_reader.hpp"
@@ -124,13 +126,77 @@ bool Check_Pushover_Deflections() {
     return true;
 }
 
+// The distributed loads of the LRFD groups end at the pile tip at the latest:
+// below it there is no pile to load. The depths are held in inches, the
+// pile length still in feet as read.
+bool LRFD_Loads_End_Above_The_Tip() {
+    const auto& d = LRFD_Data;
+    const double length = Pile_Geometry_Data.PileLength;
+    const double per_unit = US_Units() ? In_Per_Ft : 1.0;
+    for (int32_t i = 1; i <= std::min(d.Num_LRFD_Loads, MaxLRFDLoads); ++i) {
+        const int32_t m = std::min(d.LRFD_NumDistLoadPoints(i), MaxLRFDDistLoadPoints);
+        if (m < 1) continue;
+        const double deepest = d.LRFD_XDistLoad(m, i) / per_unit;
+        // The tip itself, as the section lengths add up to it, is allowed.
+        if (deepest <= length * (1.0 + 1.0e-12)) continue;
+        return Check_Value(false, "depth",
+                           "point " + std::to_string(m) + " of the distributed load of LRFD load group " +
+                               std::to_string(i) + " in the section LRFD LOADS",
+                           Shown_Number(deepest), Line_Marks().lrfd_last_point[static_cast<std::size_t>(i)],
+                           "It must not lie below the pile tip, at " + Shown_Number(length) + ".");
+    }
+    return true;
+}
+
+// The same for the profiles of LOADING: the one for all cases (0) or one per case.
+bool Distributed_Loads_End_Above_The_Tip() {
+    const auto& o = Run_Options;
+    const auto& d = Distributed_Load_Profiles;
+    const double length = Pile_Geometry_Data.PileLength;
+    const double per_unit = US_Units() ? In_Per_Ft : 1.0;
+    const bool one = Is_True(o.ib_UseDistributedLoadingOne), all = Is_True(o.ib_UseDistributedLoadingAll);
+    if (!one && !all) return true;
+    const int first = one ? 0 : 1;
+    const int last = one ? 0 : std::min(Pile_Head_Loading.NumLoadCases, MaxLoadCases);
+    for (int k = first; k <= last; ++k) {
+        const int32_t m = std::min(d.NumDistLoadPoints(k), MaxDistLoadPoints);
+        if (m < 1) continue;
+        const double deepest = d.XDistLoad(m, k) / per_unit;
+        if (deepest <= length * (1.0 + 1.0e-12)) continue;
+        return Check_Value(false, "depth",
+                           "point " + std::to_string(m) + " of the distributed load" +
+                               (k > 0 ? " of load case " + std::to_string(k) : std::string()) +
+                               " in the section LOADING",
+                           Shown_Number(deepest), Line_Marks().dist_load_last_point[static_cast<std::size_t>(k)],
+                           "It must not lie below the pile tip, at " + Shown_Number(length) + ".");
+    }
+    return true;
+}
+
+// With method 2 the stiffness cases push the head to the largest
+// displacement given: beyond the deflection limit every case would stop.
+bool Stiffness_Displacement_Within_The_Limit() {
+    const auto& k = Pile_Head_Stiffness_Control;
+    if (!Is_True(Run_Options.ib_ComputeKmatrix) || k.i_KMethod != 2) return true;
+    const double limit = Run_Options.MaxDeflectionLimit;
+    if (std::abs(k.YTopMaxK) <= limit) return true;
+    Raise_Input_Error(Input_Error_Bad_Value,
+                      {"Problem:  The largest pile-head displacement of the section FOUNDATION STIFFNESS" +
+                           Line_Note(Line_Marks().stiffness_displacement) + " is " + Shown_Number(k.YTopMaxK) + ",",
+                       "          beyond the deflection limit of the run, " + Shown_Number(limit) +
+                           " (MaxDeflectionLimit in the section OPTIONS).",
+                       "Solution: Correct the largest displacement or the deflection limit."});
+    return false;
+}
+
 }  // namespace
 
 bool Check_Input_Data() {
     if (!Check_Sections_Present()) return false;
     if (Run_Options.i_Analysis_Type == Analysis_EI_Only) return true;
-    if (!Check_Pile_Run() || !Check_Pushover_Deflections()) return false;
-    return !Is_True(Run_Options.ib_UseLRFD) || Check_LRFD_Force_Sizes();
+    if (!Check_Pile_Run() || !Check_Pushover_Deflections() || !Stiffness_Displacement_Within_The_Limit()) return false;
+    if (!Is_True(Run_Options.ib_UseLRFD)) return Distributed_Loads_End_Above_The_Tip();
+    return Check_LRFD_Force_Sizes() && LRFD_Loads_End_Above_The_Tip();
 }
 
 }  // namespace torvi

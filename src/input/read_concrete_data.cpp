@@ -262,6 +262,97 @@ bool Check_In_Concrete(const Pile_Section_Data_Record& s, int k, bool strands, i
     return false;
 }
 
+// A stored area (square metres in SI runs) as the input gives it.
+double As_Input_Area(double a) { return SI_Units() ? a * Sq_Mm_Per_Sq_M : a; }
+const char* Input_Area_Unit() { return SI_Units() ? "sq. mm" : "sq. in."; }
+
+// Tabulated bar areas round the area of their nominal diameter up by a
+// fraction of a per cent (0.79 sq. in. for a 1 in bar); a bar larger than
+// its circle by more than this is no bar.
+constexpr double Bar_Area_Rounding = 1.05;
+
+// Input error 40 on a bar area, as read, that its diameter, as read, cannot hold.
+bool Check_Bar_Area_Fits_Diameter(double area, double d, const std::string& field, int k, int line) {
+    const double circle = Pi * d * d / 4.0;
+    if (area <= Bar_Area_Rounding * circle) return true;
+    const std::string a = std::string(" ") + Input_Area_Unit();
+    Raise_Input_Error(Input_Error_Bad_Value,
+                      {"Problem:  The " + field + " of " + Owner(k) + " is " + Shown_Number(area) + a +
+                           Line_Note(line) + ", more than",
+                       "          the full circle of its diameter " + Shown_Number(d) + " " + Input_Length_Unit() +
+                           " holds, " + Shown_Number(circle) + a + ".",
+                       "          It may exceed that area by 5 per cent at most, for the rounding of bar tables.",
+                       "Solution: Correct the bar diameter or the bar area."});
+    return false;
+}
+
+// The area within the outline of the section, less its void: stored units.
+double Gross_Section_Area(const Pile_Section_Data_Record& s) {
+    const double D = s.Section_Diameter;
+    auto circle = [](double d) { return Pi * d * d / 4.0; };
+    switch (s.i_Section_Type) {
+        case Section_Rectangular_Concrete: return s.Section_Depth * s.Section_Width;
+        case Section_Round_Prestressed_Void: return circle(D) - circle(s.Void_Diameter);
+        case Section_Square_Prestressed: return D * D - 2.0 * s.Corner_Chamfer * s.Corner_Chamfer;
+        case Section_Square_Prestressed_Void:
+            return D * D - 2.0 * s.Corner_Chamfer * s.Corner_Chamfer - circle(s.Void_Diameter);
+        case Section_Octagonal_Prestressed:
+        case Section_Octagonal_Prestressed_Void: {
+            // Four corners cut at the outline the analysis takes.
+            const double leg = D / 2.0 - Octagon_Side_Factor * D;
+            const double octagon = D * D - 2.0 * leg * leg;
+            return s.i_Section_Type == Section_Octagonal_Prestressed ? octagon : octagon - circle(s.Void_Diameter);
+        }
+        default: return circle(D);
+    }
+}
+
+// The steel of the bars or strands takes less than the whole section: input
+// error 40 otherwise, naming the lines that gave them.
+bool Check_Steel_Area(const Pile_Section_Data_Record& s, int k, bool strands, int n, const std::string& lines) {
+    double steel = 0.0;
+    for (int i = 1; i <= n; ++i) steel += s.Bar_Area(i);
+    const double gross = Gross_Section_Area(s);
+    if (steel < gross) return true;
+    const std::string a = std::string(" ") + Input_Area_Unit();
+    Raise_Input_Error(Input_Error_Bad_Value,
+                      {"Problem:  The " + std::string(strands ? "strands" : "bars") + " of " + Owner(k) + " (" +
+                           lines + ") have a total area of " + Shown_Number(As_Input_Area(steel)) + a + ",",
+                       "          not less than the gross area of the section, " +
+                           Shown_Number(As_Input_Area(gross)) + a + ".",
+                       "Solution: Correct the number, the size or the area of the " +
+                           std::string(strands ? "strands" : "bars") + ", or the section."});
+    return false;
+}
+
+// No two bars or strands may overlap: their centres lie at least the sum of
+// their radii apart (touching is allowed). The bars of one bundle are placed
+// touching by the layout itself and are not compared with each other.
+bool Check_Bars_Apart(const Pile_Section_Data_Record& s, int k, bool strands, const Bar_Coords& X,
+                      const Bar_Coords& Y, int n, int bundle, const std::string& lines) {
+    for (int i = 1; i <= n; ++i)
+        for (int j = i + 1; j <= n; ++j) {
+            if (bundle > 1 && (i - 1) / bundle == (j - 1) / bundle) continue;
+            const double apart = std::hypot(X(i) - X(j), Y(i) - Y(j));
+            const double need = (s.Bar_Diameter(i) + s.Bar_Diameter(j)) / 2.0;
+            if (apart >= need * (1.0 - 1.0e-9)) continue;
+            const std::string u = std::string(" ") + Input_Length_Unit();
+            auto at = [&](int b) {
+                return "(" + Shown_Number(As_Input(X(b))) + ", " + Shown_Number(As_Input(Y(b))) + ")";
+            };
+            Raise_Input_Error(Input_Error_Bad_Value,
+                              {"Problem:  " + std::string(strands ? "Strands " : "Bars ") + I0(i) + " and " + I0(j) +
+                                   " of " + Owner(k) + " (" + lines + ") overlap:",
+                               "          their centres, at " + at(i) + " and " + at(j) + u + ", lie " +
+                                   Shown_Number(As_Input(apart)) + u + " apart,",
+                               "          less than the sum of their radii, " + Shown_Number(As_Input(need)) + u + ".",
+                               "Solution: Give fewer or smaller " + std::string(strands ? "strands" : "bars") +
+                                   ", place them apart, or enlarge the section."});
+            return false;
+        }
+    return true;
+}
+
 std::string Line_Text(int line) { return "line " + std::to_string(line); }
 std::string Lines_Text(int first, int last) {
     return "lines " + std::to_string(first) + " to " + std::to_string(last);
@@ -286,11 +377,11 @@ bool Check_Circle_In_Concrete(const Pile_Section_Data_Record& s, int k, const La
         X = s.Bar_X;
         Y = s.Bar_Y;
     }
+    const std::string lines = Lines_Text(src.count_line, offset_line);
     for (int i = 1; i <= s.NumBars; ++i)
-        if (!Check_In_Concrete(s, k, false, i, X(i), Y(i), s.Bar_Diameter_Input,
-                               Lines_Text(src.count_line, offset_line)))
-            return false;
-    return true;
+        if (!Check_In_Concrete(s, k, false, i, X(i), Y(i), s.Bar_Diameter_Input, lines)) return false;
+    return Check_Steel_Area(s, k, false, s.NumBars, lines) &&
+           Check_Bars_Apart(s, k, false, X, Y, s.NumBars, s.Num_Bars_Per_Bundle, lines);
 }
 
 void Read_Rebar_Circle(Pile_Section_Data_Record& s, int k) {
@@ -322,6 +413,8 @@ void Read_Rebar_Circle(Pile_Section_Data_Record& s, int k) {
     if (!Check_Range(s.Bar_Diameter_Input, ranges::Bar_Diameter, "bar diameter", Owner(k), src.bar_line) ||
         !Read_Real_Line(Section_Keyword, s.Bar_Area_Input) ||
         !Check_Range(s.Bar_Area_Input, ranges::Bar_Area, "bar area", Owner(k), Last_Input_Line_Number()) ||
+        !Check_Bar_Area_Fits_Diameter(s.Bar_Area_Input, s.Bar_Diameter_Input, "bar area", k,
+                                      Last_Input_Line_Number()) ||
         !Read_Real_Line(Section_Keyword, s.Cover_Thickness))
         return;
     src.cover_line = Last_Input_Line_Number();
@@ -373,6 +466,7 @@ void Read_Rebar_Pattern(Pile_Section_Data_Record& s, int k) {
     s.Rebar_Fy = fy;
     s.Steel_E = e;
     s.NumBars = n;
+    const int first_line = Last_Input_Line_Number() + 1;
     for (int i = 1; i <= n; ++i) {
         int32_t number = 0;  // read, not compared
         List_Read r(Section_Keyword);
@@ -381,7 +475,8 @@ void Read_Rebar_Pattern(Pile_Section_Data_Record& s, int k) {
         if (!r.Ok()) return;
         const int line = Last_Input_Line_Number();
         if (!Check_Range(s.Bar_Diameter(i), ranges::Bar_Diameter, "diameter of bar " + I0(i), Owner(k), line) ||
-            !Check_Range(s.Bar_Area(i), ranges::Bar_Area, "area of bar " + I0(i), Owner(k), line))
+            !Check_Range(s.Bar_Area(i), ranges::Bar_Area, "area of bar " + I0(i), Owner(k), line) ||
+            !Check_Bar_Area_Fits_Diameter(s.Bar_Area(i), s.Bar_Diameter(i), "area of bar " + I0(i), k, line))
             return;
         Scale_Length(s.Bar_Diameter(i));
         Scale_Length(s.Bar_X(i));
@@ -389,6 +484,9 @@ void Read_Rebar_Pattern(Pile_Section_Data_Record& s, int k) {
         Scale_Area(s.Bar_Area(i));
         if (!Check_In_Concrete(s, k, false, i, s.Bar_X(i), s.Bar_Y(i), s.Bar_Diameter(i), Line_Text(line))) return;
     }
+    if (n < 1) return;
+    const std::string lines = Lines_Text(first_line, Last_Input_Line_Number());
+    if (Check_Steel_Area(s, k, false, n, lines)) Check_Bars_Apart(s, k, false, s.Bar_X, s.Bar_Y, n, 1, lines);
 }
 
 bool Check_Loss_Fraction(double loss, int k, int line) {
@@ -489,10 +587,13 @@ void Read_Autopositioned_Strands(Pile_Section_Data_Record& s, int k) {
             break;
     }
     if (Error_Raised()) return;
+    const std::string lines = Lines_Text(src.count_line, layout_line);
     for (int i = 1; i <= n; ++i)
         if (!Check_In_Concrete(s, k, true, i, s.Bar_X(i), s.Bar_Y(i), s.Bar_Diameter(i),
                                Lines_Text(src.cover_line, layout_line)))
             return;
+    if (!Check_Steel_Area(s, k, true, n, lines) || !Check_Bars_Apart(s, k, true, s.Bar_X, s.Bar_Y, n, 1, lines))
+        return;
     Check_Prestress_Force(s, k, force_line);
 }
 
@@ -510,6 +611,7 @@ void Read_Manual_Strands(Pile_Section_Data_Record& s, int k) {
     if (!Read_Real_Line(Section_Keyword, s.Prestress_Loss_Fraction) ||
         !Check_Loss_Fraction(s.Prestress_Loss_Fraction, k, Last_Input_Line_Number()))
         return;
+    const int first_line = Last_Input_Line_Number() + 1;
     for (int i = 1; i <= n; ++i) {
         int32_t m = 0;
         List_Read r(Section_Keyword);
@@ -525,6 +627,11 @@ void Read_Manual_Strands(Pile_Section_Data_Record& s, int k) {
             return;
         }
         if (!Check_In_Concrete(s, k, true, i, s.Bar_X(i), s.Bar_Y(i), s.Bar_Diameter(i), Line_Text(line))) return;
+    }
+    if (n >= 1) {
+        const std::string lines = Lines_Text(first_line, Last_Input_Line_Number());
+        if (!Check_Steel_Area(s, k, true, n, lines) || !Check_Bars_Apart(s, k, true, s.Bar_X, s.Bar_Y, n, 1, lines))
+            return;
     }
     Check_Prestress_Force(s, k, force_line);
 }

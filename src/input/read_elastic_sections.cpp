@@ -1,5 +1,8 @@
 #include "input/read_elastic_sections.hpp"
 
+#include <string>
+#include <vector>
+
 #include "engine/model/codes.hpp"
 #include "engine/model/input_records.hpp"
 #include "engine/model/run_records.hpp"
@@ -76,6 +79,46 @@ std::vector<Shape_Item> Shape_Lines(Pile_Section_Data_Record& s, int32_t shape) 
         default: return {};
     }
 }
+
+// The line each field of the shape was read from, and its value as read.
+struct Read_Item {
+    const double* field;
+    int line;
+    double value;
+};
+
+const Read_Item* Find(const std::vector<Read_Item>& read, const double* field) {
+    for (const auto& r : read)
+        if (r.field == field) return &r;
+    return nullptr;
+}
+
+// No section holds more inertia than its whole area placed at its outer
+// fibre, I <= A (D/2)^2, D the largest outside size the shape gives (a thin
+// tube comes to half of it): input error 40 naming the three lines.
+bool Check_Inertia_Within_Area(const std::vector<Read_Item>& read, const double* inertia, const double* area,
+                               const std::vector<const double*>& sizes, const std::string& owner) {
+    const Read_Item* i = Find(read, inertia);
+    const Read_Item* a = Find(read, area);
+    const Read_Item* d = nullptr;
+    for (const double* f : sizes) {
+        const Read_Item* r = Find(read, f);
+        if (r && (!d || r->value > d->value)) d = r;
+    }
+    if (!i || !a || !d) return true;
+    const double most = a->value * (d->value / 2.0) * (d->value / 2.0);
+    if (i->value <= most * (1.0 + 1.0e-9)) return true;
+    Raise_Input_Error(Input_Error_Bad_Value,
+                      {"Problem:  The moment of inertia of " + owner + " is " + Shown_Number(i->value) +
+                           Line_Note(i->line) + ",",
+                       "          more than its area " + Shown_Number(a->value) + Line_Note(a->line) +
+                           " can give at its outer fibre " + Shown_Number(d->value / 2.0) + " from the centre" +
+                           Line_Note(d->line) + ":",
+                       "          it must not exceed A (D/2)^2 = " + Shown_Number(most) + ".",
+                       "Solution: Correct the moment of inertia, the area or the size of the section."});
+    return false;
+}
+
 void Read_Elastic_Shape(bool plastic) {
     const int k = Run_Status.i_Current_Section;
     auto& s = Pile_Section_Data(k);
@@ -113,15 +156,27 @@ void Read_Elastic_Shape(bool plastic) {
     // Only what was read now is scaled: a field kept from before is already
     // in metres and must not be divided again.
     const bool si = SI_Units();
+    const std::string owner = "Section " + Format_I(k, 0) + " in the section SECTIONS";
+    std::vector<Read_Item> read;
     for (const auto& item : items) {
         List_Read r(Section_Keyword);
         r.Real(*item.field);
         if (!r.Ok()) return;
-        if (!Check_Range(*item.field, *item.range, item.name, "Section " + Format_I(k, 0) + " in the section SECTIONS",
-                         Last_Input_Line_Number()))
-            return;
+        if (!Check_Range(*item.field, *item.range, item.name, owner, Last_Input_Line_Number())) return;
+        read.push_back({item.field, Last_Input_Line_Number(), *item.field});
         if (si) *item.field /= SI_Divisor(item.scale);
     }
+    // At the top and at the bottom, with the sizes that bound the shape.
+    const bool h_pile = Is_H_Pile_Shape(shape);
+    std::vector<const double*> top_sizes{&s.Elas_Width_Top};
+    std::vector<const double*> bottom_sizes{&s.Elas_Width_Bottom};
+    if (shape == 1 || h_pile) top_sizes.push_back(&s.Elas_Depth_Top);
+    if (shape == 1) bottom_sizes.push_back(&s.Elas_Depth_Bottom);
+    if (!Check_Inertia_Within_Area(read, &s.Elas_I_Top, &s.Elas_Area_Top, top_sizes, owner + " at the top"))
+        return;
+    if (!h_pile &&
+        !Check_Inertia_Within_Area(read, &s.Elas_I_Bottom, &s.Elas_Area_Bottom, bottom_sizes, owner + " at the bottom"))
+        return;
 
     if (Is_H_Pile_Shape(shape)) {
         s.Elas_Depth_Bottom = s.Elas_Depth_Top;

@@ -63,6 +63,44 @@ bool At_End_Of_File() {
     return in.next_line >= in.lines.size();
 }
 
+// Input error 42 on an option line that asks for data the file does not give.
+bool Refuse_Option_Without_Data(bool missing, const char* option, const std::string& data) {
+    if (!missing) return true;
+    const int line = Option_Line_Number(option);
+    Raise_Input_Error(Input_Error_Missing_Section,
+                      {"Problem:  The option line " + std::string(option) + " in the section OPTIONS" + Line_Note(line),
+                       "          asks for " + data + ",",
+                       "          which the file does not give after it: the option would do nothing.",
+                       "Solution: Add the section after the section OPTIONS, or remove the option line."});
+    return false;
+}
+
+// A switched-on option whose section is missing (or left unread, since its
+// body is read only under the option) would run as if it were off. Only a
+// pile run acts on them.
+bool Check_Options_Have_Their_Data() {
+    const auto& o = Run_Options;
+    if (o.i_Analysis_Type == o.i_Analysis_EI_Only) return true;
+    const auto& soil = Soil_Movement_Data;
+    bool movement_missing = Is_True(o.ib_UseSoilMovementOne) && soil.Num_Soil_Movement_Points(0) < 2;
+    if (Is_True(o.ib_UseSoilMovementAll))
+        for (int k = 1; k <= std::min(Pile_Head_Loading.NumLoadCases, MaxLoadCases); ++k)
+            movement_missing = movement_missing || soil.Num_Soil_Movement_Points(k) < 2;
+    const char* movement_option = Is_True(o.ib_UseSoilMovementAll) ? "UseSoilMovement ALL" : "UseSoilMovement ONE";
+    return Refuse_Option_Without_Data(Is_True(o.ib_UsePYModifiers) && PY_Multiplier_Table.Num_PY_Multipliers < 2,
+                                      "UsePYModifiers YES", "the rows of the section GROUPEFF") &&
+           Refuse_Option_Without_Data(PY_Output_Depth_Data.i_PrintPYCurves > 0 &&
+                                          PY_Output_Depth_Data.Num_PY_Output_Depths < 1,
+                                      "PrintPYCurves YES", "the section DEPTHS OF PRINTED P-Y CURVES") &&
+           Refuse_Option_Without_Data(Is_True(o.ib_ComputeKmatrix) && Pile_Head_Stiffness_Control.NumKPoints < 1,
+                                      "ComputeKmatrix YES", "the section FOUNDATION STIFFNESS") &&
+           Refuse_Option_Without_Data(Is_True(o.ib_ComputePushover) && Pushover_Control.NumPushoverPoints < 1,
+                                      "ComputePushover YES", "the section PILE PUSHOVER ANALYSIS DATA") &&
+           Refuse_Option_Without_Data(Is_True(o.ib_ComputePileBuckling) && Buckling_Control.NumBucklingLoads < 2,
+                                      "ComputePileBuckling YES", "the section PILE BUCKLING ANALYSIS DATA") &&
+           Refuse_Option_Without_Data(movement_missing, movement_option, "the profiles of the section SOIL MOVEMENTS");
+}
+
 void Raise_Missing_End() {
     Raise_Input_Error(Input_Error_End_Of_File,
                       {"Problem:  The input data file ends after line " + std::to_string(Last_Input_Line_Number()) +
@@ -112,7 +150,7 @@ void Read_Input_Data() {
         if (Trim_Right(input_line) == "END") {
             // Options are checked once the whole file is read: they may come
             // in more than one OPTIONS section.
-            if (!Check_Required_Options()) return;
+            if (!Check_Required_Options() || !Check_Option_Values() || !Check_Options_Have_Their_Data()) return;
             Build_Axial_Thrust_List();
             return;
         }

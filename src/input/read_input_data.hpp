@@ -20,6 +20,10 @@ struct Input_Line_Marks {
     // The line of each pushover deflection given one by one, or at 0 the
     // line of the largest one.
     std::array<int, MaxPushoverSteps + 1> pushover_deflection{};
+    int first_py_multiplier = 0;                                  // the first row of GROUPEFF
+    std::array<int, MaxLRFDLoads + 1> lrfd_last_point{};          // the last distributed load point of each group
+    int stiffness_displacement = 0;                               // the largest displacement of FOUNDATION STIFFNESS
+    std::array<int, MaxLoadCases + 1> dist_load_last_point{};     // the last point of each LOADING profile
 };
 Input_Line_Marks& Line_Marks();
 // Reads the input data file (unit 5, positioned after the file tag) into the

@@ -11,6 +11,7 @@
 #include "engine/output/registers.hpp"
 #include "input/input_reader.hpp"
 #include "input/read_input_data.hpp"
+#include "input/value_ranges.hpp"
 
 namespace torvi {
 
@@ -26,6 +27,10 @@ bool Read_Dist_Load_Count(int32_t& n, const std::string& what) {
 }
 
 // Depths of a US customary profile are given in feet and kept in inches.
+// They lie along the pile from the head down, as those of the LRFD loads:
+// two points at one depth make a step, a third would leave the load there
+// undefined. Whether the profile ends above the tip is checked once the
+// pile is known.
 bool Read_Dist_Load_Points(int k) {
     auto& d = Distributed_Load_Profiles;
     for (int j = 1; j <= d.NumDistLoadPoints(k); ++j) {
@@ -33,6 +38,24 @@ bool Read_Dist_Load_Points(int k) {
         List_Read r("LOADING");
         r.Int(item).Real(d.XDistLoad(j, k)).Real(d.DistLoad(j, k));
         if (!r.Ok()) return false;
+        const int line = Last_Input_Line_Number();
+        const std::string owner = "point " + std::to_string(j) + " of the distributed load" +
+                                  (k > 0 ? " of load case " + std::to_string(k) : std::string()) +
+                                  " in the section LOADING";
+        const double x = d.XDistLoad(j, k);
+        if (!Check_Value(x >= 0.0, "depth", owner, Shown_Number(x), line,
+                         "It must not lie above the pile head, at depth 0.") ||
+            !Check_Range(x, ranges::Depth, "depth", owner, line))
+            return false;
+        if (j >= 2) {
+            const double above = d.XDistLoad(j - 1, k);
+            const bool third = j >= 3 && above == x && d.XDistLoad(j - 2, k) == x;
+            if (!Check_Value(x >= above && !third, "depth", owner, Shown_Number(x), line,
+                             "It must not lie above the point before, at " + Shown_Number(above) +
+                                 ", nor be a third point at one depth."))
+                return false;
+        }
+        Line_Marks().dist_load_last_point[static_cast<std::size_t>(k)] = line;
     }
     if (US_Units())
         for (int j = 1; j <= d.NumDistLoadPoints(k); ++j) d.XDistLoad(j, k) *= 12.0;
@@ -62,7 +85,12 @@ bool Read_Soil_Movement_Profile(int k) {
         int32_t item = 0;
         List_Read r("SOIL MOVEMENTS");
         r.Int(item).Real(s.X_Soil_Movement(i, k)).Real(s.Soil_Movement(i, k));
-        if (!r.Ok()) return false;
+        if (!r.Ok() ||
+            !Check_Range(s.X_Soil_Movement(i, k), ranges::Depth, "depth",
+                         "soil movement point " + std::to_string(i) +
+                             (k > 0 ? " of load case " + std::to_string(k) : std::string()) + " in the section SOIL MOVEMENTS",
+                         Last_Input_Line_Number()))
+            return false;
         // The movement between two points is interpolated by depth: two
         // points at one depth, or out of order, leave it undefined.
         if (i > 1 && !Check_Value(s.X_Soil_Movement(i, k) > s.X_Soil_Movement(i - 1, k), "depth",
@@ -107,6 +135,23 @@ void Read_Loading() {
                                "Solution: Give each load case one of the types 1 to 5."});
             return;
         }
+        // The head values and the axial load within their ranges: beyond them
+        // the solution ends in numbers that are no numbers. A deflection is
+        // held to the deflection limit once the whole file is read.
+        const int32_t type = h.i_LoadType(k);
+        const int line = Last_Input_Line_Number();
+        const std::string owner = "load case " + std::to_string(k) + " in the section LOADING";
+        const bool shear = type == Head_Shear_Moment || type == Head_Shear_Slope ||
+                           type == Head_Shear_Rotational_Stiffness;
+        const bool moment = type == Head_Shear_Moment || type == Head_Deflection_Moment;
+        const bool slope = type == Head_Shear_Slope || type == Head_Deflection_Slope;
+        if ((shear && !Check_Range(h.PileHeadLoad1(k), ranges::Head_Force, "pile-head shear", owner, line)) ||
+            (moment && !Check_Range(h.PileHeadLoad2(k), ranges::Head_Moment, "pile-head moment", owner, line)) ||
+            (slope && !Check_Range(h.PileHeadLoad2(k), ranges::Head_Rotation, "pile-head slope", owner, line)) ||
+            (!moment && !slope &&
+             !Check_Range(h.PileHeadLoad2(k), ranges::Rotational_Restraint, "rotational stiffness", owner, line)) ||
+            !Check_Range(h.AxialLoad(k), ranges::Head_Force, "axial load", owner, line))
+            return;
         // The switch turns the deflection-versus-length study off only with 1.
         h.b_TopYvsLength(k) = To_Logical(study != 1);
     }

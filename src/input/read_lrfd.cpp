@@ -15,6 +15,7 @@
 #include "input/input_reader.hpp"
 #include "input/read_input_data.hpp"
 #include "input/lrfd_combinations.hpp"
+#include "input/value_ranges.hpp"
 
 namespace torvi {
 
@@ -57,6 +58,7 @@ bool Read_Load_Points(int32_t i, int32_t m) {
             if (!Check_Value(std::abs(v) < Largest_LRFD_Force, field, owner, Shown_Number(v), Last_Input_Line_Number(),
                              "Its magnitude must be less than 1E10, so that it can be reported."))
                 return false;
+        const double x = d.LRFD_XDistLoad(k, i);  // as read
         if (feet) d.LRFD_XDistLoad(k, i) *= In_Per_Ft;
         if (p != k) {
             Raise_LRFD_Input_Error(96, {"Input appears to be out-of-order for LRFD distributed load " + Num(i), "",
@@ -64,6 +66,25 @@ bool Read_Load_Points(int32_t i, int32_t m) {
                                         " and the expected point number is " + Num(k)});
             return false;
         }
+        // The profile lies along the pile, from the head down: above the head
+        // there is no pile to load. Its depths go down; two points at one
+        // depth make a step, a third would leave the load there undefined.
+        // Whether it ends above the tip is checked once the pile is known.
+        const int line = Last_Input_Line_Number();
+        if (!Check_Value(x >= 0.0, "depth", owner, Shown_Number(x), line,
+                         "It must not lie above the pile head, at depth 0.") ||
+            !Check_Range(x, ranges::Depth, "depth", owner, line))
+            return false;
+        if (k >= 2) {
+            const double above = feet ? d.LRFD_XDistLoad(k - 1, i) / In_Per_Ft : d.LRFD_XDistLoad(k - 1, i);
+            const bool third = k >= 3 && d.LRFD_XDistLoad(k - 1, i) == d.LRFD_XDistLoad(k, i) &&
+                               d.LRFD_XDistLoad(k - 2, i) == d.LRFD_XDistLoad(k, i);
+            if (!Check_Value(d.LRFD_XDistLoad(k, i) >= d.LRFD_XDistLoad(k - 1, i) && !third, "depth", owner, Shown_Number(x), line,
+                             "It must not lie above the point before, at " + Shown_Number(above) +
+                                 ", nor be a third point at one depth."))
+                return false;
+        }
+        Line_Marks().lrfd_last_point[static_cast<std::size_t>(i)] = line;
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "input/read_options.hpp"
 
 #include <iterator>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/output/registers.hpp"
 #include "input/input_reader.hpp"
 #include "input/read_input_data.hpp"
+#include "input/value_ranges.hpp"
 
 namespace torvi {
 
@@ -28,11 +30,23 @@ struct Required_Option_Marks {
     bool IterationsLimit = false;
     bool MaxDeflectionLimit = false;
     bool ConvergenceTolerance = false;
+    // The value lines that the checks at the end of the file name.
+    int deflection_limit_line = 0;
+    int tolerance_line = 0;
+    bool tolerance_checked = false;  // read after the "Units" line
 };
 Required_Option_Marks Marks;
 
 // The lines of the section that are no option, with their numbers.
 std::vector<std::pair<int, std::string>> Passed_Over_Lines;
+
+// The line of the last appearance of each option line read.
+std::map<std::string, int> Option_Lines_Read;
+
+// The value line of an option as the error blocks name it.
+std::string Value_Line_Note(const char* option, const std::string& shown, int line) {
+    return "          The value of " + std::string(option) + " is " + shown + Line_Note(line) + ".";
+}
 
 bool Is(const std::string& line, const char* option) { return Trim_Right(line) == option; }
 
@@ -53,12 +67,13 @@ void Read_Number_Of_Pile_Increments() {
     auto& n = Pile_Geometry_Data.NumberPileIncrements;
     if (!Read_Int_Line(Section, n)) return;
     Marks.NumberPileIncrements = true;
+    const std::string value = Value_Line_Note("NumberPileIncrements", Format_I(n, 0), Last_Input_Line_Number());
     if (n < MinPileIncrements) {
-        Raise_Option_Error(55, {"Problem:  The number of pile increments is less than 40.", "",
+        Raise_Option_Error(55, {"Problem:  The number of pile increments is less than 40.", value, "",
                                 "Solution: Increase the number of pile increments to more than 40, preferably more "
                                 "than 100 increments."});
     } else if (n > MaxPileIncrements) {
-        Raise_Option_Error(56, {"Problem:  The number of pile increments is more than 500.", "",
+        Raise_Option_Error(56, {"Problem:  The number of pile increments is more than 500.", value, "",
                                 "Solution: Limit the number of pile increments to 500 or less."});
     }
 }
@@ -71,6 +86,7 @@ void Read_Iterations_Limit() {
     const std::string bound = n < MinIterationsLimit ? " and is less than 30 iteractions" : " and is more than 1,000 iteractions";
     Raise_Option_Error(81,
                        {"Problem: Input value for iterations limit = " + Format_I(n, 0) + bound,
+                        Value_Line_Note("IterationsLimit", Format_I(n, 0), Last_Input_Line_Number()).substr(1),
                         "Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""},
                        0, Error_Units::Report, "***** Input Data Error No. 81 *****");
 }
@@ -79,16 +95,46 @@ void Read_Deflection_Limit() {
     auto& x = Run_Options.MaxDeflectionLimit;
     if (!Read_Real_Line(Section, x)) return;
     Marks.MaxDeflectionLimit = true;
+    Marks.deflection_limit_line = Last_Input_Line_Number();
+    // The upper end of its range is checked at the end of the file, in the
+    // unit system the file settles on.
     if (x > 0.0) return;
     Raise_Option_Error(75,
                        {"Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
+                        Value_Line_Note("MaxDeflectionLimit", Shown_Number(x), Last_Input_Line_Number()),
                         "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.",
                         ""},
                        1);
 }
 
 void Tolerance_Error(int n, const std::string& problem, const std::string& recommended) {
-    Raise_Option_Error(n, {problem, recommended, ""}, 1);
+    Raise_Option_Error(n,
+                       {problem,
+                        Value_Line_Note("ConvergenceTolerance", Shown_Number(Run_Options.ConvergenceTolerance),
+                                        Marks.tolerance_line).substr(10),
+                        recommended, ""},
+                       1);
+}
+
+// Against the bounds of the unit system of the run; false on an error.
+bool Check_Tolerance() {
+    const double x = Run_Options.ConvergenceTolerance;
+    const std::string us_advice = "The recommended value for convergence tolerance is 0.00001 inches.";
+    const std::string si_advice = "The recommended value for convergence tolerance is 2.54E-7 meters.";
+    if (US_Units()) {
+        if (x < MinConvergenceToleranceUS)
+            Tolerance_Error(65, "Input value for convergence tolerance is too small (less than 1E-10 inches).", us_advice);
+        else if (x > MaxConvergenceToleranceUS)
+            Tolerance_Error(66, "Input value for convergence tolerance is too large (more than 0.1 inches). ", us_advice);
+    } else if (SI_Units()) {
+        if (x < MinConvergenceToleranceSI)
+            Tolerance_Error(67, "Input value for convergence tolerance is too small (less than 2.5E-12 meters). ",
+                            si_advice);
+        else if (x > MaxConvergenceToleranceSI)
+            Tolerance_Error(68, "Input value of convergence tolerance too large (more than 2.54E-3 meters). ",
+                            si_advice);
+    }
+    return !Error_Raised();
 }
 
 // Stored as read: whether the count suits the loading is checked where the
@@ -111,27 +157,15 @@ void Read_Node_Print_Increment() {
     Analysis_Option_Values.NodePrintIncrement = n;
 }
 
-// Checked against the unit system read so far: a tolerance given before the
-// "Units" line is not checked.
+// Checked against the unit system read so far; a tolerance given before the
+// "Units" line is checked at the end of the file, in the units it settles on.
 void Read_Convergence_Tolerance() {
     auto& x = Run_Options.ConvergenceTolerance;
     if (!Read_Real_Line(Section, x)) return;
     Marks.ConvergenceTolerance = true;
-    const std::string us_advice = "The recommended value for convergence tolerance is 0.00001 inches.";
-    const std::string si_advice = "The recommended value for convergence tolerance is 2.54E-7 meters.";
-    if (US_Units()) {
-        if (x < MinConvergenceToleranceUS)
-            Tolerance_Error(65, "Input value for convergence tolerance is too small (less than 1E-10 inches).", us_advice);
-        else if (x > MaxConvergenceToleranceUS)
-            Tolerance_Error(66, "Input value for convergence tolerance is too large (more than 0.1 inches). ", us_advice);
-    } else if (SI_Units()) {
-        if (x < MinConvergenceToleranceSI)
-            Tolerance_Error(67, "Input value for convergence tolerance is too small (less than 2.5E-12 meters). ",
-                            si_advice);
-        else if (x > MaxConvergenceToleranceSI)
-            Tolerance_Error(68, "Input value of convergence tolerance too large (more than 2.54E-3 meters). ",
-                            si_advice);
-    }
+    Marks.tolerance_line = Last_Input_Line_Number();
+    Marks.tolerance_checked = US_Units() || SI_Units();
+    Check_Tolerance();
 }
 
 // The words of the line after "ComputeInteraction YES", by code 1, 2, 3.
@@ -267,6 +301,7 @@ const Option_Line Option_Lines_Table[] = {
 bool Apply_Option(const std::string& line) {
     for (const auto& option : Option_Lines_Table) {
         if (!Is(line, option.text)) continue;
+        Option_Lines_Read[option.text] = Last_Input_Line_Number();
         option.apply(line);
         return true;
     }
@@ -306,6 +341,19 @@ std::vector<std::string> Design_Code_Words() { return {std::begin(Design_Codes),
 void Clear_Required_Option_Marks() {
     Marks = Required_Option_Marks{};
     Passed_Over_Lines.clear();
+    Option_Lines_Read.clear();
+}
+
+int Option_Line_Number(const std::string& option_line) {
+    const auto it = Option_Lines_Read.find(option_line);
+    return it == Option_Lines_Read.end() ? 0 : it->second;
+}
+
+bool Check_Option_Values() {
+    if (Marks.ConvergenceTolerance && !Marks.tolerance_checked && !Check_Tolerance()) return false;
+    if (!Marks.MaxDeflectionLimit) return true;
+    return Check_Range(Run_Options.MaxDeflectionLimit, ranges::Deflection_Limit, "value of MaxDeflectionLimit",
+                       "the section OPTIONS", Marks.deflection_limit_line);
 }
 
 void Write_Passed_Over_Option_Warning(Unit u, int line_number, const std::string& line) {

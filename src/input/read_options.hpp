@@ -29,6 +29,12 @@ void Clear_Required_Option_Marks();
 // false when one is missing. A run of section properties only needs the
 // unit system alone.
 bool Check_Required_Options();
+// The option values whose range depends on the unit system, checked once the
+// file has settled it: a tolerance given before the "Units" line (input
+// errors 65 to 68) and the upper end of MaxDeflectionLimit (input error 40).
+bool Check_Option_Values();
+// The line of the file that last gave the option line, 0 for none.
+int Option_Line_Number(const std::string& option_line);
 
 // The block that quotes a passed-over option line with its number. The lines
 // are written to the runtime message file and the report as they are read;

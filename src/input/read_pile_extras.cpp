@@ -8,12 +8,43 @@
 #include "engine/model/records.hpp"
 #include "engine/output/registers.hpp"
 #include "input/input_reader.hpp"
+#include "input/read_input_data.hpp"
+#include "input/value_ranges.hpp"
 
 namespace torvi {
 
 namespace {
 constexpr double Largest_Ground_Slope = 90.0;  // degrees, excluded
 constexpr double Largest_Pile_Batter = 60.0;   // degrees
+// A multiplier of zero takes the soil away (p) or divides by zero (y); the
+// ends keep the p-y curves within what the solution can follow.
+constexpr double Least_Multiplier = 0.001;
+constexpr double Largest_Multiplier = 100.0;
+
+// Row i of the multipliers, read on the given line: its depth within the
+// range of depths, below the row before (two rows at one depth make a step,
+// a third would leave the value there undefined), its multipliers in range.
+bool Check_PY_Multiplier_Row(int i, int line) {
+    const auto& m = PY_Multiplier_Table;
+    const std::string owner = "row " + std::to_string(i) + " in the section GROUPEFF";
+    const double x = m.X_PY_Multiplier(i);
+    if (!Check_Range(x, ranges::Depth, "depth", owner, line)) return false;
+    if (i >= 2) {
+        const double above = m.X_PY_Multiplier(i - 1);
+        const bool third_at_depth = i >= 3 && x == above && above == m.X_PY_Multiplier(i - 2);
+        if (!Check_Value(x >= above && !third_at_depth, "depth", owner, Shown_Number(x), line,
+                         "It must not lie above the row before, at " + Shown_Number(above) +
+                             ", nor be a third row at one depth."))
+            return false;
+    }
+    const std::string allowed = "It must lie between " + Shown_Number(Least_Multiplier) + " and " +
+                                Shown_Number(Largest_Multiplier) + ".";
+    const double p = m.PMult_Table(i), y = m.YMult_Table(i);
+    return Check_Value(p >= Least_Multiplier && p <= Largest_Multiplier, "p-multiplier", owner, Shown_Number(p), line,
+                       allowed) &&
+           Check_Value(y >= Least_Multiplier && y <= Largest_Multiplier, "y-multiplier", owner, Shown_Number(y), line,
+                       allowed);
+}
 }  // namespace
 
 void Read_Axial_Thrust_Loads() {
@@ -103,14 +134,17 @@ void Read_PY_Multipliers() {
         m.Num_PY_Multipliers = n;
         return;
     }
-    if (!Check_Count(n, 1, MaxPYModifierPoints, section, "p-y multiplier rows")) return;
+    // The multipliers are interpolated between rows: a single row gives no
+    // profile and would be passed over.
+    if (!Check_Count(n, 2, MaxPYModifierPoints, section, "p-y multiplier rows")) return;
     m.Num_PY_Multipliers = n;
     Write_Line(Unit::Messages, "Reading p-y multiplier data");
     for (int i = 1; i <= n; ++i) {
         int32_t item = 0;
         List_Read r(section);
         r.Int(item).Real(m.X_PY_Multiplier(i)).Real(m.PMult_Table(i)).Real(m.YMult_Table(i));
-        if (!r.Ok()) return;
+        if (!r.Ok() || !Check_PY_Multiplier_Row(i, Last_Input_Line_Number())) return;
+        if (i == 1) Line_Marks().first_py_multiplier = Last_Input_Line_Number();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/output/run_units.hpp"
 #include "input/input_reader.hpp"
 #include "input/read_input_data.hpp"
+#include "input/value_ranges.hpp"
 #include "soil/py/hoek_brown_rock_types.hpp"
 
 namespace torvi {
@@ -254,6 +255,10 @@ void Read_Soil_Layers() {
             return;
         }
         const int line = Last_Input_Line_Number();
+        const std::string layer = "soil layer " + I0(l) + " in the section SOIL LAYERS";
+        if (!Check_Range(top, ranges::Depth, "depth of the top", layer, line) ||
+            !Check_Range(bottom, ranges::Depth, "depth of the bottom", layer, line))
+            return;
         if (l == 1) Line_Marks().first_layer = line;
         if (!Check_Layer_Depths(l, line)) return;
         L.i_SoilLayer_py_Type(l) = code;

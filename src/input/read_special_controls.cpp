@@ -6,6 +6,7 @@
 #include "engine/output/registers.hpp"
 #include "input/input_reader.hpp"
 #include "input/read_input_data.hpp"
+#include "input/value_ranges.hpp"
 
 namespace torvi {
 
@@ -40,6 +41,11 @@ bool Read_Checked_Real(const char* section, double& v, const char* field, bool (
     return Check_Value(ok(v), field, Owner(section), Shown_Number(v), Last_Input_Line_Number(), allowed);
 }
 
+// A value line checked against its range on its own line.
+bool Read_Ranged_Real(const char* section, double& v, const char* field, const Value_Range& r) {
+    return Read_Real_Line(section, v) && Check_Range(v, r, field, Owner(section), Last_Input_Line_Number());
+}
+
 bool Not_Zero(double v) { return v != 0.0; }
 bool Not_Negative(double v) { return v >= 0.0; }
 bool Positive(double v) { return v > 0.0; }
@@ -61,10 +67,16 @@ void Read_Foundation_Stiffness() {
     if (!Read_Code_Line(section, k.i_KSpacing, "spacing code of the stiffness points", 0, 1,
                         "It must be 0 (logarithmic) or 1 (arithmetic)."))
         return;
-    // A largest displacement or rotation of zero makes every stiffness a division by zero.
+    // A largest displacement or rotation of zero makes every stiffness a
+    // division by zero. The displacement is held to the deflection limit
+    // once the whole file is read.
     if (k.i_KMethod == 2 &&
-        Read_Checked_Real(section, k.YTopMaxK, "largest pile-head displacement", Not_Zero, "It must not be zero."))
-        Read_Checked_Real(section, k.RotTopMaxK, "largest pile-head rotation", Not_Zero, "It must not be zero.");
+        Read_Checked_Real(section, k.YTopMaxK, "largest pile-head displacement", Not_Zero, "It must not be zero.")) {
+        Line_Marks().stiffness_displacement = Last_Input_Line_Number();
+        if (Read_Checked_Real(section, k.RotTopMaxK, "largest pile-head rotation", Not_Zero, "It must not be zero."))
+            Check_Range(k.RotTopMaxK, ranges::Head_Rotation, "largest pile-head rotation", Owner(section),
+                        Last_Input_Line_Number());
+    }
 }
 
 void Read_Pushover_Data() {
@@ -101,7 +113,7 @@ void Read_Pushover_Data() {
             Line_Marks().pushover_deflection[static_cast<std::size_t>(i)] = Last_Input_Line_Number();
         }
     }
-    if (!Read_Real_Line(section, p.PushoverAxialLoad)) return;
+    if (!Read_Ranged_Real(section, p.PushoverAxialLoad, "axial load", ranges::Head_Force)) return;
     // Checked against the axial capacities once the sections are analysed.
     Line_Marks().pushover_axial_load = Last_Input_Line_Number();
 }
@@ -122,12 +134,19 @@ void Read_Buckling_Data() {
                      std::to_string(b.NumBucklingLoads), Last_Input_Line_Number(),
                      "It must lie between 2 and " + std::to_string(MaxBucklingSteps) + "."))
         return;
-    // All four head values are read whatever the fixity code.
-    for (double* v : {&b.VTopBuckling, &b.MTopBuckling, &b.STopBuckling, &b.RTopBuckling})
-        if (!Read_Real_Line(section, *v)) return;
+    // All four head values are read whatever the fixity code, and each is
+    // checked: a value beyond its range would end the trials as numbers
+    // that are no numbers.
+    if (!Read_Ranged_Real(section, b.VTopBuckling, "pile-head shear", ranges::Head_Force) ||
+        !Read_Ranged_Real(section, b.MTopBuckling, "pile-head moment", ranges::Head_Moment) ||
+        !Read_Ranged_Real(section, b.STopBuckling, "pile-head slope", ranges::Head_Rotation) ||
+        !Read_Ranged_Real(section, b.RTopBuckling, "pile-head rotational stiffness", ranges::Rotational_Restraint))
+        return;
     // Trials in tension would fit a capacity to a pile that cannot buckle.
-    Read_Checked_Real(section, b.PMaxBuckling, "largest compression load", Positive,
-                      "It must be a compression, greater than zero.");
+    if (Read_Checked_Real(section, b.PMaxBuckling, "largest compression load", Positive,
+                          "It must be a compression, greater than zero."))
+        Check_Range(b.PMaxBuckling, ranges::Head_Force, "largest compression load", Owner(section),
+                    Last_Input_Line_Number());
 }
 
 }  // namespace torvi

@@ -52,6 +52,22 @@ constexpr Value_Range User_Moment{0.0, 1.0e13, "in-lb", 0.0, 1.0e9, "kN-m"};
 constexpr Value_Range User_Stiffness{1.0, 1.0e17, "lb-in^2", 3.0e-6, 3.0e11, "kN-m^2"};
 constexpr Value_Range User_Curvature{1.0e-12, 1.0, "rad/in", 4.0e-11, 40.0, "rad/m"};
 
+// Depths below the pile head: soil layer tops and bottoms, rows of the p-
+// and y-multipliers, points of distributed loads and of soil movements. The
+// longest pile is 20 sections of the longest length; the soil may start as
+// far above the head.
+constexpr Value_Range Depth{-20000.0, 20000.0, "ft", -6000.0, 6000.0, "m"};
+// MaxDeflectionLimit: a hundred times the recommended 100 in (2.54 m), so
+// that a limit meant as no limit at all is still taken; beyond it a pile
+// that finds almost no soil would be reported as converged far away.
+constexpr Value_Range Deflection_Limit{0.0, 10000.0, "in", 0.0, 254.0, "m"};
+// Pile-head values of the special analyses: forces, moments, slopes and
+// rotations, rotational restraints.
+constexpr Value_Range Head_Force{-1.0e10, 1.0e10, "lbs", -4.0e7, 4.0e7, "kN"};
+constexpr Value_Range Head_Moment{-1.0e13, 1.0e13, "in-lbs", -1.0e9, 1.0e9, "kN-m"};
+constexpr Value_Range Head_Rotation{-1.0, 1.0, "radians", -1.0, 1.0, "radians"};
+constexpr Value_Range Rotational_Restraint{0.0, 1.0e15, "in-lbs/rad", 0.0, 1.0e11, "kN-m/rad"};
+
 }  // namespace ranges
 
 // Input error 40 unless low <= v <= high in the unit system of the run: names

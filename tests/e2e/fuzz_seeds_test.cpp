@@ -37,7 +37,7 @@ TEST_F(Fuzz_Seeds, EverySeedRunsToTheEndItIsMadeFor) {
             EXPECT_LE(status, 0) << Read_File(Path("out.txt"));
         }
     }
-    EXPECT_GE(seeds, 33);
+    EXPECT_GE(seeds, 37);
 }
 
 }  // namespace

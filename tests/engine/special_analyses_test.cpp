@@ -69,7 +69,7 @@ TEST_F(Special_Analyses, NoAnalysisStartsAfterOneHasEndedTheRun) {
     std::string text = Input(true);
     text.replace(text.find("ComputePushover YES\n"), 20, "ComputePushover YES\nComputePileBuckling YES\n");
     // A thrust far above the buckling load of the pile.
-    text.replace(text.find("0.005\n120\n"), 10, "0.005\n1E9\n");
+    text.replace(text.find("0.005\n120\n"), 10, "0.005\n1E7\n");
     text.insert(text.rfind("END\n"), "PILE BUCKLING ANALYSIS DATA\n0\n5\n40\n0\n0\n0\n500\n");
     Write_Standard_Run(text);
     ASSERT_EQ(LGO(8008, 1), 248);

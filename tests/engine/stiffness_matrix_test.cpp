@@ -269,7 +269,7 @@ TEST_F(Stiffness_Matrix, DeflectionThatIsNotANumberIsRuntimeError28) {
 // Both families must fit the per-case records; a count outside them is
 // refused before any case is solved or any slot written.
 TEST_F(Stiffness_Matrix, PointCountsBeyondTheRecordsAreRefused) {
-    for (int n : {0, MaxCaseSlots / 2 + 1}) {
+    for (int n : {0, MaxKmatrixPoints + 1}) {
         SCOPED_TRACE(n);
         SetUp();
         Set_Control(0, n, 0);
@@ -283,10 +283,10 @@ TEST_F(Stiffness_Matrix, PointCountsBeyondTheRecordsAreRefused) {
     // The most the records hold is accepted.
     SetUp();
     Run_Options.IterationsLimit = 7;
-    Set_Control(2, MaxCaseSlots / 2, 1, 0.05, 0.001);
+    Set_Control(2, MaxKmatrixPoints, 1, 0.05, 0.001);
     Compute_Pile_Head_Stiffness_Matrix();
     EXPECT_EQ(Run_Status.i_Error_Code, 0);
-    EXPECT_EQ(Line_15_Values().size(), static_cast<std::size_t>(MaxCaseSlots / 2));
+    EXPECT_EQ(Line_15_Values().size(), static_cast<std::size_t>(MaxKmatrixPoints));
 }
 
 TEST_F(Stiffness_Matrix, OffSwitchDoesNothing) {

@@ -447,7 +447,7 @@ TEST_F(Concrete_Sections, LayoutErrorsEndTheReading) {
     // Cover 0: error 41 naming the cover line, the bars placed on R = 17.5 and
     // raised by the offset 2.
     Read(1, "1\n1\n1\n40\n0\n36\n" + Concrete_US +
-                "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n4\n1\n1\n1\n0\n2\n");
+                "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n4\n1\n1\n0.79\n0\n2\n");
     EXPECT_EQ(Run_Status.i_Error_Code, 241);
     EXPECT_NE(Report().find("Problem:  Clear cover over rebar is less than zero.\n"
                             "          The cover of Section 1 in the section SECTIONS is 0 (line 19).\n"),

@@ -81,22 +81,24 @@ bool Parse_Range_Cell(const std::string& cell, double& low, double& high) {
     return end != c.c_str();
 }
 
-// The rows "| value | US range | SI range |" of the section value table.
+// The rows "| value | US range | SI range |" of every table of ranges: the
+// section values and the values read elsewhere.
 std::vector<Value_Range> Documented_Section_Ranges(const std::string& doc) {
     std::vector<Value_Range> rows;
-    const std::size_t from = doc.find("| value | US customary | SI |");
-    if (from == std::string::npos) return rows;
-    std::istringstream lines(doc.substr(from));
-    std::string line;
-    while (std::getline(lines, line) && !line.empty() && line[0] == '|') {
-        std::vector<std::string> cells;
-        std::size_t at = 1;
-        for (std::size_t bar; (bar = line.find('|', at)) != std::string::npos; at = bar + 1)
-            cells.push_back(line.substr(at, bar - at));
-        Value_Range r{0.0, 0.0, "", 0.0, 0.0, ""};
-        if (cells.size() == 3 && Parse_Range_Cell(cells[1], r.us_low, r.us_high) &&
-            Parse_Range_Cell(cells[2], r.si_low, r.si_high))
-            rows.push_back(r);
+    const std::string header = "| value | US customary | SI |";
+    for (std::size_t from = doc.find(header); from != std::string::npos; from = doc.find(header, from + 1)) {
+        std::istringstream lines(doc.substr(from));
+        std::string line;
+        while (std::getline(lines, line) && !line.empty() && line[0] == '|') {
+            std::vector<std::string> cells;
+            std::size_t at = 1;
+            for (std::size_t bar; (bar = line.find('|', at)) != std::string::npos; at = bar + 1)
+                cells.push_back(line.substr(at, bar - at));
+            Value_Range r{0.0, 0.0, "", 0.0, 0.0, ""};
+            if (cells.size() == 3 && Parse_Range_Cell(cells[1], r.us_low, r.us_high) &&
+                Parse_Range_Cell(cells[2], r.si_low, r.si_high))
+                rows.push_back(r);
+        }
     }
     return rows;
 }
@@ -105,7 +107,7 @@ std::vector<Value_Range> Documented_Section_Ranges(const std::string& doc) {
 // with the same ends in both unit systems.
 TEST_F(Input_Reference, StatesTheSectionValueRangesAsTheReaderChecksThem) {
     const auto rows = Documented_Section_Ranges(Reference());
-    ASSERT_GE(rows.size(), 18u);
+    ASSERT_GE(rows.size(), 24u);
     const std::pair<const char*, Value_Range> checked[] = {
         {"section length", ranges::Section_Length},     {"section size", ranges::Section_Size},
         {"part size", ranges::Part_Size},               {"corner chamfer", ranges::Corner_Chamfer},
@@ -116,6 +118,9 @@ TEST_F(Input_Reference, StatesTheSectionValueRangesAsTheReaderChecksThem) {
         {"section inertia", ranges::Section_Inertia},   {"plastic moment", ranges::Plastic_Moment},
         {"user thrust", ranges::User_Thrust},           {"user moment", ranges::User_Moment},
         {"user stiffness", ranges::User_Stiffness},     {"user curvature", ranges::User_Curvature},
+        {"depth", ranges::Depth},                       {"deflection limit", ranges::Deflection_Limit},
+        {"head force", ranges::Head_Force},             {"head moment", ranges::Head_Moment},
+        {"head rotation", ranges::Head_Rotation},       {"rotational restraint", ranges::Rotational_Restraint},
     };
     auto same = [](double a, double b) { return a == b || std::abs(a - b) <= 1.0e-12 * std::abs(b); };
     for (const auto& [name, r] : checked) {

@@ -116,7 +116,7 @@ TEST_F(Dispatcher, ListDirectedReadsTakeWhatTheyNeedAcrossLines) {
     // Trailing words are ignored; a read continues on the next line; commas
     // separate like blanks; reals take D exponents and whole numbers.
     ASSERT_EQ(Read(File_With("", "LOADING\n3\n1 1 2.5 3.0 4 1 followed by words\n2 2 1.5D3\n-2E-1, 7 ,0\n"
-                                 "3,5,1,2,3,1\n")),
+                                 "3,5,1,0.2,3,1\n")),
               0);
     const auto& h = Pile_Head_Loading;
     EXPECT_EQ(h.NumLoadCases, 3);

@@ -13,7 +13,7 @@ using test::Premature_End;
 class Loading_Sections : public test::Input_File_Test {};
 
 TEST_F(Loading_Sections, LoadCasesAndTheStudySwitch) {
-    ASSERT_EQ(Read(File_With("", "LOADING\n3\n1 1 100 2000 500 1\n2 4 0.5 -30 0 0\n3 5 1 2 3 2\n")), 0);
+    ASSERT_EQ(Read(File_With("", "LOADING\n3\n1 1 100 2000 500 1\n2 4 0.5 -30 0 0\n3 5 1 0.2 3 2\n")), 0);
     const auto& h = Pile_Head_Loading;
     EXPECT_EQ(h.NumLoadCases, 3);
     EXPECT_EQ(h.i_LoadType(1), 1);

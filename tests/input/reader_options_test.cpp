@@ -33,7 +33,9 @@ TEST_F(Options, OptionLinesStoreTheirFields) {
              EXPECT_EQ(Analysis_Option_Values.NumberOfCycles, 100.0);
          }},
         {"Loading CYCLIC\n5\nLoading STATIC\n", [&] { EXPECT_EQ(o.ib_LoadingCyclic, 0); }},
-        {"UsePYModifiers YES\n",
+        // Options that ask for a section of their own are read here in a run
+        // of the sections alone, which does not act on them.
+        {"ComputeEIOnly YES\nUsePYModifiers YES\n",
          [&] {
              EXPECT_EQ(o.ib_UsePYModifiers, -1);
              EXPECT_EQ(PY_Multiplier_Table.Num_PY_Multipliers, 1);
@@ -51,19 +53,20 @@ TEST_F(Options, OptionLinesStoreTheirFields) {
          }},
         {"UseDistributedLoading ALL\nUseDistributedLoading NO\n",
          [&] { EXPECT_EQ(o.ib_UseDistributedLoadingAll, 0); }},
-        {"UseSoilMovement ALL\nUseSoilMovement ONE\n",
+        {"ComputeEIOnly YES\nUseSoilMovement ALL\nUseSoilMovement ONE\n",
          [&] {
              EXPECT_EQ(o.ib_UseSoilMovementOne, -1);
              EXPECT_EQ(o.ib_UseSoilMovementAll, 0);
          }},
-        {"ComputeKmatrix YES\nComputePushover YES\nComputePileBuckling YES\nComputeShearCapacity YES\n",
+        {"ComputeEIOnly YES\nComputeKmatrix YES\nComputePushover YES\nComputePileBuckling YES\n"
+         "ComputeShearCapacity YES\n",
          [&] {
              EXPECT_EQ(o.ib_ComputeKmatrix, -1);
              EXPECT_EQ(o.ib_ComputePushover, -1);
              EXPECT_EQ(o.ib_ComputePileBuckling, -1);
              EXPECT_EQ(o.ib_ComputeShearCapacity, -1);
          }},
-        {"PrintPYCurves YES\n",
+        {"ComputeEIOnly YES\nPrintPYCurves YES\n",
          [&] {
              EXPECT_EQ(PY_Output_Depth_Data.i_PrintPYCurves, 1);
              EXPECT_EQ(o.ib_PrintPYCurves, -1);
@@ -136,42 +139,61 @@ TEST_F(Options, LineThatIsNoOptionIsAWarningQuotingItsLineAndReadingGoesOn) {
     EXPECT_EQ(Messages(), "Input of data begun\n\nReading analysis options\n" + blocks);
 }
 
-TEST_F(Options, ToleranceBeforeTheUnitsLineIsNotChecked) {
-    ASSERT_EQ(Read("OPTIONS\nConvergenceTolerance\n5\nUnits USCS\nNumberPileIncrements\n100\nIterationsLimit\n100\n"
-                   "MaxDeflectionLimit\n100\nEND OPTIONS\nEND\n"),
-              0)
-        << Report();
+// A tolerance given before the "Units" line is checked at the end of the
+// file, in the unit system the file settles on, naming its line.
+TEST_F(Options, ToleranceBeforeTheUnitsLineIsCheckedAtTheEnd) {
+    const std::string file = "OPTIONS\nConvergenceTolerance\n5\nUnits USCS\nNumberPileIncrements\n100\n"
+                             "IterationsLimit\n100\nMaxDeflectionLimit\n100\nEND OPTIONS\nEND\n";
+    EXPECT_EQ(Read(file), 166);
+    EXPECT_TRUE(Has(Report(), "than 0.1 inches). \nThe value of ConvergenceTolerance is 5 (line 3).\n")) << Report();
     EXPECT_EQ(Run_Options.ConvergenceTolerance, 5.0);
+    Reset_All_Records();
+    std::string si = file;
+    si.replace(si.find("5\nUnits USCS"), 12, "2.54E-7\nUnits SI");
+    ASSERT_EQ(Read(si), 0) << Report();
+    EXPECT_EQ(Run_Options.ConvergenceTolerance, 2.54e-7);
 }
 
+// Each block names the option and the line of its value.
 TEST_F(Options, FailedValueChecksWriteTheirBlocksAndKeepTheValue) {
     const std::string e55 =
-        "**** Input Data Error No. 55 ****\n\nProblem:  The number of pile increments is less than 40.\n\n"
+        "**** Input Data Error No. 55 ****\n\nProblem:  The number of pile increments is less than 40.\n"
+        "          The value of NumberPileIncrements is 39 (line 12).\n\n"
         "Solution: Increase the number of pile increments to more than 40, preferably more than 100 increments.\n";
     const std::string e56 =
-        "**** Input Data Error No. 56 ****\n\nProblem:  The number of pile increments is more than 500.\n\n"
+        "**** Input Data Error No. 56 ****\n\nProblem:  The number of pile increments is more than 500.\n"
+        "          The value of NumberPileIncrements is 501 (line 12).\n\n"
         "Solution: Limit the number of pile increments to 500 or less.\n";
     const std::string e81 =
         "***** Input Data Error No. 81 *****\n\nProblem: Input value for iterations limit = 29 and is less than 30 "
-        "iteractions\nSolution:  Correct input value to be between 30 and 1000 iterations.\n\n\n";
+        "iteractions\n         The value of IterationsLimit is 29 (line 12).\nSolution:  Correct input value to be between 30 and 1000 iterations.\n\n\n";
     const std::string e81_high =
         "***** Input Data Error No. 81 *****\n\nProblem: Input value for iterations limit = 1001 and is more than "
-        "1,000 iteractions\nSolution:  Correct input value to be between 30 and 1000 iterations.\n\n\n";
-    const std::string e75 =
-        "\n**** Input Data Error No. 75 ****\n\n"
-        "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.\n"
-        "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.\n\n";
+        "1,000 iteractions\n         The value of IterationsLimit is 1001 (line 12).\nSolution:  Correct input value to be between 30 and 1000 iterations.\n\n\n";
+    auto e75 = [](const std::string& v) {
+        return "\n**** Input Data Error No. 75 ****\n\n"
+               "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.\n"
+               "          The value of MaxDeflectionLimit is " + v + " (line 12).\n"
+               "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.\n\n";
+    };
+    auto value = [](const std::string& v, int line) {
+        return "The value of ConvergenceTolerance is " + v + " (line " + std::to_string(line) + ").\n";
+    };
     const std::string us_advice = "The recommended value for convergence tolerance is 0.00001 inches.\n\n";
     const std::string si_advice = "The recommended value for convergence tolerance is 2.54E-7 meters.\n\n";
     const std::string e65 = "\n**** Input Data Error No. 65 ****\n\n"
-                            "Input value for convergence tolerance is too small (less than 1E-10 inches).\n" + us_advice;
+                            "Input value for convergence tolerance is too small (less than 1E-10 inches).\n" + value("0", 12) +
+                            us_advice;
     const std::string e66 = "\n**** Input Data Error No. 66 ****\n\n"
-                            "Input value for convergence tolerance is too large (more than 0.1 inches). \n" + us_advice;
+                            "Input value for convergence tolerance is too large (more than 0.1 inches). \n" +
+                            value("0.1", 12) + us_advice;
     const std::string e67 =
         "\n**** Input Data Error No. 67 ****\n\n"
-        "Input value for convergence tolerance is too small (less than 2.5E-12 meters). \n" + si_advice;
+        "Input value for convergence tolerance is too small (less than 2.5E-12 meters). \n" + value("1E-13", 13) +
+        si_advice;
     const std::string e68 = "\n**** Input Data Error No. 68 ****\n\n"
-                            "Input value of convergence tolerance too large (more than 2.54E-3 meters). \n" + si_advice;
+                            "Input value of convergence tolerance too large (more than 2.54E-3 meters). \n" +
+                            value("0.0026", 13) + si_advice;
     struct Case {
         std::string lines;
         int error;
@@ -187,8 +209,8 @@ TEST_F(Options, FailedValueChecksWriteTheirBlocksAndKeepTheValue) {
          [&] { EXPECT_EQ(Pile_Geometry_Data.NumberPileIncrements, 501); }},
         {"IterationsLimit\n29\n", 81, e81, false, [&] { EXPECT_EQ(o.IterationsLimit, 29); }},
         {"IterationsLimit\n1001\n", 81, e81_high, false, [&] { EXPECT_EQ(o.IterationsLimit, 1001); }},
-        {"MaxDeflectionLimit\n0\n", 75, e75, true, [&] { EXPECT_EQ(o.MaxDeflectionLimit, 0.0); }},
-        {"MaxDeflectionLimit\n-3\n", 75, e75, true, [&] { EXPECT_EQ(o.MaxDeflectionLimit, -3.0); }},
+        {"MaxDeflectionLimit\n0\n", 75, e75("0"), true, [&] { EXPECT_EQ(o.MaxDeflectionLimit, 0.0); }},
+        {"MaxDeflectionLimit\n-3\n", 75, e75("-3"), true, [&] { EXPECT_EQ(o.MaxDeflectionLimit, -3.0); }},
         {"ConvergenceTolerance\n0\n", 65, e65, true, [&] { EXPECT_EQ(o.ConvergenceTolerance, 0.0); }},
         {"ConvergenceTolerance\n0.1000001\n", 66, e66, true, [] {}},
         {"Units SI\nConvergenceTolerance\n1E-13\n", 67, e67, true, [] {}},

@@ -21,7 +21,7 @@ const std::string Full_File =
               "SOIL MOVEMENTS\n2\n1 0 0.5\n2 10 0\n"
               "TIP SHEAR\n2\n1 0 0\n2 0.5 100\n"
               "PILE BATTER AND SLOPE\n5\n2\n"
-              "GROUPEFF\n1\n1 0 0.8 1\n"
+              "GROUPEFF\n2\n1 0 0.8 1\n2 10 0.8 1\n"
               "FOUNDATION STIFFNESS\n0\n10\n1\n"
               "PILE PUSHOVER ANALYSIS DATA\n0\n0\n10\n2\n0.1\n0\n"
               "PILE BUCKLING ANALYSIS DATA\n0\n10\n100\n0\n0\n0\n1E6\n");

@@ -61,6 +61,10 @@ const std::string Voided_SI = File(true, "6\n12\n0\n600\n300\n41368\n19\n" + Con
 const std::string Square_US = File(false, "7\n40\n0\n18\n1\n6000\n0.75\n" + Concrete_Options +
                                               "Manually-positioned strands\n1\n4\n100000\n0.15\n"
                                               "1 3 6 6\n2 3 -6 6\n3 3 -6 -6\n4 3 6 -6\n");
+// Square prestressed pile of 250 mm, no chamfer: eight autopositioned
+// strands (35) of 1/2 in on a square, cover 50 mm (38), layout line 39.
+const std::string Square_SI = File(true, "7\n12\n0\n250\n0\n41368\n19\n" + Concrete_Options +
+                                             "Autoposition strands\n1\n3\n8\n1000\n0.2\n50\n1\n");
 
 // Elastic-plastic round section: shear capacities 25 and 26, E 28, plastic
 // moments 29 and 30, widths 31 and 32, areas 33 and 34, moments of inertia 35 and 36.
@@ -84,7 +88,8 @@ std::string With(const std::string& file, const std::vector<std::pair<int, std::
 class Section_Values_Refused : public test::Input_File_Test {};
 
 TEST_F(Section_Values_Refused, EveryBaseFileReads) {
-    for (const std::string* f : {&Shaft_US, &Shaft_SI, &Cased_US, &Rectangle_US, &Voided_SI, &Square_US, &Elastic_Plastic_US, &User_Curves_US}) {
+    for (const std::string* f : {&Shaft_US, &Shaft_SI, &Cased_US, &Rectangle_US, &Voided_SI, &Square_US, &Square_SI,
+                                 &Elastic_Plastic_US, &User_Curves_US}) {
         Reset_All_Records();
         EXPECT_EQ(Read(*f), 0) << Report();
         EXPECT_EQ(Pile_Section_Map.i_Number_of_Sections, 2);
@@ -187,6 +192,34 @@ TEST_F(Section_Values_Refused, EachErrorNamesTheSectionTheLineAndTheRange) {
          "within 8.75 in of both centre lines, and its distances to them may add up to 16.6464 in at most."},
         {"strand beyond a face", &Square_US, {{38, "2 3 -9 0"}}, 140, "(line 38)", "Strand 2 of Section 2"},
         {"negative chamfer", &Square_US, {{27, "-1"}}, 140, "(line 27)", "corner chamfer"},
+        // Values in range that cannot stand together. A 1 in bar holds at most
+        // pi/4 = 0.785398 sq. in., 5 per cent more for rounded tables.
+        {"bar area beyond its circle", &Shaft_US, {{38, "0.83"}}, 140, "(line 38)",
+         "the full circle of its diameter 1 in holds, 0.785398 sq. in."},
+        {"bar area beyond its circle, bars given one by one", &Rectangle_US, {{39, "3 8 1.0 1.0 6 -9"}}, 140,
+         "(line 39)", "area of bar 3 of Section 2"},
+        // 300 bars of 32000 sq. mm, 9.6 sq. m, in a 914.4 mm shaft of
+        // pi 914.4^2 / 4 = 656693 sq. mm.
+        {"more steel than section", &Shaft_SI, {{35, "300"}, {37, "200"}, {38, "32000"}, {39, "50"}}, 140,
+         "lines 35 to 40", "have a total area of 9.6E+06 sq. mm,\n          not less than the gross area of the "
+                           "section, 656693 sq. mm."},
+        {"two bars at one point", &Rectangle_US, {{38, "2 8 1.0 0.79 6 9"}}, 140, "lines 37 to 40",
+         "Bars 1 and 2 of Section 2 in the section SECTIONS (lines 37 to 40) overlap:\n"
+         "          their centres, at (6, 9) and (6, 9) in, lie 0 in apart,\n"
+         "          less than the sum of their radii, 1 in."},
+        {"overlapping bars", &Rectangle_US, {{38, "2 8 1.0 0.79 5.5 9"}}, 140, "lines 37 to 40", "lie 0.5 in apart"},
+        // 60 bundles of two 1 in bars on a circle of radius 14.5 in: the
+        // bundles are 1.52 in apart, centre to centre, along the circle.
+        {"bundles overlapping", &Shaft_US, {{35, "60"}}, 140, "lines 35 to 40", "overlap:"},
+        {"150 strands in a 250 mm square", &Square_SI, {{35, "150"}}, 140, "lines 35 to 39",
+         "Strands 1 and 2 of Section 2"},
+        // I of a round section of 24 in and 452 sq. in. is at most 452 x 12^2 = 65088 in^4.
+        {"inertia beyond the area's at the top", &Elastic_Plastic_US, {{35, "65089"}}, 140, "(line 35)",
+         "The moment of inertia of Section 2 in the section SECTIONS at the top is 65089 (line 35),\n"
+         "          more than its area 452 (line 33) can give at its outer fibre 12 from the centre (line 31):\n"
+         "          it must not exceed A (D/2)^2 = 65088."},
+        {"inertia beyond the area's at the bottom", &Elastic_Plastic_US, {{36, "70000"}}, 140, "(line 36)",
+         "at the bottom is 70000 (line 36)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -198,7 +231,7 @@ TEST_F(Section_Values_Refused, EachErrorNamesTheSectionTheLineAndTheRange) {
         EXPECT_TRUE(Has(report, c.says)) << report;
         // Refused while reading: the section is not added to the pile (a
         // section of user curves is added before its curves are read).
-        const double first = c.file == &Shaft_SI || c.file == &Voided_SI ? 12.0 : 40.0;
+        const double first = c.file == &Shaft_SI || c.file == &Voided_SI || c.file == &Square_SI ? 12.0 : 40.0;
         EXPECT_DOUBLE_EQ(Pile_Geometry_Data.PileLength, c.file == &User_Curves_US ? 80.0 : first);
     }
 }
@@ -219,6 +252,9 @@ TEST_F(Section_Values_Refused, ValuesAtTheEdgesOfTheirRangesRead) {
         {"a loss of all the prestress", &Voided_SI, {{37, "1"}}},
         {"the whole strength of the strands", &Square_US, {{35, "165240"}}},
         {"no chamfer", &Square_US, {{27, "0"}}},
+        {"a bar area rounding its circle up", &Shaft_US, {{38, "0.82"}}},
+        {"bars touching", &Rectangle_US, {{38, "2 8 1.0 0.79 5 9"}}},
+        {"the whole area at the outer fibre", &Elastic_Plastic_US, {{35, "65088"}, {36, "65088"}}},
         {"a bar in a filled core",
          &Cased_US,
          {{39, "Rebar in noncircular pattern"}, {42, "1"}, {43, "1 8 1.0 0.79 0 0"}, {44, "END"}}},

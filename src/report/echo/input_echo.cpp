@@ -12,6 +12,7 @@
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "input/lrfd_combinations.hpp"
+#include "input/read_input_data.hpp"
 #include "input/read_options.hpp"
 #include "report/echo/echo_controls.hpp"
 #include "report/echo/echo_header.hpp"
@@ -29,7 +30,8 @@ constexpr double Min_Cycles = 2.0;
 constexpr int Min_Property_Points = 2;
 
 // Input error 21: with p-y modifiers, the first multiplier depth must not lie
-// above the ground surface.
+// above the ground surface. Below it the multipliers start at that depth:
+// above their first row, as below their last, the p-y curves are unmodified.
 bool PY_Multipliers_Start_In_The_Ground() {
     const double ground = Pile_Property_Table.XGroundSurface;
     const double first = PY_Multiplier_Table.X_PY_Multiplier(1);
@@ -38,7 +40,8 @@ bool PY_Multipliers_Start_In_The_Ground() {
         const char d = Decimal_Of(u);
         return std::vector<std::string>{
             "Problem:  The depth for the first data for p-multipliers is ",
-            "          located at " + Format_ES(first, 12, 4, d) + " below the top of the pile.",
+            "          located at " + Format_ES(first, 12, 4, d) + " below the top of the pile" +
+                Line_Note(Line_Marks().first_py_multiplier) + ".",
             "          The ground surface is located at " + Format_ES(ground, 12, 4, d) + ".",
             "Solution: Correct the input data so that the first depth for ",
             "          the p-multiplier data is the same as the elevation as the ",

@@ -7,6 +7,7 @@
 #include "engine/model/records.hpp"
 #include "engine/model/unit_labels.hpp"
 #include "engine/output/run_units.hpp"
+#include "input/read_input_data.hpp"
 #include "report/echo/input_echo.hpp"
 
 namespace torvi {
@@ -187,11 +188,13 @@ TEST_F(Echo_Checks, FirstMultiplierDepthAboveTheGroundIsInputError21) {
     Pile_Property_Table.XGroundSurface = 2.0;
     Soil_Property_Profile.X_Gamma_Profile(1) = 2.0;
     PY_Multiplier_Table.X_PY_Multiplier(1) = 1.5;
+    Line_Marks().first_py_multiplier = 14;  // the block names the line of the row
     Write_Input_Echo();
+    Line_Marks() = Input_Line_Marks{};
     EXPECT_EQ(Run_Status.i_Error_Code, 121);
     const std::string block =
         "**** Input Data Error No. 21 ****\n\nProblem:  The depth for the first data for p-multipliers is \n"
-        "          located at   1.5000E+00 below the top of the pile.\n"
+        "          located at   1.5000E+00 below the top of the pile (line 14).\n"
         "          The ground surface is located at   2.0000E+00.\n"
         "Solution: Correct the input data so that the first depth for \n"
         "          the p-multiplier data is the same as the elevation as the \n          ground surface.\n\n";
