@@ -101,27 +101,32 @@ bool Check_Pile_Run() {
     return true;
 }
 
-// The pushover imposes its deflections as a load case imposes its own: one
-// beyond the deflection limit could only end the run after the steps before it.
+// A deflection the run imposes (a pushover step, the stiffness cases' largest
+// displacement) beyond the deflection limit could only end the run after the
+// cases before it had been computed.
+bool Within_Deflection_Limit(const std::string& what, double y, int line, const std::string& correct) {
+    const double limit = Run_Options.MaxDeflectionLimit;
+    if (std::abs(y) <= limit) return true;
+    Raise_Input_Error(Input_Error_Bad_Value,
+                      {"Problem:  " + what + Line_Note(line) + " is " + Shown_Number(y) + ",",
+                       "          beyond the deflection limit of the run, " + Shown_Number(limit) +
+                           " (MaxDeflectionLimit in the section OPTIONS).",
+                       "Solution: Correct " + correct + " or the deflection limit."});
+    return false;
+}
+
 bool Check_Pushover_Deflections() {
     if (!Is_True(Run_Options.ib_ComputePushover)) return true;
     const auto& p = Pushover_Control;
-    const double limit = Run_Options.MaxDeflectionLimit;
     const auto& lines = Line_Marks().pushover_deflection;
-    auto within = [&](const std::string& what, double y, std::size_t mark) {
-        if (std::abs(y) <= limit) return true;
-        Raise_Input_Error(Input_Error_Bad_Value,
-                          {"Problem:  " + what + " in the section PILE PUSHOVER ANALYSIS DATA" +
-                               Line_Note(lines[mark]) + " is " + Shown_Number(y) + ",",
-                           "          beyond the deflection limit of the run, " + Shown_Number(limit) +
-                               " (MaxDeflectionLimit in the section OPTIONS).",
-                           "Solution: Correct the pushover deflections or the deflection limit."});
-        return false;
-    };
-    if (p.i_PushoverSpacing != Pushover_User_Values) return within("The largest pushover deflection", p.YPushoverMax, 0);
+    const std::string section = " in the section PILE PUSHOVER ANALYSIS DATA";
+    const std::string correct = "the pushover deflections";
+    if (p.i_PushoverSpacing != Pushover_User_Values)
+        return Within_Deflection_Limit("The largest pushover deflection" + section, p.YPushoverMax, lines[0], correct);
     const int n = std::min(p.NumPushoverPoints, MaxPushoverSteps);
     for (int i = 1; i <= n; ++i)
-        if (!within("Pushover deflection " + std::to_string(i), p.YPushoverUser(i), static_cast<std::size_t>(i)))
+        if (!Within_Deflection_Limit("Pushover deflection " + std::to_string(i) + section, p.YPushoverUser(i),
+                                     lines[static_cast<std::size_t>(i)], correct))
             return false;
     return true;
 }
@@ -178,15 +183,8 @@ bool Distributed_Loads_End_Above_The_Tip() {
 bool Stiffness_Displacement_Within_The_Limit() {
     const auto& k = Pile_Head_Stiffness_Control;
     if (!Is_True(Run_Options.ib_ComputeKmatrix) || k.i_KMethod != 2) return true;
-    const double limit = Run_Options.MaxDeflectionLimit;
-    if (std::abs(k.YTopMaxK) <= limit) return true;
-    Raise_Input_Error(Input_Error_Bad_Value,
-                      {"Problem:  The largest pile-head displacement of the section FOUNDATION STIFFNESS" +
-                           Line_Note(Line_Marks().stiffness_displacement) + " is " + Shown_Number(k.YTopMaxK) + ",",
-                       "          beyond the deflection limit of the run, " + Shown_Number(limit) +
-                           " (MaxDeflectionLimit in the section OPTIONS).",
-                       "Solution: Correct the largest displacement or the deflection limit."});
-    return false;
+    return Within_Deflection_Limit("The largest pile-head displacement of the section FOUNDATION STIFFNESS",
+                                   k.YTopMaxK, Line_Marks().stiffness_displacement, "the largest displacement");
 }
 
 }  // namespace
