@@ -85,13 +85,18 @@ bool Read_Option_Line(std::string& line) {
     return true;
 }
 
-// The report-only error forms of the bar and strand lines.
-void Raise_Rebar_Strand_Error(const std::string& text, bool blank_before, bool blank_after) {
+// The error forms of the bar and strand lines: the heading names the fault,
+// the details the line of the file, its section and what may stand there.
+void Raise_Rebar_Strand_Error(const std::string& text, bool blank_before, bool blank_after, int k,
+                              const std::string& expected) {
+    const int line = Last_Input_Line_Number();
     Raise_Error({.kind = Error_Kind::Input,
                  .n = Input_Error_Rebar_Strand_Line,
-                 .details = {},
+                 .details = {"Problem:  Line " + std::to_string(line) + " of " + Owner(k) + " cannot stand there:",
+                             "          " + Trim_Right(Quoted_Input_Line(Input_Line_Text(line), line)),
+                             "          " + expected,
+                             "Solution: Correct the input data file."},
                  .blank_lines_before = blank_before ? 1 : 0,
-                 .units = Error_Units::Report,
                  .heading = text,
                  .blank_after_heading = blank_after});
 }
@@ -521,7 +526,9 @@ void Read_Manual_Strands(Pile_Section_Data_Record& s, int k) {
         if (!Check_Strand_Size(type, s.Strand_Size_Index(i), k, line)) return;
         Set_Strand_Properties(i, type, s.Strand_Size_Index(i));
         if (m != i) {
-            Raise_Rebar_Strand_Error("INPUT ERROR - Input lines out-of-order for strand no. " + I0(i), false, false);
+            Raise_Rebar_Strand_Error("INPUT ERROR - Input lines out-of-order for strand no. " + I0(i), false, false, k,
+                                     "The strand lines are numbered 1, 2, ... in order; strand " + I0(i) +
+                                         " is expected here.");
             return;
         }
         if (!Check_In_Concrete(s, k, true, i, s.Bar_X(i), s.Bar_Y(i), s.Bar_Diameter(i), Line_Text(line))) return;
@@ -622,7 +629,10 @@ void Read_Rebar_Data() {
     // taken over from the section above.
     if (line != Material_Line::Same_As_Above && line != Material_Line::Not_Same_As_Above) {
         Raise_Rebar_Strand_Error("INPUT ERROR - Unrecognized command for rebar continuation from section above option",
-                                 true, false);
+                                 true, false, k,
+                                 std::string("It may be \"") + Material_Line::No_Rebar + "\", \"" +
+                                     Material_Line::Same_As_Above + "\" or \"" + Material_Line::Not_Same_As_Above +
+                                     "\".");
         return;
     }
     if (!Read_Option_Line(line)) return;
@@ -649,12 +659,9 @@ void Read_Strand_Data() {
         Read_Manual_Strands(s, k);
     } else {
         // No strand has been read: the option line stands before strand 1.
-        Raise_Error({.kind = Error_Kind::Input,
-                     .n = Input_Error_Rebar_Strand_Line,
-                     .details = {},
-                     .blank_lines_before = 0,
-                     .units = Error_Units::Report,
-                     .heading = "INPUT ERROR - Unrecognized input for strand no. 1"});
+        Raise_Rebar_Strand_Error("INPUT ERROR - Unrecognized input for strand no. 1", false, false, k,
+                                 std::string("It may be \"") + Material_Line::Autoposition + "\" or \"" +
+                                     Material_Line::Manual_Strands + "\".");
     }
 }
 

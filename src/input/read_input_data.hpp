@@ -17,6 +17,9 @@ struct Input_Line_Marks {
     std::array<int, MaxLRFDLoads + 1> lrfd_group{};               // the line of each LRFD load group
     std::array<int, MaxLRFDCombinations + 1> lrfd_combination{};  // the factor line of each combination
     int pushover_axial_load = 0;                                  // the axial load line of the pushover
+    int cycles = 0;                                               // the value line after Loading CYCLIC
+    std::array<int, MaxTipShearPoints + 1> tip_shear{};           // the line of each tip shear point
+    std::array<int, MaxPYOutputDepths + 1> py_depth{};            // the line of each p-y output depth, as sorted
 };
 Input_Line_Marks& Line_Marks();
 // Reads the input data file (unit 5, positioned after the file tag) into the

@@ -98,6 +98,7 @@ void Read_Number_Of_Cycles() {
     double cycles = 0.0;
     if (!Read_Real_Line(Section, cycles)) return;
     Analysis_Option_Values.NumberOfCycles = cycles;
+    Line_Marks().cycles = Last_Input_Line_Number();
 }
 
 // Every n-th node of the pile is printed: n lies between 1 and the nodes of
@@ -137,8 +138,7 @@ void Read_Convergence_Tolerance() {
 // The words of the line after "ComputeInteraction YES", by code 1, 2, 3.
 constexpr const char* Design_Codes[] = {"AASHTO", "ACI318", "Eurocode2"};
 
-void Read_Design_Code(const std::string& option_line) {
-    const int option_line_number = Last_Input_Line_Number();
+void Read_Design_Code() {
     std::string word;
     List_Read r(Section);
     r.Word(word);
@@ -150,8 +150,10 @@ void Read_Design_Code(const std::string& option_line) {
         Run_Options.i_Design_Code = static_cast<int32_t>(k) + 1;
         return;
     }
+    // The word's own line is the one to correct, not the option line above it.
     Write_Line(Unit::Report, "INPUT ERROR - Unrecognized command for interaction code option");
-    Raise_Unrecognized_Line(option_line, option_line_number);
+    const int line = Last_Input_Line_Number();
+    Raise_Unrecognized_Line(Input_Line_Text(line), line);
 }
 
 using Option_Action = void (*)(const std::string& option_line);
@@ -255,9 +257,9 @@ const Option_Line Option_Lines_Table[] = {
     {"ComputeShearCapacity YES", [](const std::string&) { O().ib_ComputeShearCapacity = True_Value; }},
     {"ComputeShearCapacity NO", [](const std::string&) { O().ib_ComputeShearCapacity = False_Value; }},
     {"ComputeInteraction YES",
-     [](const std::string& line) {
+     [](const std::string&) {
          O().ib_ComputeInteraction = True_Value;
-         Read_Design_Code(line);
+         Read_Design_Code();
      }},
     {"ComputeInteraction NO", [](const std::string&) { O().ib_ComputeInteraction = False_Value; }},
 };

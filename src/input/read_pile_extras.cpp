@@ -8,6 +8,7 @@
 #include "engine/model/records.hpp"
 #include "engine/output/registers.hpp"
 #include "input/input_reader.hpp"
+#include "input/read_input_data.hpp"
 
 namespace torvi {
 
@@ -59,6 +60,7 @@ void Read_Tip_Shear() {
         List_Read r(section);
         r.Int(item).Real(t.Tip_Shear_Displacement(i)).Real(t.Tip_Shear_Force(i));
         if (!r.Ok()) return;
+        Line_Marks().tip_shear[static_cast<std::size_t>(i)] = Last_Input_Line_Number();
     }
 }
 

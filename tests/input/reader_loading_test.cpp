@@ -139,7 +139,7 @@ TEST_F(Loading_Sections, SoilMovementProfileOutside2To100PointsIsInputError53) {
         }
         EXPECT_EQ(code, 153) << n;
         const std::string block = "**** Input Data Error No. 53 ****\n\nNumber of lines specified for soil movement data = " +
-                                  std::to_string(n) +
+                                  std::to_string(n) + " (line 14 in the section SOIL MOVEMENTS)" +
                                   "\nThe number of lines of soil movement data cannot be less than 2 or exceed 100.\n\n";
         EXPECT_EQ(Report(), block + Premature_End(53));
         EXPECT_TRUE(Has(Messages(), "Reading soil movement data\n" + block));

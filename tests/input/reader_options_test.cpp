@@ -256,11 +256,12 @@ TEST_F(Options, NodePrintIncrementMustLieBetweenOneAndTheMostNodes) {
     EXPECT_EQ(Analysis_Option_Values.NodePrintIncrement, 505);
 }
 
-TEST_F(Options, UnknownInteractionCodeIsInputError99OnTheOptionLine) {
+// The line quoted is the one to correct: the code's, not the option line above it.
+TEST_F(Options, UnknownInteractionCodeIsInputError99OnTheCodeLine) {
     EXPECT_EQ(Read(File_With("ComputeInteraction YES\naci318\n", "")), 199);
     EXPECT_EQ(Report(), "INPUT ERROR - Unrecognized command for interaction code option\n" +
-                            Error_99_Text("ComputeInteraction YES", 11) + Premature_End(99));
-    EXPECT_EQ(Messages(), "Input of data begun\n\nReading analysis options\n" + Error_99_Text("ComputeInteraction YES", 11));
+                            Error_99_Text("aci318", 12) + Premature_End(99));
+    EXPECT_EQ(Messages(), "Input of data begun\n\nReading analysis options\n" + Error_99_Text("aci318", 12));
     EXPECT_EQ(Run_Options.ib_ComputeInteraction, -1);
     EXPECT_EQ(Run_Options.i_Design_Code, 0);
 }

@@ -34,6 +34,8 @@ std::string Runtime_Error_Id(int n);  // "RUN00011"
 // A value as an error message shows it: six significant digits, never cast
 // to a narrower type, with the point whatever the process locale.
 std::string Shown_Number(double x);
+// The same with every digit needed to give x back exactly (shortest form).
+std::string Shown_Number_Exact(double x);
 // " (line N)" after what an error message names; nothing for no line (0).
 std::string Line_Note(int line);
 

@@ -58,12 +58,11 @@ bool PY_Multipliers_Start_In_The_Ground() {
 bool Enough_Cycles() {
     const double c = Analysis_Option_Values.NumberOfCycles;
     if (std::isfinite(c) && c >= Min_Cycles) return true;
-    Raise_Error(
-        {.kind = Error_Kind::Input,
-         .n = 22,
-         .details = {"Loading was specified as cyclic, but the number of cycles of ",
-                     "loading was specified as " + Format_Cycles(c, 12) + " (must range from 2 to 5000).", ""},
-         .blank_lines_before = 0});
+    std::vector<std::string> details{"Loading was specified as cyclic, but the number of cycles of ",
+                                     "loading was specified as " + Format_Cycles(c, 12) + " (must range from 2 to 5000)."};
+    if (const std::string where = Cycles_Line_Text(); !where.empty()) details.push_back(where);
+    details.emplace_back("");
+    Raise_Error({.kind = Error_Kind::Input, .n = 22, .details = details, .blank_lines_before = 0});
     return false;
 }
 
