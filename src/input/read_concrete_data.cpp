@@ -152,7 +152,10 @@ bool Read_Concrete_Curve(Pile_Section_Data_Record& s, int k) {
                                          "curve",
                                          "", "Expecting line no. " + I0(i) + " but line no. " + I0(m) + " was read",
                                          "", ""},
-                                        option_line);
+                                        option_line,
+                                        {{"In the section SECTIONS, the points of the concrete stress-strain curve of",
+                                          "Section " + I0(k) + " follow this line, each line numbered 1, 2, ... in order."},
+                                         "Number the points of the curve in order."});
             return false;
         }
     }
@@ -599,7 +602,10 @@ void Read_Concrete_Data() {
     } else {
         Write_Line(Unit::Report, "");
         Write_Line(Unit::Report, "INPUT ERROR - Unrecognized command for concrete tensile strength option");
-        Raise_Unrecognized_Line(line, Last_Input_Line_Number());
+        Raise_Unrecognized_Line(line, Last_Input_Line_Number(),
+                                {Listed_Lines("In the section SECTIONS, this line of Section " + I0(k) + " may be",
+                                              {Material_Line::Default_Tensile, Material_Line::Override_Tensile}, 68),
+                                 "Write one of these lines, as it stands here."});
         return;
     }
 
@@ -611,7 +617,10 @@ void Read_Concrete_Data() {
         s.b_Input_Concrete_Curve = False_Value;
     } else {
         Raise_Unusable_Section_Line({"INPUT ERROR - Unrecognized input for concrete stress-strain option"},
-                                    Last_Line_Index());
+                                    Last_Line_Index(),
+                                    {Listed_Lines("In the section SECTIONS, this line of Section " + I0(k) + " may be",
+                                                  {Material_Line::Internal_Curve, Material_Line::Input_Curve}, 68),
+                                     "Write one of these lines, as it stands here."});
     }
 }
 
@@ -643,7 +652,10 @@ void Read_Rebar_Data() {
     } else {
         // Reading on would take the bar lines for the next section's.
         Raise_Unusable_Section_Line({"INPUT ERROR - Unrecognized rebar pattern for Section " + I0(k)},
-                                    Last_Line_Index());
+                                    Last_Line_Index(),
+                                    {Listed_Lines("In the section SECTIONS, this line of Section " + I0(k) + " may be",
+                                                  {Material_Line::Rebar_Circle, Material_Line::Rebar_Pattern}, 68),
+                                     "Write one of these lines, as it stands here."});
     }
 }
 

@@ -139,6 +139,7 @@ void Read_Convergence_Tolerance() {
 constexpr const char* Design_Codes[] = {"AASHTO", "ACI318", "Eurocode2"};
 
 void Read_Design_Code() {
+    const int option_line = Last_Input_Line_Number();
     std::string word;
     List_Read r(Section);
     r.Word(word);
@@ -153,7 +154,13 @@ void Read_Design_Code() {
     // The word's own line is the one to correct, not the option line above it.
     Write_Line(Unit::Report, "INPUT ERROR - Unrecognized command for interaction code option");
     const int line = Last_Input_Line_Number();
-    Raise_Unrecognized_Line(Input_Line_Text(line), line);
+    Unrecognized_Line_Context c;
+    c.problem = Listed_Lines("In the section OPTIONS, the line after ComputeInteraction YES (line " +
+                                 std::to_string(option_line) + ") names the",
+                             {"design code: AASHTO", "ACI318", "Eurocode2"}, 68);
+    c.problem.push_back("The case of the letters counts.");
+    c.solution = "Write one of these codes on the line after ComputeInteraction YES.";
+    Raise_Unrecognized_Line(Input_Line_Text(line), line, c);
 }
 
 using Option_Action = void (*)(const std::string& option_line);
@@ -318,6 +325,18 @@ void Write_Passed_Over_Option_Warning(Unit u, int line_number, const std::string
 
 void Write_Passed_Over_Option_Warnings() {
     for (const auto& [number, line] : Passed_Over_Lines) Write_Passed_Over_Option_Warning(Unit::Report, number, line);
+}
+
+bool Check_Units_Given(const std::string& section, int keyword_line) {
+    if (Marks.Units) return true;
+    Raise_Input_Error(Input_Error_Missing_Option,
+                      {"Problem:  The section OPTIONS of the input data file has given no unit system",
+                       "          (Units USCS or Units SI) before the section " + section + " (line " +
+                           std::to_string(keyword_line) + "),",
+                       "          whose values cannot be read or judged without it.",
+                       "Solution: Add the line Units USCS or Units SI between OPTIONS and END OPTIONS,",
+                       "          and put OPTIONS before the other sections."});
+    return false;
 }
 
 bool Check_Required_Options() {

@@ -29,6 +29,9 @@ void Clear_Required_Option_Marks();
 // false when one is missing. A run of section properties only needs the
 // unit system alone.
 bool Check_Required_Options();
+// Input error 76 when a section other than TITLE and OPTIONS is met before a
+// "Units" line: its values would be read and judged in no unit system.
+bool Check_Units_Given(const std::string& section, int keyword_line);
 
 // The block that quotes a passed-over option line with its number. The lines
 // are written to the runtime message file and the report as they are read;

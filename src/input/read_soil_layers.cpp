@@ -61,11 +61,11 @@ void Raise_Unknown_Soil_Model(int l, int32_t code, std::size_t line_index) {
         Write_Line(u, "INPUT ERROR - Unrecognized soil model code " + I0(code) + " for soil layer " + I0(l) +
                           " (the codes are 1 to " + I0(Last_Soil_Model_Code) + ")");
     }
-    Raise_Error({.kind = Error_Kind::Input,
-                 .n = 99,
-                 .details = {"The following line is unrecognized or is out-of-order", "", Quoted_Input_Line(line, static_cast<int>(line_index) + 1),
-                             "", ""},
-                 .heading = "***** Input Error No. 99 *****"});
+    Raise_Unrecognized_Line(
+        line, static_cast<int>(line_index) + 1,
+        {{"In the section SOIL LAYERS, the layer line of soil layer " + I0(l) + " begins with its soil",
+          "model code, a whole number from 1 to " + I0(Last_Soil_Model_Code) + ", then the depths of its top and bottom."},
+         "Give the layer a soil model code from the table of soil models."});
 }
 
 // The top of a layer may miss the bottom of the layer above by a rounding

@@ -23,6 +23,13 @@ std::string Pile_File(const std::string& options, const std::string& sections,
            sections + "END\n";
 }
 
+// The pile of Pile_File with a micropile (type on line 22) for its pipe.
+std::string Micropile_File() {
+    std::string file = Pile_File("", "");
+    const std::string pipe = "1\n4\n50\n0\n24\n0.5\n36000\n29000000\n";
+    return file.replace(file.find(pipe), pipe.size(), "1\n14\n50\n0\n");
+}
+
 class Error_Lines : public test::Work_Folder_Test {
 protected:
     int Run(const std::string& text) {
@@ -94,6 +101,67 @@ TEST_F(Error_Lines, LayersApartByLessThanTheToleranceAreJoined) {
         EXPECT_EQ(Run(apart), 0) << Report();
         EXPECT_EQ(Report(), joined_report);
     }
+}
+
+// Each message says where the reader was, what may stand there and how to
+// mend it: its problem and its Solution line, in both files.
+TEST_F(Error_Lines, MessagesLeadToTheFix) {
+    struct Case {
+        const char* name;
+        std::string file;
+        int code;
+        std::string problem;
+        std::string solution;
+    };
+    const std::string body = Pile_File("", "").substr(std::string("TORVIP8\n" + test::Five_Title_Lines).size());
+    const std::string options_si = "OPTIONS\nUnits SI\nNumberPileIncrements\n100\nIterationsLimit\n100\n"
+                                   "MaxDeflectionLimit\n2.54\nConvergenceTolerance\n2.54E-7\nEND OPTIONS\n";
+    const std::string pile_si = "SECTIONS\n1\n1\n4\n15\n0\n610\n12.7\n248000\n200000000\n"
+                                "SOIL LAYERS\n1\n5 0 15\n10 34 0\n10 34 0\nLOADING\n1\n1 1 50 0 100 1\nEND\n";
+    const Case cases[] = {
+        // A title of four lines: OPTIONS is taken as its fifth, "Units USCS" meets the keyword test.
+        {"title of four lines", "TORVIP8\nTITLE\n1\n2\n3\n4\n" + body, 199,
+         "Line 8:  Units USCS" + std::string(246, ' ') + "\n\nProblem:  A keyword line that opens a section, or END, "
+         "must stand here,\n          after the section TITLE (keyword line 2).\n"
+         "          TITLE takes the five lines after its keyword line, here lines 3 to 7.\n",
+         "Solution: Give TITLE exactly five lines (a blank line counts as one).\n"},
+        {"title of six lines", "TORVIP8\nTITLE\n1\n2\n3\n4\n5\n\n" + body, 199,
+         "Line 8:  " + std::string(256, ' ') + "\n\nProblem:  A keyword line that opens a section, or END, must stand here,\n"
+         "          after the section TITLE (keyword line 2).\n",
+         "Solution: Give TITLE exactly five lines (a blank line counts as one).\n"},
+        {"design code in lower case", Pile_File("ComputeInteraction YES\naci318\n", ""), 199, "Line 19:  aci318",
+         "Problem:  In the section OPTIONS, the line after ComputeInteraction YES (line 18) names the\n"
+         "          design code: AASHTO, ACI318 or Eurocode2.\n"
+         "          The case of the letters counts.\n"
+         "Solution: Write one of these codes on the line after ComputeInteraction YES.\n"},
+        {"unknown soil model", Pile_File("", "", "SOIL LAYERS\n1\n19 0 50\n"), 199, "Line 31:  19 0 50",
+         "Problem:  In the section SOIL LAYERS, the layer line of soil layer 1 begins with its soil\n"
+         "          model code, a whole number from 1 to 18, then the depths of its top and bottom.\n"
+         "Solution: Give the layer a soil model code from the table of soil models.\n"},
+        // The SI file is not judged in US units when its Units line is missing.
+        {"SI file without its Units line",
+         "TORVIP8\n" + test::Five_Title_Lines + options_si.substr(0, 8) + options_si.substr(17) + pile_si, 176,
+         "Problem:  The section OPTIONS of the input data file has given no unit system\n"
+         "          (Units USCS or Units SI) before the section SECTIONS (line 18),\n",
+         "Solution: Add the line Units USCS or Units SI between OPTIONS and END OPTIONS,\n"},
+        {"micropile", Micropile_File(), 126,
+         "Problem:  Section 1 in the section SECTIONS is a micropile (type 14, line 22).\n"
+         "          This program has no cross-section for a micropile: its input holds a\n",
+         "Solution: Describe the micropile by its cross-section: a steel pipe (type 4), a\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Run(c.file), c.code);
+        for (const std::string& text : {Report(), Messages()}) {
+            EXPECT_NE(text.find(c.problem), std::string::npos) << text;
+            EXPECT_NE(text.find(c.solution), std::string::npos) << text;
+        }
+    }
+    // Input error 28 leaves the echo whole, and the message file says so.
+    EXPECT_EQ(Run(Pile_File("Loading CYCLIC\n6000\n", "")), 128);
+    const std::string messages = Messages();
+    EXPECT_LT(messages.find("**** Input Data Error No. 28 ****"), messages.find("Output of input data completed"));
+    EXPECT_NE(messages.find("Output of input data completed"), std::string::npos) << messages;
 }
 
 }  // namespace

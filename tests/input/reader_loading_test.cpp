@@ -6,7 +6,6 @@
 namespace torvi {
 namespace {
 
-using test::Error_99_Text;
 using test::File_With;
 using test::Premature_End;
 
@@ -97,7 +96,7 @@ TEST_F(Loading_Sections, BodiesThatTheOptionsDoNotAskForMeetTheKeywordTest) {
     for (const auto& c : cases) {
         Reset_All_Records();
         EXPECT_EQ(Read(File_With(c.options, c.sections)), 199) << c.sections;
-        EXPECT_EQ(Report(), Error_99_Text(c.refused, c.line) + Premature_End(99));
+        EXPECT_TRUE(test::Is_Error_99(Report(), c.refused, c.line, Premature_End(99))) << Report();
     }
 }
 

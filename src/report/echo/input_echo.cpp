@@ -156,8 +156,8 @@ bool Closing_Checks_Pass() {
 
 // The header and the chapters come in the order of the report; a chapter's
 // own error does not stop the chapters after it, while a failed closing check
-// ends the echo at once. The completion line is written only for an echo that
-// recorded no error.
+// ends the echo at once. The completion line is written for every echo that
+// reached its end, a chapter's error or not: the echo is in the report.
 void Write_Input_Echo() {
     Engine_Globals.PI = Pi;
     Write_Line(Unit::Messages, "Output of input data begun");
@@ -191,7 +191,6 @@ void Write_Input_Echo() {
         if (PY_Output_Depth_Data.i_PrintPYCurves == 1) Write_PY_Output_Depths_Echo();
     }
     if (!Closing_Checks_Pass()) return;
-    if (Error_Raised()) return;
     Write_Line(Unit::Messages, "Output of input data completed");
     Write_Line(Unit::Messages, "");
 }
