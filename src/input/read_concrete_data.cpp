@@ -88,14 +88,15 @@ bool Read_Option_Line(std::string& line) {
 // The error forms of the bar and strand lines: the heading names the fault,
 // the details the line of the file, its section and what may stand there.
 void Raise_Rebar_Strand_Error(const std::string& text, bool blank_before, bool blank_after, int k,
-                              const std::string& expected) {
+                              const std::vector<std::string>& expected) {
     const int line = Last_Input_Line_Number();
+    std::vector<std::string> details{"Problem:  Line " + std::to_string(line) + " of " + Owner(k) + " cannot stand there:",
+                                     "          " + Trim_Right(Quoted_Input_Line(Input_Line_Text(line), line))};
+    for (const auto& e : expected) details.push_back("          " + e);
+    details.emplace_back("Solution: Correct the input data file.");
     Raise_Error({.kind = Error_Kind::Input,
                  .n = Input_Error_Rebar_Strand_Line,
-                 .details = {"Problem:  Line " + std::to_string(line) + " of " + Owner(k) + " cannot stand there:",
-                             "          " + Trim_Right(Quoted_Input_Line(Input_Line_Text(line), line)),
-                             "          " + expected,
-                             "Solution: Correct the input data file."},
+                 .details = details,
                  .blank_lines_before = blank_before ? 1 : 0,
                  .heading = text,
                  .blank_after_heading = blank_after});
@@ -530,8 +531,8 @@ void Read_Manual_Strands(Pile_Section_Data_Record& s, int k) {
         Set_Strand_Properties(i, type, s.Strand_Size_Index(i));
         if (m != i) {
             Raise_Rebar_Strand_Error("INPUT ERROR - Input lines out-of-order for strand no. " + I0(i), false, false, k,
-                                     "The strand lines are numbered 1, 2, ... in order; strand " + I0(i) +
-                                         " is expected here.");
+                                     {"The strand lines are numbered 1, 2, ... in order; strand " + I0(i) +
+                                      " is expected here."});
             return;
         }
         if (!Check_In_Concrete(s, k, true, i, s.Bar_X(i), s.Bar_Y(i), s.Bar_Diameter(i), Line_Text(line))) return;
@@ -639,9 +640,9 @@ void Read_Rebar_Data() {
     if (line != Material_Line::Same_As_Above && line != Material_Line::Not_Same_As_Above) {
         Raise_Rebar_Strand_Error("INPUT ERROR - Unrecognized command for rebar continuation from section above option",
                                  true, false, k,
-                                 std::string("It may be \"") + Material_Line::No_Rebar + "\", \"" +
-                                     Material_Line::Same_As_Above + "\" or \"" + Material_Line::Not_Same_As_Above +
-                                     "\".");
+                                 Listed_Lines("It may be:", {Material_Line::No_Rebar, Material_Line::Same_As_Above,
+                                                             Material_Line::Not_Same_As_Above},
+                                              68));
         return;
     }
     if (!Read_Option_Line(line)) return;
@@ -672,8 +673,8 @@ void Read_Strand_Data() {
     } else {
         // No strand has been read: the option line stands before strand 1.
         Raise_Rebar_Strand_Error("INPUT ERROR - Unrecognized input for strand no. 1", false, false, k,
-                                 std::string("It may be \"") + Material_Line::Autoposition + "\" or \"" +
-                                     Material_Line::Manual_Strands + "\".");
+                                 Listed_Lines("It may be:", {Material_Line::Autoposition, Material_Line::Manual_Strands},
+                                              68));
     }
 }
 

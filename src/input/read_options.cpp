@@ -155,9 +155,10 @@ void Read_Design_Code() {
     Write_Line(Unit::Report, "INPUT ERROR - Unrecognized command for interaction code option");
     const int line = Last_Input_Line_Number();
     Unrecognized_Line_Context c;
-    c.problem = Listed_Lines("In the section OPTIONS, the line after ComputeInteraction YES (line " +
-                                 std::to_string(option_line) + ") names the",
-                             {"design code: AASHTO", "ACI318", "Eurocode2"}, 68);
+    c.problem = Listed_Lines("In the section OPTIONS, the line after ComputeInteraction YES",
+                             {"(line " + std::to_string(option_line) + ") names the design code: AASHTO", "ACI318",
+                              "Eurocode2"},
+                             68);
     c.problem.push_back("The case of the letters counts.");
     c.solution = "Write one of these codes on the line after ComputeInteraction YES.";
     Raise_Unrecognized_Line(Input_Line_Text(line), line, c);

@@ -63,8 +63,9 @@ void Raise_Unknown_Soil_Model(int l, int32_t code, std::size_t line_index) {
     }
     Raise_Unrecognized_Line(
         line, static_cast<int>(line_index) + 1,
-        {{"In the section SOIL LAYERS, the layer line of soil layer " + I0(l) + " begins with its soil",
-          "model code, a whole number from 1 to " + I0(Last_Soil_Model_Code) + ", then the depths of its top and bottom."},
+        {{"In the section SOIL LAYERS, the layer line of soil layer " + I0(l) + " begins with",
+          "its soil model code, a whole number from 1 to " + I0(Last_Soil_Model_Code) + ", then the depths",
+          "of its top and bottom."},
          "Give the layer a soil model code from the table of soil models."});
 }
 

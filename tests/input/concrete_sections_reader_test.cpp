@@ -353,8 +353,9 @@ TEST_F(Concrete_Sections, ErrorsOfTheMaterialLines) {
          "\nINPUT ERROR - Unrecognized command for rebar continuation from section above option\n"
          "Problem:  Line 11 of Section 1 in the section SECTIONS cannot stand there:\n"
          "          Line 11:  Rebar as above\n"
-         "          It may be \"No rebar\", \"Rebar Arrangement Same As Section Above\" or \"Rebar Arrangement Not "
-         "Same As Section Above\".\nSolution: Correct the input data file.\n" + premature95,
+         "          It may be: No rebar, Rebar Arrangement Same As Section Above or\n"
+         "          Rebar Arrangement Not Same As Section Above.\nSolution: Correct the input data file.\n" +
+             premature95,
          true, "Problem:  Line 11 of Section 1 in the section SECTIONS cannot stand there:\n"},
         {"bar pattern", shaft + Concrete_US + "Rebar Arrangement Not Same As Section Above\nRebar in spiral\n", 199,
          "\nINPUT ERROR - Unrecognized rebar pattern for Section 1\n" + Error_99_Block("Rebar in spiral", 12), true,
@@ -363,7 +364,7 @@ TEST_F(Concrete_Sections, ErrorsOfTheMaterialLines) {
          "INPUT ERROR - Unrecognized input for strand no. 1\n"
          "Problem:  Line 11 of Section 1 in the section SECTIONS cannot stand there:\n"
          "          Line 11:  Strands\n"
-         "          It may be \"Autoposition strands\" or \"Manually-positioned strands\".\n",
+         "          It may be: Autoposition strands or Manually-positioned strands.\n",
          true, "Line 11:  Strands\n"},
         {"strand order",
          pile + Concrete_US + "Manually-positioned strands\n1\n3\n300000\n0.1\n1 3 5 0\n2 3 0 5\n4 3 -5 0\n", 195,

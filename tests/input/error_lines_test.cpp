@@ -130,13 +130,14 @@ TEST_F(Error_Lines, MessagesLeadToTheFix) {
          "          after the section TITLE (keyword line 2).\n",
          "Solution: Give TITLE exactly five lines (a blank line counts as one).\n"},
         {"design code in lower case", Pile_File("ComputeInteraction YES\naci318\n", ""), 199, "Line 19:  aci318",
-         "Problem:  In the section OPTIONS, the line after ComputeInteraction YES (line 18) names the\n"
-         "          design code: AASHTO, ACI318 or Eurocode2.\n"
+         "Problem:  In the section OPTIONS, the line after ComputeInteraction YES\n"
+         "          (line 18) names the design code: AASHTO, ACI318 or Eurocode2.\n"
          "          The case of the letters counts.\n"
          "Solution: Write one of these codes on the line after ComputeInteraction YES.\n"},
         {"unknown soil model", Pile_File("", "", "SOIL LAYERS\n1\n19 0 50\n"), 199, "Line 31:  19 0 50",
-         "Problem:  In the section SOIL LAYERS, the layer line of soil layer 1 begins with its soil\n"
-         "          model code, a whole number from 1 to 18, then the depths of its top and bottom.\n"
+         "Problem:  In the section SOIL LAYERS, the layer line of soil layer 1 begins with\n"
+         "          its soil model code, a whole number from 1 to 18, then the depths\n"
+         "          of its top and bottom.\n"
          "Solution: Give the layer a soil model code from the table of soil models.\n"},
         // The SI file is not judged in US units when its Units line is missing.
         {"SI file without its Units line",
