@@ -25,6 +25,28 @@ void Raise_Missing_Section(const std::string& section, const std::string& what) 
 }
 
 
+// A micropile section is read, but its input holds no cross-section (no
+// width, no stiffness, no bars): neither the pile nor the section analysis can
+// take it. Refused before the pile length or widths are judged, whose
+// remedies are none for a micropile.
+bool No_Micropile_Sections() {
+    const int n = std::clamp(Pile_Section_Map.i_Number_of_Sections, 0, MaxPileSections);
+    for (int k = 1; k <= n; ++k) {
+        if (Pile_Section_Data(k).i_Section_Type != Section_Micropile) continue;
+        const int line = Line_Marks().section_type[static_cast<std::size_t>(k)];
+        Raise_Input_Error(Input_Error_Micropile,
+                          {"Problem:  Section " + std::to_string(k) + " in the section SECTIONS is a micropile (type 14" +
+                               (line > 0 ? ", line " + std::to_string(line) : std::string()) + ").",
+                           "          This program has no cross-section for a micropile: its input holds a",
+                           "          length and a shear capacity only, no width, stiffness or reinforcement.",
+                           "Solution: Describe the micropile by its cross-section: a steel pipe (type 4), a",
+                           "          cased shaft (types 2 and 3), an elastic section (type 11) or user",
+                           "          bending curves (type 13)."});
+        return false;
+    }
+    return true;
+}
+
 bool Check_Sections_Present() {
     if (Pile_Section_Map.i_Number_of_Sections >= 1) return true;
     Raise_Missing_Section("SECTIONS", "pile section");
@@ -190,7 +212,7 @@ bool Stiffness_Displacement_Within_The_Limit() {
 }  // namespace
 
 bool Check_Input_Data() {
-    if (!Check_Sections_Present()) return false;
+    if (!Check_Sections_Present() || !No_Micropile_Sections()) return false;
     if (Run_Options.i_Analysis_Type == Analysis_EI_Only) return true;
     if (!Check_Pile_Run() || !Check_Pushover_Deflections() || !Stiffness_Displacement_Within_The_Limit()) return false;
     if (!Is_True(Run_Options.ib_UseLRFD)) return Distributed_Loads_End_Above_The_Tip();

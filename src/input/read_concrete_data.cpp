@@ -85,13 +85,19 @@ bool Read_Option_Line(std::string& line) {
     return true;
 }
 
-// The report-only error forms of the bar and strand lines.
-void Raise_Rebar_Strand_Error(const std::string& text, bool blank_before, bool blank_after) {
+// The error forms of the bar and strand lines: the heading names the fault,
+// the details the line of the file, its section and what may stand there.
+void Raise_Rebar_Strand_Error(const std::string& text, bool blank_before, bool blank_after, int k,
+                              const std::vector<std::string>& expected) {
+    const int line = Last_Input_Line_Number();
+    std::vector<std::string> details{"Problem:  Line " + std::to_string(line) + " of " + Owner(k) + " cannot stand there:",
+                                     "          " + Trim_Right(Quoted_Input_Line(Input_Line_Text(line), line))};
+    for (const auto& e : expected) details.push_back("          " + e);
+    details.emplace_back("Solution: Correct the input data file.");
     Raise_Error({.kind = Error_Kind::Input,
                  .n = Input_Error_Rebar_Strand_Line,
-                 .details = {},
+                 .details = details,
                  .blank_lines_before = blank_before ? 1 : 0,
-                 .units = Error_Units::Report,
                  .heading = text,
                  .blank_after_heading = blank_after});
 }
@@ -147,7 +153,10 @@ bool Read_Concrete_Curve(Pile_Section_Data_Record& s, int k) {
                                          "curve",
                                          "", "Expecting line no. " + I0(i) + " but line no. " + I0(m) + " was read",
                                          "", ""},
-                                        option_line);
+                                        option_line,
+                                        {{"In the section SECTIONS, the points of the concrete stress-strain curve of",
+                                          "Section " + I0(k) + " follow this line, each line numbered 1, 2, ... in order."},
+                                         "Number the points of the curve in order."});
             return false;
         }
     }
@@ -623,7 +632,9 @@ void Read_Manual_Strands(Pile_Section_Data_Record& s, int k) {
         if (!Check_Strand_Size(type, s.Strand_Size_Index(i), k, line)) return;
         Set_Strand_Properties(i, type, s.Strand_Size_Index(i));
         if (m != i) {
-            Raise_Rebar_Strand_Error("INPUT ERROR - Input lines out-of-order for strand no. " + I0(i), false, false);
+            Raise_Rebar_Strand_Error("INPUT ERROR - Input lines out-of-order for strand no. " + I0(i), false, false, k,
+                                     {"The strand lines are numbered 1, 2, ... in order; strand " + I0(i) +
+                                      " is expected here."});
             return;
         }
         if (!Check_In_Concrete(s, k, true, i, s.Bar_X(i), s.Bar_Y(i), s.Bar_Diameter(i), Line_Text(line))) return;
@@ -699,7 +710,10 @@ void Read_Concrete_Data() {
     } else {
         Write_Line(Unit::Report, "");
         Write_Line(Unit::Report, "INPUT ERROR - Unrecognized command for concrete tensile strength option");
-        Raise_Unrecognized_Line(line, Last_Input_Line_Number());
+        Raise_Unrecognized_Line(line, Last_Input_Line_Number(),
+                                {Listed_Lines("In the section SECTIONS, this line of Section " + I0(k) + " may be",
+                                              {Material_Line::Default_Tensile, Material_Line::Override_Tensile}, 68),
+                                 "Write one of these lines, as it stands here."});
         return;
     }
 
@@ -711,7 +725,10 @@ void Read_Concrete_Data() {
         s.b_Input_Concrete_Curve = False_Value;
     } else {
         Raise_Unusable_Section_Line({"INPUT ERROR - Unrecognized input for concrete stress-strain option"},
-                                    Last_Line_Index());
+                                    Last_Line_Index(),
+                                    {Listed_Lines("In the section SECTIONS, this line of Section " + I0(k) + " may be",
+                                                  {Material_Line::Internal_Curve, Material_Line::Input_Curve}, 68),
+                                     "Write one of these lines, as it stands here."});
     }
 }
 
@@ -729,7 +746,10 @@ void Read_Rebar_Data() {
     // taken over from the section above.
     if (line != Material_Line::Same_As_Above && line != Material_Line::Not_Same_As_Above) {
         Raise_Rebar_Strand_Error("INPUT ERROR - Unrecognized command for rebar continuation from section above option",
-                                 true, false);
+                                 true, false, k,
+                                 Listed_Lines("It may be:", {Material_Line::No_Rebar, Material_Line::Same_As_Above,
+                                                             Material_Line::Not_Same_As_Above},
+                                              68));
         return;
     }
     if (!Read_Option_Line(line)) return;
@@ -740,7 +760,10 @@ void Read_Rebar_Data() {
     } else {
         // Reading on would take the bar lines for the next section's.
         Raise_Unusable_Section_Line({"INPUT ERROR - Unrecognized rebar pattern for Section " + I0(k)},
-                                    Last_Line_Index());
+                                    Last_Line_Index(),
+                                    {Listed_Lines("In the section SECTIONS, this line of Section " + I0(k) + " may be",
+                                                  {Material_Line::Rebar_Circle, Material_Line::Rebar_Pattern}, 68),
+                                     "Write one of these lines, as it stands here."});
     }
 }
 
@@ -756,12 +779,9 @@ void Read_Strand_Data() {
         Read_Manual_Strands(s, k);
     } else {
         // No strand has been read: the option line stands before strand 1.
-        Raise_Error({.kind = Error_Kind::Input,
-                     .n = Input_Error_Rebar_Strand_Line,
-                     .details = {},
-                     .blank_lines_before = 0,
-                     .units = Error_Units::Report,
-                     .heading = "INPUT ERROR - Unrecognized input for strand no. 1"});
+        Raise_Rebar_Strand_Error("INPUT ERROR - Unrecognized input for strand no. 1", false, false, k,
+                                 Listed_Lines("It may be:", {Material_Line::Autoposition, Material_Line::Manual_Strands},
+                                              68));
     }
 }
 

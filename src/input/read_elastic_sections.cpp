@@ -137,7 +137,10 @@ void Read_Elastic_Shape(bool plastic) {
         // Reading on would take the shape's lines for the next section's.
         Raise_Unusable_Section_Line({"INPUT ERROR - Unrecognized elastic section shape " + Format_I(shape, 0) +
                                      " for Section " + Format_I(k, 0)},
-                                    shape_line);
+                                    shape_line,
+                                    {{"In the section SECTIONS, this line of Section " + Format_I(k, 0) +
+                                          " holds its elastic shape code, 1 to 6."},
+                                     "Give the section a shape code from the table of elastic shapes."});
         return;
     }
 
@@ -209,7 +212,8 @@ void Read_Elastic_Shape(bool plastic) {
 
 }  // namespace
 
-void Raise_Unusable_Section_Line(const std::vector<std::string>& why, std::size_t line_index) {
+void Raise_Unusable_Section_Line(const std::vector<std::string>& why, std::size_t line_index,
+                                 const Unrecognized_Line_Context& context) {
     const auto& in = Input_Data_Unit();
     const std::string line = line_index < in.lines.size() ? in.lines[line_index] : std::string();
     // The explaining lines come before the block, in both files.
@@ -217,11 +221,7 @@ void Raise_Unusable_Section_Line(const std::vector<std::string>& why, std::size_
         Write_Line(u, "");
         for (const auto& w : why) Write_Line(u, w);
     }
-    Raise_Error({.kind = Error_Kind::Input,
-                 .n = 99,
-                 .details = {"The following line is unrecognized or is out-of-order", "", Quoted_Input_Line(line, static_cast<int>(line_index) + 1),
-                             "", ""},
-                 .heading = "***** Input Error No. 99 *****"});
+    Raise_Unrecognized_Line(line, static_cast<int>(line_index) + 1, context);
 }
 
 void Read_Elastic_Section() { Read_Elastic_Shape(false); }

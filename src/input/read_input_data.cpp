@@ -101,6 +101,29 @@ bool Check_Options_Have_Their_Data() {
            Refuse_Option_Without_Data(movement_missing, movement_option, "the profiles of the section SOIL MOVEMENTS");
 }
 
+// Where a keyword line was expected: after the file tag or after the last
+// section read. TITLE is told apart: a title of more or fewer than five lines
+// puts a title line, or the next keyword line, where a keyword must come.
+Unrecognized_Line_Context Keyword_Line_Context(const std::string& last_keyword, int last_line) {
+    Unrecognized_Line_Context c;
+    const std::string after = last_keyword.empty()
+                                  ? "after the file tag, first of all."
+                                  : "after the section " + last_keyword + " (keyword line " +
+                                        std::to_string(last_line) + ").";
+    c.problem.push_back("A keyword line that opens a section, or END, must stand here,");
+    c.problem.push_back(after);
+    if (last_keyword == "TITLE")
+        c.problem.push_back("TITLE takes the five lines after its keyword line, here lines " +
+                            std::to_string(last_line + 1) + " to " + std::to_string(last_line + 5) + ".");
+    for (auto& l : Listed_Lines("A keyword line may be:", Input_Section_Keyword_Lines(), 68))
+        c.problem.push_back(std::move(l));
+    c.solution = last_keyword == "TITLE" ? "Give TITLE exactly five lines (a blank line counts as one)."
+                 : last_keyword.empty()
+                     ? "Begin the data with a keyword line, TITLE or OPTIONS first."
+                     : "Correct the line, or the number of lines of the section " + last_keyword + " above it.";
+    return c;
+}
+
 void Raise_Missing_End() {
     Raise_Input_Error(Input_Error_End_Of_File,
                       {"Problem:  The input data file ends after line " + std::to_string(Last_Input_Line_Number()) +
@@ -117,12 +140,33 @@ std::vector<std::string> Input_Section_Keyword_Lines() {
     return lines;
 }
 
-void Raise_Unrecognized_Line(const std::string& input_line, int line_number) {
-    Raise_Error({.kind = Error_Kind::Input,
-                 .n = 99,
-                 .details = {"The following line is unrecognized or is out-of-order", "",
-                             Quoted_Input_Line(input_line, line_number), "", ""},
-                 .heading = "***** Input Error No. 99 *****"});
+std::vector<std::string> Listed_Lines(const std::string& lead, const std::vector<std::string>& items,
+                                      std::size_t width) {
+    std::vector<std::string> lines{lead};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string item = items[i] + (i + 2 < items.size() ? "," : i + 2 == items.size() ? " or" : ".");
+        if (lines.back().size() + 1 + item.size() > width) lines.emplace_back();
+        lines.back() += (lines.back().empty() ? "" : " ") + item;
+    }
+    return lines;
+}
+
+std::vector<std::string> Context_Lines(const Unrecognized_Line_Context& context) {
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < context.problem.size(); ++i)
+        lines.push_back((i == 0 ? "Problem:  " : "          ") + context.problem[i]);
+    if (!context.solution.empty()) lines.push_back("Solution: " + context.solution);
+    return lines;
+}
+
+void Raise_Unrecognized_Line(const std::string& input_line, int line_number,
+                             const Unrecognized_Line_Context& context) {
+    std::vector<std::string> details{"The following line is unrecognized or is out-of-order", "",
+                                     Quoted_Input_Line(input_line, line_number), ""};
+    for (auto& l : Context_Lines(context)) details.push_back(std::move(l));
+    if (!context.problem.empty() || !context.solution.empty()) details.emplace_back("");
+    details.emplace_back("");
+    Raise_Error({.kind = Error_Kind::Input, .n = 99, .details = details, .heading = "***** Input Error No. 99 *****"});
 }
 
 Input_Line_Marks& Line_Marks() {
@@ -135,6 +179,8 @@ void Read_Input_Data() {
     Line_Marks() = Input_Line_Marks{};
     Write_Line(Unit::Messages, "Input of data begun");
     Write_Line(Unit::Messages, "");
+    std::string last_keyword;
+    int last_line = 0;
     for (;;) {
         if (At_End_Of_File()) {
             Raise_Missing_End();
@@ -143,6 +189,9 @@ void Read_Input_Data() {
         std::string input_line;
         if (!Read_Line_A256(input_line, "END")) return;
         if (Section_Reader reader = Reader_Of(input_line)) {
+            last_keyword = Trim_Right(input_line);
+            last_line = Last_Input_Line_Number();
+            if (reader != Read_Title && reader != Read_Options && !Check_Units_Given(last_keyword, last_line)) return;
             reader();
             if (Error_Raised()) return;
             continue;
@@ -154,7 +203,7 @@ void Read_Input_Data() {
             Build_Axial_Thrust_List();
             return;
         }
-        Raise_Unrecognized_Line(input_line, Last_Input_Line_Number());
+        Raise_Unrecognized_Line(input_line, Last_Input_Line_Number(), Keyword_Line_Context(last_keyword, last_line));
         return;
     }
 }

@@ -24,6 +24,10 @@ struct Input_Line_Marks {
     std::array<int, MaxLRFDLoads + 1> lrfd_last_point{};          // the last distributed load point of each group
     int stiffness_displacement = 0;                               // the largest displacement of FOUNDATION STIFFNESS
     std::array<int, MaxLoadCases + 1> dist_load_last_point{};     // the last point of each LOADING profile
+    int cycles = 0;                                               // the value line after Loading CYCLIC
+    std::array<int, MaxTipShearPoints + 1> tip_shear{};           // the line of each tip shear point
+    std::array<int, MaxPYOutputDepths + 1> py_depth{};            // the line of each p-y output depth, as sorted
+    std::array<int, MaxPileSections + 1> section_type{};          // the type line of each pile section
 };
 Input_Line_Marks& Line_Marks();
 // Reads the input data file (unit 5, positioned after the file tag) into the
@@ -41,7 +45,20 @@ void Read_Title();
 // tables, from the load cases or the unfactored LRFD loads.
 void Build_Axial_Thrust_List();
 
+// What a block of input error 99 says after the line it quotes: which section
+// was being read and what may stand there (the problem), and the remedy.
+struct Unrecognized_Line_Context {
+    std::vector<std::string> problem;  // each line without its "Problem:" margin
+    std::string solution;
+};
 // Input error 99 on a line that is not where the file's grammar allows it;
 // the block quotes the line as read (all 256 characters) beside its number.
-void Raise_Unrecognized_Line(const std::string& input_line, int line_number);
+void Raise_Unrecognized_Line(const std::string& input_line, int line_number,
+                             const Unrecognized_Line_Context& context);
+// The context lines of a block, with their margins: "Problem:  ...",
+// "          ...", "Solution: ...".
+std::vector<std::string> Context_Lines(const Unrecognized_Line_Context& context);
+// "first, second, ... or last" cut into lines of at most width characters.
+std::vector<std::string> Listed_Lines(const std::string& lead, const std::vector<std::string>& items,
+                                      std::size_t width);
 }  // namespace torvi

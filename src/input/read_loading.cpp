@@ -65,7 +65,8 @@ bool Read_Dist_Load_Points(int k) {
 void Raise_Soil_Movement_Count(int32_t n) {
     Raise_Error({.kind = Error_Kind::Input,
                  .n = 53,
-                 .details = {"Number of lines specified for soil movement data = " + Format_I(n, 0),
+                 .details = {"Number of lines specified for soil movement data = " + Format_I(n, 0) +
+                                 " (line " + std::to_string(Last_Input_Line_Number()) + " in the section SOIL MOVEMENTS)",
                              "The number of lines of soil movement data cannot be less than 2 or exceed 100.", ""},
                  .blank_lines_before = 0});
 }
@@ -202,6 +203,7 @@ void Read_Soil_Movements() {
 
 void Read_PY_Output_Depths() {
     auto& p = PY_Output_Depth_Data;
+    auto& lines = Line_Marks().py_depth;
     for (int k = 1; k <= MaxPYOutputDepths; ++k) {
         p.PY_Output_Depths(k).Y_Values.Fill(0.0);
         p.PY_Output_Depths(k).Num_Y_Values = 0;
@@ -219,19 +221,25 @@ void Read_PY_Output_Depths() {
             List_Read r("DEPTHS OF PRINTED P-Y CURVES");
             r.Int(item).Real(p.PY_Output_Depths(k).Depth);
             if (!r.Ok()) return;
+            lines[static_cast<std::size_t>(k)] = Last_Input_Line_Number();
         }
     }
     int n = p.Num_PY_Output_Depths;
     for (int i = 1; i <= n - 1; ++i)
         for (int j = i + 1; j <= n; ++j)
-            if (p.PY_Output_Depths(i).Depth > p.PY_Output_Depths(j).Depth)
+            if (p.PY_Output_Depths(i).Depth > p.PY_Output_Depths(j).Depth) {
                 std::swap(p.PY_Output_Depths(i), p.PY_Output_Depths(j));
+                std::swap(lines[static_cast<std::size_t>(i)], lines[static_cast<std::size_t>(j)]);
+            }
     // Depths closer than the tolerance name one curve: only the depths move.
     for (int l = 1; l <= n; ++l) {
         int j = l + 1;
         while (j <= n) {
             if (std::abs(p.PY_Output_Depths(j).Depth - p.PY_Output_Depths(l).Depth) < DepthTolerance) {
-                for (int m = j; m <= n - 1; ++m) p.PY_Output_Depths(m).Depth = p.PY_Output_Depths(m + 1).Depth;
+                for (int m = j; m <= n - 1; ++m) {
+                    p.PY_Output_Depths(m).Depth = p.PY_Output_Depths(m + 1).Depth;
+                    lines[static_cast<std::size_t>(m)] = lines[static_cast<std::size_t>(m + 1)];
+                }
                 --n;
             } else {
                 ++j;

@@ -144,6 +144,7 @@ void Read_Number_Of_Cycles() {
     double cycles = 0.0;
     if (!Read_Real_Line(Section, cycles)) return;
     Analysis_Option_Values.NumberOfCycles = cycles;
+    Line_Marks().cycles = Last_Input_Line_Number();
 }
 
 // Every n-th node of the pile is printed: n lies between 1 and the nodes of
@@ -171,8 +172,8 @@ void Read_Convergence_Tolerance() {
 // The words of the line after "ComputeInteraction YES", by code 1, 2, 3.
 constexpr const char* Design_Codes[] = {"AASHTO", "ACI318", "Eurocode2"};
 
-void Read_Design_Code(const std::string& option_line) {
-    const int option_line_number = Last_Input_Line_Number();
+void Read_Design_Code() {
+    const int option_line = Last_Input_Line_Number();
     std::string word;
     List_Read r(Section);
     r.Word(word);
@@ -184,8 +185,17 @@ void Read_Design_Code(const std::string& option_line) {
         Run_Options.i_Design_Code = static_cast<int32_t>(k) + 1;
         return;
     }
+    // The word's own line is the one to correct, not the option line above it.
     Write_Line(Unit::Report, "INPUT ERROR - Unrecognized command for interaction code option");
-    Raise_Unrecognized_Line(option_line, option_line_number);
+    const int line = Last_Input_Line_Number();
+    Unrecognized_Line_Context c;
+    c.problem = Listed_Lines("In the section OPTIONS, the line after ComputeInteraction YES",
+                             {"(line " + std::to_string(option_line) + ") names the design code: AASHTO", "ACI318",
+                              "Eurocode2"},
+                             68);
+    c.problem.push_back("The case of the letters counts.");
+    c.solution = "Write one of these codes on the line after ComputeInteraction YES.";
+    Raise_Unrecognized_Line(Input_Line_Text(line), line, c);
 }
 
 using Option_Action = void (*)(const std::string& option_line);
@@ -289,9 +299,9 @@ const Option_Line Option_Lines_Table[] = {
     {"ComputeShearCapacity YES", [](const std::string&) { O().ib_ComputeShearCapacity = True_Value; }},
     {"ComputeShearCapacity NO", [](const std::string&) { O().ib_ComputeShearCapacity = False_Value; }},
     {"ComputeInteraction YES",
-     [](const std::string& line) {
+     [](const std::string&) {
          O().ib_ComputeInteraction = True_Value;
-         Read_Design_Code(line);
+         Read_Design_Code();
      }},
     {"ComputeInteraction NO", [](const std::string&) { O().ib_ComputeInteraction = False_Value; }},
 };
@@ -364,6 +374,18 @@ void Write_Passed_Over_Option_Warning(Unit u, int line_number, const std::string
 
 void Write_Passed_Over_Option_Warnings() {
     for (const auto& [number, line] : Passed_Over_Lines) Write_Passed_Over_Option_Warning(Unit::Report, number, line);
+}
+
+bool Check_Units_Given(const std::string& section, int keyword_line) {
+    if (Marks.Units) return true;
+    Raise_Input_Error(Input_Error_Missing_Option,
+                      {"Problem:  The section OPTIONS of the input data file has given no unit system",
+                       "          (Units USCS or Units SI) before the section " + section + " (line " +
+                           std::to_string(keyword_line) + "),",
+                       "          whose values cannot be read or judged without it.",
+                       "Solution: Add the line Units USCS or Units SI between OPTIONS and END OPTIONS,",
+                       "          and put OPTIONS before the other sections."});
+    return false;
 }
 
 bool Check_Required_Options() {

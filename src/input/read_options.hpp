@@ -35,6 +35,9 @@ bool Check_Required_Options();
 bool Check_Option_Values();
 // The line of the file that last gave the option line, 0 for none.
 int Option_Line_Number(const std::string& option_line);
+// Input error 76 when a section other than TITLE and OPTIONS is met before a
+// "Units" line: its values would be read and judged in no unit system.
+bool Check_Units_Given(const std::string& section, int keyword_line);
 
 // The block that quotes a passed-over option line with its number. The lines
 // are written to the runtime message file and the report as they are read;

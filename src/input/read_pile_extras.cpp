@@ -90,6 +90,7 @@ void Read_Tip_Shear() {
         List_Read r(section);
         r.Int(item).Real(t.Tip_Shear_Displacement(i)).Real(t.Tip_Shear_Force(i));
         if (!r.Ok()) return;
+        Line_Marks().tip_shear[static_cast<std::size_t>(i)] = Last_Input_Line_Number();
     }
 }
 

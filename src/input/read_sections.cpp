@@ -83,11 +83,16 @@ void Raise_Section_Out_Of_Order(int k, int32_t m) {
     Write_Line(Unit::Report, "SECTION DATA OUT-OF-ORDER");
     Write_Line(Unit::Report, "");
     Write_Line(Unit::Report, "Expecting section number " + I0(k) + ", but section number " + I0(m) + " was found");
-    Raise_Error({.kind = Error_Kind::Input,
-                 .n = 99,
-                 .details = {"The input line was unrecognized or is out-of-order", "",
-                             Quoted_Input_Line(Input_Line_Text(Last_Input_Line_Number()), Last_Input_Line_Number())},
-                 .heading = "***** Input Error No. 99 *****"});
+    std::vector<std::string> details{
+        "The input line was unrecognized or is out-of-order", "",
+        Quoted_Input_Line(Input_Line_Text(Last_Input_Line_Number()), Last_Input_Line_Number()), ""};
+    for (auto& l : Context_Lines({{"In the section SECTIONS, the lines of section " + I0(k) +
+                                       " begin here, with its number.",
+                                   "The sections are numbered 1, 2, ... in order, each after all the lines",
+                                   "of the one before."},
+                                  "Number the sections in order, and give each the lines its type takes."}))
+        details.push_back(std::move(l));
+    Raise_Error({.kind = Error_Kind::Input, .n = 99, .details = details, .heading = "***** Input Error No. 99 *****"});
 }
 
 double Circle_I(double d) { return Pi_Over_64 * d * d * d * d; }
@@ -261,7 +266,11 @@ bool Read_User_Curves(int k) {
                 Raise_Unusable_Section_Line({"INPUT ERROR - Zero " + what + " at point " + I0(p) + " of user curve " +
                                                  I0(j) + " of Section " + I0(k),
                                              "The bending stiffness of a point is its moment over its curvature."},
-                                            second_line);
+                                            second_line,
+                                            {{"In the section SECTIONS, this line of Section " + I0(k) + " holds the " +
+                                                  what + " of the point,",
+                                              "which must not be zero."},
+                                             "Give the point its " + what + ", or leave the point out."});
                 return false;
             }
             if (!Check_Range(second, m_ei ? ranges::User_Stiffness : ranges::User_Curvature,
@@ -393,6 +402,7 @@ bool Read_Section_Body(int k) {
     const std::size_t type_line = Input_Data_Unit().next_line;
     int32_t type = 0;
     if (!Read_Int_Line(Section_Keyword, type)) return false;
+    Line_Marks().section_type[static_cast<std::size_t>(std::clamp(k, 0, MaxPileSections))] = Last_Input_Line_Number();
     if (type == 3) s.b_FillCoreWithConcrete = True_Value;
     if (type == -3) {
         s.b_FillCoreWithConcrete = False_Value;
@@ -412,7 +422,11 @@ bool Read_Section_Body(int k) {
     if (type < 0 || type > 14) {
         // Reading on would take this section's lines for the next section's.
         Raise_Unusable_Section_Line({"INPUT ERROR - Unrecognized section type " + I0(type) + " for Section " + I0(k)},
-                                    type_line);
+                                    type_line,
+                                    {{"In the section SECTIONS, this line of Section " + I0(k) +
+                                          " holds its section type code,",
+                                      "one of 0 to 14, -3 and -13."},
+                                     "Give the section a type code from the table of section types."});
         return false;
     }
     std::array<int, 8> lines{};

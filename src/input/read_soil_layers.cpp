@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/model/constants.hpp"
 #include "engine/model/input_records.hpp"
 #include "engine/model/run_records.hpp"
 #include "engine/output/registers.hpp"
@@ -19,6 +20,7 @@ namespace {
 const char* const Soil_Keyword = "SOIL LAYERS";
 
 // Soil model codes whose words the p-y pass dispatches on.
+constexpr int32_t Soil_Code_Sand = 5;
 constexpr int32_t Soil_Code_User_PY = 14;
 constexpr int32_t Soil_Code_MassRock = 16;
 constexpr int32_t Soil_Code_Frozen = 18;
@@ -26,11 +28,17 @@ constexpr int32_t Last_Soil_Model_Code = 18;
 
 std::string I0(long long v) { return Format_I(v, 0); }
 
-void Raise_Top_Layer_Depth_Error() {
+// A Reese sand angle below this, in radians, is no friction at all.
+constexpr double Least_Sand_Friction_Angle = 1.0e-10;
+constexpr int Input_Error_Zero_Friction_Angle = 8;
+
+void Raise_Top_Layer_Depth_Error(double top, double bottom, int line) {
     Raise_Error({.kind = Error_Kind::Input,
                  .n = 61,
                  .details = {"There is an error in the definition of the depth range for the top soil layer.",
                         "Problem:  The depth of the bottom of the top soil layer is less than or equal to zero. ",
+                        "          Soil layer 1 in the section SOIL LAYERS (line " + std::to_string(line) +
+                            ") extends from " + Shown_Number(top) + " to " + Shown_Number(bottom) + ".",
                         "          This may cause the algorithm  for layering correction to p-y curves to ",
                         "          generate incorrect p-y curves for layers below the top layer.",
                         "Solution: The top soil layer must extend from the ground surface to below the pile head. ",
@@ -54,11 +62,12 @@ void Raise_Unknown_Soil_Model(int l, int32_t code, std::size_t line_index) {
         Write_Line(u, "INPUT ERROR - Unrecognized soil model code " + I0(code) + " for soil layer " + I0(l) +
                           " (the codes are 1 to " + I0(Last_Soil_Model_Code) + ")");
     }
-    Raise_Error({.kind = Error_Kind::Input,
-                 .n = 99,
-                 .details = {"The following line is unrecognized or is out-of-order", "", Quoted_Input_Line(line, static_cast<int>(line_index) + 1),
-                             "", ""},
-                 .heading = "***** Input Error No. 99 *****"});
+    Raise_Unrecognized_Line(
+        line, static_cast<int>(line_index) + 1,
+        {{"In the section SOIL LAYERS, the layer line of soil layer " + I0(l) + " begins with",
+          "its soil model code, a whole number from 1 to " + I0(Last_Soil_Model_Code) + ", then the depths",
+          "of its top and bottom."},
+         "Give the layer a soil model code from the table of soil models."});
 }
 
 // The top of a layer may miss the bottom of the layer above by a rounding
@@ -79,7 +88,7 @@ void Raise_Layer_Depth_Error(int l, int line, const std::string& problem, const 
 }
 
 bool Check_Layer_Depths(int l, int line) {
-    const auto& L = Soil_Layer_Data;
+    auto& L = Soil_Layer_Data;
     const double top = L.XLayerTop(l), bottom = L.XLayerBottom(l);
     if (!(bottom > top)) {
         Raise_Layer_Depth_Error(l, line, "has no thickness:",
@@ -107,6 +116,17 @@ bool Check_Layer_Depths(int l, int line) {
                                 "no layer lies between the bottom of layer " + I0(l - 1) + ", " +
                                     Shown_Number(bottom_above) + ", and the top of layer " + I0(l) + ", " +
                                     Shown_Number(top) + ".");
+        return false;
+    }
+    // Joined here, not only in the layer records later: the property points
+    // keep the depths read, and a node on the interface would otherwise take
+    // the values of the layer above (a friction angle of 0 under a clay).
+    L.XLayerTop(l) = bottom_above;
+    if (!(bottom > bottom_above)) {
+        Raise_Layer_Depth_Error(l, line, "has no thickness:",
+                                "the depth of its bottom, " + Shown_Number(bottom) +
+                                    ", is not below the bottom of layer " + I0(l - 1) + ", " +
+                                    Shown_Number(bottom_above) + ".");
         return false;
     }
     return true;
@@ -198,6 +218,18 @@ bool Read_Property_Line(int l, int32_t code, int j, bool top) {
                            "Solution: Correct the input data file."});
         return false;
     }
+    // The Reese sand has no resistance without friction; refused here, with
+    // its line, rather than at the first node that reaches it.
+    if (code == Soil_Code_Sand && phi * Rad_Per_Deg < Least_Sand_Friction_Angle) {
+        Raise_Input_Error(Input_Error_Zero_Friction_Angle,
+                          {"An error was detected in the input data for friction angle.",
+                           "Problem:  Zero was input for the friction angle of soil layer " + std::to_string(l) +
+                               " (Sand) at its " + (top ? "top" : "bottom"),
+                           "          in the section SOIL LAYERS (line " + std::to_string(Last_Input_Line_Number()) +
+                               ", second item).",
+                           "Solution: Give the friction angle of the sand in degrees, greater than 0 and less than 90."});
+        return false;
+    }
     return true;
 }
 
@@ -247,7 +279,7 @@ void Read_Soil_Layers() {
         L.XLayerBottom(l) = bottom;
         if (l == 1 && top < 0.0 && bottom <= 0.0) {
             L.i_SoilLayer_py_Type(l) = code;
-            Raise_Top_Layer_Depth_Error();
+            Raise_Top_Layer_Depth_Error(top, bottom, Last_Input_Line_Number());
             return;
         }
         if (code < 1 || code > Last_Soil_Model_Code) {
@@ -261,6 +293,7 @@ void Read_Soil_Layers() {
             return;
         if (l == 1) Line_Marks().first_layer = line;
         if (!Check_Layer_Depths(l, line)) return;
+        top = L.XLayerTop(l);
         L.i_SoilLayer_py_Type(l) = code;
         if (!Read_Layer_Properties(l, code)) return;
         ++accepted;

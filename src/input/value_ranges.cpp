@@ -1,5 +1,6 @@
 #include "input/value_ranges.hpp"
 
+#include <charconv>
 #include <cmath>
 
 #include "engine/model/unit_system.hpp"
@@ -17,11 +18,34 @@ std::string Range_Text(const Value_Range& r) {
            " " + (si ? r.si_unit : r.us_unit);
 }
 
+namespace {
+
+// A value refused as just beyond a limit shown with as many figures as it
+// needs to lie beyond it: six figures would round 7.0000001E+09 onto 7E+09.
+std::string Shown_Outside(double v, double low, double high) {
+    for (int figures = 6; figures < 17; ++figures) {
+        char text[40];
+        const auto r = std::to_chars(text, text + sizeof text, v, std::chars_format::general, figures);
+        double back = 0.0;
+        std::from_chars(text, r.ptr, back);
+        if (back < low || back > high) {
+            std::string shown(text, r.ptr);
+            for (char& c : shown)
+                if (c == 'e') c = 'E';
+            return shown;
+        }
+    }
+    return Shown_Number_Exact(v);
+}
+
+}  // namespace
+
 bool Check_Range(double v, const Value_Range& r, const std::string& field, const std::string& owner, int line) {
     const bool si = SI_Units();
-    if (v >= (si ? r.si_low : r.us_low) && v <= (si ? r.si_high : r.us_high)) return true;
+    const double low = si ? r.si_low : r.us_low, high = si ? r.si_high : r.us_high;
+    if (v >= low && v <= high) return true;
     const std::string range = Range_Text(r);  // a unit such as "sq. in." ends the sentence itself
-    return Check_Value(false, field, owner, Shown_Number(v), line,
+    return Check_Value(false, field, owner, Shown_Outside(v, low, high), line,
                        "It must lie " + range + (range.back() == '.' ? "" : "."));
 }
 

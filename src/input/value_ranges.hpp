@@ -8,7 +8,9 @@
 
 namespace torvi {
 
-// A low end of minus infinity leaves the range open below.
+// A low end of minus infinity leaves the range open below. The US end is the
+// limit; the SI end is the same limit converted and rounded inward to six
+// figures, so that a value accepted in SI is accepted in US as well.
 struct Value_Range {
     double us_low, us_high;
     const char* us_unit;
@@ -19,38 +21,38 @@ struct Value_Range {
 namespace ranges {
 
 // Length of a section along the pile: feet, metres.
-constexpr Value_Range Section_Length{0.1, 1000.0, "ft", 0.03, 300.0, "m"};
+constexpr Value_Range Section_Length{0.1, 1000.0, "ft", 0.03048, 304.8, "m"};
 // Outside sizes of a cross-section: diameters, widths, depths.
-constexpr Value_Range Section_Size{0.1, 600.0, "in", 2.5, 15000.0, "mm"};
+constexpr Value_Range Section_Size{0.1, 600.0, "in", 2.54, 15240.0, "mm"};
 // Wall thicknesses of casings, cores and pipes, diameters of cores and voids.
-constexpr Value_Range Part_Size{0.01, 600.0, "in", 0.25, 15000.0, "mm"};
+constexpr Value_Range Part_Size{0.01, 600.0, "in", 0.254, 15240.0, "mm"};
 // Corner chamfer of a square pile; 0 for none.
-constexpr Value_Range Corner_Chamfer{0.0, 600.0, "in", 0.0, 15000.0, "mm"};
+constexpr Value_Range Corner_Chamfer{0.0, 600.0, "in", 0.0, 15240.0, "mm"};
 // One reinforcing bar.
-constexpr Value_Range Bar_Diameter{0.01, 20.0, "in", 0.25, 500.0, "mm"};
-constexpr Value_Range Bar_Area{1.0e-4, 50.0, "sq. in.", 0.065, 32000.0, "sq. mm"};
+constexpr Value_Range Bar_Diameter{0.01, 20.0, "in", 0.254, 508.0, "mm"};
+constexpr Value_Range Bar_Area{1.0e-4, 50.0, "sq. in.", 0.064516, 32258.0, "sq. mm"};
 // Largest coarse aggregate; 0 when not given.
-constexpr Value_Range Aggregate_Size{0.0, 10.0, "in", 0.0, 250.0, "mm"};
+constexpr Value_Range Aggregate_Size{0.0, 10.0, "in", 0.0, 254.0, "mm"};
 // Compressive strength of concrete, f'c.
-constexpr Value_Range Concrete_Strength{100.0, 40000.0, "psi", 700.0, 280000.0, "kPa"};
+constexpr Value_Range Concrete_Strength{100.0, 40000.0, "psi", 689.476, 275790.0, "kPa"};
 // Yield stresses of bars, casings, cores and pipes.
-constexpr Value_Range Steel_Strength{1000.0, 500000.0, "psi", 7000.0, 3.5e6, "kPa"};
+constexpr Value_Range Steel_Strength{1000.0, 500000.0, "psi", 6894.76, 3.44737e6, "kPa"};
 // Moduli of elasticity of bars, casings, cores and pipes, and of elastic sections.
-constexpr Value_Range Elastic_Modulus{1.0e5, 1.0e9, "psi", 7.0e5, 7.0e9, "kPa"};
+constexpr Value_Range Elastic_Modulus{1.0e5, 1.0e9, "psi", 689476.0, 6.89475e9, "kPa"};
 // Shear capacity of a section: 0 or less when not given.
 constexpr Value_Range Shear_Capacity{-std::numeric_limits<double>::infinity(), 1.0e10, "lbs",
-                                     -std::numeric_limits<double>::infinity(), 4.0e7, "kN"};
+                                     -std::numeric_limits<double>::infinity(), 4.44822e7, "kN"};
 // Cross-section area and moment of inertia of an elastic section.
-constexpr Value_Range Section_Area{1.0e-4, 1.0e6, "sq. in.", 0.065, 6.5e8, "sq. mm"};
-constexpr Value_Range Section_Inertia{1.0e-6, 1.0e11, "in^4", 0.4, 4.0e16, "mm^4"};
+constexpr Value_Range Section_Area{1.0e-4, 1.0e6, "sq. in.", 0.064516, 6.4516e8, "sq. mm"};
+constexpr Value_Range Section_Inertia{1.0e-6, 1.0e11, "in^4", 0.416232, 4.16231e16, "mm^4"};
 // Plastic moment capacity of an elastic-plastic section.
-constexpr Value_Range Plastic_Moment{1.0, 1.0e13, "in-lb", 1.0e-4, 1.0e9, "kN-m"};
+constexpr Value_Range Plastic_Moment{1.0, 1.0e13, "in-lb", 1.12985e-4, 1.12984e9, "kN-m"};
 // The points of a user bending curve: the axial thrust of the curve, the
 // moment (0 at the origin), and the bending stiffness or the curvature.
-constexpr Value_Range User_Thrust{-1.0e10, 1.0e10, "lbs", -4.0e7, 4.0e7, "kN"};
-constexpr Value_Range User_Moment{0.0, 1.0e13, "in-lb", 0.0, 1.0e9, "kN-m"};
-constexpr Value_Range User_Stiffness{1.0, 1.0e17, "lb-in^2", 3.0e-6, 3.0e11, "kN-m^2"};
-constexpr Value_Range User_Curvature{1.0e-12, 1.0, "rad/in", 4.0e-11, 40.0, "rad/m"};
+constexpr Value_Range User_Thrust{-1.0e10, 1.0e10, "lbs", -4.44822e7, 4.44822e7, "kN"};
+constexpr Value_Range User_Moment{0.0, 1.0e13, "in-lb", 0.0, 1.12984e9, "kN-m"};
+constexpr Value_Range User_Stiffness{1.0, 1.0e17, "lb-in^2", 2.86982e-6, 2.86981e11, "kN-m^2"};
+constexpr Value_Range User_Curvature{1.0e-12, 1.0, "rad/in", 3.93701e-11, 39.37, "rad/m"};
 
 // Depths below the pile head: soil layer tops and bottoms, rows of the p-
 // and y-multipliers, points of distributed loads and of soil movements. The

@@ -20,9 +20,9 @@ class Fuzz_Seeds : public test::Work_Folder_Test {};
 
 TEST_F(Fuzz_Seeds, EverySeedRunsToTheEndItIsMadeFor) {
     const std::filesystem::path corpus = std::filesystem::path(TORVI_EXAMPLES).parent_path() / "fuzz" / "corpus";
-    // Seeds made to end otherwise: a decimal comma, and a micropile, whose
-    // section has no width for the pile to take.
-    const std::map<std::string, int> other_ends = {{"us_comma_like.txt", 191}, {"section_micropile.txt", 127}};
+    // Seeds made to end otherwise: a decimal comma, and a micropile, for
+    // which the program has no cross-section.
+    const std::map<std::string, int> other_ends = {{"us_comma_like.txt", 191}, {"section_micropile.txt", 126}};
     int seeds = 0;
     for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
         const std::string name = entry.path().filename().string();

@@ -306,9 +306,9 @@ TEST_F(Entry_Point, RunsThatWouldAnalyseNothingOrAWrongPileAreInputErrors) {
          Input_Head + Pile_Section + Sand_Layer + "AXIAL THRUST LOADS\n1\n1 100\n" + end, 140,
          "Problem:  Load case 1 has no pile-head condition: its load cases were last given by the\n"
          "          section AXIAL THRUST LOADS, which gives axial loads alone."},
-        {"a micropile alone has no length",
-         Input_Head + "SECTIONS\n1\n1\n14\n40\n0\n" + Sand_Layer + One_Load + end, 140,
-         "Problem:  The pile of the section SECTIONS (line 20) has a length of 0:"},
+        {"a micropile, which has no cross-section",
+         Input_Head + "SECTIONS\n1\n1\n14\n40\n0\n" + Sand_Layer + One_Load + end, 126,
+         "Problem:  Section 1 in the section SECTIONS is a micropile (type 14, line 22)."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

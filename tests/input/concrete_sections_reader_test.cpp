@@ -348,17 +348,31 @@ TEST_F(Concrete_Sections, ErrorsOfTheMaterialLines) {
          "Expecting line no. 2 but line no. 3 was read\n\n\n" +
              Error_99_Block("Input stress-strain curve for concrete", 10),
          true, "Expecting line no. 2 but line no. 3 was read\n"},
+        // Error 95 names the line, the section and the lines that may stand there.
         {"continuation line", shaft + Concrete_US + "Rebar as above\n", 195,
-         "\nINPUT ERROR - Unrecognized command for rebar continuation from section above option\n" + premature95,
-         false, ""},
+         "\nINPUT ERROR - Unrecognized command for rebar continuation from section above option\n"
+         "Problem:  Line 11 of Section 1 in the section SECTIONS cannot stand there:\n"
+         "          Line 11:  Rebar as above\n"
+         "          It may be: No rebar, Rebar Arrangement Same As Section Above or\n"
+         "          Rebar Arrangement Not Same As Section Above.\nSolution: Correct the input data file.\n" +
+             premature95,
+         true, "Problem:  Line 11 of Section 1 in the section SECTIONS cannot stand there:\n"},
         {"bar pattern", shaft + Concrete_US + "Rebar Arrangement Not Same As Section Above\nRebar in spiral\n", 199,
          "\nINPUT ERROR - Unrecognized rebar pattern for Section 1\n" + Error_99_Block("Rebar in spiral", 12), true,
          Error_99_Block("Rebar in spiral", 12)},
         {"strand option", pile + Concrete_US + "Strands\n", 195,
-         "INPUT ERROR - Unrecognized input for strand no. 1\n\n" + premature95, false, ""},
+         "INPUT ERROR - Unrecognized input for strand no. 1\n"
+         "Problem:  Line 11 of Section 1 in the section SECTIONS cannot stand there:\n"
+         "          Line 11:  Strands\n"
+         "          It may be: Autoposition strands or Manually-positioned strands.\n",
+         true, "Line 11:  Strands\n"},
         {"strand order",
          pile + Concrete_US + "Manually-positioned strands\n1\n3\n300000\n0.1\n1 3 5 0\n2 3 0 5\n4 3 -5 0\n", 195,
-         "INPUT ERROR - Input lines out-of-order for strand no. 3\n" + premature95, false, ""},
+         "INPUT ERROR - Input lines out-of-order for strand no. 3\n"
+         "Problem:  Line 18 of Section 1 in the section SECTIONS cannot stand there:\n"
+         "          Line 18:  4 3 -5 0\n"
+         "          The strand lines are numbered 1, 2, ... in order; strand 3 is expected here.\n",
+         true, "strand 3 is expected here.\n"},
         {"too many bars in the circle", shaft + Concrete_US + Circle_US.substr(0, Circle_US.find("8\n2\n")) +
                                             "101\n3\n",
          192, "Problem:  Section 1 in the section SECTIONS has 303 bars in its circle (101 bundles of 3) (line 16).",

@@ -28,10 +28,22 @@ inline std::string File_With(const std::string& options, const std::string& sect
     return "OPTIONS\n" + Required_Options + options + "END OPTIONS\n" + sections + "END\n";
 }
 
-// The block of input error 99 that quotes the refused line beside its number.
+// The block of input error 99 that quotes the refused line beside its number,
+// up to the lines that say where it stands and how to mend it.
 inline std::string Error_99_Text(const std::string& line, int number) {
     return "\n\n***** Input Error No. 99 *****\n\nThe following line is unrecognized or is out-of-order\n\nLine " +
-           std::to_string(number) + ":  " + Fit_Text(line, 256) + "\n\n\n";
+           std::to_string(number) + ":  " + Fit_Text(line, 256) + "\n\nProblem:  ";
+}
+
+// Whether text is, from its start, the block of input error 99 on the line
+// with its Problem and Solution lines, followed by tail.
+inline bool Is_Error_99(const std::string& text, const std::string& line, int number, const std::string& tail) {
+    const std::string head = Error_99_Text(line, number);
+    if (text.compare(0, head.size(), head) != 0) return false;
+    const std::size_t solution = text.find("\nSolution: ", head.size());
+    if (solution == std::string::npos) return false;
+    const std::size_t end = text.find('\n', solution + 1);
+    return end != std::string::npos && text.substr(end) == "\n\n\n" + tail;
 }
 
 inline std::string Premature_End(int n) {

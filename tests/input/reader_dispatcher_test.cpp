@@ -10,7 +10,6 @@
 namespace torvi {
 namespace {
 
-using test::Error_99_Text;
 using test::File_With;
 using test::Five_Title_Lines;
 using test::Premature_End;
@@ -37,14 +36,15 @@ TEST_F(Dispatcher, KeywordLinesMatchWholeWithOnlyTrailingBlanksIgnored) {
         }
         EXPECT_EQ(code, 199) << '"' << c.keyword_line << '"';
         EXPECT_EQ(Lines_Read(), 1u);
-        EXPECT_EQ(Report(), Error_99_Text(c.keyword_line, 1) + Premature_End(99));
-        EXPECT_EQ(Messages(), "Input of data begun\n\n" + Error_99_Text(c.keyword_line, 1));
+        EXPECT_TRUE(test::Is_Error_99(Report(), c.keyword_line, 1, Premature_End(99))) << Report();
+        EXPECT_TRUE(test::Is_Error_99(Messages().substr(21), c.keyword_line, 1, "")) << Messages();
+        EXPECT_EQ(Messages().substr(0, 21), "Input of data begun\n\n");
     }
 }
 
 TEST_F(Dispatcher, EmptyLineBetweenSectionsIsInputError99) {
     EXPECT_EQ(Read(Five_Title_Lines + "\n" + File_With("", "")), 199);
-    EXPECT_EQ(Report(), Error_99_Text("", 7) + Premature_End(99));
+    EXPECT_TRUE(test::Is_Error_99(Report(), "", 7, Premature_End(99))) << Report();
     EXPECT_EQ(Lines_Read(), 7u);
 }
 
@@ -81,7 +81,8 @@ TEST_F(Dispatcher, FileEndingEarlyIsAnOrderlyInputError90) {
         {"TITLE\nA\nB\n", "Problem:  The input data file ends inside the section TITLE,\n          after line 3."},
         {"OPTIONS\nUnits USCS\n", "Problem:  The input data file ends inside the section OPTIONS,\n          after line 2."},
         {"OPTIONS\nIterationsLimit\n", "Problem:  The input data file ends inside the section OPTIONS,\n          after line 2."},
-        {"LOADING\n2\n1 1 100 0 0 0\n", "Problem:  The input data file ends inside the section LOADING,\n          after line 3."},
+        {"OPTIONS\nUnits USCS\nEND OPTIONS\nLOADING\n2\n1 1 100 0 0 0\n",
+         "Problem:  The input data file ends inside the section LOADING,\n          after line 6."},
         {Five_Title_Lines, "Problem:  The input data file ends after line 6 without the closing line END."},
         {"", "Problem:  The input data file ends after line 0 without the closing line END."},
     };
@@ -98,8 +99,8 @@ TEST_F(Dispatcher, TextWhereANumberBelongsIsInputError91NamingTheLine) {
         std::string problem;
     };
     const Case cases[] = {
-        {"LOADING\n1\n1 1 abc 0 0 0\n",
-         "Problem:  A number was expected in the section LOADING where line 3 has \"abc\":\n          1 1 abc 0 0 0\n"},
+        {"OPTIONS\nUnits USCS\nEND OPTIONS\nLOADING\n1\n1 1 abc 0 0 0\n",
+         "Problem:  A number was expected in the section LOADING where line 6 has \"abc\":\n          1 1 abc 0 0 0\n"},
         {"OPTIONS\nNumberPileIncrements\n100.0\n",
          "Problem:  A whole number was expected in the section OPTIONS where line 3 has \"100.0\":\n"},
         // The line after "Loading CYCLIC" is always the number of cycles.

@@ -6,7 +6,6 @@
 namespace torvi {
 namespace {
 
-using test::Error_99_Text;
 using test::File_With;
 using test::Premature_End;
 
@@ -97,7 +96,7 @@ TEST_F(Loading_Sections, BodiesThatTheOptionsDoNotAskForMeetTheKeywordTest) {
     for (const auto& c : cases) {
         Reset_All_Records();
         EXPECT_EQ(Read(File_With(c.options, c.sections)), 199) << c.sections;
-        EXPECT_EQ(Report(), Error_99_Text(c.refused, c.line) + Premature_End(99));
+        EXPECT_TRUE(test::Is_Error_99(Report(), c.refused, c.line, Premature_End(99))) << Report();
     }
 }
 
@@ -139,7 +138,7 @@ TEST_F(Loading_Sections, SoilMovementProfileOutside2To100PointsIsInputError53) {
         }
         EXPECT_EQ(code, 153) << n;
         const std::string block = "**** Input Data Error No. 53 ****\n\nNumber of lines specified for soil movement data = " +
-                                  std::to_string(n) +
+                                  std::to_string(n) + " (line 14 in the section SOIL MOVEMENTS)" +
                                   "\nThe number of lines of soil movement data cannot be less than 2 or exceed 100.\n\n";
         EXPECT_EQ(Report(), block + Premature_End(53));
         EXPECT_TRUE(Has(Messages(), "Reading soil movement data\n" + block));

@@ -9,7 +9,6 @@
 namespace torvi {
 namespace {
 
-using test::Error_99_Text;
 using test::File_With;
 using test::Premature_End;
 
@@ -278,11 +277,15 @@ TEST_F(Options, NodePrintIncrementMustLieBetweenOneAndTheMostNodes) {
     EXPECT_EQ(Analysis_Option_Values.NodePrintIncrement, 505);
 }
 
-TEST_F(Options, UnknownInteractionCodeIsInputError99OnTheOptionLine) {
+// The line quoted is the one to correct: the code's, not the option line above it.
+TEST_F(Options, UnknownInteractionCodeIsInputError99OnTheCodeLine) {
     EXPECT_EQ(Read(File_With("ComputeInteraction YES\naci318\n", "")), 199);
-    EXPECT_EQ(Report(), "INPUT ERROR - Unrecognized command for interaction code option\n" +
-                            Error_99_Text("ComputeInteraction YES", 11) + Premature_End(99));
-    EXPECT_EQ(Messages(), "Input of data begun\n\nReading analysis options\n" + Error_99_Text("ComputeInteraction YES", 11));
+    const std::string before = "INPUT ERROR - Unrecognized command for interaction code option\n";
+    EXPECT_EQ(Report().substr(0, before.size()), before);
+    EXPECT_TRUE(test::Is_Error_99(Report().substr(before.size()), "aci318", 12, Premature_End(99))) << Report();
+    const std::string begun = "Input of data begun\n\nReading analysis options\n";
+    EXPECT_EQ(Messages().substr(0, begun.size()), begun);
+    EXPECT_TRUE(test::Is_Error_99(Messages().substr(begun.size()), "aci318", 12, "")) << Messages();
     EXPECT_EQ(Run_Options.ib_ComputeInteraction, -1);
     EXPECT_EQ(Run_Options.i_Design_Code, 0);
 }

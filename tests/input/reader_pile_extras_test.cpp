@@ -8,7 +8,6 @@
 namespace torvi {
 namespace {
 
-using test::Error_99_Text;
 using test::File_With;
 using test::Premature_End;
 
@@ -79,7 +78,7 @@ TEST_F(Pile_Extras, GroupEffectRowsAreReadOnlyWithTheModifiers) {
     EXPECT_FALSE(Has(Messages(), "Reading p-y multiplier data"));
     Reset_All_Records();
     EXPECT_EQ(Read(File_With("", "GROUPEFF\n1\n1 0 0.5 1\n")), 199);
-    EXPECT_EQ(Report(), Error_99_Text("1 0 0.5 1", 14) + Premature_End(99));
+    EXPECT_TRUE(test::Is_Error_99(Report(), "1 0 0.5 1", 14, Premature_End(99))) << Report();
 
     // Both spellings name one section.
     for (const char* keyword : {"GROUPEFF", "GROUP EFFECT FACTORS"}) {

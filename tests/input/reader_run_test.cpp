@@ -87,10 +87,8 @@ TEST_F(Reader_Run, ReadingErrorKeepsItsBlockInTheReport) {
     Write_Standard_Run("TORVIP8\n" + File_With("", "NOT A SECTION\n"));
     EXPECT_EQ(LGO(8008, 1), 199);
     const std::string report = Read_File(Path("out.txt"));
-    EXPECT_EQ(report.rfind(test::Error_99_Text("NOT A SECTION", 13) + test::Premature_End(99) +
-                               "\nThe analysis ended due to input error No. 99.\n\n",
-                           0),
-              0u)
+    EXPECT_TRUE(test::Is_Error_99(report, "NOT A SECTION", 13,
+                                  test::Premature_End(99) + "\nThe analysis ended due to input error No. 99.\n\n"))
         << report;
 }
 

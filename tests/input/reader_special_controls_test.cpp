@@ -6,7 +6,6 @@
 namespace torvi {
 namespace {
 
-using test::Error_99_Text;
 using test::File_With;
 using test::Premature_End;
 
@@ -103,7 +102,7 @@ TEST_F(Special_Controls, CountsAbove101WriteTheirMessageAndStopTheRun) {
 
 TEST_F(Special_Controls, SectionWithoutItsOptionIsInputError99OnItsFirstDataLine) {
     EXPECT_EQ(Read(File_With("ComputePushover NO\n", "PILE PUSHOVER ANALYSIS DATA\n0\n0\n20\n2.0\n0.1\n1000\n")), 199);
-    EXPECT_EQ(Report(), Error_99_Text("0", 14) + Premature_End(99));
+    EXPECT_TRUE(test::Is_Error_99(Report(), "0", 14, Premature_End(99))) << Report();
     EXPECT_EQ(Read(File_With("", "PILE BUCKLING ANALYSIS DATA\n1\n20\n100\n0\n0.001\n0\n50000\n")), 199);
 }
 

@@ -3,11 +3,13 @@
 // line of the file and the field, and says what is allowed.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "input/input_file_fixture.hpp"
+#include "input/value_ranges.hpp"
 
 namespace torvi {
 namespace {
@@ -115,7 +117,7 @@ TEST_F(Section_Values_Refused, EachErrorNamesTheSectionTheLineAndTheRange) {
         {"bar diameter of zero", &Shaft_US, {{37, "0"}}, 140, "(line 37)", "It must lie between 0.01 and 20 in."},
         {"negative bar area", &Shaft_US, {{38, "-0.79"}}, 140, "(line 38)", "bar area"},
         {"SI fy negative", &Shaft_SI, {{33, "-413685"}}, 140, "(line 33)",
-         "It must lie between 7000 and 3.5E+06 kPa."},
+         "It must lie between 6894.76 and 3.44737E+06 kPa."},
         // Bundles: each factor is checked before they are multiplied.
         {"no bundles", &Shaft_US, {{35, "0"}}, 242, "(line 35)", "has 0 bundles"},
         {"bundle count product overflowing",
@@ -154,8 +156,8 @@ TEST_F(Section_Values_Refused, EachErrorNamesTheSectionTheLineAndTheRange) {
         // Sizes.
         {"diameter of 1e308", &Shaft_US, {{26, "1e308"}}, 140, "(line 26)", "It must lie between 0.1 and 600 in."},
         {"SI diameter of 1e308", &Shaft_SI, {{26, "1e308"}}, 140, "(line 26)",
-         "It must lie between 2.5 and 15000 mm."},
-        {"length of 1e-300", &Shaft_SI, {{24, "1e-300"}}, 140, "(line 24)", "It must lie between 0.03 and 300 m."},
+         "It must lie between 2.54 and 15240 mm."},
+        {"length of 1e-300", &Shaft_SI, {{24, "1e-300"}}, 140, "(line 24)", "It must lie between 0.03048 and 304.8 m."},
         {"US length of 1e-300", &Shaft_US, {{24, "1e-300"}}, 140, "(line 24)",
          "It must lie between 0.1 and 1000 ft."},
         {"bar of 1e308", &Shaft_US, {{37, "1e308"}}, 140, "(line 37)", "bar diameter"},
@@ -220,6 +222,15 @@ TEST_F(Section_Values_Refused, EachErrorNamesTheSectionTheLineAndTheRange) {
          "          it must not exceed A (D/2)^2 = 65088."},
         {"inertia beyond the area's at the bottom", &Elastic_Plastic_US, {{36, "70000"}}, 140, "(line 36)",
          "at the bottom is 70000 (line 36)"},
+        // A value just beyond a limit is shown with the figures that put it there.
+        {"Es just above its limit", &Shaft_US, {{34, "1000000001"}}, 140, "(line 34)",
+         "is 1000000001 (line 34).\n          It must lie between 100000 and 1E+09 psi."},
+        {"SI fy just above its limit", &Shaft_SI, {{33, "3447370.04"}}, 140, "(line 33)",
+         "is 3447370.04 (line 33).\n          It must lie between 6894.76 and 3.44737E+06 kPa."},
+        {"SI f'c just below its limit", &Shaft_SI, {{27, "689.4759"}}, 140, "(line 27)",
+         "is 689.4759 (line 27).\n          It must lie between 689.476 and 275790 kPa."},
+        // 280,000 kPa is 40,611 psi: refused in SI as in US.
+        {"SI f'c of 280000 kPa", &Shaft_SI, {{27, "280000"}}, 140, "(line 27)", "It must lie between 689.476 and 275790 kPa."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -255,6 +266,9 @@ TEST_F(Section_Values_Refused, ValuesAtTheEdgesOfTheirRangesRead) {
         {"a bar area rounding its circle up", &Shaft_US, {{38, "0.82"}}},
         {"bars touching", &Rectangle_US, {{38, "2 8 1.0 0.79 5 9"}}},
         {"the whole area at the outer fibre", &Elastic_Plastic_US, {{35, "65088"}, {36, "65088"}}},
+        {"the SI shaft of the strongest materials",
+         &Shaft_SI,
+         {{26, "15240"}, {27, "275790"}, {33, "3447370"}, {34, "6.89475e9"}}},
         {"a bar in a filled core",
          &Cased_US,
          {{39, "Rebar in noncircular pattern"}, {42, "1"}, {43, "1 8 1.0 0.79 0 0"}, {44, "END"}}},
@@ -265,6 +279,42 @@ TEST_F(Section_Values_Refused, ValuesAtTheEdgesOfTheirRangesRead) {
         std::string text = With(*c.file, c.lines);
         text = text.substr(0, text.find("\nEND\n") + 5);
         EXPECT_EQ(Read(text), 0) << Report();
+    }
+}
+
+// The US customary end of a range is the limit; the SI end is that limit
+// converted with the defined factors and rounded inward to six figures, so
+// that no SI value is accepted whose US equivalent would be refused.
+TEST(Value_Ranges, SIEndsAreTheUSEndsConvertedAndRoundedInward) {
+    const double lbf_kn = 4.4482216152605e-3, in_m = 0.0254;
+    const double psi_kpa = lbf_kn / (in_m * in_m);
+    auto inward = [](double x, bool up) {
+        if (x == 0.0 || std::isinf(x)) return x;
+        const double scale = std::pow(10.0, std::floor(std::log10(std::abs(x))) - 5);
+        double q = x / scale;
+        if (std::abs(q - std::round(q)) < 1e-6) q = std::round(q);
+        return (up ? std::ceil(q) : std::floor(q)) * scale;
+    };
+    const std::pair<Value_Range, double> checked[] = {
+        {ranges::Section_Length, 0.3048},         {ranges::Section_Size, 25.4},
+        {ranges::Part_Size, 25.4},                {ranges::Corner_Chamfer, 25.4},
+        {ranges::Bar_Diameter, 25.4},             {ranges::Bar_Area, 645.16},
+        {ranges::Aggregate_Size, 25.4},           {ranges::Concrete_Strength, psi_kpa},
+        {ranges::Steel_Strength, psi_kpa},        {ranges::Elastic_Modulus, psi_kpa},
+        {ranges::Shear_Capacity, lbf_kn},         {ranges::Section_Area, 645.16},
+        {ranges::Section_Inertia, 416231.4256},   {ranges::Plastic_Moment, lbf_kn * in_m},
+        {ranges::User_Thrust, lbf_kn},            {ranges::User_Moment, lbf_kn * in_m},
+        {ranges::User_Stiffness, lbf_kn * in_m * in_m}, {ranges::User_Curvature, 1.0 / in_m},
+    };
+    for (const auto& [r, factor] : checked) {
+        SCOPED_TRACE(r.si_unit);
+        if (std::isinf(r.us_low))
+            EXPECT_EQ(r.si_low, r.us_low);
+        else
+            EXPECT_NEAR(r.si_low, inward(r.us_low * factor, true), 1e-12 * std::abs(r.si_low));
+        EXPECT_NEAR(r.si_high, inward(r.us_high * factor, false), 1e-12 * std::abs(r.si_high));
+        EXPECT_GE(r.si_low, r.us_low * factor - 1e-12 * std::abs(r.us_low * factor));
+        EXPECT_LE(r.si_high, r.us_high * factor + 1e-12 * std::abs(r.us_high * factor));
     }
 }
 

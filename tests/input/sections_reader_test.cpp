@@ -340,7 +340,12 @@ TEST_F(Sections_Reader, OutOfOrderSectionEndsTheReadingAfterTheSectionsBefore) {
     EXPECT_EQ(Report(),
               "SECTION DATA OUT-OF-ORDER\n\nExpecting section number 2, but section number 3 was found\n"
               "\n\n***** Input Error No. 99 *****\n\nThe input line was unrecognized or is out-of-order\n\nLine 10:  3" +
-                  std::string(255, ' ') + "\n\n\nTorvi ended prematurely due to input error number INP00099\n");
+                  std::string(255, ' ') +
+                  "\n\nProblem:  In the section SECTIONS, the lines of section 2 begin here, with its number.\n"
+                  "          The sections are numbered 1, 2, ... in order, each after all the lines\n"
+                  "          of the one before.\n"
+                  "Solution: Number the sections in order, and give each the lines its type takes.\n"
+                  "\n\nTorvi ended prematurely due to input error number INP00099\n");
     EXPECT_NE(Messages().find(
                   "\n\n***** Input Error No. 99 *****\n\nThe input line was unrecognized or is out-of-order\n\nLine 10:  3"),
               std::string::npos);

@@ -156,6 +156,7 @@ TEST_F(Soil_Layers_Reader, FirstLayerAbovePileHeadEndingAtOrAboveItIsErrorSixtyO
         "\n**** INPUT ERROR NO. 61 ****\n\n"
         "There is an error in the definition of the depth range for the top soil layer.\n"
         "Problem:  The depth of the bottom of the top soil layer is less than or equal to zero. \n"
+        "          Soil layer 1 in the section SOIL LAYERS (line 2) extends from -2 to -1.\n"
         "          This may cause the algorithm  for layering correction to p-y curves to \n"
         "          generate incorrect p-y curves for layers below the top layer.\n"
         "Solution: The top soil layer must extend from the ground surface to below the pile head. \n"
@@ -328,14 +329,27 @@ TEST_F(Soil_Layers_Reader, MassiveRockOutsideTheHoekBrownTableIsRefusedWhenRead)
 // A friction angle outside 0..90 degrees has no wedge to compute: input
 // error 40 naming the layer, the line and the field, for every model that
 // reads one; 0 and angles below 90 are accepted.
+// A Reese sand without friction is input error 8 as read, naming the layer,
+// its line and the item; the API sand may start at 0 at its top.
 TEST_F(Soil_Layers_Reader, FrictionAngleOutsideZeroToNinetyIsInputError40) {
     struct Case {
         const char* name;
         std::string body;
         const char* problem;  // empty: accepted
+        int code = 140;
     };
     const Case cases[] = {
-        {"sand at 0 and 34", "1\n5 0 10\n60 0 90\n62 34 90\n", ""},
+        {"API sand at 0 and 34", "1\n6 0 10\n60 0 90\n62 34 90\n", ""},
+        {"sand at 1E-6 and 34", "1\n5 0 10\n60 1E-6 90\n62 34 90\n", ""},
+        {"sand at 0 and 34", "1\n5 0 10\n60 0 90\n62 34 90\n",
+         "**** Input Data Error No. 8 ****\n\nAn error was detected in the input data for friction angle.\n"
+         "Problem:  Zero was input for the friction angle of soil layer 1 (Sand) at its top\n"
+         "          in the section SOIL LAYERS (line 3, second item).\n",
+         108},
+        {"second sand at 34 and 0", "2\n1 0 5\n110 500 0.02\n112 800 0.01\n5 5 10\n60 34 90\n62 0 90\n",
+         "Problem:  Zero was input for the friction angle of soil layer 2 (Sand) at its bottom\n"
+         "          in the section SOIL LAYERS (line 7, second item).\n",
+         108},
         {"sand at 349", "1\n5 0 10\n60 349 90\n62 34 90\n",
          "Problem:  The friction angle of soil layer 1 at its top in the section SOIL LAYERS is 349 degrees (line 3).\n"},
         {"API sand below zero", "1\n6 0 10\n60 35 0\n62 -5 0\n",
@@ -354,9 +368,11 @@ TEST_F(Soil_Layers_Reader, FrictionAngleOutsideZeroToNinetyIsInputError40) {
             EXPECT_EQ(Run_Status.i_Error_Code, 0) << Report();
             continue;
         }
-        EXPECT_EQ(Run_Status.i_Error_Code, 140);
-        EXPECT_NE(Report().find("**** Input Data Error No. 40 ****"), std::string::npos) << Report();
+        EXPECT_EQ(Run_Status.i_Error_Code, c.code);
+        const std::string heading = "**** Input Data Error No. " + std::to_string(c.code - 100) + " ****";
+        EXPECT_NE(Report().find(heading), std::string::npos) << Report();
         EXPECT_NE(Report().find(c.problem), std::string::npos) << Report();
+        EXPECT_NE(Messages().find(c.problem), std::string::npos) << Messages();
     }
 }
 

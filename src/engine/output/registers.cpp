@@ -17,6 +17,15 @@ std::string Shown_Number(double x) {
     return shown;
 }
 
+std::string Shown_Number_Exact(double x) {
+    char text[32];
+    const auto r = std::to_chars(text, text + sizeof text, x, std::chars_format::general);
+    std::string shown(text, r.ptr);
+    for (char& c : shown)
+        if (c == 'e') c = 'E';
+    return shown;
+}
+
 std::string Line_Note(int line) { return line > 0 ? " (line " + std::to_string(line) + ")" : std::string(); }
 
 std::string Input_Error_Id(int n) { return "INP" + Format_I(n, 5, 5); }

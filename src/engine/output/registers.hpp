@@ -27,6 +27,7 @@ constexpr int Input_Error_Layer_Depths = 41;     // soil layers out of order, ov
 constexpr int Input_Error_Missing_Section = 42;  // a section the analysis needs is absent
 constexpr int Input_Error_Line_Ends = 43;        // line ends of a carriage return alone
 constexpr int Input_Error_Cycles = 28;           // a number of cycles of loading outside 2..5000
+constexpr int Input_Error_Micropile = 26;        // a micropile section, which has no cross-section
 
 std::string Input_Error_Id(int n);    // "INP00025"
 std::string Runtime_Error_Id(int n);  // "RUN00011"
@@ -34,6 +35,8 @@ std::string Runtime_Error_Id(int n);  // "RUN00011"
 // A value as an error message shows it: six significant digits, never cast
 // to a narrower type, with the point whatever the process locale.
 std::string Shown_Number(double x);
+// The same with every digit needed to give x back exactly (shortest form).
+std::string Shown_Number_Exact(double x);
 // " (line N)" after what an error message names; nothing for no line (0).
 std::string Line_Note(int line);
 

@@ -11,6 +11,7 @@
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "engine/output/run_units.hpp"
+#include "input/read_input_data.hpp"
 #include "report/echo/echo_options.hpp"
 
 namespace torvi {
@@ -64,15 +65,16 @@ void Check_Cycle_Range() {
     const double c = Analysis_Option_Values.NumberOfCycles;
     if (std::isfinite(c) && c >= Min_Cycles && c <= Max_Cycles) return;
     auto details = [&](Unit u) {
-        return std::vector<std::string>{
+        std::vector<std::string> lines{
             "Problem:  Cyclic loading type was specified and the number of cycles of loading",
             "are outside the valid range of 2 to 5,000.",
             "",
             "Solution:  Either correct the number of cycles of loading to be within 2 to 5,000.",
             "or specify static loading.",
-            Out_Line(Decimal_Of(u)).A("Number of cycles of loading = ").A(Format_Cycles(c, 0)).Str(),
-            "",
-            ""};
+            Out_Line(Decimal_Of(u)).A("Number of cycles of loading = ").A(Format_Cycles(c, 0)).Str()};
+        if (const std::string where = Cycles_Line_Text(); !where.empty()) lines.push_back(where);
+        lines.insert(lines.end(), {"", ""});
+        return lines;
     };
     Raise_Error({.kind = Error_Kind::Input,
                  .n = Input_Error_Cycles,
@@ -246,6 +248,11 @@ void Write_Pile_Head_Loading_Echo() {
     Write_Empty_Lines(Unit::Report, 2);
 }
 
+std::string Tip_Shear_Line_Note(int i) {
+    const int line = Line_Marks().tip_shear[static_cast<std::size_t>(std::clamp(i, 0, MaxTipShearPoints))];
+    return line > 0 ? " (line " + std::to_string(line) + " in the section TIP SHEAR)" : std::string();
+}
+
 void Write_Tip_Shear_Echo() {
     const auto& t = Tip_Shear_Data;
     Write_Title("Shear Resistance Curve at Pile Tip");
@@ -268,7 +275,7 @@ void Write_Tip_Shear_Echo() {
         Raise_Error({.kind = Error_Kind::Input,
                      .n = 50,
                      .details = {"Problem:   The input data for shear resistance at the pile tip appears to be in ",
-                                 "           error at point " + Format_I(bad, 0) + ".", "",
+                                 "           error at point " + Format_I(bad, 0) + Tip_Shear_Line_Note(bad) + ".", "",
                                  "Solution:  Check that the first point is (0,0) and that the x-values sucessively ",
                                  "           increase in deflection and magnitude."},
                      .blank_lines_before = 0});

@@ -9,7 +9,9 @@
 #include "engine/model/records.hpp"
 #include "engine/model/unit_system.hpp"
 #include "engine/output/report_primitives.hpp"
+#include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
+#include "input/read_input_data.hpp"
 
 namespace torvi {
 
@@ -119,6 +121,15 @@ void Reset_Missing_Tolerance() {
 }
 
 }  // namespace
+
+// The count as written (the field above shows its whole part only), so that
+// 1.5 or 5000.5 is not shown as a count inside the range.
+std::string Cycles_Line_Text() {
+    const int line = Line_Marks().cycles;
+    if (line < 1) return {};
+    return "The number, " + Shown_Number_Exact(Analysis_Option_Values.NumberOfCycles) + ", is read from line " +
+           std::to_string(line) + " of the section OPTIONS, after Loading CYCLIC.";
+}
 
 std::string Format_Cycles(double cycles, int w) {
     // Held within what a whole-number field can show.

@@ -12,5 +12,7 @@ void Write_Program_Options();
 // number in w columns (w = 0: as many as needed); a value that is no number
 // prints as "Not-a-Number", an infinite one as "Infinity".
 std::string Format_Cycles(double cycles, int w);
+// Where the errors on the number of cycles find it: "Read from line 12 ...".
+std::string Cycles_Line_Text();
 
 }  // namespace torvi

@@ -9,6 +9,7 @@
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "engine/output/run_units.hpp"
+#include "input/read_input_data.hpp"
 
 namespace torvi {
 
@@ -16,6 +17,14 @@ namespace {
 
 void Line(const std::string& text) { Write_Line(Unit::Report, text); }
 void Line(const Out_Line& line) { Write_Line(Unit::Report, line); }
+
+// Where the depth of point k (as sorted) stands in the input data file.
+std::string Depth_Line_Text(int k, double x) {
+    const int line = Line_Marks().py_depth[static_cast<std::size_t>(std::clamp(k, 0, MaxPYOutputDepths))];
+    if (line < 1) return {};
+    return "The depth " + Shown_Number_Exact(x) + " " + Trim_Right(Unit_Labels.Lbl_Depth) + " is given on line " +
+           std::to_string(line) + " of the section DEPTHS OF PRINTED P-Y CURVES.";
+}
 
 void Raise_Below_Tip(int k, double x) {
     const std::string depth_unit = Trim_Right(Unit_Labels.Lbl_Depth);
@@ -36,23 +45,34 @@ void Raise_Below_Tip(int k, double x) {
                 .A(" " + depth_unit + " was not printed because it is below the pile tip.")
                 .Str()};
     };
+    auto with_line = [&](Unit u) {
+        auto lines = details(u);
+        if (const std::string where = Depth_Line_Text(k, x); !where.empty()) lines.push_back(where);
+        return lines;
+    };
     Raise_Error({.kind = Error_Kind::Input,
                  .n = 30,
-                 .details = details(Unit::Report),
+                 .details = with_line(Unit::Report),
                  .blank_lines_before = 0,
-                 .message_details = details(Unit::Messages)});
+                 .message_details = with_line(Unit::Messages)});
 }
 
-void Raise_Above_Ground() {
+void Raise_Above_Ground(int k, double x) {
+    std::vector<std::string> report{"Problem:  A depth above the ground surface was specified for the printing ",
+                                    "          of a p-y curve."};
+    std::vector<std::string> messages{"Problem:  A depth above the ground surface was specified for the printing",
+                                      "of a p-y curve."};
+    if (const std::string where = Depth_Line_Text(k, x); !where.empty()) {
+        report.push_back("          " + where);
+        messages.push_back(where);
+    }
+    report.insert(report.end(), {"", "Solution: Specify a depth between the ground surface and pile tip.", ""});
+    messages.insert(messages.end(), {"", "Solution:  Specify a depth between the ground surface and pile tip.", ""});
     Raise_Error({.kind = Error_Kind::Input,
                  .n = 29,
-                 .details = {"Problem:  A depth above the ground surface was specified for the printing ",
-                             "          of a p-y curve.", "",
-                             "Solution: Specify a depth between the ground surface and pile tip.", ""},
+                 .details = report,
                  .blank_lines_before = 0,
-                 .message_details = {"Problem:  A depth above the ground surface was specified for the printing",
-                                     "of a p-y curve.", "",
-                                     "Solution:  Specify a depth between the ground surface and pile tip.", ""}});
+                 .message_details = messages});
 }
 
 }  // namespace
@@ -76,7 +96,7 @@ void Write_PY_Output_Depths_Echo() {
             Raise_Below_Tip(k, x);
             return;
         } else if (x < ground || x < 0.0) {
-            Raise_Above_Ground();
+            Raise_Above_Ground(k, x);
             return;
         }
         // A depth that is no number is dropped without a message.

@@ -61,12 +61,11 @@ bool PY_Multipliers_Start_In_The_Ground() {
 bool Enough_Cycles() {
     const double c = Analysis_Option_Values.NumberOfCycles;
     if (std::isfinite(c) && c >= Min_Cycles) return true;
-    Raise_Error(
-        {.kind = Error_Kind::Input,
-         .n = 22,
-         .details = {"Loading was specified as cyclic, but the number of cycles of ",
-                     "loading was specified as " + Format_Cycles(c, 12) + " (must range from 2 to 5000).", ""},
-         .blank_lines_before = 0});
+    std::vector<std::string> details{"Loading was specified as cyclic, but the number of cycles of ",
+                                     "loading was specified as " + Format_Cycles(c, 12) + " (must range from 2 to 5000)."};
+    if (const std::string where = Cycles_Line_Text(); !where.empty()) details.push_back(where);
+    details.emplace_back("");
+    Raise_Error({.kind = Error_Kind::Input, .n = 22, .details = details, .blank_lines_before = 0});
     return false;
 }
 
@@ -160,8 +159,8 @@ bool Closing_Checks_Pass() {
 
 // The header and the chapters come in the order of the report; a chapter's
 // own error does not stop the chapters after it, while a failed closing check
-// ends the echo at once. The completion line is written only for an echo that
-// recorded no error.
+// ends the echo at once. The completion line is written for every echo that
+// reached its end, a chapter's error or not: the echo is in the report.
 void Write_Input_Echo() {
     Engine_Globals.PI = Pi;
     Write_Line(Unit::Messages, "Output of input data begun");
@@ -195,7 +194,6 @@ void Write_Input_Echo() {
         if (PY_Output_Depth_Data.i_PrintPYCurves == 1) Write_PY_Output_Depths_Echo();
     }
     if (!Closing_Checks_Pass()) return;
-    if (Error_Raised()) return;
     Write_Line(Unit::Messages, "Output of input data completed");
     Write_Line(Unit::Messages, "");
 }

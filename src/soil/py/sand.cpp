@@ -246,8 +246,7 @@ struct Sand_Model {
                                      "Problem:  Zero was input for the friction angle for a sand when computing ",
                                      "          a p-y curve using the Reese et al. criteria.", "",
                                      "Solution: Check values of soil strength values and revise the input data.", ""},
-                         .blank_lines_before = 0,
-                         .units = Error_Units::Messages});
+                         .blank_lines_before = 0});
             result.reset();
             return result;
         }

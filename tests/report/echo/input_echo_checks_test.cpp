@@ -110,9 +110,8 @@ TEST_F(Echo_Checks, TipShearCurveMustStartAtZeroAndIncrease) {
             ".\n\nSolution:  Check that the first point is (0,0) and that the x-values sucessively \n"
             "           increase in deflection and magnitude.\n";
         EXPECT_EQ(Report(), block + "\n\nTorvi ended prematurely due to input error number INP00050\n");
-        // The echo goes on to its end after a chapter's own error, but does
-        // not call itself completed.
-        EXPECT_EQ(Messages(), std::string(Begun) + block);
+        // The echo goes on to its end after a chapter's own error, and says so.
+        EXPECT_EQ(Messages(), std::string(Begun) + block + Completed);
     }
     // Without "UseTipShear YES" the curve is not examined.
     SetUp();
@@ -141,7 +140,7 @@ TEST_F(Echo_Checks, OutputDepthsMustLieBetweenGroundAndTip) {
         "Solution:  Specify printing depths only for depths above the pile tip.\n\n\n"
         "Input Point 2 at 40.01 ft was not printed because it is below the pile tip.\n";
     EXPECT_EQ(Report(), e30 + "\n\nTorvi ended prematurely due to input error number INP00030\n");
-    EXPECT_EQ(Messages(), std::string(Begun) + e30);
+    EXPECT_EQ(Messages(), std::string(Begun) + e30 + Completed);
     // The depths accepted before the failing one are kept.
     EXPECT_EQ(PY_Output_Depth_Data.Num_PY_Output_Depths, 1);
     EXPECT_EQ(PY_Output_Depth_Data.i_PrintPYCurves, 1);
@@ -159,7 +158,8 @@ TEST_F(Echo_Checks, OutputDepthsMustLieBetweenGroundAndTip) {
     EXPECT_EQ(Messages(), std::string(Begun) +
                               "**** Input Data Error No. 29 ****\n\n"
                               "Problem:  A depth above the ground surface was specified for the printing\n"
-                              "of a p-y curve.\n\nSolution:  Specify a depth between the ground surface and pile tip.\n\n");
+                              "of a p-y curve.\n\nSolution:  Specify a depth between the ground surface and pile tip.\n\n" +
+                              Completed);
     EXPECT_EQ(PY_Output_Depth_Data.Num_PY_Output_Depths, 0);
     EXPECT_EQ(PY_Output_Depth_Data.i_PrintPYCurves, 0);
 }
@@ -209,13 +209,13 @@ TEST_F(Echo_Checks, NumberOfCyclesOutside2To5000) {
         "are outside the valid range of 2 to 5,000.\n\n"
         "Solution:  Either correct the number of cycles of loading to be within 2 to 5,000.\n"
         "or specify static loading.\nNumber of cycles of loading = ";
-    // Above the range: error 28 alone; the echo runs to its end but, with the
-    // error recorded, does not call itself completed.
+    // Above the range: error 28 alone; the echo runs to its end and says so,
+    // the error recorded.
     Run_Options.ib_LoadingCyclic = True_Value;
     Analysis_Option_Values.NumberOfCycles = 6000.0;
     Write_Input_Echo();
     EXPECT_EQ(Run_Status.i_Error_Code, 128);
-    EXPECT_EQ(Messages(), std::string(Begun) + e28_head + "6000\n\n\n");
+    EXPECT_EQ(Messages(), std::string(Begun) + e28_head + "6000\n\n\n" + Completed);
     // The block stands at the end of the cyclic loading chapter; the
     // chapters after it follow the premature-end line.
     const std::string e28_report =

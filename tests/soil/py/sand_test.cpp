@@ -151,7 +151,7 @@ TEST_F(Reese_Sand, InputChecks) {
     p(60.0, 0.1);
     EXPECT_EQ(Error_Code(), 108);
     EXPECT_NE(Messages().find("          a p-y curve using the Reese et al. criteria."), std::string::npos);
-    EXPECT_EQ(Report().find("Input Data Error No. 8"), std::string::npos);  // the message file only
+    EXPECT_NE(Report().find("Input Data Error No. 8"), std::string::npos);  // both files, as every input error
 
     Run_Status.i_Error_Code = 0;
     Set_Phi(1, 48.5, 48.5);

@@ -1,0 +1,169 @@
+// Whole runs whose input holds one fault: the error names the line of the
+// file that holds the value, in the report and in the runtime message file.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/lgo.hpp"
+#include "input/input_file_fixture.hpp"
+
+namespace torvi {
+namespace {
+
+using test::Read_File;
+
+// Lines 1 to 17: tag, title, the required options; the given options from
+// line 18, then END OPTIONS and the sections. A steel pipe 50 ft long in
+// clay over sand, with one load case.
+std::string Pile_File(const std::string& options, const std::string& sections,
+                      const std::string& soil = "SOIL LAYERS\n2\n1 0 20\n60 500 0.02\n60 800 0.02\n"
+                                                "5 20 50\n60 34 90\n60 34 90\n") {
+    return "TORVIP8\n" + test::Five_Title_Lines + "OPTIONS\n" + test::Required_Options + options + "END OPTIONS\n" +
+           "SECTIONS\n1\n1\n4\n50\n0\n24\n0.5\n36000\n29000000\n" + soil + "LOADING\n1\n1 1 20000 0 100000 1\n" +
+           sections + "END\n";
+}
+
+// The pile of Pile_File with a micropile (type on line 22) for its pipe.
+std::string Micropile_File() {
+    std::string file = Pile_File("", "");
+    const std::string pipe = "1\n4\n50\n0\n24\n0.5\n36000\n29000000\n";
+    return file.replace(file.find(pipe), pipe.size(), "1\n14\n50\n0\n");
+}
+
+class Error_Lines : public test::Work_Folder_Test {
+protected:
+    int Run(const std::string& text) {
+        Write_Standard_Run(text);
+        return LGO(8008, 1);
+    }
+    std::string Report() const { return Read_File(Path("out.txt")); }
+    std::string Messages() const { return Read_File(Path("msg.txt")); }
+};
+
+TEST_F(Error_Lines, EveryValueErrorNamesItsLine) {
+    struct Case {
+        const char* name;
+        std::string file;
+        int code;
+        std::string says;  // in the report and in the message file
+    };
+    const Case cases[] = {
+        // Cycles: line 19, the line after Loading CYCLIC; shown as written.
+        {"cycles above 5000", Pile_File("Loading CYCLIC\n5000.5\n", ""), 128,
+         "The number, 5000.5, is read from line 19 of the section OPTIONS, after Loading CYCLIC.\n"},
+        {"cycles just below 2", Pile_File("Loading CYCLIC\n1.999\n", ""), 122,
+         "loading was specified as            1 (must range from 2 to 5000).\n"
+         "The number, 1.999, is read from line 19 of the section OPTIONS, after Loading CYCLIC.\n"},
+        // The tip shear curve: point 3 on line 45.
+        {"tip shear out of order", Pile_File("UseTipShear YES\n", "TIP SHEAR\n3\n1 0 0\n2 0.5 100\n3 0.4 120\n"), 150,
+         "error at point 3 (line 45 in the section TIP SHEAR).\n"},
+        // p-y output depths, sorted before they are checked: lines 43 and 44.
+        {"p-y depth below the tip", Pile_File("PrintPYCurves YES\n", "DEPTHS OF PRINTED P-Y CURVES\n2\n1 60\n2 10\n"),
+         130, "The depth 60 ft is given on line 43 of the section DEPTHS OF PRINTED P-Y CURVES.\n"},
+        {"p-y depth above the ground", Pile_File("PrintPYCurves YES\n", "DEPTHS OF PRINTED P-Y CURVES\n2\n1 10\n2 -2\n"),
+         129, "The depth -2 ft is given on line 44 of the section DEPTHS OF PRINTED P-Y CURVES.\n"},
+        // A sand without friction: its top line, 35.
+        {"sand without friction", Pile_File("", "", "SOIL LAYERS\n2\n1 0 20\n60 500 0.02\n60 800 0.02\n"
+                                                     "5 20 50\n60 0 90\n60 34 90\n"),
+         108,
+         "Problem:  Zero was input for the friction angle of soil layer 2 (Sand) at its top\n"
+         "          in the section SOIL LAYERS (line 35, second item).\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Run(c.file), c.code);
+        EXPECT_NE(Report().find(c.says), std::string::npos) << Report();
+        EXPECT_NE(Messages().find(c.says), std::string::npos) << Messages();
+    }
+}
+
+// 2 and 5000 cycles are the ends of the range, and are accepted.
+TEST_F(Error_Lines, TwoAndFiveThousandCyclesRun) {
+    for (const char* cycles : {"2", "5000"}) {
+        SCOPED_TRACE(cycles);
+        EXPECT_EQ(Run(Pile_File("Loading CYCLIC\n" + std::string(cycles) + "\n", "")), 0) << Report();
+    }
+}
+
+// A layer whose top misses the bottom of the layer above by less than the
+// tolerance (1/10000 of the depth) is joined to it: the run is the run of
+// the joined layers, report for report. The node at 20 ft, on the interface,
+// once took the friction angle of the clay above, 0, and ended with input
+// error 8.
+TEST_F(Error_Lines, LayersApartByLessThanTheToleranceAreJoined) {
+    const std::string joined = Pile_File("", "");
+    ASSERT_EQ(Run(joined), 0) << Report();
+    const std::string joined_report = Report();
+    for (const char* top : {"20.0019", "19.9981"}) {
+        SCOPED_TRACE(top);
+        std::string apart = joined;
+        apart.replace(apart.find("5 20 50"), 7, std::string("5 ") + top + " 50");
+        EXPECT_EQ(Run(apart), 0) << Report();
+        EXPECT_EQ(Report(), joined_report);
+    }
+}
+
+// Each message says where the reader was, what may stand there and how to
+// mend it: its problem and its Solution line, in both files.
+TEST_F(Error_Lines, MessagesLeadToTheFix) {
+    struct Case {
+        const char* name;
+        std::string file;
+        int code;
+        std::string problem;
+        std::string solution;
+    };
+    const std::string body = Pile_File("", "").substr(std::string("TORVIP8\n" + test::Five_Title_Lines).size());
+    const std::string options_si = "OPTIONS\nUnits SI\nNumberPileIncrements\n100\nIterationsLimit\n100\n"
+                                   "MaxDeflectionLimit\n2.54\nConvergenceTolerance\n2.54E-7\nEND OPTIONS\n";
+    const std::string pile_si = "SECTIONS\n1\n1\n4\n15\n0\n610\n12.7\n248000\n200000000\n"
+                                "SOIL LAYERS\n1\n5 0 15\n10 34 0\n10 34 0\nLOADING\n1\n1 1 50 0 100 1\nEND\n";
+    const Case cases[] = {
+        // A title of four lines: OPTIONS is taken as its fifth, "Units USCS" meets the keyword test.
+        {"title of four lines", "TORVIP8\nTITLE\n1\n2\n3\n4\n" + body, 199,
+         "Line 8:  Units USCS" + std::string(246, ' ') + "\n\nProblem:  A keyword line that opens a section, or END, "
+         "must stand here,\n          after the section TITLE (keyword line 2).\n"
+         "          TITLE takes the five lines after its keyword line, here lines 3 to 7.\n",
+         "Solution: Give TITLE exactly five lines (a blank line counts as one).\n"},
+        {"title of six lines", "TORVIP8\nTITLE\n1\n2\n3\n4\n5\n\n" + body, 199,
+         "Line 8:  " + std::string(256, ' ') + "\n\nProblem:  A keyword line that opens a section, or END, must stand here,\n"
+         "          after the section TITLE (keyword line 2).\n",
+         "Solution: Give TITLE exactly five lines (a blank line counts as one).\n"},
+        {"design code in lower case", Pile_File("ComputeInteraction YES\naci318\n", ""), 199, "Line 19:  aci318",
+         "Problem:  In the section OPTIONS, the line after ComputeInteraction YES\n"
+         "          (line 18) names the design code: AASHTO, ACI318 or Eurocode2.\n"
+         "          The case of the letters counts.\n"
+         "Solution: Write one of these codes on the line after ComputeInteraction YES.\n"},
+        {"unknown soil model", Pile_File("", "", "SOIL LAYERS\n1\n19 0 50\n"), 199, "Line 31:  19 0 50",
+         "Problem:  In the section SOIL LAYERS, the layer line of soil layer 1 begins with\n"
+         "          its soil model code, a whole number from 1 to 18, then the depths\n"
+         "          of its top and bottom.\n"
+         "Solution: Give the layer a soil model code from the table of soil models.\n"},
+        // The SI file is not judged in US units when its Units line is missing.
+        {"SI file without its Units line",
+         "TORVIP8\n" + test::Five_Title_Lines + options_si.substr(0, 8) + options_si.substr(17) + pile_si, 176,
+         "Problem:  The section OPTIONS of the input data file has given no unit system\n"
+         "          (Units USCS or Units SI) before the section SECTIONS (line 18),\n",
+         "Solution: Add the line Units USCS or Units SI between OPTIONS and END OPTIONS,\n"},
+        {"micropile", Micropile_File(), 126,
+         "Problem:  Section 1 in the section SECTIONS is a micropile (type 14, line 22).\n"
+         "          This program has no cross-section for a micropile: its input holds a\n",
+         "Solution: Describe the micropile by its cross-section: a steel pipe (type 4), a\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Run(c.file), c.code);
+        for (const std::string& text : {Report(), Messages()}) {
+            EXPECT_NE(text.find(c.problem), std::string::npos) << text;
+            EXPECT_NE(text.find(c.solution), std::string::npos) << text;
+        }
+    }
+    // Input error 28 leaves the echo whole, and the message file says so.
+    EXPECT_EQ(Run(Pile_File("Loading CYCLIC\n6000\n", "")), 128);
+    const std::string messages = Messages();
+    EXPECT_LT(messages.find("**** Input Data Error No. 28 ****"), messages.find("Output of input data completed"));
+    EXPECT_NE(messages.find("Output of input data completed"), std::string::npos) << messages;
+}
+
+}  // namespace
+}  // namespace torvi
