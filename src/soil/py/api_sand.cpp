@@ -96,25 +96,12 @@ using API_Sand_Curve_Memo = Sand_Curve_Memo<API_Sand_Inputs, API_Sand_Curve>;
 API_Sand_Curve_Memo Curve_Memo[NodeSlots + 1];
 API_Sand_Curve_Memo Curve_Memo_Scratch;
 
-// The node generation in which each memo was keyed from the node's kept
-// values. Within that generation the depth terms of the key (zg, z, b, gamma,
-// phi, k) cannot differ from the kept ones, so only the rest is compared.
-int32_t Memo_Generation[NodeSlots + 1];
-
-// `generation` is the node generation whose kept values gave `in`, or 0.
-const API_Sand_Curve& API_Sand_Curve_At_Index(int32_t i, const API_Sand_Inputs& in, const API_Sand_Angle_Terms& a,
-                                              int32_t generation) {
-    const bool slot = i >= 1 && i <= NodeSlots;
-    API_Sand_Curve_Memo& m = slot ? Curve_Memo[i] : Curve_Memo_Scratch;
-    if (generation != 0 && slot && Memo_Generation[i] == generation) {
-        if (Same_Bits(m.beta_s, in.beta_s) && Same_Bits(m.F, in.F) && m.cyclic == in.cyclic) return m.curve;
-    } else if (m.Holds(in)) {
-        if (slot) Memo_Generation[i] = generation;
-        return m.curve;
+const API_Sand_Curve& API_Sand_Curve_At_Index(int32_t i, const API_Sand_Inputs& in, const API_Sand_Angle_Terms& a) {
+    API_Sand_Curve_Memo& m = i >= 1 && i <= NodeSlots ? Curve_Memo[i] : Curve_Memo_Scratch;
+    if (!m.Holds(in)) {
+        m.Key(in);
+        m.curve = API_Sand_Curve_With(in, a);
     }
-    m.Key(in);
-    m.curve = API_Sand_Curve_With(in, a);
-    if (slot) Memo_Generation[i] = generation;
     return m.curve;
 }
 
@@ -243,7 +230,7 @@ struct API_Sand_Model {
             }
             in.F = F;
         }
-        static_cast<API_Sand_Curve&>(c) = API_Sand_Curve_At_Index(i, in, terms, known ? w.Node_Generation : 0);
+        static_cast<API_Sand_Curve&>(c) = API_Sand_Curve_At_Index(i, in, terms);
         return result;
     }
 
