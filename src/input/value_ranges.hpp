@@ -52,6 +52,33 @@ constexpr Value_Range User_Moment{0.0, 1.0e13, "in-lb", 0.0, 1.0e9, "kN-m"};
 constexpr Value_Range User_Stiffness{1.0, 1.0e17, "lb-in^2", 3.0e-6, 3.0e11, "kN-m^2"};
 constexpr Value_Range User_Curvature{1.0e-12, 1.0, "rad/in", 4.0e-11, 40.0, "rad/m"};
 
+// Every range above by its name, for the check that the input reference
+// states each as the reader checks it: a range added above takes a row here.
+struct Named_Range {
+    const char* name;
+    const Value_Range* range;
+};
+inline constexpr Named_Range All[] = {
+    {"Section_Length", &Section_Length},
+    {"Section_Size", &Section_Size},
+    {"Part_Size", &Part_Size},
+    {"Corner_Chamfer", &Corner_Chamfer},
+    {"Bar_Diameter", &Bar_Diameter},
+    {"Bar_Area", &Bar_Area},
+    {"Aggregate_Size", &Aggregate_Size},
+    {"Concrete_Strength", &Concrete_Strength},
+    {"Steel_Strength", &Steel_Strength},
+    {"Elastic_Modulus", &Elastic_Modulus},
+    {"Shear_Capacity", &Shear_Capacity},
+    {"Section_Area", &Section_Area},
+    {"Section_Inertia", &Section_Inertia},
+    {"Plastic_Moment", &Plastic_Moment},
+    {"User_Thrust", &User_Thrust},
+    {"User_Moment", &User_Moment},
+    {"User_Stiffness", &User_Stiffness},
+    {"User_Curvature", &User_Curvature},
+};
+
 }  // namespace ranges
 
 // Input error 40 unless low <= v <= high in the unit system of the run: names
