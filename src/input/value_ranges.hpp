@@ -58,17 +58,50 @@ constexpr Value_Range User_Curvature{1.0e-12, 1.0, "rad/in", 3.93701e-11, 39.37,
 // and y-multipliers, points of distributed loads and of soil movements. The
 // longest pile is 20 sections of the longest length; the soil may start as
 // far above the head.
-constexpr Value_Range Depth{-20000.0, 20000.0, "ft", -6000.0, 6000.0, "m"};
+constexpr Value_Range Depth{-20000.0, 20000.0, "ft", -6096.0, 6096.0, "m"};
 // MaxDeflectionLimit: a hundred times the recommended 100 in (2.54 m), so
 // that a limit meant as no limit at all is still taken; beyond it a pile
 // that finds almost no soil would be reported as converged far away.
 constexpr Value_Range Deflection_Limit{0.0, 10000.0, "in", 0.0, 254.0, "m"};
 // Pile-head values of the special analyses: forces, moments, slopes and
 // rotations, rotational restraints.
-constexpr Value_Range Head_Force{-1.0e10, 1.0e10, "lbs", -4.0e7, 4.0e7, "kN"};
-constexpr Value_Range Head_Moment{-1.0e13, 1.0e13, "in-lbs", -1.0e9, 1.0e9, "kN-m"};
+constexpr Value_Range Head_Force{-1.0e10, 1.0e10, "lbs", -4.44822e7, 4.44822e7, "kN"};
+constexpr Value_Range Head_Moment{-1.0e13, 1.0e13, "in-lbs", -1.12984e9, 1.12984e9, "kN-m"};
 constexpr Value_Range Head_Rotation{-1.0, 1.0, "radians", -1.0, 1.0, "radians"};
-constexpr Value_Range Rotational_Restraint{0.0, 1.0e15, "in-lbs/rad", 0.0, 1.0e11, "kN-m/rad"};
+constexpr Value_Range Rotational_Restraint{0.0, 1.0e15, "in-lbs/rad", 0.0, 1.12984e11, "kN-m/rad"};
+
+// Every range above by its name, for the check that the input reference
+// states each as the reader checks it: a range added above takes a row here.
+struct Named_Range {
+    const char* name;
+    const Value_Range* range;
+};
+inline constexpr Named_Range All[] = {
+    {"Section_Length", &Section_Length},
+    {"Section_Size", &Section_Size},
+    {"Part_Size", &Part_Size},
+    {"Corner_Chamfer", &Corner_Chamfer},
+    {"Bar_Diameter", &Bar_Diameter},
+    {"Bar_Area", &Bar_Area},
+    {"Aggregate_Size", &Aggregate_Size},
+    {"Concrete_Strength", &Concrete_Strength},
+    {"Steel_Strength", &Steel_Strength},
+    {"Elastic_Modulus", &Elastic_Modulus},
+    {"Shear_Capacity", &Shear_Capacity},
+    {"Section_Area", &Section_Area},
+    {"Section_Inertia", &Section_Inertia},
+    {"Plastic_Moment", &Plastic_Moment},
+    {"User_Thrust", &User_Thrust},
+    {"User_Moment", &User_Moment},
+    {"User_Stiffness", &User_Stiffness},
+    {"User_Curvature", &User_Curvature},
+    {"Depth", &Depth},
+    {"Deflection_Limit", &Deflection_Limit},
+    {"Head_Force", &Head_Force},
+    {"Head_Moment", &Head_Moment},
+    {"Head_Rotation", &Head_Rotation},
+    {"Rotational_Restraint", &Rotational_Restraint},
+};
 
 }  // namespace ranges
 

@@ -6,6 +6,8 @@
 #include <bit>
 #include <cstdint>
 
+#include "engine/model/maxima.hpp"
+
 namespace torvi {
 
 inline bool Same_Bits(double a, double b) {
@@ -32,6 +34,26 @@ struct Sand_Curve_Memo {
         filled = true;
         zg = in.zg, z = in.z, b = in.b, gamma = in.gamma, phi = in.phi, k = in.k, beta_s = in.beta_s, F = in.F;
         cyclic = in.cyclic;
+    }
+};
+
+// The memos of the indexes 1 to NodeSlots (nodes, or output depths), and one
+// for any other index.
+template <class Inputs, class Curve>
+struct Sand_Curve_Memos {
+    Sand_Curve_Memo<Inputs, Curve> slot[NodeSlots + 1];
+    Sand_Curve_Memo<Inputs, Curve> scratch;
+
+    // The curve of index i for `in`: the kept one where it was keyed on the
+    // same inputs, else `compute()`, kept.
+    template <class Compute>
+    const Curve& At(int32_t i, const Inputs& in, Compute&& compute) {
+        Sand_Curve_Memo<Inputs, Curve>& m = i >= 1 && i <= NodeSlots ? slot[i] : scratch;
+        if (!m.Holds(in)) {
+            m.Key(in);
+            m.curve = compute();
+        }
+        return m.curve;
     }
 };
 

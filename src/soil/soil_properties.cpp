@@ -141,42 +141,6 @@ void Raise_Interface_Missing_Error(double X, bool at_tip) {
          .blank_after_heading = false});
 }
 
-// Strength at an interface of strength points k (bottom of the layer above)
-// and k + 1 (top of the layer below), by the kinds of the two layers.
-double Strength_At_Interface(double X, int32_t k, bool at_tip) {
-    const auto& soil = Soil_Layer_Data;
-    const auto& cu = Soil_Property_Profile.Cu_Profile;
-    const int32_t layers = std::clamp(soil.i_Number_of_Layers, 0, LayerSlots);
-    int32_t top = 0;
-    for (int32_t l = 1; l + 1 <= layers; ++l)
-        if (std::fabs(X - soil.XLayerBottom(l)) < DepthTolerance && std::fabs(X - soil.XLayerTop(l + 1)) < DepthTolerance) {
-            top = l;
-            break;
-        }
-    if (top == 0) {
-        Raise_Interface_Missing_Error(X, at_tip);
-        return 0.0;
-    }
-    const double a = cu(k);
-    const double b = cu(k + 1);
-    if (at_tip) return a;
-    const int32_t above = Soil_Interface_Kind(top, a);
-    const int32_t below = Soil_Interface_Kind(top + 1, b);
-    const bool above_strong = above == 1 || above == 3;
-    // A layer without a strength of its own hands the interface to the layer
-    // below, whatever that layer is.
-    if (!above_strong) return b;
-    if (below == 0) {
-        Raise_Interface_Pair_Error(X, k, at_tip, above, below);
-        return 0.0;
-    }
-    if (below == 2 || below == 4 || below == 5) return a;
-    if (above == below) return (a + b) * 0.5;
-    // Clay against rock: the mean weighted two to one towards the clay, which
-    // stays between the two strengths.
-    return above == 1 ? (2.0 * a + b) / 3.0 : (2.0 * b + a) / 3.0;
-}
-
 enum class Beyond_Deepest { Zero, Phi_Error, Deepest };
 
 double Point_Value(double X, const Profile& P, Beyond_Deepest beyond) {
@@ -321,6 +285,44 @@ int32_t Soil_Interface_Kind(int32_t l, double strength) {
     }
 }
 
+double Strength_At_Interface(double X, int32_t k, bool at_tip, const Array1<double, MaxSoilProfilePoints>& strength,
+                             const Interface_Errors& errors) {
+    const auto& soil = Soil_Layer_Data;
+    const auto& cu = Soil_Property_Profile.Cu_Profile;
+    const int32_t layers = std::clamp(soil.i_Number_of_Layers, 0, LayerSlots);
+    int32_t top = 0;
+    for (int32_t l = 1; l + 1 <= layers; ++l)
+        if (std::fabs(X - soil.XLayerBottom(l)) < DepthTolerance && std::fabs(X - soil.XLayerTop(l + 1)) < DepthTolerance) {
+            top = l;
+            break;
+        }
+    if (top == 0) {
+        errors.missing(X, at_tip);
+        return 0.0;
+    }
+    const double a = strength(k);
+    const double b = strength(k + 1);
+    if (at_tip) return a;
+    const double ca = cu(k);
+    const double cb = cu(k + 1);
+    const int32_t above = Soil_Interface_Kind(top, ca);
+    const int32_t below = Soil_Interface_Kind(top + 1, cb);
+    const bool above_strong = above == 1 || above == 3;
+    // A layer without a strength of its own hands the interface to the layer
+    // below, whatever that layer is.
+    if (!above_strong) return b;
+    if (below == 0) {
+        errors.pair(X, k, at_tip, above, below);
+        return 0.0;
+    }
+    if (below == 2 || below == 4 || below == 5) return a;
+    if (above == 3 && below == 3) return (a + b) * 0.5;
+    if (above == 1 && below == 1) return (ca + b) * 0.5;
+    // Clay against rock: the mean weighted two to one towards the clay, which
+    // stays between the two strengths.
+    return above == 1 ? (2.0 * ca + b) / 3.0 : (2.0 * cb + a) / 3.0;
+}
+
 double fn_Cu_at_Depth_X(double X) {
     const auto& sp = Soil_Property_Profile;
     const auto& xp = sp.X_Profile;
@@ -341,7 +343,8 @@ double fn_Cu_at_Depth_X(double X) {
         return 0.0;
     }
     if (std::fabs(X - xp(np)) <= DepthTolerance) return sp.Cu_Profile(np);
-    if (at_interface && k < np) return Strength_At_Interface(X, k, at_tip);
+    if (at_interface && k < np)
+        return Strength_At_Interface(X, k, at_tip, sp.Cu_Profile, {Raise_Interface_Missing_Error, Raise_Interface_Pair_Error});
     const double d = xp(k) - xp(k - 1);
     if (d <= 0.0) {
         Raise_Zero_Thickness_Error(X);

@@ -38,4 +38,17 @@ double fn_Table10_Interpolate(double a, double b, const std::array<double, 10>& 
 // strength value at the interface is above 0.
 int32_t Soil_Interface_Kind(int32_t l, double strength);
 
+// How a strength lookup reports a depth that is on no interface of two
+// layers, and a pair of layer kinds that has no rule.
+struct Interface_Errors {
+    void (*missing)(double X, bool at_tip);
+    void (*pair)(double X, int32_t k, bool at_tip, int32_t above, int32_t below);
+};
+// Strength at the interface of profile points k (the bottom of the layer
+// above) and k + 1 (the top of the layer below) from `strength`
+// (Cu_Profile or HB_qu_Profile), by the kinds of the two layers; a cohesive
+// layer lends its Cu_Profile value.
+double Strength_At_Interface(double X, int32_t k, bool at_tip, const Array1<double, MaxSoilProfilePoints>& strength,
+                             const Interface_Errors& errors);
+
 }  // namespace torvi

@@ -6,12 +6,13 @@
 // the ranges of the section values stand there as the reader checks them.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <iterator>
 #include <cstdlib>
 #include <limits>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "input/read_concrete_data.hpp"
@@ -103,31 +104,43 @@ std::vector<Value_Range> Documented_Section_Ranges(const std::string& doc) {
     return rows;
 }
 
+// The names of the ranges that value_ranges.hpp defines, from its text.
+std::vector<std::string> Defined_Range_Names() {
+    std::string path = TORVI_INPUT_REFERENCE;
+    path.replace(path.rfind("docs/input-format.md"), std::string::npos, "src/input/value_ranges.hpp");
+    const std::string header = test::Read_File(path);
+    const std::string intro = "constexpr Value_Range ";
+    std::vector<std::string> names;
+    for (std::size_t at = header.find(intro); at != std::string::npos; at = header.find(intro, at)) {
+        at += intro.size();
+        std::size_t end = at;
+        while (end < header.size() && (std::isalnum(static_cast<unsigned char>(header[end])) || header[end] == '_')) ++end;
+        names.push_back(header.substr(at, end - at));
+    }
+    return names;
+}
+
 // Every range a section value is checked against stands in the reference
-// with the same ends in both unit systems.
+// with the same ends in both unit systems; the ranges come from the code's
+// table, which holds every range the header defines.
 TEST_F(Input_Reference, StatesTheSectionValueRangesAsTheReaderChecksThem) {
+    const auto defined = Defined_Range_Names();
+    ASSERT_GE(defined.size(), 18u);
+    for (const auto& name : defined) {
+        bool listed = false;
+        for (const auto& row : ranges::All) listed = listed || name == row.name;
+        EXPECT_TRUE(listed) << name << " is not in ranges::All";
+    }
+    EXPECT_EQ(std::size(ranges::All), defined.size());
+
     const auto rows = Documented_Section_Ranges(Reference());
     ASSERT_GE(rows.size(), 24u);
-    const std::pair<const char*, Value_Range> checked[] = {
-        {"section length", ranges::Section_Length},     {"section size", ranges::Section_Size},
-        {"part size", ranges::Part_Size},               {"corner chamfer", ranges::Corner_Chamfer},
-        {"bar diameter", ranges::Bar_Diameter},         {"bar area", ranges::Bar_Area},
-        {"aggregate size", ranges::Aggregate_Size},     {"concrete strength", ranges::Concrete_Strength},
-        {"steel strength", ranges::Steel_Strength},     {"elastic modulus", ranges::Elastic_Modulus},
-        {"shear capacity", ranges::Shear_Capacity},     {"section area", ranges::Section_Area},
-        {"section inertia", ranges::Section_Inertia},   {"plastic moment", ranges::Plastic_Moment},
-        {"user thrust", ranges::User_Thrust},           {"user moment", ranges::User_Moment},
-        {"user stiffness", ranges::User_Stiffness},     {"user curvature", ranges::User_Curvature},
-        {"depth", ranges::Depth},                       {"deflection limit", ranges::Deflection_Limit},
-        {"head force", ranges::Head_Force},             {"head moment", ranges::Head_Moment},
-        {"head rotation", ranges::Head_Rotation},       {"rotational restraint", ranges::Rotational_Restraint},
-    };
     auto same = [](double a, double b) { return a == b || std::abs(a - b) <= 1.0e-12 * std::abs(b); };
-    for (const auto& [name, r] : checked) {
+    for (const auto& [name, r] : ranges::All) {
         bool found = false;
         for (const auto& row : rows)
-            found = found || (same(row.us_low, r.us_low) && same(row.us_high, r.us_high) &&
-                              same(row.si_low, r.si_low) && same(row.si_high, r.si_high));
+            found = found || (same(row.us_low, r->us_low) && same(row.us_high, r->us_high) &&
+                              same(row.si_low, r->si_low) && same(row.si_high, r->si_high));
         EXPECT_TRUE(found) << name;
     }
 }

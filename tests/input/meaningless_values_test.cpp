@@ -108,7 +108,7 @@ TEST_F(Meaningless_Values, AreInputError40NamingFieldSectionAndLine) {
          "depth of the bottom", "SOIL LAYERS", 14, "It must lie between -20000 and 20000 ft."},
         {"SI layer top of -1E13", "Units SI\nConvergenceTolerance\n2.54E-7\nMaxDeflectionLimit\n2.54\n",
          "SOIL LAYERS\n1\n1 -1E13 10\n10 20 0.02\n10 20 0.02\n", "depth of the top", "SOIL LAYERS", 19,
-         "It must lie between -6000 and 6000 m."},
+         "It must lie between -6096 and 6096 m."},
         // The distributed loads of the LRFD groups: the group on line 15, its points from 16 on.
         {"LRFD load above the head", lrfd, "LRFD LOADS\n1\n1 5 0 0 0 2\n1 -1 1\n2 10 1\n", "depth", "LRFD LOADS",
          16, "It must not lie above the pile head"},

@@ -305,6 +305,9 @@ TEST(Value_Ranges, SIEndsAreTheUSEndsConvertedAndRoundedInward) {
         {ranges::Section_Inertia, 416231.4256},   {ranges::Plastic_Moment, lbf_kn * in_m},
         {ranges::User_Thrust, lbf_kn},            {ranges::User_Moment, lbf_kn * in_m},
         {ranges::User_Stiffness, lbf_kn * in_m * in_m}, {ranges::User_Curvature, 1.0 / in_m},
+        {ranges::Depth, 0.3048},                  {ranges::Deflection_Limit, in_m},
+        {ranges::Head_Force, lbf_kn},             {ranges::Head_Moment, lbf_kn * in_m},
+        {ranges::Head_Rotation, 1.0},             {ranges::Rotational_Restraint, lbf_kn * in_m},
     };
     for (const auto& [r, factor] : checked) {
         SCOPED_TRACE(r.si_unit);

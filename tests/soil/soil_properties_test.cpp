@@ -59,6 +59,35 @@ TEST_F(Soil_Properties, StrengthAtAnInterfaceByTheKindsOfTheTwoLayers) {
     EXPECT_DOUBLE_EQ(fn_Cu_at_Depth_X(120.0), 5.0);
 }
 
+// The rock strength qu takes the same rules, a cohesive layer lending its
+// undrained shear strength.
+TEST_F(Soil_Properties, RockStrengthAtAnInterfaceBorrowsTheClaysStrength) {
+    struct Case {
+        int32_t upper, lower;
+        double expected;
+        const char* what;
+    };
+    // Cu: bottom of the upper layer 4, top of the lower 10; qu: 200 and 500.
+    const Case cases[] = {
+        {8, 8, 350.0, "rock over rock: the mean of qu"},
+        {1, 8, 508.0 / 3.0, "clay over rock: (2 Cu above + qu below) / 3"},
+        {8, 1, 220.0 / 3.0, "rock over clay: (2 Cu below + qu above) / 3"},
+        {1, 1, 252.0, "clay over clay: (Cu above + qu below) / 2"},
+        {5, 8, 500.0, "sand over rock: the rock's top"},
+        {8, 5, 200.0, "rock over sand: the rock's bottom"},
+    };
+    const Interface_Errors no_errors{[](double, bool) { ADD_FAILURE(); },
+                                     [](double, int32_t, bool, int32_t, int32_t) { ADD_FAILURE(); }};
+    for (const auto& c : cases) {
+        Reset_All_Records();
+        Two_Layers(c.upper, c.lower, 2.0, 4.0, 10.0, 12.0);
+        auto& qu = Soil_Property_Profile.HB_qu_Profile;
+        qu(1) = 100.0, qu(2) = 200.0, qu(3) = 500.0, qu(4) = 600.0;
+        EXPECT_DOUBLE_EQ(Strength_At_Interface(120.0, 2, false, qu, no_errors), c.expected) << c.what;
+        EXPECT_DOUBLE_EQ(Strength_At_Interface(120.0, 2, true, qu, no_errors), 200.0) << c.what << " at the tip";
+    }
+}
+
 TEST_F(Soil_Properties, InterfaceSpecialCases) {
     // At the pile tip an interface takes the upper layer's bottom value.
     Two_Layers(1, 1, 2.0, 4.0, 10.0, 12.0);

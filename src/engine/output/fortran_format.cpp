@@ -157,48 +157,6 @@ constexpr auto Powers_Of_Ten = [] {
     return p;
 }();
 
-// Up to ten significant digits, |x| 10^k scaled in doubles (one rounding,
-// with the power of ten exact) is within 2e-6 of the exact value, which is
-// below 10^10 < 2^34.
-constexpr int Max_Quick_Digits = 10;
-constexpr auto Double_Ten_To = [] {
-    std::array<double, 23> p{};
-    p[0] = 1.0;
-    for (std::size_t k = 1; k < p.size(); ++k) p[k] = p[k - 1] * 10.0;  // exact up to 10^22
-    return p;
-}();
-
-// The P significant digits of a = |x| from that scaled value, where it lies
-// well inside [10^(P-1), 10^P) and well away from a tie: there its rounding is
-// the exact one. False elsewhere, for the exact computation to decide.
-bool Quick_Scientific_Digits(double a, int P, int e10, unsigned long long& digits, int& exp10) {
-    constexpr double Margin = 1.0e-4;  // far beyond the scaling error
-    const double lo = Double_Ten_To[static_cast<std::size_t>(P - 1)];
-    const double hi = Double_Ten_To[static_cast<std::size_t>(P)];
-    for (int tries = 0; tries < 2; ++tries) {
-        const int k = P - 1 - e10;
-        if (k > 22 || k < -22) return false;
-        const double q = k >= 0 ? a * Double_Ten_To[static_cast<std::size_t>(k)]
-                                : a / Double_Ten_To[static_cast<std::size_t>(-k)];
-        if (q >= hi) {
-            ++e10;
-            continue;
-        }
-        if (q < lo) {
-            --e10;
-            continue;
-        }
-        if (q < lo + 1.0 || q >= hi - 1.0) return false;
-        const auto whole = static_cast<long long>(q);  // the floor, q being positive
-        const double part = q - static_cast<double>(whole);  // exact below 2^52
-        if (std::fabs(part - 0.5) < Margin) return false;
-        digits = static_cast<unsigned long long>(whole + (part > 0.5 ? 1 : 0));
-        exp10 = e10;
-        return true;
-    }
-    return false;
-}
-
 // The d + 1 significant digits of |x| rounded to nearest, ties to even, and
 // the decimal exponent: the value m 2^e of the double scaled by a power of
 // ten in 128-bit integers, so the rounding is decided exactly as the general
@@ -214,7 +172,6 @@ bool Scientific_Digits(double x, int d, unsigned long long& digits, int& exp10) 
     // |x| lies in [2^(e2 + 52), 2^(e2 + 53)): a first guess, corrected below.
     // floor((e2 + 52) log10(2)), exact in integers over the whole exponent range.
     int e10 = ((e2 + 52) * 78913) >> 18;
-    if (P <= Max_Quick_Digits && Quick_Scientific_Digits(std::fabs(x), P, e10, digits, exp10)) return true;
     for (int tries = 0; tries < 3; ++tries) {
         const int k = P - 1 - e10;  // |x| 10^k lies in [lo, hi) for the right e10
         U128 q;

@@ -25,5 +25,13 @@ void Write_Title(const std::string& title);
 // Column from which a plot record carries its label.
 constexpr int Plot_Label_Column = 105;
 void Write_Plot_Record(Out_Line values, const std::string& label);
+// Rows 1 to n of four columns, a record of four ES15.7 fields each, all under
+// one label.
+template <class Column>
+void Write_Plot_Rows(int32_t n, const Column& c1, const Column& c2, const Column& c3, const Column& c4,
+                     const std::string& label) {
+    for (int32_t e = 1; e <= n; ++e)
+        Write_Plot_Record(Out_Line().ES(c1(e), 15, 7).ES(c2(e), 15, 7).ES(c3(e), 15, 7).ES(c4(e), 15, 7), label);
+}
 
 }  // namespace torvi

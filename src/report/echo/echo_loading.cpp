@@ -18,7 +18,6 @@ namespace torvi {
 
 namespace {
 
-constexpr double Min_Cycles = 2.0;
 constexpr double Max_Cycles = 5000.0;
 // Per-case distributed loads of fewer points are echoed by their count alone.
 constexpr int Min_Tabled_Case_Load_Points = 3;

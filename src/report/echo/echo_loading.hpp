@@ -5,6 +5,9 @@
 
 namespace torvi {
 
+// Cyclic loading takes at least this many cycles.
+inline constexpr double Min_Cycles = 2.0;
+
 void Write_PY_Modifiers_Echo();
 // The profile for all load cases and/or the profiles of single cases, each
 // under its own option.

@@ -12,7 +12,6 @@
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "engine/output/run_units.hpp"
-#include "input/input_reader.hpp"
 #include "report/echo/echo_elastic_sections.hpp"
 
 namespace torvi {

@@ -26,7 +26,6 @@ namespace torvi {
 
 namespace {
 
-constexpr double Min_Cycles = 2.0;
 constexpr int Min_Property_Points = 2;
 
 // Input error 21: with p-y modifiers, the first multiplier depth must not lie

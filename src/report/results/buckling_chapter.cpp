@@ -162,13 +162,7 @@ void Write_Fit(bool us) {
                          : "Line 17a: Num. Buckling points, Buckling capacity (kN), a slope, b intercept");
     const std::string label = us ? "Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)"
                                  : "Line 18: axial thrust (kN), Ytop (m), Max Moment (kN-m), Max Shear(kN)";
-    for (int32_t e = 1; e <= used; ++e)
-        Write_Plot_Record(Out_Line()
-                              .ES(bk.BK_Thrust(e), 15, 7)
-                              .ES(bk.BK_TopY(e), 15, 7)
-                              .ES(bk.BK_Mmax(e), 15, 7)
-                              .ES(bk.BK_Vmax(e), 15, 7),
-                          label);
+    Write_Plot_Rows(used, bk.BK_Thrust, bk.BK_TopY, bk.BK_Mmax, bk.BK_Vmax, label);
 }
 
 }  // namespace

@@ -93,13 +93,7 @@ void Write_Length_Study_Chapter(int32_t k) {
                           "Line 11a: Num. points on Ytop vs. pile length curve for load case " + Format_I(k, 0));
         const std::string label = us ? "Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)"
                                      : "Line 12: pile length (m), Ytop (m), Max Moment(kN-m), Max Shear(kN)";
-        for (int32_t e = 1; e <= n; ++e)
-            Write_Plot_Record(Out_Line()
-                                  .ES(ls.LS_Length(e), 15, 7)
-                                  .ES(ls.LS_TopY(e), 15, 7)
-                                  .ES(ls.LS_Mmax(e), 15, 7)
-                                  .ES(ls.LS_Vmax(e), 15, 7),
-                              label);
+        Write_Plot_Rows(n, ls.LS_Length, ls.LS_TopY, ls.LS_Mmax, ls.LS_Vmax, label);
     } else {
         Write_Empty_Lines(Unit::Report, 2);
         Write_Line(Unit::Report, "No computations for top deflection vs. pile length were successful for this load case.");

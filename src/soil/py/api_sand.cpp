@@ -7,7 +7,6 @@
 #include "soil/py/api_sand.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -19,11 +18,10 @@
 #include "engine/model/records.hpp"
 #include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
-#include "soil/layering_correction.hpp"
 #include "soil/py_models.hpp"
 #include "soil/py_node_loop.hpp"
 #include "soil/sand_curve_memo.hpp"
-#include "soil/soil_properties.hpp"
+#include "soil/sand_node_inputs.hpp"
 
 namespace torvi {
 
@@ -90,33 +88,8 @@ API_Sand_Curve API_Sand_Curve_With(const API_Sand_Inputs& in, const API_Sand_Ang
     return c;
 }
 
-using API_Sand_Curve_Memo = Sand_Curve_Memo<API_Sand_Inputs, API_Sand_Curve>;
-
 // At namespace scope: zero-filled without a guard to test on every call.
-API_Sand_Curve_Memo Curve_Memo[NodeSlots + 1];
-API_Sand_Curve_Memo Curve_Memo_Scratch;
-
-// The node generation in which each memo was keyed from the node's kept
-// values. Within that generation the depth terms of the key (zg, z, b, gamma,
-// phi, k) cannot differ from the kept ones, so only the rest is compared.
-int32_t Memo_Generation[NodeSlots + 1];
-
-// `generation` is the node generation whose kept values gave `in`, or 0.
-const API_Sand_Curve& API_Sand_Curve_At_Index(int32_t i, const API_Sand_Inputs& in, const API_Sand_Angle_Terms& a,
-                                              int32_t generation) {
-    const bool slot = i >= 1 && i <= NodeSlots;
-    API_Sand_Curve_Memo& m = slot ? Curve_Memo[i] : Curve_Memo_Scratch;
-    if (generation != 0 && slot && Memo_Generation[i] == generation) {
-        if (Same_Bits(m.beta_s, in.beta_s) && Same_Bits(m.F, in.F) && m.cyclic == in.cyclic) return m.curve;
-    } else if (m.Holds(in)) {
-        if (slot) Memo_Generation[i] = generation;
-        return m.curve;
-    }
-    m.Key(in);
-    m.curve = API_Sand_Curve_With(in, a);
-    if (slot) Memo_Generation[i] = generation;
-    return m.curve;
-}
+Sand_Curve_Memos<API_Sand_Inputs, API_Sand_Curve> Curve_Memos;
 
 }  // namespace
 
@@ -152,64 +125,27 @@ struct API_Sand_Model {
         std::optional<Curve> result{std::in_place};
         Curve& c = *result;
         API_Sand_Inputs& in = c.in;
-        double& phi_d = c.phi_d;
-        in.zg = s.zg;
-        in.b = s.b;
-        in.cyclic = Is_True(Run_Options.ib_LoadingCyclic);
-        // The soil values of a node depend on its depth alone: looked up once
-        // per case set-up, the checks on them repeated on every call.
-        auto& w = PY_Depth_Work;
-        API_Sand_Node_Values* kept = Kept_Node_Values(w.API_Sand_Node, i, l, report);
-        const bool known = kept != nullptr && kept->generation != 0;
-        if (known) {
-            in.gamma = kept->gamma;
-            phi_d = kept->phi_d;
-        } else {
-            in.gamma = fn_Gamma_Avg_to_Depth_X(s.x);
-            if (Error_Raised()) {
-                result.reset();
-                return result;
+        c.default_k_layer = Soil_Layer_Data.Subgrade_k_Top(l) <= 0.0;
+        auto check = [&] {
+            // A sand whose friction angle starts at 0 on the layer's top line is
+            // accepted at its first index only.
+            if (i > Pile_Solution_State.i_pyFirst && in.phi < 1e-10) {
+                Raise_Error({.n = 1,
+                             .details = {"An error was detected in the input data when computing a p-y.",
+                                         "curve using the API sand criteria for layer " + Format_I(l, 0) + ".", "",
+                                         "Problem:  A zero was input for the friction angle for sand.", "",
+                                         "Solution:  Check the friction angle values and revise the ",
+                                         "data to correct this problem.", ""},
+                             .blank_lines_before = 0});
+                return false;
             }
-            phi_d = fn_Phi_at_Depth_X(s.x);
-            if (Error_Raised()) {
-                result.reset();
-                return result;
-            }
-        }
-        in.phi = phi_d * Rad_Per_Deg;
-
-        // A sand whose friction angle starts at 0 on the layer's top line is
-        // accepted at its first index only.
-        if (i > Pile_Solution_State.i_pyFirst && in.phi < 1e-10) {
-            Raise_Error({.n = 1,
-                         .details = {"An error was detected in the input data when computing a p-y.",
-                                     "curve using the API sand criteria for layer " + Format_I(l, 0) + ".", "",
-                                     "Problem:  A zero was input for the friction angle for sand.", "",
-                                     "Solution:  Check the friction angle values and revise the ",
-                                     "data to correct this problem.", ""},
-                         .blank_lines_before = 0});
+            if (c.phi_d < 20.0 || c.phi_d > 48.0) Register_Warning(-303);
+            return true;
+        };
+        if (!Gather_Sand_Inputs(PY_Depth_Work.API_Sand_Node, l, i, s, report, in, c.phi_d, check,
+                                [](double k) { return k == 0.0; })) {
             result.reset();
             return result;
-        }
-        if (phi_d < 20.0 || phi_d > 48.0) Register_Warning(-303);
-
-        c.default_k_layer = Soil_Layer_Data.Subgrade_k_Top(l) <= 0.0;
-        if (known) {
-            in.k = kept->k;
-            in.z = kept->z;
-        } else {
-            in.k = Sand_Layer_k(l, s.x);
-            if (in.k == 0.0) {
-                in.k = fn_Default_k_Sand(in.phi, in.gamma, Run_Options.IUNITS);
-                if (Error_Raised()) {
-                    result.reset();
-                    return result;
-                }
-            }
-            in.z = Layered_Equivalent_Depth(l, s.x);
-            // The equivalent depth, like the soil values, depends on the
-            // node's depth and layer alone.
-            if (kept != nullptr) *kept = {w.Node_Generation, l, in.gamma, phi_d, in.k, in.z};
         }
 
         const double s_eff = Pile_Geometry_Data.EffectiveSlope;
@@ -224,7 +160,7 @@ struct API_Sand_Model {
                     "          greater than the internal friction angle of the sand.", "",
                     "Solution: Set the combined values for pile batter and ground slope angle to ",
                     "          be less than the angle of friction.", ""};
-                for (auto& line : Sand_Slope_Lines(l, phi_d)) details.push_back(std::move(line));
+                for (auto& line : Sand_Slope_Lines(l, c.phi_d)) details.push_back(std::move(line));
                 Raise_Error({.n = 2, .details = details, .blank_lines_before = 0});
                 result.reset();
                 return result;
@@ -243,7 +179,7 @@ struct API_Sand_Model {
             }
             in.F = F;
         }
-        static_cast<API_Sand_Curve&>(c) = API_Sand_Curve_At_Index(i, in, terms, known ? w.Node_Generation : 0);
+        static_cast<API_Sand_Curve&>(c) = Curve_Memos.At(i, in, [&] { return API_Sand_Curve_With(in, terms); });
         return result;
     }
 

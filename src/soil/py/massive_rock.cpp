@@ -199,42 +199,7 @@ void Raise_qu_Interface_Missing(double x, bool at_tip) {
                  .blank_after_heading = false});
 }
 
-double qu_At_Interface(double x, int32_t k, bool at_tip) {
-    const auto& L = Soil_Layer_Data;
-    const auto& P = Soil_Property_Profile;
-    const int32_t layers = std::clamp(L.i_Number_of_Layers, 0, LayerSlots);
-    int32_t top = 0;
-    for (int32_t l = 1; l + 1 <= layers; ++l)
-        if (std::fabs(x - L.XLayerBottom(l)) < DepthTolerance && std::fabs(x - L.XLayerTop(l + 1)) < DepthTolerance) {
-            top = l;
-            break;
-        }
-    if (top == 0) {
-        Raise_qu_Interface_Missing(x, at_tip);
-        return 0.0;
-    }
-    const double a = P.HB_qu_Profile(k);
-    const double b = P.HB_qu_Profile(k + 1);
-    const double ca = P.Cu_Profile(k);
-    const double cb = P.Cu_Profile(k + 1);
-    if (at_tip) return a;
-    const int32_t above = Soil_Interface_Kind(top, ca);
-    const int32_t below = Soil_Interface_Kind(top + 1, cb);
-    // A layer without a strength of its own hands the interface to the layer below.
-    if (above != 1 && above != 3) return b;
-    if (below == 0) {
-        Raise_qu_Interface_Pair(x, k, at_tip, above, below);
-        return 0.0;
-    }
-    if (below == 2 || below == 4 || below == 5) return a;
-    if (above == 3 && below == 3) return (a + b) * 0.5;
-    if (above == 1 && below == 1) return (ca + b) * 0.5;
-    // Clay against rock: the mean weighted two to one towards the clay, which
-    // stays between the two strengths.
-    return above == 1 ? (2.0 * ca + b) / 3.0 : (2.0 * cb + a) / 3.0;
-}
-
-// Not fn_Cu_at_Depth_X: a cohesive neighbour lends its Cu_Profile strength here, and the messages name rock strength.
+// Not fn_Cu_at_Depth_X: the messages name rock strength.
 double fn_HB_qu_at_Depth_X(double x) {
     const auto& P = Soil_Property_Profile;
     const int np = std::clamp(P.Num_Profile_Points, 0, MaxSoilProfilePoints);
@@ -254,7 +219,8 @@ double fn_HB_qu_at_Depth_X(double x) {
         return 0.0;
     }
     if (std::fabs(x - P.X_Profile(np)) <= DepthTolerance) return P.HB_qu_Profile(np);
-    if (at_interface && k < np) return qu_At_Interface(x, k, at_tip);
+    if (at_interface && k < np)
+        return Strength_At_Interface(x, k, at_tip, P.HB_qu_Profile, {Raise_qu_Interface_Missing, Raise_qu_Interface_Pair});
     const double d = P.X_Profile(k) - P.X_Profile(k - 1);
     if (d <= 0.0) {
         Raise_qu_Zero_Thickness(x);

@@ -8,7 +8,6 @@
 #include "soil/py/sand.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -22,11 +21,10 @@
 #include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
-#include "soil/layering_correction.hpp"
 #include "soil/py_models.hpp"
 #include "soil/py_node_loop.hpp"
 #include "soil/sand_curve_memo.hpp"
-#include "soil/soil_properties.hpp"
+#include "soil/sand_node_inputs.hpp"
 
 namespace torvi {
 
@@ -168,16 +166,7 @@ void Raise_Slope_Steeper_Than_Phi(int32_t l, double phi_d) {
     Raise_Error({.n = 9, .details = details, .blank_lines_before = 0});
 }
 
-const Sand_Curve& Sand_Curve_At_Index(int32_t i, const Sand_Inputs& in) {
-    static Sand_Curve_Memo<Sand_Inputs, Sand_Curve> memo[NodeSlots + 1];
-    static Sand_Curve_Memo<Sand_Inputs, Sand_Curve> scratch;
-    auto& m = i >= 1 && i <= NodeSlots ? memo[i] : scratch;
-    if (!m.Holds(in)) {
-        m.Key(in);
-        m.curve = Sand_Curve_At(in);
-    }
-    return m.curve;
-}
+Sand_Curve_Memos<Sand_Inputs, Sand_Curve> Curve_Memos;
 
 // cos^2(beta_s) - cos^2(phi) of the last angles seen.
 double Slope_Margin(double beta_s, double phi) {
@@ -215,65 +204,30 @@ struct Sand_Model {
         Sand_Inputs& in = c.in;
         c.l = l;
         c.x = s.x;
-        in.zg = s.zg;
-        in.b = s.b;
-        in.cyclic = Is_True(Run_Options.ib_LoadingCyclic);
-        // The soil values of a node depend on its depth alone: looked up once
-        // per case set-up, the checks on them repeated on every call.
-        auto& w = PY_Depth_Work;
-        API_Sand_Node_Values* kept = Kept_Node_Values(w.Sand_Node, i, l, report);
-        const bool known = kept != nullptr && kept->generation != 0;
-        if (known) {
-            in.gamma = kept->gamma;
-            c.phi_d = kept->phi_d;
-        } else {
-            in.gamma = fn_Gamma_Avg_to_Depth_X(s.x);
-            if (Error_Raised()) {
-                result.reset();
-                return result;
-            }
-            c.phi_d = fn_Phi_at_Depth_X(s.x);
-            if (Error_Raised()) {
-                result.reset();
-                return result;
-            }
-        }
-        in.phi = c.phi_d * Rad_Per_Deg;
-
-        if (in.phi < 1e-10) {
-            Raise_Error({.n = 8,
-                         .details = {"An error was detected in the input data for friction angle.",
-                                     "Problem:  Zero was input for the friction angle for a sand when computing ",
-                                     "          a p-y curve using the Reese et al. criteria.", "",
-                                     "Solution: Check values of soil strength values and revise the input data.", ""},
-                         .blank_lines_before = 0});
-            result.reset();
-            return result;
-        }
-        if (c.phi_d < 20.0 || c.phi_d > 48.0) Write_Warning_302();
         const double s_eff = Pile_Geometry_Data.EffectiveSlope;
-        in.beta_s = std::fabs(s_eff);
-        if (Slope_Margin(in.beta_s, in.phi) < 1e-10) {
-            Raise_Slope_Steeper_Than_Phi(l, c.phi_d);
+        c.default_k = Soil_Layer_Data.Subgrade_k_Top(l) <= 0.0;
+        auto check = [&] {
+            if (in.phi < 1e-10) {
+                Raise_Error({.n = 8,
+                             .details = {"An error was detected in the input data for friction angle.",
+                                         "Problem:  Zero was input for the friction angle for a sand when computing ",
+                                         "          a p-y curve using the Reese et al. criteria.", "",
+                                         "Solution: Check values of soil strength values and revise the input data.", ""},
+                             .blank_lines_before = 0});
+                return false;
+            }
+            if (c.phi_d < 20.0 || c.phi_d > 48.0) Write_Warning_302();
+            in.beta_s = std::fabs(s_eff);
+            if (Slope_Margin(in.beta_s, in.phi) < 1e-10) {
+                Raise_Slope_Steeper_Than_Phi(l, c.phi_d);
+                return false;
+            }
+            return true;
+        };
+        if (!Gather_Sand_Inputs(PY_Depth_Work.Sand_Node, l, i, s, report, in, c.phi_d, check,
+                                [&](double) { return c.default_k; })) {
             result.reset();
             return result;
-        }
-
-        c.default_k = Soil_Layer_Data.Subgrade_k_Top(l) <= 0.0;
-        if (known) {
-            in.k = kept->k;
-            in.z = kept->z;
-        } else {
-            in.k = Sand_Layer_k(l, s.x);
-            if (c.default_k) {
-                in.k = fn_Default_k_Sand(in.phi, in.gamma, Run_Options.IUNITS);
-                if (Error_Raised()) {
-                    result.reset();
-                    return result;
-                }
-            }
-            in.z = Layered_Equivalent_Depth(l, s.x);
-            if (kept != nullptr) *kept = {w.Node_Generation, l, in.gamma, c.phi_d, in.k, in.z};
         }
 
         if (in.beta_s > 1e-15) {
@@ -287,7 +241,7 @@ struct Sand_Model {
             F = 1.0;
         }
         in.F = F;
-        static_cast<Sand_Curve&>(c) = Sand_Curve_At_Index(i, in);
+        static_cast<Sand_Curve&>(c) = Curve_Memos.At(i, in, [&] { return Sand_Curve_At(in); });
         return result;
     }
 
