@@ -4,7 +4,7 @@
     run_cost.py [--repeat N] [--instructions] NAME=TORVI [NAME=TORVI ...]
 
 Every run is repeated N times, the builds taking turns so that a change in the
-machine's load falls on all of them alike. For each run and build: the median
+machine's load falls on all of them alike, each process in a fresh folder. For each run and build: the median
 CPU time (user + system) of one process, the largest peak resident memory, and
 with --instructions the instruction count under callgrind. With two builds the
 last column is the CPU of the second over the first.
@@ -110,19 +110,24 @@ def main():
         elastic = {}
         nonlinear = {}
         for title, input_path in RUNS:
-            folders = {}
-            for name, _ in builds:
-                folders[name] = os.path.join(work, name)
+            folders = {name: os.path.join(work, name) for name, _ in builds}
+
+            def fresh(name):
+                # Each process writes into a folder of its own, as a user's
+                # first run does: the cost of writing over the files of an
+                # earlier run belongs to the file system, not to the engine.
                 shutil.rmtree(folders[name], ignore_errors=True)
                 os.makedirs(folders[name])
                 shutil.copy(input_path, os.path.join(folders[name], "in.txt"))
+                return folders[name]
+
             cpu = {name: [] for name, _ in builds}
             rss = {name: 0 for name, _ in builds}
             for name, torvi in builds:  # one untimed run each: file cache, page cache
-                one_process(torvi, folders[name], title)
+                one_process(torvi, fresh(name), title)
             for _ in range(repeat):
                 for name, torvi in builds:
-                    c, m = one_process(torvi, folders[name], title)
+                    c, m = one_process(torvi, fresh(name), title)
                     cpu[name].append(c)
                     rss[name] = max(rss[name], m)
             first = None
@@ -130,7 +135,7 @@ def main():
                 med = statistics.median(cpu[name]) * 1e3
                 line = f"{title:30} {name:10} {med:9.2f} {rss[name]:9d}"
                 if count_instr:
-                    line += f" {instructions(torvi, folders[name]):14,d}"
+                    line += f" {instructions(torvi, fresh(name)):14,d}"
                 if len(builds) == 2:
                     line += f" {'' if first is None else f'{med / first:10.2f}'}"
                 first = med if first is None else first
