@@ -61,12 +61,8 @@ void Print_Help() {
           "  1  an input error or a runtime error ended the run (see the report)\n"
           "  2  the run could not be started (arguments, input file, output folder)\n"
           "\n"
-          "The input data file: docs/input-format.md in the Torvi sources",
+          "The input data file: docs/input-format.md in the Torvi sources\n",
           stdout);
-#ifdef TORVI_INPUT_REFERENCE
-    fputs(",\n  " TORVI_INPUT_REFERENCE, stdout);
-#endif
-    fputs("\n", stdout);
 }
 
 // Anything already written to standard output goes out before a message on

@@ -256,11 +256,12 @@ TEST_F(Host, HelpAndVersion) {
                                  "docs/input-format.md", "TMPDIR (else TMP, TEMP, TEMPDIR)"})
             EXPECT_NE(out_.find(text), std::string::npos) << text;
     }
-    // The reference that the help names is where it says.
-    const std::size_t at = out_.find("\n  /");
-    ASSERT_NE(at, std::string::npos) << out_;
-    const std::string reference = out_.substr(at + 3, out_.find('\n', at + 3) - at - 3);
-    EXPECT_TRUE(std::filesystem::is_regular_file(reference)) << reference;
+    // The reference is named by its place in the sources, which an installed
+    // program has too, never by a folder of the machine it was built on.
+    EXPECT_NE(out_.find("\nThe input data file: docs/input-format.md in the Torvi sources\n"), std::string::npos)
+        << out_;
+    EXPECT_EQ(out_.find(TORVI_INPUT_REFERENCE), std::string::npos) << out_;
+    EXPECT_TRUE(std::filesystem::is_regular_file(TORVI_INPUT_REFERENCE));
 
     // The version is the one of the report's banner.
     EXPECT_EQ(Run("--version"), 0);
