@@ -7,13 +7,16 @@
 // M_vs_EI_report_names.txt go into a fresh working folder of this program's
 // own, naming the input and outputs by absolute path, so no file of the user's
 // is ever overwritten by them; LGO runs there, the folder is removed, and this
-// program says where the report is and what the returned status means.
+// program says where the report is and what the returned status means, with
+// the message block of the error that ended the run and the number of
+// warnings on standard error.
 // Exit code: 0 for a status <= 0, 1 for an error status, 2 for a problem of
 // this program itself (bad arguments, missing input, unwritable folder).
 //
 // Written on the C library and POSIX alone: a run is short, and a C++ runtime
 // of the host's own would cost it more to load and start than the analysis.
 #include <errno.h>
+#include <fcntl.h>
 #include <ftw.h>
 #include <signal.h>
 #include <stdint.h>
@@ -58,7 +61,8 @@ void Print_Help() {
           "\n"
           "Exit codes:\n"
           "  0  the run ended normally or with warnings\n"
-          "  1  an input error or a runtime error ended the run (see the report)\n"
+          "  1  an input error or a runtime error ended the run (its message is shown;\n"
+          "     see the report)\n"
           "  2  the run could not be started (arguments, input file, output folder)\n"
           "\n"
           "The input data file: docs/input-format.md in the Torvi sources\n",
@@ -408,6 +412,162 @@ bool Write_Lines(const char* path, const Text* names, int count) {
     return fclose(f) == 0 && written;
 }
 
+
+// The lines of a regular file, one by one. Anything else (a named pipe, a
+// terminal) is not read: opening or reading it could wait for ever.
+class Line_Reader {
+public:
+    explicit Line_Reader(const char* path) {
+        const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) return;
+        struct stat st;
+        if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (f_ = fdopen(fd, "r")) == nullptr) close(fd);
+    }
+    ~Line_Reader() {
+        free(line_);
+        if (f_ != nullptr) fclose(f_);
+    }
+    Line_Reader(const Line_Reader&) = delete;
+    Line_Reader& operator=(const Line_Reader&) = delete;
+    // The next line without its line end and trailing blanks; false at the end.
+    bool Next() {
+        if (f_ == nullptr) return false;
+        ssize_t n = getline(&line_, &size_, f_);
+        if (n < 0) return false;
+        while (n > 0 && (line_[n - 1] == '\n' || line_[n - 1] == '\r' || line_[n - 1] == ' ')) --n;
+        line_[n] = '\0';
+        return true;
+    }
+    const char* Line() const { return line_; }
+
+private:
+    FILE* f_ = nullptr;
+    char* line_ = nullptr;
+    size_t size_ = 0;
+};
+
+bool Begins_With(const char* s, const char* start) { return strncmp(s, start, strlen(start)) == 0; }
+
+bool Contains_Error(const char* s) {
+    for (; *s != '\0'; ++s)
+        if (strncasecmp(s, "error", 5) == 0) return true;
+    return false;
+}
+
+// The first line of an error's message block: its title in asterisks (in any
+// of the engine's spellings, "**** Input Data Error No. 25 ****", "**** INPUT
+// ERROR NO. 61 ****", "  ****  Runtime Error No. 10  ****  ", ...) or one of
+// its few titles without them.
+bool Is_Error_Title(const char* line) {
+    line += strspn(line, " ");
+    if (line[0] == '*') return Contains_Error(line);
+    return Begins_With(line, "INPUT ERROR") || Begins_With(line, "Internal error") ||
+           Begins_With(line, "A computational error");
+}
+
+// The lines the run's ending adds after the block of the error that ended it.
+bool Is_Ending_Line(const char* line) {
+    return Begins_With(line, "The analysis ended due to ") || Begins_With(line, "Torvi ended prematurely due to ");
+}
+
+constexpr int Max_Block_Lines = 60;
+
+// The message block of an error in the file PATH, up to the ending lines or
+// two empty lines in a row: the first block when FIRST, else the last one
+// before the ending lines. Empty when the file holds none.
+Text Error_Block(const char* path, bool first) {
+    Line_Reader file(path);
+    Text block, candidate;
+    int lines = 0, empty_run = 0;
+    bool open_block = false;
+    auto close_block = [&] {
+        if (open_block) {
+            // The empty lines that ended the block are not part of it.
+            size_t n = candidate.Size();
+            while (n >= 2 && candidate.C()[n - 2] == '\n') --n;
+            block = Leading(candidate.C(), n);
+        }
+        open_block = false;
+        return first && !block.Empty();
+    };
+    while (file.Next()) {
+        const char* line = file.Line();
+        if (Is_Ending_Line(line)) break;
+        if (Is_Error_Title(line)) {
+            if (close_block()) return block;
+            candidate = Concat(line, "\n");
+            open_block = true;
+            lines = 1;
+            empty_run = 0;
+            continue;
+        }
+        if (!open_block) continue;
+        empty_run = line[0] == '\0' ? empty_run + 1 : 0;
+        if (empty_run == 2 || lines == Max_Block_Lines) {
+            if (close_block()) return block;
+            continue;
+        }
+        candidate = Concat(candidate.C(), line, "\n");
+        ++lines;
+    }
+    close_block();
+    return block;
+}
+
+// The warnings that the report's summary of warning messages counts, all
+// occurrences and distinct numbers; zero when it has none.
+void Count_Warnings(const char* report, long* total, long* numbers) {
+    *total = 0;
+    *numbers = 0;
+    Line_Reader file(report);
+    bool dashes = false, in_summary = false;
+    while (file.Next()) {
+        const char* line = file.Line();
+        const char* text = line + strspn(line, " ");
+        // Only the last summary counts, never a line of the input quoted before it.
+        if (dashes && strcmp(text, "Summary of Warning Messages") == 0) {
+            in_summary = true;
+            *total = 0;
+            *numbers = 0;
+        } else if (in_summary && Begins_With(line, "The following warning was reported ")) {
+            *total += atol(line + strlen("The following warning was reported "));
+            *numbers += 1;
+        }
+        dashes = strspn(line, "-") == 80 && line[80] == '\0';
+    }
+}
+
+// After the run: the message block of the error that ended it, so that what
+// went wrong is seen without opening the files, and how many warnings the
+// report lists. The block is taken from the message file, which quotes none
+// of the input but the lines that its messages name; the errors whose block
+// goes to the report alone are taken from there.
+void Tell_Errors_And_Warnings(int32_t status, const char* messages, const char* report) {
+    if (status == 0) return;
+    if (status >= 100 && status <= 299) {
+        Text block = Error_Block(messages, true);
+        if (block.Empty()) block = Error_Block(report, false);
+        if (!block.Empty()) {
+            const Text shown = Concat(block.C(), "\n");
+            Put_Error_Text(shown.C(), shown.Size());
+        }
+    }
+    long total = 0, numbers = 0;
+    Count_Warnings(report, &total, &numbers);
+    if (total <= 0) return;
+    char line[160];
+    if (total == 1)
+        snprintf(line, sizeof line, "1 warning: see the summary of warning messages at the end of the report\n");
+    else if (numbers == 1)
+        snprintf(line, sizeof line,
+                 "%ld warnings of one kind: see the summary of warning messages at the end of the report\n", total);
+    else
+        snprintf(line, sizeof line,
+                 "%ld warnings of %ld kinds: see the summary of warning messages at the end of the report\n", total,
+                 numbers);
+    Put_Error_Text(line, strlen(line));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -481,15 +641,22 @@ int main(int argc, char** argv) {
     // Messages written before the message file was open land in the working
     // folder, which is about to go: pass them on.
     fflush(stdout);
+    bool early_messages = false;
     if (FILE* early = fopen(Join(work.Path().C(), torvi::Default_Message_File).C(), "rb")) {
         char block[4096];
         size_t got;
-        while ((got = fread(block, 1, sizeof block, early)) > 0) Put_Error_Text(block, got);
+        while ((got = fread(block, 1, sizeof block, early)) > 0) {
+            Put_Error_Text(block, got);
+            early_messages = true;
+        }
         fclose(early);
     }
     if (!old_dir.Empty() && chdir(old_dir.C()) != 0) {
         // Nothing more is read or written by a relative name.
     }
+    // Messages of a run that ended before its files were open are all shown,
+    // and its report and message file are not of this run.
+    if (!early_messages) Tell_Errors_And_Warnings(status, names_text[3].C(), report.C());
 
     char words[96];
     Status_Words(status, words, sizeof words);
