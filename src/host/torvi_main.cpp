@@ -420,8 +420,11 @@ int main(int argc, char** argv) {
     if (!fs::is_directory(dir, ec)) return Host_Problem("cannot make the output folder " + dir.string());
     if (access(dir.c_str(), W_OK | X_OK) != 0) return Host_Problem("cannot write in the output folder " + dir.string());
 
-    const std::string stem = input_path.stem().string();
-    auto output = [&](const std::string& ending) { return (dir / (stem + ending)).string(); };
+    const fs::path stem = input_path.stem();
+    // Every output is the folder and the stem with an ending; the folder is
+    // joined once, not for each of the hundred moment-curvature names.
+    const std::string outputs = (dir / stem).string();
+    auto output = [&](const char* ending) { return outputs + ending; };
     const std::string names_text[4] = {input_path.string(), output(".report.txt"), output(".plot.txt"),
                                        output(".messages.txt")};
     const std::string& report = names_text[1];
@@ -442,7 +445,7 @@ int main(int argc, char** argv) {
         for (int k = 1; k <= Num_MC_Names; ++k) {
             std::string number = std::to_string(k);
             if (number.size() < 3) number.insert(0, 3 - number.size(), '0');
-            mc_names[k - 1] = output(".mc" + number + ".txt");
+            mc_names[k - 1] = output((".mc" + number + ".txt").c_str());
         }
         const bool names = Write_Lines(work.Entry(torvi::Control_File_Name), names_text, 4);
         const bool list = Write_Lines(work.Entry(torvi::MC_List_File_Name), mc_names, Num_MC_Names);
