@@ -42,17 +42,18 @@ std::string With_CRLF(const std::string& text) {
 class Host : public test::Work_Folder_Test {
 protected:
     // Runs the host with arguments and its temporary folder in tmp/; returns
-    // its exit code, output in out_.
+    // its exit code, its standard error in err_ and both outputs in out_.
     int Run(const std::string& args, const std::string& tmpdir = "tmp") {
         std::filesystem::create_directory(Path("tmp"));
-        const std::string cmd =
-            "TMPDIR=" + tmpdir + " " + std::string(TORVI_HOST_PATH) + " " + args + " > host_out.txt 2>&1";
+        const std::string cmd = "TMPDIR=" + tmpdir + " " + std::string(TORVI_HOST_PATH) + " " + args +
+                                " > host_out.txt 2> host_err.txt";
         const int rc = std::system(cmd.c_str());
-        out_ = Read_File(Path("host_out.txt"));
+        err_ = Read_File(Path("host_err.txt"));
+        out_ = err_ + Read_File(Path("host_out.txt"));
         return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
     }
     bool Tmp_Is_Empty() const { return std::filesystem::is_empty(Path("tmp")); }
-    std::string out_;
+    std::string out_, err_;
 };
 
 TEST_F(Host, RunsTheEngineAndReportsTheStatusInWords) {
@@ -111,16 +112,85 @@ TEST_F(Host, InputNamedLikeTheControlFilesSurvivesAndIsAnalysed) {
 
 // Messages the engine writes before its message file is open are passed on,
 // not lost with the working folder.
+// The message file left by an earlier run is not this run's: nothing of it is
+// shown.
 TEST_F(Host, AnOutputThatCannotBeCreatedIsReportedOnStandardError) {
     Write_File(Path("pile.txt"), Minimal_Input);
+    Write_File(Path("pile.messages.txt"), "\n\n**** Input Data Error No. 41 ****\n\nProblem:  of an earlier run\n\n"
+                                          "The analysis ended due to input error No. 41.\n");
     std::filesystem::create_directory(Path("pile.report.txt"));
     EXPECT_EQ(Run("pile.txt"), 1);
+    EXPECT_EQ(err_.find("Runtime Error No. 8"), err_.rfind("Runtime Error No. 8")) << err_;
+    EXPECT_EQ(err_.find("earlier run"), std::string::npos) << err_;
     EXPECT_NE(out_.find("Runtime Error No. 8"), std::string::npos);
     EXPECT_NE(out_.find("The output file " + Path("pile.report.txt").string() + " cannot be created."),
               std::string::npos);
     EXPECT_NE(out_.find("Status 208: ended with runtime error 8"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_directory(Path("pile.report.txt")));
     EXPECT_TRUE(Tmp_Is_Empty());
+}
+
+// TEXT (by default Minimal_Input) with FROM replaced by TO; empty when it has
+// no FROM.
+std::string Minimal_Input_With(const std::string& from, const std::string& to, std::string text = Minimal_Input) {
+    const std::size_t at = text.find(from);
+    return at == std::string::npos ? std::string() : text.replace(at, from.size(), to);
+}
+
+// The console tells what ended a run, with the error's block as the engine
+// wrote it (from the message file, or from the report for the errors written
+// there alone), and how many warnings the report lists; the status line and
+// the exit code stay as they were.
+TEST_F(Host, TheConsoleShowsTheErrorThatEndedTheRunAndTheWarnings) {
+    const std::string summary = ": see the summary of warning messages at the end of the report\n";
+    // The layer's line is one further down when an option line is added.
+    auto error_41 = [](const char* line) {
+        return "**** Input Data Error No. 41 ****\n\n"
+               "Problem:  Soil layer 1 in the section SOIL LAYERS (line " + std::string(line) + ") has no thickness:\n"
+               "          the depth of its bottom, -50, is not below its top, 0.\n"
+               "Solution: Give the layers from the top down, each from its top depth to a deeper bottom\n"
+               "          depth, the top of each at the bottom of the layer above.\n\n";
+    };
+    const struct {
+        const char* what;
+        std::string input;
+        int exit_code;
+        const char* status;
+        std::string err;  // all of standard error
+    } runs[] = {
+        {"a normal run", Minimal_Input, 0, "Status 0: ended normally", ""},
+        {"a required option missing", Minimal_Input_With("IterationsLimit\n100\n", ""), 1,
+         "Status 176: ended with input error 76",
+         "**** Input Data Error No. 76 ****\n\n"
+         "Problem:  The section OPTIONS of the input data file lacks option lines that this\n"
+         "          analysis needs:\n"
+         "          IterationsLimit\n"
+         "Solution: Add each of them, with its value line, between OPTIONS and END OPTIONS.\n\n"},
+        {"a value out of range, with its line", Minimal_Input_With("5 0 50\n", "5 0 -50\n"), 1,
+         "Status 141: ended with input error 41",
+         error_41("34")},
+        {"an error written to the report alone", Minimal_Input_With("IterationsLimit\n100\n", "IterationsLimit\n3\n"),
+         1, "Status 181: ended with input error 81",
+         "***** Input Data Error No. 81 *****\n\n"
+         "Problem: Input value for iterations limit = 3 and is less than 30 iteractions\n"
+         "Solution:  Correct input value to be between 30 and 1000 iterations.\n\n"},
+        {"an unknown option line", Minimal_Input_With("Units USCS\n", "Units USCS\nBogus\n"), 0,
+         "Status -320: ended with warning 320", "1 warning" + summary},
+        {"two unknown option lines", Minimal_Input_With("Units USCS\n", "Units USCS\nBogus\nOther\n"), 0,
+         "Status -320: ended with warning 320", "2 warnings of one kind" + summary},
+        {"an error after a warning", Minimal_Input_With("Units USCS\n", "Units USCS\nBogus\n",
+                                                     Minimal_Input_With("5 0 50\n", "5 0 -50\n")),
+         1, "Status 141: ended with input error 41", error_41("35") + "1 warning" + summary},
+    };
+    for (const auto& r : runs) {
+        SCOPED_TRACE(r.what);
+        ASSERT_FALSE(r.input.empty());
+        Write_File(Path("pile.txt"), r.input);
+        EXPECT_EQ(Run("pile.txt"), r.exit_code);
+        EXPECT_EQ(Read_File(Path("host_out.txt")),
+                  "Report: " + Path("pile.report.txt").string() + "\n" + r.status + "\n");
+        EXPECT_EQ(err_, r.err);
+    }
 }
 
 TEST_F(Host, OutputFolderAndDecimalComma) {
@@ -256,11 +326,12 @@ TEST_F(Host, HelpAndVersion) {
                                  "docs/input-format.md", "TMPDIR (else TMP, TEMP, TEMPDIR)"})
             EXPECT_NE(out_.find(text), std::string::npos) << text;
     }
-    // The reference that the help names is where it says.
-    const std::size_t at = out_.find("\n  /");
-    ASSERT_NE(at, std::string::npos) << out_;
-    const std::string reference = out_.substr(at + 3, out_.find('\n', at + 3) - at - 3);
-    EXPECT_TRUE(std::filesystem::is_regular_file(reference)) << reference;
+    // The reference is named by its place in the sources, which an installed
+    // program has too, never by a folder of the machine it was built on.
+    EXPECT_NE(out_.find("\nThe input data file: docs/input-format.md in the Torvi sources\n"), std::string::npos)
+        << out_;
+    EXPECT_EQ(out_.find(TORVI_INPUT_REFERENCE), std::string::npos) << out_;
+    EXPECT_TRUE(std::filesystem::is_regular_file(TORVI_INPUT_REFERENCE));
 
     // The version is the one of the report's banner.
     EXPECT_EQ(Run("--version"), 0);
