@@ -173,6 +173,7 @@ TEST_F(Host, TheConsoleShowsTheErrorThatEndedTheRunAndTheWarnings) {
          1, "Status 181: ended with input error 81",
          "***** Input Data Error No. 81 *****\n\n"
          "Problem: Input value for iterations limit = 3 and is less than 30 iteractions\n"
+         "         The value of IterationsLimit is 3 (line 13).\n"
          "Solution:  Correct input value to be between 30 and 1000 iterations.\n\n"},
         {"an unknown option line", Minimal_Input_With("Units USCS\n", "Units USCS\nBogus\n"), 0,
          "Status -320: ended with warning 320", "1 warning" + summary},
