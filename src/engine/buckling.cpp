@@ -82,6 +82,8 @@ int32_t Solve_Trials(int32_t K, double pmax) {
         // (below); the trials go on.
         Iteration_Control control;
         control.limit_converged = false;
+        // The trials find the buckling load by passing it.
+        control.test_stability = false;
         const Iteration_Result r = Iterate_To_Convergence(control);
         if (r.outcome == Case_Outcome::Run_Error) return -1;
         // Past the buckling load the solution runs away or turns over: the

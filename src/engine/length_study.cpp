@@ -72,7 +72,8 @@ bool Solve_Trials(int32_t k) {
         Set_Up_Load_Case(k, trial);
         if (Error_Raised()) return false;
         // A trial that settles beyond the deflection limit is passed over
-        // below, not taken for the end of the study.
+        // below, not taken for the end of the study; one on a pile the thrust
+        // buckles ends the trials, as one that does not converge does.
         Iteration_Control control;
         control.limit_converged = false;
         const Iteration_Result r = Iterate_To_Convergence(control);

@@ -34,6 +34,9 @@ constexpr double Recommended_Tolerance_In = 0.0001;
 constexpr int Input_Error_Tip_Shear = 50;
 constexpr int Runtime_Error_Excess_Deflection = 9;
 constexpr int Runtime_Error_No_Convergence = 10;
+// The error of a solution that fails on the pile's own stiffness, as a small
+// pivot of the head system does.
+constexpr int Runtime_Error_Pile_Unstable = 11;
 
 std::string Length_Label() { return " " + Unit_Labels.Lbl_Length; }
 
@@ -273,6 +276,26 @@ void Raise_Non_Convergence_Error() {
                  .blank_after_heading = false});
 }
 
+// The pivots of the pile's elimination have turned: the thrust of the case
+// lies above the buckling load of the pile in its soil.
+void Raise_Unstable_Case_Error(int32_t k) {
+    const bool lrfd = Is_True(Run_Options.ib_UseLRFD);
+    Raise_Runtime_Error(Runtime_Error_Pile_Unstable,
+                        {Line_For(Unit::Report)
+                             .A("Problem:  The pile is unstable under the axial thrust of ")
+                             .A(lrfd ? "LRFD load combination " : "load case ")
+                             .I(k, 0)
+                             .A(",")
+                             .ES(Pile_Solution_State.AxialLoadQ, 12, 4)
+                             .A(" ")
+                             .A(Trim_Right(Unit_Labels.Lbl_Force))
+                             .A(".")
+                             .Str(),
+                         "          The thrust lies above the buckling load of the pile in this soil: the",
+                         "          deflections computed are no equilibrium that the pile can keep.",
+                         "Solution: Reduce the axial thrust, or stiffen the pile, and repeat the analysis."});
+}
+
 void Write_Failure_Header(int32_t k, const std::vector<std::string>& last_passes) {
     if (last_passes.empty()) return;
     const int32_t limit = Run_Options.IterationsLimit;
@@ -387,8 +410,11 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
                 // answer than one still growing past it. At the limit itself it
                 // stands, as a head deflection given up to the limit does.
                 const bool beyond = std::abs(Pile_Node_Data.YNode(1)) > opt.MaxDeflectionLimit;
-                result.outcome = control.limit_converged && beyond ? Case_Outcome::Deflection_Limit
-                                                                   : Case_Outcome::Converged;
+                if (control.limit_converged && beyond)
+                    result.outcome = Case_Outcome::Deflection_Limit;
+                else
+                    result.outcome = control.test_stability && !Pile_Is_Stable() ? Case_Outcome::Unstable
+                                                                                 : Case_Outcome::Converged;
                 return result;
             }
         } else if (j > 10 && std::abs(Pile_Node_Data.YNode(1)) >= opt.MaxDeflectionLimit) {
@@ -409,7 +435,9 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
             return result;
         }
     }
-    result.outcome = Case_Outcome::Passes_Exhausted;
+    // Without a pass the pivots are an earlier solution's.
+    const bool unstable = control.test_stability && limit >= 1 && !Pile_Is_Stable();
+    result.outcome = unstable ? Case_Outcome::Unstable : Case_Outcome::Passes_Exhausted;
     result.pass = (limit > 0 ? limit : 0) + 1;
     return result;
 }
@@ -487,6 +515,7 @@ Case_Outcome Iterate_Load_Case(int32_t k, int32_t& passes, const Soil_Update& so
         case Case_Outcome::Run_Error: break;
         case Case_Outcome::Not_A_Number: Raise_Not_A_Number_Error(r.pass); break;
         case Case_Outcome::Deflection_Limit: Raise_Excess_Deflection_Error(); break;
+        case Case_Outcome::Unstable: Raise_Unstable_Case_Error(k); break;
         case Case_Outcome::Passes_Exhausted:
             // The last passes are shown only for a case that has failed.
             Write_Failure_Header(k, r.last_passes);

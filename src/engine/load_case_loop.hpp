@@ -28,6 +28,7 @@ enum class Case_Outcome {
     Deflection_Limit,  // head deflection at or beyond the limit after the tenth pass, or a
                        // converged one beyond it
     Passes_Exhausted,  // no convergence within IterationsLimit passes
+    Unstable,          // converged, or out of passes, on a pile the axial thrust buckles
 };
 
 // The soil-modulus update between two passes; the argument is the number of
@@ -40,6 +41,11 @@ struct Iteration_Control {
     // A converged head deflection beyond MaxDeflectionLimit ends the passes as
     // Deflection_Limit; off where the caller passes over such a result itself.
     bool limit_converged = true;
+    // A pile above its buckling load ends the passes as Unstable, whether they
+    // converged or ran out: the deflections are no equilibrium it can keep,
+    // and more passes would not help. Off where the caller solves past the
+    // buckling load on purpose.
+    bool test_stability = true;
     Soil_Update soil_update;         // empty: Compute_PY_All_Layers
 };
 

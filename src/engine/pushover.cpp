@@ -172,29 +172,6 @@ void Raise_Step_Stopped(const Iteration_Result& r, int32_t j) {
     Raise_Step_Error(details, j);
 }
 
-// An imposed head deflection holds the head, so the step's solution always
-// settles, even above the thrust at which the pile buckles: it is then an
-// equilibrium the pile cannot keep. The pivots of the last pass's
-// elimination, from the tip up to node 2 with the head's condition folded in,
-// tell it: the pile's stiffness under the thrust is positive definite only
-// while all of them are positive.
-bool Step_Is_Stable(int32_t j) {
-    // Without a pass the pivots are an earlier solution's; without
-    // compression the pile cannot buckle.
-    if (Run_Options.IterationsLimit < 1 || !(Pile_Solution_State.AxialLoadQ > 0.0)) return true;
-    const auto& nd = Pile_Node_Data;
-    const auto& D = FD_Recursion_Data.DenomNode;
-    const int n = std::clamp(nd.NumNodes, 0, std::min(MaxNodes, FDWorkSlots - 2));
-    for (int m = n; m >= 3; --m)
-        if (!(D(m) > 0.0)) return false;
-    if (n < 2) return true;
-    // The head ties y0 to y2: a fixed head's zero slope adds EI(1) to node
-    // 2's pivot, a free head's zero moment takes it away.
-    const double head = Solved_Cases().i_LoadType(j) == Head_Deflection_Slope ? D(2) + nd.EINode(1)
-                                                                               : D(2) - nd.EINode(1);
-    return head > 0.0;
-}
-
 void Raise_Step_Unstable(int32_t j) {
     const std::string force = " " + Trim_Right(Unit_Labels.Lbl_Force);
     Raise_Step_Error({Line_For(Unit::Report)
@@ -217,21 +194,12 @@ bool Solve_Step(int32_t j) {
     control.trace = false;
     const Iteration_Result r = Iterate_To_Convergence(control);
     switch (r.outcome) {
-        case Case_Outcome::Converged:
-        case Case_Outcome::Passes_Exhausted:
-            // Above its buckling load the pile either settles on an
-            // equilibrium it cannot keep or never settles: more passes would
-            // not help, so the advice names the thrust.
-            if (!Step_Is_Stable(j)) {
-                Raise_Step_Unstable(j);
-                return false;
-            }
-            if (r.outcome == Case_Outcome::Passes_Exhausted) {
-                Raise_Step_Stopped(r, j);
-                return false;
-            }
-            Record_Step(j);
-            return true;
+        case Case_Outcome::Converged: Record_Step(j); return true;
+        // An imposed head deflection holds the head, so above its buckling
+        // load the step's solution still settles, on an equilibrium the pile
+        // cannot keep, or never settles: either way the advice names the thrust.
+        case Case_Outcome::Unstable: Raise_Step_Unstable(j); return false;
+        case Case_Outcome::Passes_Exhausted: Raise_Step_Stopped(r, j); return false;
         case Case_Outcome::Run_Error: return false;
         case Case_Outcome::Not_A_Number: Raise_Not_A_Number(r.pass, j); return false;
         case Case_Outcome::Deflection_Limit: Raise_Step_Stopped(r, j); return false;

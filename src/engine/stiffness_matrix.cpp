@@ -100,6 +100,28 @@ void Raise_Stopped_Case_Error(int32_t k, const Iteration_Result& r) {
                  .blank_after_heading = false});
 }
 
+// The thrust of the cases lies above the buckling load of the pile: the
+// stiffness of a pile that cannot stand is no stiffness.
+void Raise_Unstable_Case_Error(int32_t k) {
+    Raise_Error({.kind = Error_Kind::Runtime,
+                 .n = Runtime_Error_Stiffness,
+                 .details = {"", Line_For(Unit::Report).A("Loading step = ").I(k, 0).Str(), "",
+                             Line_For(Unit::Report)
+                                 .A("The pile is unstable under the axial thrust of the stiffness cases,")
+                                 .ES(Pile_Solution_State.AxialLoadQ, 12, 4)
+                                 .A(" ")
+                                 .A(Trim_Right(Unit_Labels.Lbl_Force))
+                                 .A(".")
+                                 .Str(),
+                             "The thrust lies above the buckling load of the pile in this soil: the deflections",
+                             "computed are no equilibrium that the pile can keep.",
+                             "Please reduce the axial thrust of load case 1 and repeat the analysis.", ""},
+                 .blank_lines_before = 3,
+                 .units = Error_Units::Report,
+                 .heading = "A computational error occurred when computing the pile-head stiffness matrix",
+                 .blank_after_heading = false});
+}
+
 // Solves case k and hands it to the results report; false when the run ends.
 bool Solve_Stiffness_Case(int32_t k) {
     Write_Line(Unit::Messages,
@@ -114,6 +136,7 @@ bool Solve_Stiffness_Case(int32_t k) {
             return !Error_Raised();
         case Case_Outcome::Run_Error: return false;
         case Case_Outcome::Not_A_Number: Raise_Not_A_Number_Error(r.pass); return false;
+        case Case_Outcome::Unstable: Raise_Unstable_Case_Error(k); return false;
         case Case_Outcome::Deflection_Limit:
         case Case_Outcome::Passes_Exhausted: Raise_Stopped_Case_Error(k, r); return false;
     }
