@@ -464,8 +464,10 @@ void Set_Initial_Soil_Moduli() {
 void Set_Up_Load_Case(int32_t k, const Trial_Set_Up& trial) {
     auto& nd = Pile_Node_Data;
     const auto& opt = Run_Options;
+    const bool case_loads = trial.case_loads;
     Run_Status.i_Load_Case = k;
-    Run_Status.i_Distributed_Load_Profile = Is_True(opt.ib_UseDistributedLoadingAll) ? k : 0;
+    Run_Status.i_Distributed_Load_Profile = case_loads && Is_True(opt.ib_UseDistributedLoadingAll) ? k : 0;
+    nd.WNode.Fill(0.0);
     Set_Up_Case_Nodes(true, true);
     Assign_Nodes_To_Layers(nd.NumNodes);
     if (Is_True(opt.ib_UseLRFD)) Compute_LRFD_Nodal_Loads();
@@ -476,7 +478,7 @@ void Set_Up_Load_Case(int32_t k, const Trial_Set_Up& trial) {
     sm.Node_Soil_Movement.Fill(0.0);
     if (Is_True(opt.ib_UseSoilMovementOne) && sm.Num_Soil_Movement_Points(0) > 1)
         Assign_Soil_Movements_To_Nodes(nd.NumNodes, 0);
-    if (Is_True(opt.ib_UseSoilMovementAll) && k <= MaxLoadCases && sm.Num_Soil_Movement_Points(k) > 1)
+    if (case_loads && Is_True(opt.ib_UseSoilMovementAll) && k <= MaxLoadCases && sm.Num_Soil_Movement_Points(k) > 1)
         Assign_Soil_Movements_To_Nodes(nd.NumNodes, k);
 
     if (!trial.progress_line.empty())
@@ -485,10 +487,8 @@ void Set_Up_Load_Case(int32_t k, const Trial_Set_Up& trial) {
         Write_Line(Unit::Messages, Line_For(Unit::Messages).A("Computing lateral response of pile for load number ").I(k, 0));
     nd.YNode.Fill(0.0);
     const int n = std::min(nd.NumNodes, MaxNodes);
-    if (Is_True(opt.ib_UseLRFD)) {
-        for (int i = 1; i <= MaxNodes; ++i) nd.WNode(i) = 0.0;
+    if (case_loads && Is_True(opt.ib_UseLRFD))
         for (int i = 1; i <= n; ++i) nd.WNode(i) = fn_LRFD_DistLoad_at_Node(i, k);
-    }
     Set_Initial_Soil_Moduli();
     if (Error_Raised()) return;
 

@@ -69,15 +69,19 @@ int32_t Axial_Thrust_Row(double v);
 void Update_Bending_Stiffness_For_Case();
 
 // What a trial of a special analysis changes in a load case's set-up: its
-// progress line and its own head condition and axial load.
+// progress line, its own head condition and axial load, and whether the
+// loads of case k enter.
 struct Trial_Set_Up {
     std::string progress_line;              // empty: the load-case line
     std::function<void()> head_condition;   // empty: case k's head condition
+    // Off: only the loads common to every case, the single distributed-load
+    // and soil-movement profiles; no LRFD distributed load.
+    bool case_loads = true;
 };
 
 // Set-up of load case k on the current PileLength: nodes, loads, soil
 // movement, initial soil moduli, head condition, initial bending stiffness
-// and the first p-y pass.
+// and the first p-y pass. No load term of an earlier case stands.
 void Set_Up_Load_Case(int32_t k, const Trial_Set_Up& trial = {});
 
 // Iterates the set-up case k with the load-case trace; a case that does not

@@ -6,19 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/distributed_loads.hpp"
 #include "engine/load_case_loop.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/records.hpp"
-#include "engine/node_grid.hpp"
 #include "engine/node_response.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
 #include "input/input_reader.hpp"
 #include "input/read_input_data.hpp"
 #include "report/results/pushover_results.hpp"
-#include "soil/node_layers.hpp"
-#include "soil/py_pass.hpp"
 
 namespace torvi {
 
@@ -37,29 +33,9 @@ double Step_Deflection(int32_t k, int32_t v) {
     return y0 + (y1 - y0) * std::log(static_cast<double>(k)) / std::log(static_cast<double>(v));
 }
 
-// Loads common to every case only: the single distributed-load and
-// soil-movement profiles; an LRFD run's steps carry no distributed load.
-void Set_Up_Step(int32_t j) {
-    auto& nd = Pile_Node_Data;
-    const auto& opt = Run_Options;
-    auto& st = Pile_Solution_State;
+void Set_Step_Head(int32_t j) {
     const auto& load = Solved_Cases();
-    Run_Status.i_Load_Case = j;
-    Run_Status.i_Distributed_Load_Profile = 0;
-    Write_Line(Unit::Messages, Line_For(Unit::Messages).A("Computing pile response for pushover case ").I(j, 0));
-    nd.WNode.Fill(0.0);
-    Set_Up_Case_Nodes(true, true);
-    Assign_Nodes_To_Layers(nd.NumNodes);
-    if (Is_True(opt.ib_UseLRFD)) Compute_LRFD_Nodal_Loads();
-    auto& sm = Soil_Movement_Data;
-    sm.Node_Soil_Movement.Fill(0.0);
-    if (Is_True(opt.ib_UseSoilMovementOne) && sm.Num_Soil_Movement_Points(0) > 1)
-        Assign_Soil_Movements_To_Nodes(nd.NumNodes, 0);
-
-    nd.YNode.Fill(0.0);
-    Set_Initial_Soil_Moduli();
-    if (Error_Raised()) return;
-
+    auto& st = Pile_Solution_State;
     st.i_Current_Load_Type = load.i_LoadType(j);
     st.AxialLoadQ = Pushover_Control.PushoverAxialLoad;
     st.YHead = load.PileHeadLoad1(j);
@@ -68,11 +44,16 @@ void Set_Up_Step(int32_t j) {
     else
         st.SHead = load.PileHeadLoad2(j);
     st.VTip = 0.0;
-    if (opt.IterationsLimit >= 1) {
-        Update_Bending_Stiffness_For_Case();
-        if (Error_Raised()) return;
-    }
-    Compute_PY_All_Layers(1);
+}
+
+// The loads common to every case only: the single distributed-load and
+// soil-movement profiles; an LRFD run's steps carry no distributed load.
+void Set_Up_Step(int32_t j) {
+    Trial_Set_Up step;
+    step.progress_line = Line_For(Unit::Messages).A("Computing pile response for pushover case ").I(j, 0).Str();
+    step.head_condition = [j] { Set_Step_Head(j); };
+    step.case_loads = false;
+    Set_Up_Load_Case(j, step);
 }
 
 // Every step starts its maxima from zero, so nothing of an earlier step or
