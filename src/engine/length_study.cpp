@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/load_case_loop.hpp"
+#include "engine/case_solution.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/records.hpp"
 #include "engine/node_response.hpp"
@@ -91,7 +91,7 @@ bool Solve_Trials(int32_t k) {
 
 }  // namespace
 
-void Run_Length_Study(int32_t k) {
+void Compute_Deflection_vs_Pile_Length(int32_t k) {
     if (k < 1 || k > MaxLoadCases) {
         Raise_Internal_Error();
         return;

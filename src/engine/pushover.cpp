@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/load_case_loop.hpp"
+#include "engine/case_solution.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/records.hpp"
 #include "engine/node_response.hpp"
@@ -244,7 +244,7 @@ int32_t Generate_Pushover_Steps() {
     return V;
 }
 
-void Run_Pushover_Analysis() {
+void Compute_Pushover() {
     if (!Is_True(Run_Options.ib_ComputePushover)) return;
     // The steps are cases of the analysis's own; the case state is the
     // run's again after it, however it ends.

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/case_results.hpp"
-#include "engine/load_case_loop.hpp"
+#include "engine/case_solution.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
@@ -220,7 +220,7 @@ void Generate_Stiffness_Cases() {
     }
 }
 
-void Compute_Pile_Head_Stiffness_Matrix() {
+void Compute_Pile_Head_Stiffness() {
     if (!Is_True(Run_Options.ib_ComputeKmatrix)) return;
     const int32_t n = Pile_Head_Stiffness_Control.NumKPoints;
     if (!Point_Count_Accepted(n)) return;

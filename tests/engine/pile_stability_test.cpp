@@ -141,7 +141,7 @@ TEST_F(Pile_Stability, StiffnessCaseAboveTheCriticalLoadEndsTheRunWithError45) {
         c.Case1Load2K = 1.0e5;
         c.Case1AxialLoadK = factor * critical;
         Set_Case(1, Head_Shear_Moment, 1000.0, 1.0e5, factor * critical);
-        Compute_Pile_Head_Stiffness_Matrix();
+        Compute_Pile_Head_Stiffness();
         EXPECT_EQ(Run_Status.i_Error_Code, factor < 1.0 ? 0 : 245) << Report();
         if (factor > 1.0) {
             const std::string report = Report();
