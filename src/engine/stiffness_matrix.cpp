@@ -51,7 +51,11 @@ void Set_Head_Condition(int32_t k) {
 // Case k on the nodes, loads and soil of load case 1, with its own head
 // condition and axial load.
 bool Set_Up_Stiffness_Case(int32_t k) {
-    Set_Up_Load_Case(1);
+    // The progress line names the stiffness case, not the load case it borrows.
+    Trial_Set_Up trial;
+    trial.progress_line =
+        Line_For(Unit::Messages).A("Computing pile response for pile-head stiffness case ").I(k, 0).Str();
+    Set_Up_Load_Case(1, trial);
     if (Error_Raised()) return false;
     const double axial = Pile_Solution_State.AxialLoadQ;
     Set_Head_Condition(k);
@@ -124,8 +128,6 @@ void Raise_Unstable_Case_Error(int32_t k) {
 
 // Solves case k and hands it to the results report; false when the run ends.
 bool Solve_Stiffness_Case(int32_t k) {
-    Write_Line(Unit::Messages,
-               Line_For(Unit::Messages).A("Computing pile response for pile-head stiffness case ").I(k, 0));
     if (!Set_Up_Stiffness_Case(k)) return false;
     const Iteration_Result r = Iterate_To_Convergence();
     switch (r.outcome) {

@@ -195,6 +195,21 @@ TEST_F(Stiffness_Matrix, LongElasticPileMatchesTheClosedForm) {
     }
 }
 
+// The message file names every stiffness case as it is solved, and never the
+// load case whose loads and soil the cases borrow.
+TEST_F(Stiffness_Matrix, ProgressLinesNameTheStiffnessCases) {
+    Set_Control(0, 2, 1);
+    Compute_Pile_Head_Stiffness();
+    ASSERT_EQ(Run_Status.i_Error_Code, 0) << Report();
+    std::vector<std::string> progress;
+    for (const auto& line : Lines_Of(Messages()))
+        if (line.rfind("Computing ", 0) == 0) progress.push_back(line);
+    const std::vector<std::string> expected = {
+        "Computing pile response for pile-head stiffness case 1", "Computing pile response for pile-head stiffness case 2",
+        "Computing pile response for pile-head stiffness case 3", "Computing pile response for pile-head stiffness case 4"};
+    EXPECT_EQ(progress, expected);
+}
+
 // Method 1 after a fixed-head case 1 has no rotation to scale by; the probe
 // rotation gives the elastic stiffness instead of 0/0.
 TEST_F(Stiffness_Matrix, FixedHeadCaseOneStillGivesEveryStiffness) {
