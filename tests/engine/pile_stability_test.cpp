@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/length_study.hpp"
 #include "engine/load_case_loop.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/output/fortran_format.hpp"
@@ -123,6 +124,37 @@ TEST_F(Pile_Stability, ColumnAboveStiffGroundBucklesAsItsHeadIsHeld) {
             }
             TearDown();
         }
+    }
+    SetUp();
+}
+
+// Shortened, the pile loses the soil that holds it against the thrust. A free
+// pile on a Winkler foundation, y = sum C e^(r x) over the roots of
+// EI r^4 + Q r^2 + k = 0, with zero moment and zero shear (EI y''' + Q y') at
+// both ends, buckles under Q = 0.97 sqrt(k EI) where the determinant of those
+// four conditions vanishes: first at L = 383 in, coming down from 1200 in.
+// The trials of 1200 to 420 in stand; 360 in ends the study without an error,
+// as a trial that does not converge does.
+TEST_F(Pile_Stability, LengthStudyEndsAtTheFirstTrialThePileCannotStand) {
+    for (const double factor : {0.0, 0.97}) {
+        SCOPED_TRACE(factor);
+        SetUp();
+        Set_Case(1, Head_Shear_Moment, 1000.0, 0.0, factor * std::sqrt(k * EI));
+        int32_t passes = 0;
+        ASSERT_EQ(Solve_Load_Case(1, passes), Case_Outcome::Converged);
+        Compute_Deflection_vs_Pile_Length(1);
+        ASSERT_EQ(Run_Status.i_Error_Code, 0) << Report();
+        const auto& ls = Length_Study_Results;
+        const int32_t points = ls.Num_Length_Points(1);
+        if (factor == 0.0) {
+            EXPECT_EQ(points, 20);
+        } else {
+            ASSERT_EQ(points, 14);
+            EXPECT_DOUBLE_EQ(ls.LS_Length(points), 420.0);
+        }
+        // Every trial recorded moves the way of the head shear.
+        for (int e = 1; e <= points; ++e) EXPECT_GT(ls.LS_TopY(e), 0.0) << ls.LS_Length(e);
+        TearDown();
     }
     SetUp();
 }
