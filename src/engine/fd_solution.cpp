@@ -146,6 +146,9 @@ bool Pile_Is_Stable() {
         case Head_Deflection_Slope: alpha = 0.0, beta = 1.0; break;  // zero slope
         case Head_Shear_Rotational_Stiffness: {
             const double r = nd.PileIncrement * st.RHead / (2.0 * E1);
+            // A restraint of exactly -2 E(1) / h ties y1 to y2, not y0: the
+            // pivots below node 2 are all there is to judge by.
+            if (1.0 + r == 0.0) return true;
             alpha = 2.0 / (1.0 + r), beta = -(1.0 - r) / (1.0 + r);
             break;
         }
