@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/load_case_loop.hpp"
+#include "engine/case_solution.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/records.hpp"
 #include "engine/node_response.hpp"
@@ -82,6 +82,8 @@ int32_t Solve_Trials(int32_t K, double pmax) {
         // (below); the trials go on.
         Iteration_Control control;
         control.limit_converged = false;
+        // The trials find the buckling load by passing it.
+        control.test_stability = false;
         const Iteration_Result r = Iterate_To_Convergence(control);
         if (r.outcome == Case_Outcome::Run_Error) return -1;
         // Past the buckling load the solution runs away or turns over: the
@@ -178,7 +180,7 @@ Buckling_Fit Fit_Buckling_Hyperbola(const std::vector<double>& thrust, const std
     return fit;
 }
 
-void Run_Pile_Buckling() {
+void Compute_Pile_Buckling() {
     const auto& bc = Buckling_Control;
     // The reader refuses a head code, or a count of trials, that the trials
     // cannot run with; the bound keeps the trials within their records

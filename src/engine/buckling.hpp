@@ -31,6 +31,6 @@ Buckling_Fit Fit_Buckling_Hyperbola(const std::vector<double>& thrust, const std
 // The analysis, its chapter "Results of Pile Buckling Analysis" and its plot
 // records. Runtime error 47 when no trial converges; warning 356 when the
 // largest load is lowered to the axial capacity of section 1.
-void Run_Pile_Buckling();
+void Compute_Pile_Buckling();
 
 }  // namespace torvi

@@ -120,6 +120,57 @@ double fn_Head_Shear_Moment_Gradient() {
     return (E1 * (y3 - 2.0 * y2 + 2.0 * y0 - ym1) + (E2 - E1) * (y1 - 2.0 * y2 + y3)) / (2.0 * h * h * h);
 }
 
+bool Pile_Is_Stable() {
+    const auto& nd = Pile_Node_Data;
+    const auto& st = Pile_Solution_State;
+    if (!(st.AxialLoadQ > 0.0)) return true;
+    const auto& fd = FD_Recursion_Data;
+    const auto& D = fd.DenomNode;
+    const int n = std::clamp(nd.NumNodes, 0, std::min(MaxNodes, FDWorkSlots - 2));
+    // The elimination from the tip up is that of a symmetric matrix with its
+    // rows scaled by positive factors: its pivots have the signs of the
+    // eigenvalues (Sylvester), so all of them must be positive.
+    for (int m = n; m >= 3; --m)
+        if (!(D(m) > 0.0)) return false;
+    if (n < 3) return true;
+    // Left are the rows of nodes 1 and 2, reaching the imaginary nodes above
+    // the head, D(m) y(m) - D(m) a(m) y(m - 1) + E(1) y(m - 2) = 0. The
+    // unloaded head condition ties y0 = alpha y1 + beta y2.
+    const double E1 = nd.EINode(1);
+    const int type = st.i_Current_Load_Type;
+    double alpha = 0.0, beta = 0.0;
+    switch (type) {
+        case Head_Shear_Moment:
+        case Head_Deflection_Moment: alpha = 2.0, beta = -1.0; break;  // zero moment
+        case Head_Shear_Slope:
+        case Head_Deflection_Slope: alpha = 0.0, beta = 1.0; break;  // zero slope
+        case Head_Shear_Rotational_Stiffness: {
+            const double r = nd.PileIncrement * st.RHead / (2.0 * E1);
+            // A restraint of exactly -2 E(1) / h ties y1 to y2, not y0: the
+            // pivots below node 2 are all there is to judge by.
+            if (1.0 + r == 0.0) return true;
+            alpha = 2.0 / (1.0 + r), beta = -(1.0 - r) / (1.0 + r);
+            break;
+        }
+        default: return true;  // no head condition the pass solves
+    }
+    const double D2 = D(2), A2 = D(2) * fd.CoefYm1Node(2);
+    const double p2 = D2 + beta * E1;
+    // An imposed head deflection holds y1: node 2 is the last free node.
+    if (type == Head_Deflection_Moment || type == Head_Deflection_Slope) return p2 > 0.0;
+    if (!(p2 > 0.0)) return false;
+    // The unloaded head shear gives y-1 from y3 = a(3) y2 - b(3) y1, y2, y1
+    // and y0, as the head system's first row does.
+    const double h = nd.PileIncrement;
+    const double q = st.AxialLoadQ * h * h / E1, e = nd.EINode(2) / E1, g = 2.0 - q;
+    const double gamma1 = (e - 1.0) - e * fd.CoefYm2Node(3) + g * alpha;
+    const double gamma2 = e * fd.CoefYm1Node(3) - (2.0 * e - q) + g * beta;
+    const double D1 = D(1), A1 = D(1) * fd.CoefYm1Node(1);
+    const double r11 = D1 - A1 * alpha + E1 * gamma1, r12 = -A1 * beta + E1 * gamma2;
+    const double r21 = -A2 + E1 * alpha;
+    return r11 - r12 * r21 / p2 > 0.0;
+}
+
 void Solve_Pile_Deflections(int32_t iteration) {
     auto& nd = Pile_Node_Data;
     auto& st = Pile_Solution_State;

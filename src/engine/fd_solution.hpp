@@ -22,6 +22,13 @@ void Solve_Pile_Deflections(int32_t iteration);
 // the stiffness of nodes 1 and 2.
 double fn_Head_Shear_Moment_Gradient();
 
+// Whether the pile of the last pass keeps its equilibrium under the axial
+// thrust: its stiffness, from the tip up to the head with the head condition
+// folded in, is positive definite. Without compression, or before any pass,
+// it is. Above the buckling load a pass still yields deflections, an
+// equilibrium the pile cannot keep, so a converged case must pass this too.
+bool Pile_Is_Stable();
+
 // Elimination without pivoting of the leading n-by-n part (n = 4 or 5) of A;
 // A and b are overwritten. A pivot below 1e-50 in magnitude writes the
 // runtime error 11 blocks, records the error and leaves x as it was.

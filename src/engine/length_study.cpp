@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/load_case_loop.hpp"
+#include "engine/case_solution.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/records.hpp"
 #include "engine/node_response.hpp"
@@ -72,7 +72,8 @@ bool Solve_Trials(int32_t k) {
         Set_Up_Load_Case(k, trial);
         if (Error_Raised()) return false;
         // A trial that settles beyond the deflection limit is passed over
-        // below, not taken for the end of the study.
+        // below, not taken for the end of the study; one on a pile the thrust
+        // buckles ends the trials, as one that does not converge does.
         Iteration_Control control;
         control.limit_converged = false;
         const Iteration_Result r = Iterate_To_Convergence(control);
@@ -90,7 +91,7 @@ bool Solve_Trials(int32_t k) {
 
 }  // namespace
 
-void Run_Length_Study(int32_t k) {
+void Compute_Deflection_vs_Pile_Length(int32_t k) {
     if (k < 1 || k > MaxLoadCases) {
         Raise_Internal_Error();
         return;

@@ -10,6 +10,6 @@ namespace torvi {
 // reported; the pile length and node spacing are restored afterwards. Errors
 // of the solution end it with the run error code set; non-convergence and
 // excess deflection end only the trials.
-void Run_Length_Study(int32_t k);
+void Compute_Deflection_vs_Pile_Length(int32_t k);
 
 }  // namespace torvi

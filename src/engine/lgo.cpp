@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/buckling.hpp"
 #include "engine/load_case_loop.hpp"
 #include "engine/model/pile_queries.hpp"
 #include "engine/model/records.hpp"
@@ -14,9 +15,8 @@
 #include "engine/output/platform.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
-#include "engine/special_analyses.hpp"
-#include "engine/stiffness_matrix.hpp"
 #include "engine/pushover.hpp"
+#include "engine/stiffness_matrix.hpp"
 #include "input/check_input_data.hpp"
 #include "input/input_reader.hpp"
 #include "input/read_input_data.hpp"

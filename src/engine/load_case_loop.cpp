@@ -6,34 +6,30 @@
 #include <utility>
 
 #include "engine/case_results.hpp"
-#include "engine/distributed_loads.hpp"
-#include "engine/fd_solution.hpp"
+#include "engine/length_study.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
 #include "engine/model/unit_system.hpp"
-#include "engine/node_grid.hpp"
-#include "engine/node_response.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "engine/output/run_units.hpp"
 #include "engine/py_output_curves.hpp"
-#include "engine/special_analyses.hpp"
 #include "report/results/results_report.hpp"
 #include "soil/layering_correction.hpp"
-#include "soil/node_layers.hpp"
-#include "soil/py_pass.hpp"
 
 namespace torvi {
 
 namespace {
 
-constexpr int Reported_Last_Passes = 5;
 // The loosest convergence tolerance recommended, in inches.
 constexpr double Recommended_Tolerance_In = 0.0001;
 constexpr int Input_Error_Tip_Shear = 50;
 constexpr int Runtime_Error_Excess_Deflection = 9;
 constexpr int Runtime_Error_No_Convergence = 10;
+// The error of a solution that fails on the pile's own stiffness, as a small
+// pivot of the head system does.
+constexpr int Runtime_Error_Pile_Unstable = 11;
 
 std::string Length_Label() { return " " + Unit_Labels.Lbl_Length; }
 
@@ -71,48 +67,6 @@ bool Check_Case_Counts(int32_t cases) {
             return false;
     }
     return true;
-}
-
-void Set_Pile_Head_Condition(int32_t k) {
-    auto& st = Pile_Solution_State;
-    if (Is_True(Run_Options.ib_UseLRFD)) {
-        const auto& lrfd = LRFD_Data;
-        st.i_Current_Load_Type = Head_Shear_Moment;
-        st.AxialLoadQ = lrfd.LRFD_Factored_Axial(k);
-        st.VHead = lrfd.LRFD_Factored_Shear(k);
-        st.MHead = lrfd.LRFD_Factored_Moment(k);
-    } else {
-        const auto& load = Solved_Cases();
-        st.AxialLoadQ = load.AxialLoad(k);
-        st.i_Current_Load_Type = load.i_LoadType(k);
-        const double L1 = load.PileHeadLoad1(k), L2 = load.PileHeadLoad2(k);
-        switch (st.i_Current_Load_Type) {
-            case Head_Shear_Moment: st.VHead = L1, st.MHead = L2; break;
-            case Head_Shear_Slope: st.VHead = L1, st.SHead = L2; break;
-            case Head_Shear_Rotational_Stiffness: st.VHead = L1, st.RHead = L2; break;
-            case Head_Deflection_Moment: st.YHead = L1, st.MHead = L2; break;
-            case Head_Deflection_Slope: st.YHead = L1, st.SHead = L2; break;
-            default: break;
-        }
-    }
-    st.VTip = 0.0;
-}
-
-Out_Line Trace_Line(Unit u, int32_t j, const char* y_label) {
-    const auto& st = Pile_Solution_State;
-    return Line_For(u)
-        .A("Iteration ")
-        .I(j, 0)
-        .A(",")
-        .T(17)
-        .A(y_label)
-        .ES(Pile_Node_Data.YNode(1), 12, 4)
-        .A(", dYmax =")
-        .ES(st.DYMax, 12, 4)
-        .A(" at node ")
-        .I(st.NodeDYMax, 0)
-        .A(", Delta dYmax =")
-        .ES(st.DeltaDYMax, 12, 4);
 }
 
 // The message file gets the nodes that hold a value that is not a number;
@@ -273,6 +227,26 @@ void Raise_Non_Convergence_Error() {
                  .blank_after_heading = false});
 }
 
+// The pivots of the pile's elimination have turned: the thrust of the case
+// lies above the buckling load of the pile in its soil.
+void Raise_Unstable_Case_Error(int32_t k) {
+    const bool lrfd = Is_True(Run_Options.ib_UseLRFD);
+    Raise_Runtime_Error(Runtime_Error_Pile_Unstable,
+                        {Line_For(Unit::Report)
+                             .A("Problem:  The pile is unstable under the axial thrust of ")
+                             .A(lrfd ? "LRFD load combination " : "load case ")
+                             .I(k, 0)
+                             .A(",")
+                             .ES(Pile_Solution_State.AxialLoadQ, 12, 4)
+                             .A(" ")
+                             .A(Trim_Right(Unit_Labels.Lbl_Force))
+                             .A(".")
+                             .Str(),
+                         "          The thrust lies above the buckling load of the pile in this soil: the",
+                         "          deflections computed are no equilibrium that the pile can keep.",
+                         "Solution: Reduce the axial thrust, or stiffen the pile, and repeat the analysis."});
+}
+
 void Write_Failure_Header(int32_t k, const std::vector<std::string>& last_passes) {
     if (last_passes.empty()) return;
     const int32_t limit = Run_Options.IterationsLimit;
@@ -337,145 +311,6 @@ bool Report_Converged_Case(int32_t k, int32_t j, int32_t saved_print_switch) {
 
 }  // namespace
 
-int32_t Axial_Thrust_Row(double v) {
-    const auto& mc = Moment_Curvature_Tables;
-    const int rows = std::min(mc.NumAxialThrusts, MaxAxialThrusts);
-    if (rows < 1) return 0;
-    if (v <= mc.AxialThrustLoad(1)) return 1;
-    int t = 1;
-    for (int r = 1; r <= rows; ++r)
-        if (mc.AxialThrustLoad(r) <= v) t = r;
-    return t;
-}
-
-void Update_Bending_Stiffness_For_Case() {
-    const auto& opt = Run_Options;
-    if (opt.i_Analysis_Type < Analysis_Nonlinear_EI) return;
-    double v = Pile_Solution_State.AxialLoadQ;
-    if (US_Units()) v /= Lb_Per_Kip;
-    const int32_t t = Axial_Thrust_Row(v);
-    // Without thrust rows there are no curves: the property-table stiffness stands.
-    if (t < 1) return;
-    Update_Nonlinear_EI(t, v);
-}
-
-Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
-    auto& st = Pile_Solution_State;
-    const auto& opt = Run_Options;
-    const int32_t limit = opt.IterationsLimit;
-    Iteration_Result result;
-    for (int32_t j = 1; j <= limit; ++j) {
-        result.pass = j;
-        Node_Response.MMaxAbs = Node_Response.StressMaxAbs = Node_Response.VMaxAbs = 0.0;
-        Solve_Pile_Deflections(j);
-        if (Error_Raised()) {
-            result.outcome = Case_Outcome::Run_Error;
-            return result;
-        }
-        if (control.test_not_a_number && (std::isnan(Pile_Node_Data.YNode(1)) || std::isnan(st.DYMax))) {
-            result.outcome = Case_Outcome::Not_A_Number;
-            return result;
-        }
-        if (control.trace) Write_Line(Unit::Messages, Trace_Line(Unit::Messages, j, "Y(top) ="));
-        st.DYMaxMin = j == 1 ? st.DYMax : std::min(st.DYMaxMin, st.DYMax);
-        if (control.trace && j > limit - Reported_Last_Passes)
-            result.last_passes.push_back(Trace_Line(Unit::Report, j, " Y(top) =").Str());
-        if (std::abs(st.DYMax) <= opt.ConvergenceTolerance) {
-            if (j > 5) {
-                result.converged = true;
-                // A deflection that has settled beyond the limit is no more an
-                // answer than one still growing past it. At the limit itself it
-                // stands, as a head deflection given up to the limit does.
-                const bool beyond = std::abs(Pile_Node_Data.YNode(1)) > opt.MaxDeflectionLimit;
-                result.outcome = control.limit_converged && beyond ? Case_Outcome::Deflection_Limit
-                                                                   : Case_Outcome::Converged;
-                return result;
-            }
-        } else if (j > 10 && std::abs(Pile_Node_Data.YNode(1)) >= opt.MaxDeflectionLimit) {
-            result.outcome = Case_Outcome::Deflection_Limit;
-            return result;
-        }
-        if (control.soil_update)
-            control.soil_update(j + 1);
-        else
-            Compute_PY_All_Layers(j + 1);
-        if (Error_Raised()) {
-            result.outcome = Case_Outcome::Run_Error;
-            return result;
-        }
-        Update_Bending_Stiffness_For_Case();
-        if (Error_Raised()) {
-            result.outcome = Case_Outcome::Run_Error;
-            return result;
-        }
-    }
-    result.outcome = Case_Outcome::Passes_Exhausted;
-    result.pass = (limit > 0 ? limit : 0) + 1;
-    return result;
-}
-
-void Set_Initial_Soil_Moduli() {
-    const auto& nd = Pile_Node_Data;
-    const auto& soil = Soil_Layer_Data;
-    const int n = std::min(nd.NumNodes, MaxNodes);
-    const double ground = Pile_Property_Table.XGroundSurface;
-    for (int i = 1; i <= n; ++i) Pile_Node_Data.EsNode(i) = ground > nd.XVertNode(i) ? 0.0 : Initial_Soil_Modulus;
-    // Strong rock is far stiffer than the starting modulus: its layers start from their own curves.
-    const int layers = std::min(soil.i_Number_of_Layers, LayerSlots);
-    for (int l = 1; l <= layers; ++l) {
-        if (soil.i_TopNodeInLayer(l) == 0) continue;
-        const int32_t model = soil.i_SoilLayer_py_Type(l);
-        if (model != Soil_Vuggy_Limestone && model != Soil_Massive_Rock) continue;
-        Pile_Solution_State.i_pyFirst = soil.i_TopNodeInLayer(l);
-        Pile_Solution_State.i_pyLast = soil.i_BottomNodeInLayer(l);
-        Compute_PY_Layer(l);
-        if (Error_Raised()) return;
-    }
-}
-
-void Set_Up_Load_Case(int32_t k, const Trial_Set_Up& trial) {
-    auto& nd = Pile_Node_Data;
-    const auto& opt = Run_Options;
-    Run_Status.i_Load_Case = k;
-    Run_Status.i_Distributed_Load_Profile = Is_True(opt.ib_UseDistributedLoadingAll) ? k : 0;
-    Set_Up_Case_Nodes(true, true);
-    Assign_Nodes_To_Layers(nd.NumNodes);
-    if (Is_True(opt.ib_UseLRFD)) Compute_LRFD_Nodal_Loads();
-
-    // Every case starts without soil movement unless its options give one,
-    // so an earlier case never shifts this one.
-    auto& sm = Soil_Movement_Data;
-    sm.Node_Soil_Movement.Fill(0.0);
-    if (Is_True(opt.ib_UseSoilMovementOne) && sm.Num_Soil_Movement_Points(0) > 1)
-        Assign_Soil_Movements_To_Nodes(nd.NumNodes, 0);
-    if (Is_True(opt.ib_UseSoilMovementAll) && k <= MaxLoadCases && sm.Num_Soil_Movement_Points(k) > 1)
-        Assign_Soil_Movements_To_Nodes(nd.NumNodes, k);
-
-    if (!trial.progress_line.empty())
-        Write_Line(Unit::Messages, trial.progress_line);
-    else
-        Write_Line(Unit::Messages, Line_For(Unit::Messages).A("Computing lateral response of pile for load number ").I(k, 0));
-    nd.YNode.Fill(0.0);
-    const int n = std::min(nd.NumNodes, MaxNodes);
-    if (Is_True(opt.ib_UseLRFD)) {
-        for (int i = 1; i <= MaxNodes; ++i) nd.WNode(i) = 0.0;
-        for (int i = 1; i <= n; ++i) nd.WNode(i) = fn_LRFD_DistLoad_at_Node(i, k);
-    }
-    Set_Initial_Soil_Moduli();
-    if (Error_Raised()) return;
-
-    if (trial.head_condition)
-        trial.head_condition();
-    else
-        Set_Pile_Head_Condition(k);
-    if (opt.IterationsLimit >= 1) {
-        Update_Bending_Stiffness_For_Case();
-        if (Error_Raised()) return;
-    }
-    // A code set by the first sweep ends the run after the first pass.
-    Compute_PY_All_Layers(1);
-}
-
 Case_Outcome Iterate_Load_Case(int32_t k, int32_t& passes, const Soil_Update& soil_update) {
     Iteration_Control control;
     control.trace = true;
@@ -487,6 +322,7 @@ Case_Outcome Iterate_Load_Case(int32_t k, int32_t& passes, const Soil_Update& so
         case Case_Outcome::Run_Error: break;
         case Case_Outcome::Not_A_Number: Raise_Not_A_Number_Error(r.pass); break;
         case Case_Outcome::Deflection_Limit: Raise_Excess_Deflection_Error(); break;
+        case Case_Outcome::Unstable: Raise_Unstable_Case_Error(k); break;
         case Case_Outcome::Passes_Exhausted:
             // The last passes are shown only for a case that has failed.
             Write_Failure_Header(k, r.last_passes);

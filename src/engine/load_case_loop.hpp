@@ -1,82 +1,18 @@
 #pragma once
 // The load-case loop: every load case set up on the node grid and iterated to
-// convergence, each finite-difference pass followed by new soil moduli from
-// the p-y curves and, for nonlinear bending stiffness, new bending stiffnesses.
-// The special analyses repeat the same passes with their own loadings through
-// Iterate_To_Convergence.
+// convergence, reported, and followed by the study of deflection versus pile
+// length where the case asks for it; a case that fails ends the run with its
+// runtime error.
 #include <cstdint>
-#include <functional>
-#include <string>
-#include <vector>
+
+#include "engine/case_solution.hpp"
 
 namespace torvi {
 
-// Soil modulus of every node before the first p-y pass of a case.
-constexpr double Initial_Soil_Modulus = 50000.0;
-
-// The moduli a case starts from: Initial_Soil_Modulus below the ground, 0
-// above it, and the first curves of the strong-rock layers.
-void Set_Initial_Soil_Moduli();
-// Runtime error of a deflection that is not a number.
-constexpr int Runtime_Error_Not_A_Number = 28;
-
-// How the passes of a case or trial ended.
-enum class Case_Outcome {
-    Converged,         // within the tolerance after more than five passes
-    Run_Error,         // a called routine set the run error code
-    Not_A_Number,      // head deflection or largest change not a number
-    Deflection_Limit,  // head deflection at or beyond the limit after the tenth pass, or a
-                       // converged one beyond it
-    Passes_Exhausted,  // no convergence within IterationsLimit passes
-};
-
-// The soil-modulus update between two passes; the argument is the number of
-// the pass to come. The p-y sweep over all layers unless a caller gives its own.
-using Soil_Update = std::function<void(int32_t iteration)>;
-
-struct Iteration_Control {
-    bool trace = false;              // the load-case trace: every pass to the message file
-    bool test_not_a_number = true;
-    // A converged head deflection beyond MaxDeflectionLimit ends the passes as
-    // Deflection_Limit; off where the caller passes over such a result itself.
-    bool limit_converged = true;
-    Soil_Update soil_update;         // empty: Compute_PY_All_Layers
-};
-
-struct Iteration_Result {
-    Case_Outcome outcome = Case_Outcome::Passes_Exhausted;
-    int32_t pass = 0;                        // the pass that ended it; IterationsLimit + 1 when they ran out
-    bool converged = false;                  // the passes met the tolerance, whatever the deflection
-    std::vector<std::string> last_passes;    // with trace: the report's trace lines of the last five passes
-};
-
-// Passes of the pile solution on the set-up case until it converges or stops.
-Iteration_Result Iterate_To_Convergence(const Iteration_Control& control = {});
-
-// Row of the moment-curvature tables for axial load v (kips in US customary
-// runs, kN in SI): 1 at or below the first thrust, else the last row whose
-// thrust is at or below v; 0 when the tables hold no thrust.
-int32_t Axial_Thrust_Row(double v);
-
-// The nonlinear bending-stiffness update for the current AxialLoadQ, in runs
-// whose analysis type asks for it.
-void Update_Bending_Stiffness_For_Case();
-
-// What a trial of a special analysis changes in a load case's set-up: its
-// progress line and its own head condition and axial load.
-struct Trial_Set_Up {
-    std::string progress_line;              // empty: the load-case line
-    std::function<void()> head_condition;   // empty: case k's head condition
-};
-
-// Set-up of load case k on the current PileLength: nodes, loads, soil
-// movement, initial soil moduli, head condition, initial bending stiffness
-// and the first p-y pass.
-void Set_Up_Load_Case(int32_t k, const Trial_Set_Up& trial = {});
-
 // Iterates the set-up case k with the load-case trace; a case that does not
-// converge, or settles beyond the deflection limit, writes its runtime error
-// (28, 9 or 10) and sets the run error code.
+// converge, settles beyond the deflection limit, or stands above the buckling
+// load of the pile, writes its runtime error (28, 9, 10 or 11) and sets the
+// run error code.
 // `passes` receives the converging pass.
 Case_Outcome Iterate_Load_Case(int32_t k, int32_t& passes, const Soil_Update& soil_update = {});
 

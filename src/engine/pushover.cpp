@@ -6,19 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/distributed_loads.hpp"
-#include "engine/load_case_loop.hpp"
+#include "engine/case_solution.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/records.hpp"
-#include "engine/node_grid.hpp"
 #include "engine/node_response.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
 #include "input/input_reader.hpp"
 #include "input/read_input_data.hpp"
 #include "report/results/pushover_results.hpp"
-#include "soil/node_layers.hpp"
-#include "soil/py_pass.hpp"
 
 namespace torvi {
 
@@ -37,29 +33,9 @@ double Step_Deflection(int32_t k, int32_t v) {
     return y0 + (y1 - y0) * std::log(static_cast<double>(k)) / std::log(static_cast<double>(v));
 }
 
-// Loads common to every case only: the single distributed-load and
-// soil-movement profiles; an LRFD run's steps carry no distributed load.
-void Set_Up_Step(int32_t j) {
-    auto& nd = Pile_Node_Data;
-    const auto& opt = Run_Options;
-    auto& st = Pile_Solution_State;
+void Set_Step_Head(int32_t j) {
     const auto& load = Solved_Cases();
-    Run_Status.i_Load_Case = j;
-    Run_Status.i_Distributed_Load_Profile = 0;
-    Write_Line(Unit::Messages, Line_For(Unit::Messages).A("Computing pile response for pushover case ").I(j, 0));
-    nd.WNode.Fill(0.0);
-    Set_Up_Case_Nodes(true, true);
-    Assign_Nodes_To_Layers(nd.NumNodes);
-    if (Is_True(opt.ib_UseLRFD)) Compute_LRFD_Nodal_Loads();
-    auto& sm = Soil_Movement_Data;
-    sm.Node_Soil_Movement.Fill(0.0);
-    if (Is_True(opt.ib_UseSoilMovementOne) && sm.Num_Soil_Movement_Points(0) > 1)
-        Assign_Soil_Movements_To_Nodes(nd.NumNodes, 0);
-
-    nd.YNode.Fill(0.0);
-    Set_Initial_Soil_Moduli();
-    if (Error_Raised()) return;
-
+    auto& st = Pile_Solution_State;
     st.i_Current_Load_Type = load.i_LoadType(j);
     st.AxialLoadQ = Pushover_Control.PushoverAxialLoad;
     st.YHead = load.PileHeadLoad1(j);
@@ -68,11 +44,16 @@ void Set_Up_Step(int32_t j) {
     else
         st.SHead = load.PileHeadLoad2(j);
     st.VTip = 0.0;
-    if (opt.IterationsLimit >= 1) {
-        Update_Bending_Stiffness_For_Case();
-        if (Error_Raised()) return;
-    }
-    Compute_PY_All_Layers(1);
+}
+
+// The loads common to every case only: the single distributed-load and
+// soil-movement profiles; an LRFD run's steps carry no distributed load.
+void Set_Up_Step(int32_t j) {
+    Trial_Set_Up step;
+    step.progress_line = Line_For(Unit::Messages).A("Computing pile response for pushover case ").I(j, 0).Str();
+    step.head_condition = [j] { Set_Step_Head(j); };
+    step.case_loads = false;
+    Set_Up_Load_Case(j, step);
 }
 
 // Every step starts its maxima from zero, so nothing of an earlier step or
@@ -172,29 +153,6 @@ void Raise_Step_Stopped(const Iteration_Result& r, int32_t j) {
     Raise_Step_Error(details, j);
 }
 
-// An imposed head deflection holds the head, so the step's solution always
-// settles, even above the thrust at which the pile buckles: it is then an
-// equilibrium the pile cannot keep. The pivots of the last pass's
-// elimination, from the tip up to node 2 with the head's condition folded in,
-// tell it: the pile's stiffness under the thrust is positive definite only
-// while all of them are positive.
-bool Step_Is_Stable(int32_t j) {
-    // Without a pass the pivots are an earlier solution's; without
-    // compression the pile cannot buckle.
-    if (Run_Options.IterationsLimit < 1 || !(Pile_Solution_State.AxialLoadQ > 0.0)) return true;
-    const auto& nd = Pile_Node_Data;
-    const auto& D = FD_Recursion_Data.DenomNode;
-    const int n = std::clamp(nd.NumNodes, 0, std::min(MaxNodes, FDWorkSlots - 2));
-    for (int m = n; m >= 3; --m)
-        if (!(D(m) > 0.0)) return false;
-    if (n < 2) return true;
-    // The head ties y0 to y2: a fixed head's zero slope adds EI(1) to node
-    // 2's pivot, a free head's zero moment takes it away.
-    const double head = Solved_Cases().i_LoadType(j) == Head_Deflection_Slope ? D(2) + nd.EINode(1)
-                                                                               : D(2) - nd.EINode(1);
-    return head > 0.0;
-}
-
 void Raise_Step_Unstable(int32_t j) {
     const std::string force = " " + Trim_Right(Unit_Labels.Lbl_Force);
     Raise_Step_Error({Line_For(Unit::Report)
@@ -217,21 +175,12 @@ bool Solve_Step(int32_t j) {
     control.trace = false;
     const Iteration_Result r = Iterate_To_Convergence(control);
     switch (r.outcome) {
-        case Case_Outcome::Converged:
-        case Case_Outcome::Passes_Exhausted:
-            // Above its buckling load the pile either settles on an
-            // equilibrium it cannot keep or never settles: more passes would
-            // not help, so the advice names the thrust.
-            if (!Step_Is_Stable(j)) {
-                Raise_Step_Unstable(j);
-                return false;
-            }
-            if (r.outcome == Case_Outcome::Passes_Exhausted) {
-                Raise_Step_Stopped(r, j);
-                return false;
-            }
-            Record_Step(j);
-            return true;
+        case Case_Outcome::Converged: Record_Step(j); return true;
+        // An imposed head deflection holds the head, so above its buckling
+        // load the step's solution still settles, on an equilibrium the pile
+        // cannot keep, or never settles: either way the advice names the thrust.
+        case Case_Outcome::Unstable: Raise_Step_Unstable(j); return false;
+        case Case_Outcome::Passes_Exhausted: Raise_Step_Stopped(r, j); return false;
         case Case_Outcome::Run_Error: return false;
         case Case_Outcome::Not_A_Number: Raise_Not_A_Number(r.pass, j); return false;
         case Case_Outcome::Deflection_Limit: Raise_Step_Stopped(r, j); return false;
@@ -295,7 +244,7 @@ int32_t Generate_Pushover_Steps() {
     return V;
 }
 
-void Run_Pushover_Analysis() {
+void Compute_Pushover() {
     if (!Is_True(Run_Options.ib_ComputePushover)) return;
     // The steps are cases of the analysis's own; the case state is the
     // run's again after it, however it ends.

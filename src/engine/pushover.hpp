@@ -21,6 +21,6 @@ bool Check_Pushover_Axial_Load();
 
 // The whole analysis: the steps, their solution into Pushover_Results and
 // the results chapter. Leaves Pile_Head_Loading as it found it.
-void Run_Pushover_Analysis();
+void Compute_Pushover();
 
 }  // namespace torvi

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/case_results.hpp"
-#include "engine/load_case_loop.hpp"
+#include "engine/case_solution.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
@@ -51,7 +51,11 @@ void Set_Head_Condition(int32_t k) {
 // Case k on the nodes, loads and soil of load case 1, with its own head
 // condition and axial load.
 bool Set_Up_Stiffness_Case(int32_t k) {
-    Set_Up_Load_Case(1);
+    // The progress line names the stiffness case, not the load case it borrows.
+    Trial_Set_Up trial;
+    trial.progress_line =
+        Line_For(Unit::Messages).A("Computing pile response for pile-head stiffness case ").I(k, 0).Str();
+    Set_Up_Load_Case(1, trial);
     if (Error_Raised()) return false;
     const double axial = Pile_Solution_State.AxialLoadQ;
     Set_Head_Condition(k);
@@ -100,10 +104,30 @@ void Raise_Stopped_Case_Error(int32_t k, const Iteration_Result& r) {
                  .blank_after_heading = false});
 }
 
+// The thrust of the cases lies above the buckling load of the pile: the
+// stiffness of a pile that cannot stand is no stiffness.
+void Raise_Unstable_Case_Error(int32_t k) {
+    Raise_Error({.kind = Error_Kind::Runtime,
+                 .n = Runtime_Error_Stiffness,
+                 .details = {"", Line_For(Unit::Report).A("Loading step = ").I(k, 0).Str(), "",
+                             Line_For(Unit::Report)
+                                 .A("The pile is unstable under the axial thrust of the stiffness cases,")
+                                 .ES(Pile_Solution_State.AxialLoadQ, 12, 4)
+                                 .A(" ")
+                                 .A(Trim_Right(Unit_Labels.Lbl_Force))
+                                 .A(".")
+                                 .Str(),
+                             "The thrust lies above the buckling load of the pile in this soil: the deflections",
+                             "computed are no equilibrium that the pile can keep.",
+                             "Please reduce the axial thrust of load case 1 and repeat the analysis.", ""},
+                 .blank_lines_before = 3,
+                 .units = Error_Units::Report,
+                 .heading = "A computational error occurred when computing the pile-head stiffness matrix",
+                 .blank_after_heading = false});
+}
+
 // Solves case k and hands it to the results report; false when the run ends.
 bool Solve_Stiffness_Case(int32_t k) {
-    Write_Line(Unit::Messages,
-               Line_For(Unit::Messages).A("Computing pile response for pile-head stiffness case ").I(k, 0));
     if (!Set_Up_Stiffness_Case(k)) return false;
     const Iteration_Result r = Iterate_To_Convergence();
     switch (r.outcome) {
@@ -114,6 +138,7 @@ bool Solve_Stiffness_Case(int32_t k) {
             return !Error_Raised();
         case Case_Outcome::Run_Error: return false;
         case Case_Outcome::Not_A_Number: Raise_Not_A_Number_Error(r.pass); return false;
+        case Case_Outcome::Unstable: Raise_Unstable_Case_Error(k); return false;
         case Case_Outcome::Deflection_Limit:
         case Case_Outcome::Passes_Exhausted: Raise_Stopped_Case_Error(k, r); return false;
     }
@@ -197,7 +222,7 @@ void Generate_Stiffness_Cases() {
     }
 }
 
-void Compute_Pile_Head_Stiffness_Matrix() {
+void Compute_Pile_Head_Stiffness() {
     if (!Is_True(Run_Options.ib_ComputeKmatrix)) return;
     const int32_t n = Pile_Head_Stiffness_Control.NumKPoints;
     if (!Point_Count_Accepted(n)) return;

@@ -37,6 +37,6 @@ void Generate_Stiffness_Cases();
 // and handed to the results report in stiffness mode. NumLoadCases and the
 // summary-only switch are as before it whatever the outcome; the caller
 // restores load case 1.
-void Compute_Pile_Head_Stiffness_Matrix();
+void Compute_Pile_Head_Stiffness();
 
 }  // namespace torvi

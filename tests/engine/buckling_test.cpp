@@ -140,7 +140,7 @@ TEST_F(Pile_Buckling, FittedCapacityIsTheCriticalLoadOfTheBeam) {
     EXPECT_NEAR(critical, std::sqrt(k * EI), 1e-6 * critical);
     const double pmax = 0.9 * critical;
     Set_Buckling(11, pmax);
-    Run_Pile_Buckling();
+    Compute_Pile_Buckling();
     ASSERT_FALSE(Error_Raised()) << Report();
     const auto& bk = Buckling_Results;
     for (int e = 1; e <= 11; ++e) EXPECT_DOUBLE_EQ(bk.BK_Thrust(e), (e - 1) * pmax / 10) << e;
@@ -170,7 +170,7 @@ TEST_F(Pile_Buckling, FittedCapacityIsTheCriticalLoadOfTheBeam) {
 
 TEST_F(Pile_Buckling, ReportChapterAsLaidOut) {
     Set_Buckling(5, 1000.0);
-    Run_Pile_Buckling();
+    Compute_Pile_Buckling();
     ASSERT_FALSE(Error_Raised());
     const std::string dashes(80, '-');
     const std::string head = "\n" + dashes + "\n" + "                        Results of Pile Buckling Analysis\n" + dashes +
@@ -204,7 +204,7 @@ TEST_F(Pile_Buckling, TrialsBeyondTheCriticalLoadAreCutFromTheFit) {
     // largest thrust and the plot records stop at the last trial before.
     const double critical = std::sqrt(k * EI);
     Set_Buckling(11, 1.5 * critical);
-    Run_Pile_Buckling();
+    Compute_Pile_Buckling();
     ASSERT_FALSE(Error_Raised());
     const auto& bk = Buckling_Results;
     int before = 0;
@@ -231,7 +231,7 @@ TEST_F(Pile_Buckling, TrialsSettlingBeyondTheLimitAreNotRecorded) {
     const double limit = 2.0 * (2.0 * V * Beta(k, EI) / k);
     Run_Options.MaxDeflectionLimit = limit;
     Set_Buckling(11, 0.9 * std::sqrt(k * EI), V);
-    Run_Pile_Buckling();
+    Compute_Pile_Buckling();
     ASSERT_FALSE(Error_Raised()) << Report();
     EXPECT_EQ(Count(Messages(), "Computing lateral response of pile buckling trial "), 11);
     const int n = Count(Plot(), "Line 18: axial thrust");
@@ -257,7 +257,7 @@ TEST_F(Pile_Buckling, LargestLoadIsLoweredOnlyToAComputedAxialCapacity) {
         Pile_Section_Data(1).i_Section_Type = c.type;
         Pile_Section_Data(1).Nom_Axial_Compression_Capacity = c.capacity;
         Set_Buckling(3, 20000.0);
-        Run_Pile_Buckling();
+        Compute_Pile_Buckling();
         ASSERT_FALSE(Error_Raised());
         const std::string report = Report();
         const std::string warning =
@@ -283,7 +283,7 @@ TEST_F(Pile_Buckling, MomentPercentageTakesTheLargestMagnitude) {
     Pile_Section_Data(1).i_Section_Type = Section_Steel_Pipe;
     Moment_Curvature_Tables.NomMomentCap(1, 1) = 4.0e6;
     Set_Buckling(3, 50000.0, -10000.0);
-    Run_Pile_Buckling();
+    Compute_Pile_Buckling();
     ASSERT_FALSE(Error_Raised());
     const auto& bk = Buckling_Results;
     ASSERT_LT(bk.BK_Mmax(3), bk.BK_Mmax(1));
@@ -303,7 +303,7 @@ TEST_F(Pile_Buckling, NoConvergedTrialIsRuntimeError47) {
         SetUp();
         Set_Buckling(trials, 1000.0);
         Run_Options.IterationsLimit = 5;  // convergence needs a sixth pass
-        Run_Pile_Buckling();
+        Compute_Pile_Buckling();
         EXPECT_EQ(Run_Status.i_Error_Code, 247);
         const std::string report = Report();
         EXPECT_NE(report.find("Moment     =              0. in-lbs\n\n\n**** Runtime Error No. 47 ****\n\n"

@@ -158,7 +158,9 @@ TEST_F(Beam_On_Elastic_Foundation, AxialLoadGrowsDeflectionTowardTheCriticalLoad
     // Qcr = 2 sqrt(k EI): y0 = V beta / (k sqrt(1 - Q / Qcr)). Close to Qcr the
     // decay length grows (1/a = 795 in at 0.99 Qcr), hence a longer pile.
     // Tolerance as above: (b h)^2 is at most 1.1e-2 here, and the observed
-    // error stays below 0.2 %.
+    // error stays below 0.2 %. A free tip buckles at sqrt(k EI), below these
+    // thrusts: the last tenth of the pile stands in soil 16 times stiffer,
+    // whose tip buckles at 4 sqrt(k EI), too far below for the head to feel.
     const double Qcr = 2.0 * std::sqrt(k * EI);
     const double V = 10000.0;
     double previous = 0.0;
@@ -169,13 +171,18 @@ TEST_F(Beam_On_Elastic_Foundation, AxialLoadGrowsDeflectionTowardTheCriticalLoad
         Set_Pile(3000.0, EI, 500);
         Set_Case(1, 2, V, 0.0, Q);
         int32_t passes = 0;
-        ASSERT_EQ(Solve_On_Constant_Soil(k, passes), Case_Outcome::Converged) << fraction;
+        Set_Up_Load_Case(1);
+        Set_Soil_Modulus(k);
+        const int n = Pile_Node_Data.NumNodes;
+        for (int i = n - n / 10; i <= n; ++i) Pile_Node_Data.EsNode(i) = 16.0 * k;
+        ASSERT_EQ(Iterate_Load_Case(1, passes), Case_Outcome::Converged) << fraction;
         const double y0 = Pile_Node_Data.YNode(1);
         EXPECT_NEAR(y0, exact, Relative_Tolerance * exact) << fraction;
         EXPECT_GT(y0, previous);
         previous = y0;
     }
-    EXPECT_GT(previous, 10.0 * V * beta / k);
+    // Ten times the deflection without thrust, within the tolerance above.
+    EXPECT_GT(previous, (1.0 - Relative_Tolerance) * 10.0 * V * beta / k);
 }
 
 TEST_F(Beam_On_Elastic_Foundation, AxialLoadOnAFreeHead) {

@@ -21,7 +21,7 @@ protected:
         ASSERT_EQ(Solve_Load_Case(1, passes), Case_Outcome::Converged);
         case_head_y_ = Pile_Node_Data.YNode(1);
         full_length_ = Pile_Geometry_Data.PileLength;
-        Run_Length_Study(1);
+        Compute_Deflection_vs_Pile_Length(1);
         ASSERT_FALSE(Error_Raised()) << Report();
         EXPECT_EQ(Pile_Geometry_Data.PileLength, full_length_);
         EXPECT_EQ(Pile_Node_Data.PileIncrement, full_length_ / increments);
@@ -149,7 +149,7 @@ TEST_F(Length_Study, NoConvergedTrialIsReportedAsSuch) {
     int32_t passes = 0;
     ASSERT_EQ(Solve_Load_Case(1, passes), Case_Outcome::Converged);
     Run_Options.IterationsLimit = 5;  // convergence needs a sixth pass
-    Run_Length_Study(1);
+    Compute_Deflection_vs_Pile_Length(1);
     EXPECT_FALSE(Error_Raised());
     EXPECT_EQ(Length_Study_Results.Num_Length_Points(1), 0);
     EXPECT_NE(Report().find("\n\n\nNo computations for top deflection vs. pile length were successful for this load "

@@ -11,7 +11,6 @@
 #include "engine/model/codes.hpp"
 #include "engine/output/fortran_format.hpp"
 #include "engine/pushover.hpp"
-#include "engine/special_analyses.hpp"
 #include "engine/solver_fixture.hpp"
 #include "engine/winkler_pile_fixture.hpp"
 #include "test_support.hpp"

@@ -1,7 +1,5 @@
 // The stiffness-matrix and pushover analyses build their cases in records of
 // their own: after a run with both, the load records hold what was read.
-#include "engine/special_analyses.hpp"
-
 #include <gtest/gtest.h>
 
 #include <string>

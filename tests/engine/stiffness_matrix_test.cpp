@@ -180,7 +180,7 @@ TEST_F(Stiffness_Matrix, LongElasticPileMatchesTheClosedForm) {
         SetUp();
         Set_Control(method, 2, 1, 0.05, 0.001);
         Run_Options.ib_PrintSummaryOnly = False_Value;
-        Compute_Pile_Head_Stiffness_Matrix();
+        Compute_Pile_Head_Stiffness();
         ASSERT_EQ(Run_Status.i_Error_Code, 0) << Report();
         const auto rows = Line_15_Values();
         ASSERT_EQ(rows.size(), 2u);
@@ -195,6 +195,21 @@ TEST_F(Stiffness_Matrix, LongElasticPileMatchesTheClosedForm) {
     }
 }
 
+// The message file names every stiffness case as it is solved, and never the
+// load case whose loads and soil the cases borrow.
+TEST_F(Stiffness_Matrix, ProgressLinesNameTheStiffnessCases) {
+    Set_Control(0, 2, 1);
+    Compute_Pile_Head_Stiffness();
+    ASSERT_EQ(Run_Status.i_Error_Code, 0) << Report();
+    std::vector<std::string> progress;
+    for (const auto& line : Lines_Of(Messages()))
+        if (line.rfind("Computing ", 0) == 0) progress.push_back(line);
+    const std::vector<std::string> expected = {
+        "Computing pile response for pile-head stiffness case 1", "Computing pile response for pile-head stiffness case 2",
+        "Computing pile response for pile-head stiffness case 3", "Computing pile response for pile-head stiffness case 4"};
+    EXPECT_EQ(progress, expected);
+}
+
 // Method 1 after a fixed-head case 1 has no rotation to scale by; the probe
 // rotation gives the elastic stiffness instead of 0/0.
 TEST_F(Stiffness_Matrix, FixedHeadCaseOneStillGivesEveryStiffness) {
@@ -205,7 +220,7 @@ TEST_F(Stiffness_Matrix, FixedHeadCaseOneStillGivesEveryStiffness) {
     Write_Load_Case_Results(1);
     ASSERT_LT(std::fabs(Load_Case_Summary.TopRotation(1)), 1e-7);
     Set_Control(1, 2, 0);
-    Compute_Pile_Head_Stiffness_Matrix();
+    Compute_Pile_Head_Stiffness();
     ASSERT_EQ(Run_Status.i_Error_Code, 0) << Report();
     const auto rows = Line_15_Values();
     ASSERT_EQ(rows.size(), 2u);
@@ -238,7 +253,7 @@ TEST_F(Stiffness_Matrix, StoppedCaseEndsTheRunWithRuntimeError45) {
         Run_Options.MaxDeflectionLimit = c.deflection_limit;
         Run_Options.ConvergenceTolerance = c.tolerance;  // -1: never within
         Set_Control(0, 2, 0);
-        Compute_Pile_Head_Stiffness_Matrix();
+        Compute_Pile_Head_Stiffness();
         EXPECT_EQ(Run_Status.i_Error_Code, 245);
         const std::string report = Report();
         EXPECT_NE(report.find("\n\n\nA computational error occurred when computing the pile-head stiffness matrix\n\n"
@@ -254,7 +269,7 @@ TEST_F(Stiffness_Matrix, StoppedCaseEndsTheRunWithRuntimeError45) {
 TEST_F(Stiffness_Matrix, DeflectionThatIsNotANumberIsRuntimeError28) {
     Soil_Property_Profile.Elastic_k_Profile(2) = std::numeric_limits<double>::quiet_NaN();
     Set_Control(0, 2, 0);
-    Compute_Pile_Head_Stiffness_Matrix();
+    Compute_Pile_Head_Stiffness();
     EXPECT_EQ(Run_Status.i_Error_Code, 228);
     EXPECT_EQ(Report().rfind("**** Runtime Error No. 28 has occured when computing pile-head stiffness matrix ****\n\n"
                              "Either top deflection or maximum change in deflection is not a number \n"
@@ -273,7 +288,7 @@ TEST_F(Stiffness_Matrix, PointCountsBeyondTheRecordsAreRefused) {
         SCOPED_TRACE(n);
         SetUp();
         Set_Control(0, n, 0);
-        Compute_Pile_Head_Stiffness_Matrix();
+        Compute_Pile_Head_Stiffness();
         EXPECT_EQ(Run_Status.i_Error_Code, 192);
         EXPECT_EQ(Messages().find("stiffness case"), std::string::npos);
         EXPECT_EQ(Pile_Head_Loading.i_LoadType(1), 1);
@@ -284,7 +299,7 @@ TEST_F(Stiffness_Matrix, PointCountsBeyondTheRecordsAreRefused) {
     SetUp();
     Run_Options.IterationsLimit = 7;
     Set_Control(2, MaxKmatrixPoints, 1, 0.05, 0.001);
-    Compute_Pile_Head_Stiffness_Matrix();
+    Compute_Pile_Head_Stiffness();
     EXPECT_EQ(Run_Status.i_Error_Code, 0);
     EXPECT_EQ(Line_15_Values().size(), static_cast<std::size_t>(MaxKmatrixPoints));
 }
@@ -292,7 +307,7 @@ TEST_F(Stiffness_Matrix, PointCountsBeyondTheRecordsAreRefused) {
 TEST_F(Stiffness_Matrix, OffSwitchDoesNothing) {
     Run_Options.ib_ComputeKmatrix = False_Value;
     Set_Control(0, 2, 0);
-    Compute_Pile_Head_Stiffness_Matrix();
+    Compute_Pile_Head_Stiffness();
     EXPECT_EQ(Messages(), "");
     EXPECT_EQ(Pile_Head_Loading.i_LoadType(2), 0);
 }

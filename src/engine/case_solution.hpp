@@ -1,0 +1,87 @@
+#pragma once
+// The solution of one case, shared by the load cases and the special
+// analyses: the set-up of the nodes, loads, soil and head condition, and the
+// passes to convergence, each finite-difference pass followed by new soil
+// moduli from the p-y curves and, for nonlinear bending stiffness, new
+// bending stiffnesses.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace torvi {
+
+// Soil modulus of every node before the first p-y pass of a case.
+constexpr double Initial_Soil_Modulus = 50000.0;
+
+// The moduli a case starts from: Initial_Soil_Modulus below the ground, 0
+// above it, and the first curves of the strong-rock layers.
+void Set_Initial_Soil_Moduli();
+// Runtime error of a deflection that is not a number.
+constexpr int Runtime_Error_Not_A_Number = 28;
+
+// How the passes of a case or trial ended.
+enum class Case_Outcome {
+    Converged,         // within the tolerance after more than five passes
+    Run_Error,         // a called routine set the run error code
+    Not_A_Number,      // head deflection or largest change not a number
+    Deflection_Limit,  // head deflection at or beyond the limit after the tenth pass, or a
+                       // converged one beyond it
+    Passes_Exhausted,  // no convergence within IterationsLimit passes
+    Unstable,          // converged, or out of passes, on a pile the axial thrust buckles
+};
+
+// The soil-modulus update between two passes; the argument is the number of
+// the pass to come. The p-y sweep over all layers unless a caller gives its own.
+using Soil_Update = std::function<void(int32_t iteration)>;
+
+struct Iteration_Control {
+    bool trace = false;              // the load-case trace: every pass to the message file
+    bool test_not_a_number = true;
+    // A converged head deflection beyond MaxDeflectionLimit ends the passes as
+    // Deflection_Limit; off where the caller passes over such a result itself.
+    bool limit_converged = true;
+    // A pile above its buckling load ends the passes as Unstable, whether they
+    // converged or ran out: the deflections are no equilibrium it can keep,
+    // and more passes would not help. Off where the caller solves past the
+    // buckling load on purpose.
+    bool test_stability = true;
+    Soil_Update soil_update;         // empty: Compute_PY_All_Layers
+};
+
+struct Iteration_Result {
+    Case_Outcome outcome = Case_Outcome::Passes_Exhausted;
+    int32_t pass = 0;                        // the pass that ended it; IterationsLimit + 1 when they ran out
+    bool converged = false;                  // the passes met the tolerance, whatever the deflection
+    std::vector<std::string> last_passes;    // with trace: the report's trace lines of the last five passes
+};
+
+// Passes of the pile solution on the set-up case until it converges or stops.
+Iteration_Result Iterate_To_Convergence(const Iteration_Control& control = {});
+
+// Row of the moment-curvature tables for axial load v (kips in US customary
+// runs, kN in SI): 1 at or below the first thrust, else the last row whose
+// thrust is at or below v; 0 when the tables hold no thrust.
+int32_t Axial_Thrust_Row(double v);
+
+// The nonlinear bending-stiffness update for the current AxialLoadQ, in runs
+// whose analysis type asks for it.
+void Update_Bending_Stiffness_For_Case();
+
+// What a trial of a special analysis changes in a load case's set-up: its
+// progress line, its own head condition and axial load, and whether the
+// loads of case k enter.
+struct Trial_Set_Up {
+    std::string progress_line;              // empty: the load-case line
+    std::function<void()> head_condition;   // empty: case k's head condition
+    // Off: only the loads common to every case, the single distributed-load
+    // and soil-movement profiles; no LRFD distributed load.
+    bool case_loads = true;
+};
+
+// Set-up of load case k on the current PileLength: nodes, loads, soil
+// movement, initial soil moduli, head condition, initial bending stiffness
+// and the first p-y pass. No load term of an earlier case stands.
+void Set_Up_Load_Case(int32_t k, const Trial_Set_Up& trial = {});
+
+}  // namespace torvi
