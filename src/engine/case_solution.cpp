@@ -210,4 +210,14 @@ void Set_Up_Load_Case(int32_t k, const Trial_Set_Up& trial) {
     Compute_PY_All_Layers(1);
 }
 
+std::string Unstable_Thrust_Line(const std::string& lead) {
+    return Line_For(Unit::Report)
+        .A(lead)
+        .ES(Pile_Solution_State.AxialLoadQ, 12, 4)
+        .A(" ")
+        .A(Trim_Right(Unit_Labels.Lbl_Force))
+        .A(".")
+        .Str();
+}
+
 }  // namespace torvi

@@ -84,4 +84,9 @@ struct Trial_Set_Up {
 // and the first p-y pass. No load term of an earlier case stands.
 void Set_Up_Load_Case(int32_t k, const Trial_Set_Up& trial = {});
 
+// The line that names the thrust under which the pile is unstable, for the
+// report: LEAD (ending in the case it names and a comma), the thrust and its
+// unit.
+std::string Unstable_Thrust_Line(const std::string& lead);
+
 }  // namespace torvi

@@ -232,16 +232,9 @@ void Raise_Non_Convergence_Error() {
 void Raise_Unstable_Case_Error(int32_t k) {
     const bool lrfd = Is_True(Run_Options.ib_UseLRFD);
     Raise_Runtime_Error(Runtime_Error_Pile_Unstable,
-                        {Line_For(Unit::Report)
-                             .A("Problem:  The pile is unstable under the axial thrust of ")
-                             .A(lrfd ? "LRFD load combination " : "load case ")
-                             .I(k, 0)
-                             .A(",")
-                             .ES(Pile_Solution_State.AxialLoadQ, 12, 4)
-                             .A(" ")
-                             .A(Trim_Right(Unit_Labels.Lbl_Force))
-                             .A(".")
-                             .Str(),
+                        {Unstable_Thrust_Line("Problem:  The pile is unstable under the axial thrust of " +
+                                              std::string(lrfd ? "LRFD load combination " : "load case ") +
+                                              std::to_string(k) + ","),
                          "          The thrust lies above the buckling load of the pile in this soil: the",
                          "          deflections computed are no equilibrium that the pile can keep.",
                          "Solution: Reduce the axial thrust, or stiffen the pile, and repeat the analysis."});

@@ -154,13 +154,7 @@ void Raise_Step_Stopped(const Iteration_Result& r, int32_t j) {
 }
 
 void Raise_Step_Unstable(int32_t j) {
-    const std::string force = " " + Trim_Right(Unit_Labels.Lbl_Force);
-    Raise_Step_Error({Line_For(Unit::Report)
-                          .A("The pile is unstable under the axial thrust of the pushover analysis,")
-                          .ES(Pile_Solution_State.AxialLoadQ, 12, 4)
-                          .A(force)
-                          .A(".")
-                          .Str(),
+    Raise_Step_Error({Unstable_Thrust_Line("The pile is unstable under the axial thrust of the pushover analysis,"),
                       "The thrust lies above the buckling load of the pile in this soil: the deflections",
                       "computed are no equilibrium that the pile can keep.",
                       "Please reduce the axial thrust of the pushover analysis and repeat the analysis.", ""},

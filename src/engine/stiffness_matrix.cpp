@@ -110,13 +110,7 @@ void Raise_Unstable_Case_Error(int32_t k) {
     Raise_Error({.kind = Error_Kind::Runtime,
                  .n = Runtime_Error_Stiffness,
                  .details = {"", Line_For(Unit::Report).A("Loading step = ").I(k, 0).Str(), "",
-                             Line_For(Unit::Report)
-                                 .A("The pile is unstable under the axial thrust of the stiffness cases,")
-                                 .ES(Pile_Solution_State.AxialLoadQ, 12, 4)
-                                 .A(" ")
-                                 .A(Trim_Right(Unit_Labels.Lbl_Force))
-                                 .A(".")
-                                 .Str(),
+                             Unstable_Thrust_Line("The pile is unstable under the axial thrust of the stiffness cases,"),
                              "The thrust lies above the buckling load of the pile in this soil: the deflections",
                              "computed are no equilibrium that the pile can keep.",
                              "Please reduce the axial thrust of load case 1 and repeat the analysis.", ""},
