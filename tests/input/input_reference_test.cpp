@@ -121,6 +121,8 @@ TEST_F(Input_Reference, StatesTheSectionValueRangesAsTheReaderChecksThem) {
         {"depth", ranges::Depth},                       {"deflection limit", ranges::Deflection_Limit},
         {"head force", ranges::Head_Force},             {"head moment", ranges::Head_Moment},
         {"head rotation", ranges::Head_Rotation},       {"rotational restraint", ranges::Rotational_Restraint},
+        {"displacement", ranges::Displacement},         {"soil movement", ranges::Soil_Movement},
+        {"line load", ranges::Line_Load},
     };
     auto same = [](double a, double b) { return a == b || std::abs(a - b) <= 1.0e-12 * std::abs(b); };
     for (const auto& [name, r] : checked) {

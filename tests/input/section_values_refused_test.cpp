@@ -305,6 +305,8 @@ TEST(Value_Ranges, SIEndsAreTheUSEndsConvertedAndRoundedInward) {
         {ranges::Section_Inertia, 416231.4256},   {ranges::Plastic_Moment, lbf_kn * in_m},
         {ranges::User_Thrust, lbf_kn},            {ranges::User_Moment, lbf_kn * in_m},
         {ranges::User_Stiffness, lbf_kn * in_m * in_m}, {ranges::User_Curvature, 1.0 / in_m},
+        {ranges::Displacement, in_m},             {ranges::Soil_Movement, 25.4},
+        {ranges::Line_Load, lbf_kn / in_m},
     };
     for (const auto& [r, factor] : checked) {
         SCOPED_TRACE(r.si_unit);
