@@ -45,7 +45,8 @@ bool Read_Dist_Load_Points(int k) {
         const double x = d.XDistLoad(j, k);
         if (!Check_Value(x >= 0.0, "depth", owner, Shown_Number(x), line,
                          "It must not lie above the pile head, at depth 0.") ||
-            !Check_Range(x, ranges::Depth, "depth", owner, line))
+            !Check_Range(x, ranges::Depth, "depth", owner, line) ||
+            !Check_Range(d.DistLoad(j, k), ranges::Line_Load, "distributed load", owner, line))
             return false;
         if (j >= 2) {
             const double above = d.XDistLoad(j - 1, k);
@@ -86,21 +87,20 @@ bool Read_Soil_Movement_Profile(int k) {
         int32_t item = 0;
         List_Read r("SOIL MOVEMENTS");
         r.Int(item).Real(s.X_Soil_Movement(i, k)).Real(s.Soil_Movement(i, k));
-        if (!r.Ok() ||
-            !Check_Range(s.X_Soil_Movement(i, k), ranges::Depth, "depth",
-                         "soil movement point " + std::to_string(i) +
-                             (k > 0 ? " of load case " + std::to_string(k) : std::string()) + " in the section SOIL MOVEMENTS",
-                         Last_Input_Line_Number()))
+        const std::string owner = "soil movement point " + std::to_string(i) +
+                                  (k > 0 ? " of load case " + std::to_string(k) : std::string()) +
+                                  " in the section SOIL MOVEMENTS";
+        if (!r.Ok() || !Check_Range(s.X_Soil_Movement(i, k), ranges::Depth, "depth", owner, Last_Input_Line_Number()))
             return false;
         // The movement between two points is interpolated by depth: two
         // points at one depth, or out of order, leave it undefined.
-        if (i > 1 && !Check_Value(s.X_Soil_Movement(i, k) > s.X_Soil_Movement(i - 1, k), "depth",
-                                  "soil movement point " + std::to_string(i) +
-                                      (k > 0 ? " of load case " + std::to_string(k) : std::string()) +
-                                      " in the section SOIL MOVEMENTS",
+        if (i > 1 && !Check_Value(s.X_Soil_Movement(i, k) > s.X_Soil_Movement(i - 1, k), "depth", owner,
                                   Shown_Number(s.X_Soil_Movement(i, k)), Last_Input_Line_Number(),
                                   "It must be deeper than the point before, at " +
                                       Shown_Number(s.X_Soil_Movement(i - 1, k)) + "."))
+            return false;
+        if (!Check_Range(s.Soil_Movement(i, k), ranges::Soil_Movement, "soil movement", owner,
+                         Last_Input_Line_Number()))
             return false;
     }
     if (SI_Units())
@@ -220,7 +220,11 @@ void Read_PY_Output_Depths() {
             int32_t item = 0;
             List_Read r("DEPTHS OF PRINTED P-Y CURVES");
             r.Int(item).Real(p.PY_Output_Depths(k).Depth);
-            if (!r.Ok()) return;
+            if (!r.Ok() || !Check_Range(p.PY_Output_Depths(k).Depth, ranges::Depth, "depth",
+                                        "output depth " + std::to_string(k) +
+                                            " in the section DEPTHS OF PRINTED P-Y CURVES",
+                                        Last_Input_Line_Number()))
+                return;
             lines[static_cast<std::size_t>(k)] = Last_Input_Line_Number();
         }
     }

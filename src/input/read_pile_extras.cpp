@@ -67,7 +67,10 @@ void Read_Axial_Thrust_Loads() {
         int32_t item = 0;
         List_Read r(section);
         r.Int(item).Real(h.AxialLoad(i));
-        if (!r.Ok()) return;
+        if (!r.Ok() || !Check_Range(h.AxialLoad(i), ranges::Head_Force, "axial load",
+                                    "axial thrust load " + std::to_string(i) + " in the section " + section,
+                                    Last_Input_Line_Number()))
+            return;
     }
     for (int i = 1; i <= n - 1; ++i)
         for (int j = i + 1; j <= n; ++j)
@@ -89,7 +92,12 @@ void Read_Tip_Shear() {
         int32_t item = 0;
         List_Read r(section);
         r.Int(item).Real(t.Tip_Shear_Displacement(i)).Real(t.Tip_Shear_Force(i));
-        if (!r.Ok()) return;
+        const std::string owner = "point " + std::to_string(i) + " of the tip shear curve in the section " + section;
+        if (!r.Ok() ||
+            !Check_Range(t.Tip_Shear_Displacement(i), ranges::Displacement, "tip displacement", owner,
+                         Last_Input_Line_Number()) ||
+            !Check_Range(t.Tip_Shear_Force(i), ranges::Head_Force, "shear force", owner, Last_Input_Line_Number()))
+            return;
         Line_Marks().tip_shear[static_cast<std::size_t>(i)] = Last_Input_Line_Number();
     }
 }

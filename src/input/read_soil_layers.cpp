@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/model/constants.hpp"
 #include "engine/model/input_records.hpp"
@@ -142,10 +143,17 @@ bool Read_User_Curve(int j, double depth) {
     if (!r.Ok()) return false;
     if (!Check_Count(n, 0, MaxUserPYPoints, Soil_Keyword, "points of user p-y curve " + I0(j))) return false;
     c.Num_User_PY_Points(j) = n;
+    // Curve j is the top (odd j) or the bottom of layer (j + 1) / 2.
+    const std::string curve = std::string(" of the user p-y curve at the ") + (j % 2 == 1 ? "top" : "bottom") +
+                              " of soil layer " + I0((j + 1) / 2) + " in the section " + Soil_Keyword;
     for (int i = 1; i <= n; ++i) {
         List_Read p(Soil_Keyword);
         p.Real(c.User_PY_y(j, i)).Real(c.User_PY_p(j, i));
-        if (!p.Ok()) return false;
+        const std::string point = "point " + I0(i) + curve;
+        const int line = Last_Input_Line_Number();
+        if (!p.Ok() || !Check_Range(c.User_PY_y(j, i), ranges::Displacement, "deflection y", point, line) ||
+            !Check_Range(c.User_PY_p(j, i), ranges::Line_Load, "soil reaction p", point, line))
+            return false;
     }
     return true;
 }

@@ -55,16 +55,27 @@ constexpr Value_Range User_Stiffness{1.0, 1.0e17, "lb-in^2", 2.86982e-6, 2.86981
 constexpr Value_Range User_Curvature{1.0e-12, 1.0, "rad/in", 3.93701e-11, 39.37, "rad/m"};
 
 // Depths below the pile head: soil layer tops and bottoms, rows of the p-
-// and y-multipliers, points of distributed loads and of soil movements. The
+// and y-multipliers, points of distributed loads and of soil movements,
+// depths of printed p-y curves. The
 // longest pile is 20 sections of the longest length; the soil may start as
 // far above the head.
 constexpr Value_Range Depth{-20000.0, 20000.0, "ft", -6096.0, 6096.0, "m"};
+// Displacements of the tip shear curve and of user p-y curves: the range of
+// MaxDeflectionLimit, either way; a pile moved farther has left the soil.
+constexpr Value_Range Displacement{-10000.0, 10000.0, "in", -254.0, 254.0, "m"};
+// Free-field soil movements: the same range, given in millimetres in SI.
+constexpr Value_Range Soil_Movement{-10000.0, 10000.0, "in", -254000.0, 254000.0, "mm"};
+// Lateral forces per length of pile: distributed loads and the soil
+// reactions of user p-y curves, as the LRFD distributed loads.
+constexpr Value_Range Line_Load{-1.0e10, 1.0e10, "lb/in", -1.75126e9, 1.75126e9, "kN/m"};
 // MaxDeflectionLimit: a hundred times the recommended 100 in (2.54 m), so
 // that a limit meant as no limit at all is still taken; beyond it a pile
 // that finds almost no soil would be reported as converged far away.
 constexpr Value_Range Deflection_Limit{0.0, 10000.0, "in", 0.0, 254.0, "m"};
-// Pile-head values of the special analyses: forces, moments, slopes and
-// rotations, rotational restraints.
+// Pile-head values of the load cases and the special analyses: forces,
+// moments, slopes and rotations, rotational restraints. The axial loads of a
+// section-only run and the shears of the tip shear curve take the range of
+// the forces.
 constexpr Value_Range Head_Force{-1.0e10, 1.0e10, "lbs", -4.44822e7, 4.44822e7, "kN"};
 constexpr Value_Range Head_Moment{-1.0e13, 1.0e13, "in-lbs", -1.12984e9, 1.12984e9, "kN-m"};
 constexpr Value_Range Head_Rotation{-1.0, 1.0, "radians", -1.0, 1.0, "radians"};
@@ -101,6 +112,9 @@ inline constexpr Named_Range All[] = {
     {"Head_Moment", &Head_Moment},
     {"Head_Rotation", &Head_Rotation},
     {"Rotational_Restraint", &Rotational_Restraint},
+    {"Displacement", &Displacement},
+    {"Soil_Movement", &Soil_Movement},
+    {"Line_Load", &Line_Load},
 };
 
 }  // namespace ranges

@@ -57,8 +57,8 @@ struct MC_Columns {
 
 // Chosen afresh from the section at hand for the heading and for the rows
 // alike, so that no choice of an earlier section or run can leak into a
-// table. A kind and steel that the layouts do not name (a micropile may come
-// with any kind) get the columns of a bar-reinforced section.
+// table. A kind and steel that the layouts do not name get the columns of a
+// bar-reinforced section.
 MC_Columns Choose_MC_Columns() {
     const int32_t kind = Section_Code_Constants.i_Section_Kind;
     const int32_t steel = Section_Material_Data.i_Steel_Model;

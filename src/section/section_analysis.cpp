@@ -293,26 +293,6 @@ void Set_Section_Thrusts() {
     th.i_MC_Mode = 1;
 }
 
-// No rows of an earlier run or section may stand for section s.
-void Clear_Section_Rows(int32_t s) {
-    auto& mc = Moment_Curvature_Tables;
-    for (int32_t t = 1; t <= MaxAxialThrusts; ++t) {
-        mc.NumCurvPnts(s, t) = 0;
-        mc.NomMomentCap(s, t) = 0.0;
-    }
-}
-
-// A micropile section is given by its length and shear capacity alone: it
-// has no cross-section to analyse, and it must not be analysed as whatever
-// section came before it.
-void Note_Micropile(int32_t s) {
-    Clear_Section_Rows(s);
-    Write_Blank_Line();
-    Write_Text_Line("Section " + std::to_string(s) +
-                    " is a micropile section without cross-section data: no moment-curvature analysis is made.");
-    Write_Blank_Line();
-}
-
 bool Has_Dimension_Block(int32_t type) {
     return type >= Section_Rectangular_Concrete && type <= Section_Octagonal_Prestressed_Void;
 }
@@ -327,7 +307,7 @@ bool Prepare_Pile_Section() {
 
     Set_Constants();
     const Section_Codes codes = Section_Codes_For(type, sec.Corner_Chamfer);
-    if (type >= Section_Rectangular_Concrete && type <= Section_Micropile) Set_Kind(codes.kind);
+    if (type >= Section_Rectangular_Concrete && type <= Section_User_Bending_Curves) Set_Kind(codes.kind);
     if (type == Section_Steel_Pipe) {
         const double D = sec.Section_Diameter;
         m.PipeArea = Ring_Area(D, sec.Casing_Wall_Thickness);
@@ -364,7 +344,6 @@ void Analyze_Pile_Section() {
         case Section_Elastic: Compute_Elastic_Section_Curves(s); break;
         case Section_Elastic_Plastic: Compute_Elastic_Plastic_Section(s); break;
         case Section_User_Bending_Curves: Compute_User_Section_Curves(); break;
-        case Section_Micropile: Note_Micropile(s); break;
         default:
             if (Has_Dimension_Block(type)) Compute_Moment_Curvature(Section_Thrust_Data.i_MC_Mode);
             break;

@@ -55,10 +55,7 @@ bool Check_Curve_Thrusts(int32_t s, const Pile_Section_Data_Record& sec, double 
         }
     // The rows of the sections above this one are indexed by the thrust list
     // they were analysed for; this section's rows must share it.
-    bool rows_above = false;
-    for (int32_t k = 1; k < s; ++k)
-        if (Pile_Section_Data(k).i_Section_Type != Section_Micropile) rows_above = true;
-    if (!rows_above) return true;
+    if (s == 1) return true;
     const auto& th = Section_Thrust_Data;
     bool same = th.NumSectionThrusts == n;
     for (int32_t j = 1; same && j <= n; ++j) same = Same_Thrust(th.SectionThrust(j), sec.User_Thrust(j) / scale);

@@ -126,6 +126,29 @@ TEST_F(Meaningless_Values, AreInputError40NamingFieldSectionAndLine) {
          "It must not lie above the point before, at 10"},
         {"soil movement depth of 1E13", "UseSoilMovement ONE\n", "SOIL MOVEMENTS\n2\n1 0 0.5\n2 1E13 0\n", "depth",
          "SOIL MOVEMENTS", 16, "It must lie between -20000 and 20000 ft."},
+        {"soil movement of 1E13", "UseSoilMovement ONE\n", "SOIL MOVEMENTS\n2\n1 0 1E13\n2 5 0\n",
+         "soil movement", "SOIL MOVEMENTS", 15, "It must lie between -10000 and 10000 in."},
+        {"SI soil movement beyond 254 m",
+         "Units SI\nConvergenceTolerance\n2.54E-7\nMaxDeflectionLimit\n2.54\nUseSoilMovement ONE\n",
+         "SOIL MOVEMENTS\n2\n1 0 0\n2 5 -254001\n", "soil movement", "SOIL MOVEMENTS", 21,
+         "It must lie between -254000 and 254000 mm."},
+        {"LOADING load of 1E13", "UseDistributedLoading ONE\n", "LOADING\n1\n1 1 100 0 0 0\n2\n1 0 1\n2 10 1E13\n",
+         "distributed load", "LOADING", 18, "It must lie between -1E+10 and 1E+10 lb/in."},
+        // The tip shear curve and the thrusts of a section-only run: the
+        // points from line 14 on.
+        {"tip displacement of 1E13", "", "TIP SHEAR\n2\n1 0 0\n2 1E13 10\n", "tip displacement", "TIP SHEAR",
+         15, "It must lie between -10000 and 10000 in."},
+        {"tip shear of -2E10", "", "TIP SHEAR\n3\n1 0 0\n2 0.1 -2E10\n3 0.2 0\n", "shear force", "TIP SHEAR", 15,
+         "between -1E+10 and 1E+10 lbs"},
+        {"thrust of 1E308", "", "AXIAL THRUST LOADS\n2\n1 0\n2 1E308\n", "axial load", "AXIAL THRUST LOADS", 15,
+         "between -1E+10 and 1E+10 lbs"},
+        {"printed p-y depth of 1E308", "PrintPYCurves YES\n", "DEPTHS OF PRINTED P-Y CURVES\n2\n1 1\n2 1E308\n",
+         "depth", "DEPTHS OF PRINTED P-Y CURVES", 16, "It must lie between -20000 and 20000 ft."},
+        // A user p-y layer: the layer on line 14, the top curve from 15, the bottom curve from 18.
+        {"user p-y deflection of 1E13", "", "SOIL LAYERS\n1\n14 0 10\n100 2\n0 0\n1E13 10\n100 2\n0 0\n1 10\n",
+         "deflection y", "SOIL LAYERS", 17, "at the top of soil layer 1"},
+        {"user p-y reaction of 2E10", "", "SOIL LAYERS\n1\n14 0 10\n100 2\n0 0\n1 10\n100 2\n0 0\n1 2E10\n",
+         "soil reaction p", "SOIL LAYERS", 20, "between -1E+10 and 1E+10 lb/in"},
         // Pile-head values of the load cases: the case on line 14.
         {"head shear of 1E308", "", "LOADING\n1\n1 1 1E308 0 0 0\n", "pile-head shear", "LOADING", 14,
          "It must lie between -1E+10 and 1E+10 lbs."},
@@ -201,6 +224,15 @@ TEST_F(Meaningless_Values, LimitsOfTheRangesAreAccepted) {
         File_With("ComputePileBuckling YES\n",
                   "PILE BUCKLING ANALYSIS DATA\n2\n11\n-1E10\n1E13\n-1\n1E15\n1E10\n"),
         File_With("ComputePileBuckling YES\n", "PILE BUCKLING ANALYSIS DATA\n2\n11\n1E10\n-1E13\n1\n0\n1\n"),
+        File_With("UseSoilMovement ONE\n", "SOIL MOVEMENTS\n2\n1 0 -10000\n2 5 10000\n"),
+        "OPTIONS\nUnits SI\nNumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n254\n"
+        "ConvergenceTolerance\n2.54E-7\nUseSoilMovement ONE\nEND OPTIONS\nSOIL MOVEMENTS\n2\n1 0 -254000\n"
+        "2 5 254000\nEND\n",
+        File_With("UseDistributedLoading ONE\n", "LOADING\n1\n1 1 100 0 0 0\n2\n1 0 -1E10\n2 10 1E10\n"),
+        File_With("", "TIP SHEAR\n3\n1 0 0\n2 0.1 -1E10\n3 10000 1E10\n"),
+        File_With("", "AXIAL THRUST LOADS\n2\n1 -1E10\n2 1E10\n"),
+        File_With("PrintPYCurves YES\n", "DEPTHS OF PRINTED P-Y CURVES\n2\n1 -20000\n2 20000\n"),
+        File_With("", "SOIL LAYERS\n1\n14 0 10\n100 2\n-10000 -1E10\n0 0\n100 2\n0 0\n10000 1E10\n"),
     };
     for (const auto& text : cases) {
         Reset_All_Records();

@@ -308,6 +308,8 @@ TEST(Value_Ranges, SIEndsAreTheUSEndsConvertedAndRoundedInward) {
         {ranges::Depth, 0.3048},                  {ranges::Deflection_Limit, in_m},
         {ranges::Head_Force, lbf_kn},             {ranges::Head_Moment, lbf_kn * in_m},
         {ranges::Head_Rotation, 1.0},             {ranges::Rotational_Restraint, lbf_kn * in_m},
+        {ranges::Displacement, in_m},             {ranges::Soil_Movement, 25.4},
+        {ranges::Line_Load, lbf_kn / in_m},
     };
     for (const auto& [r, factor] : checked) {
         SCOPED_TRACE(r.si_unit);

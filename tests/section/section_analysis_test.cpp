@@ -142,16 +142,5 @@ TEST_F(Section_Driver, SiInputStaysInKpa) {
     EXPECT_TRUE(Report_Has(" m\n"));
 }
 
-TEST_F(Section_Driver, MicropileIsNotAnalysedAsTheSectionBeforeIt) {
-    Pile_Section_Data(2).i_Section_Type = Section_Micropile;
-    Run_Status.i_Current_Section = 2;
-    Moment_Curvature_Tables.NumCurvPnts(2, 1) = 150;  // left by an earlier run
-    Analyze_Pile_Section();
-    EXPECT_FALSE(Error_Raised());
-    EXPECT_EQ(Moment_Curvature_Tables.NumCurvPnts(2, 1), 0);
-    EXPECT_TRUE(Report_Has("micropile section without cross-section data"));
-    EXPECT_FALSE(Report_Has("Dimensions and Properties"));
-}
-
 }  // namespace
 }  // namespace torvi

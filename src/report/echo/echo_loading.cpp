@@ -260,8 +260,10 @@ void Write_Tip_Shear_Echo() {
     Line("-----     ------------     ---------------");
     const int n = Rows(t.Num_Tip_Shear_Points, MaxTipShearPoints);
     if (n == 0) Line("");
+    // The force field reaches left into the gap, so that every force within
+    // its range prints as a number, in the column of the smaller ones.
     for (int i = 1; i <= n; ++i)
-        Line(Row().I(i, 4).X(5).F(t.Tip_Shear_Displacement(i), 10, 3).X(10).F(t.Tip_Shear_Force(i), 10, 3));
+        Line(Row().I(i, 4).X(5).F(t.Tip_Shear_Displacement(i), 10, 3).X(4).F(t.Tip_Shear_Force(i), 16, 3));
     // Only the first violation counts; the forces are not examined.
     int bad = 0;
     if (t.Tip_Shear_Displacement(1) != 0.0) {

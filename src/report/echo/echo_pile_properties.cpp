@@ -83,12 +83,6 @@ void Write_Solid_Section(int k, const Pile_Section_Data_Record& s) {
     Write_Shear_Capacity(s);
 }
 
-void Write_Micropile_Section(const Pile_Section_Data_Record& s) {
-    Write_Report(Report_Line().A("   Section type").T(Echo_Value_Column).A("= Micropile"));
-    Write_Section_Length(s);
-    Write_Echo_Value_Line("Section Width", s.Section_Diameter, Echo_Length_Unit());
-}
-
 void Write_Elastic_Section(int k, const Pile_Section_Data_Record& s) {
     Write_Report(Section_First_Line(k, s.i_Section_Type == Section_Elastic
                                            ? " is an elastic pile"
@@ -254,8 +248,6 @@ void Write_Section_Block(int k, Curve_Fault& fault) {
         Write_Elastic_Section(k, s);
     else if (type == Section_User_Bending_Curves)
         Write_User_Curve_Section(k, s, fault);
-    else if (type == Section_Micropile)
-        Write_Micropile_Section(s);
 }
 
 // Input error 27: the p-y curves need a width at every property point.

@@ -182,6 +182,24 @@ TEST_F(Echo_Loading, PileHeadLoadingWideAndNarrow) {
                   legend);
 }
 
+// The forces at the ends of their range print as numbers, ending in the
+// column of the smaller ones.
+TEST_F(Echo_Loading, TipShearForcesAtTheEndsOfTheirRange) {
+    auto& t = Tip_Shear_Data;
+    t.Num_Tip_Shear_Points = 3;
+    t.Tip_Shear_Displacement(2) = 5000.0;
+    t.Tip_Shear_Force(2) = -1.0e10;
+    t.Tip_Shear_Displacement(3) = 10000.0;
+    t.Tip_Shear_Force(3) = 1.0e10;
+    const std::string r = Chapter(Write_Tip_Shear_Echo);
+    EXPECT_NE(r.find("   1          0.000               0.000\n"
+                     "   2       5000.000    -10000000000.000\n"
+                     "   3      10000.000     10000000000.000\n\n\n\n"),
+              std::string::npos)
+        << r;
+    EXPECT_EQ(Run_Status.i_Error_Code, 0);
+}
+
 TEST_F(Echo_Loading, TipShearCurveAndItsCheck) {
     auto& t = Tip_Shear_Data;
     const std::string head = Title("Shear Resistance Curve at Pile Tip") +

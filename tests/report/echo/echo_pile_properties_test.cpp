@@ -192,7 +192,6 @@ TEST_F(Pile_Properties_Echo, BlockOfEverySolidSectionType) {
         bool core_filled;
         std::string first;                   // after "   Section 1"
         std::vector<std::string> dimension;  // labels of the lines between length and shear capacity
-        bool shear = true;
     };
     const std::string D = "   2.000000", VD = "   1.000000", C = "   0.500000";
     const Case cases[] = {
@@ -208,7 +207,6 @@ TEST_F(Pile_Properties_Echo, BlockOfEverySolidSectionType) {
         {8, false, " is a square prestressed concrete pile with void", {"Pile Width", "Void Diameter", "Corner Chamfer"}},
         {9, false, " is an octagonal prestressed concrete pile", {"Pile Width"}},
         {10, false, " is an octagonal prestressed concrete pile with void", {"Pile Width", "Void Diameter"}},
-        {14, false, "", {"Section Width"}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
@@ -220,20 +218,13 @@ TEST_F(Pile_Properties_Echo, BlockOfEverySolidSectionType) {
         s.Void_Diameter = 1.0;
         s.Corner_Chamfer = 0.5;
         Write_Pile_Properties_Echo();
-        std::vector<std::string> expected;
-        if (c.type == Section_Micropile) {
-            std::string line = "   Section type";
-            line.resize(55, ' ');
-            expected.push_back(line + "= Micropile");
-        } else {
-            expected.push_back("   Section 1" + c.first);
-        }
+        std::vector<std::string> expected{"   Section 1" + c.first};
         expected.push_back(V("Length of section", "   10.000000", "ft"));
         for (const auto& label : c.dimension) {
             const std::string& field = label == "Void Diameter" ? VD : label == "Corner Chamfer" ? C : D;
             expected.push_back(V(label, " " + field, "in"));
         }
-        if (c.shear) expected.push_back(V("Shear capacity of section", "      0.0000", "lbs"));
+        expected.push_back(V("Shear capacity of section", "      0.0000", "lbs"));
         EXPECT_EQ(Block(1), expected);
     }
 }
