@@ -153,49 +153,46 @@ bool Check_Pushover_Deflections() {
     return true;
 }
 
-// The distributed loads of the LRFD groups end at the pile tip at the latest:
-// below it there is no pile to load. The depths are held in inches, the
-// pile length still in feet as read.
+// A distributed load ends at the pile tip at the latest: below it there is no
+// pile to load. The depths are held in inches, the pile length still in feet
+// as read. The tip itself, as the section lengths add up to it, is allowed.
+bool Load_Ends_Above_The_Tip(double deepest_inches, const std::string& point, int line) {
+    const double length = Pile_Geometry_Data.PileLength;
+    const double deepest = deepest_inches / (US_Units() ? In_Per_Ft : 1.0);
+    if (deepest <= length * (1.0 + 1.0e-12)) return true;
+    return Check_Value(false, "depth", point, Shown_Number(deepest), line,
+                       "It must not lie below the pile tip, at " + Shown_Number(length) + ".");
+}
+
 bool LRFD_Loads_End_Above_The_Tip() {
     const auto& d = LRFD_Data;
-    const double length = Pile_Geometry_Data.PileLength;
-    const double per_unit = US_Units() ? In_Per_Ft : 1.0;
     for (int32_t i = 1; i <= std::min(d.Num_LRFD_Loads, MaxLRFDLoads); ++i) {
         const int32_t m = std::min(d.LRFD_NumDistLoadPoints(i), MaxLRFDDistLoadPoints);
-        if (m < 1) continue;
-        const double deepest = d.LRFD_XDistLoad(m, i) / per_unit;
-        // The tip itself, as the section lengths add up to it, is allowed.
-        if (deepest <= length * (1.0 + 1.0e-12)) continue;
-        return Check_Value(false, "depth",
-                           "point " + std::to_string(m) + " of the distributed load of LRFD load group " +
-                               std::to_string(i) + " in the section LRFD LOADS",
-                           Shown_Number(deepest), Line_Marks().lrfd_last_point[static_cast<std::size_t>(i)],
-                           "It must not lie below the pile tip, at " + Shown_Number(length) + ".");
+        if (m >= 1 && !Load_Ends_Above_The_Tip(d.LRFD_XDistLoad(m, i),
+                                               "point " + std::to_string(m) + " of the distributed load of LRFD load group " +
+                                                   std::to_string(i) + " in the section LRFD LOADS",
+                                               Line_Marks().lrfd_last_point[static_cast<std::size_t>(i)]))
+            return false;
     }
     return true;
 }
 
-// The same for the profiles of LOADING: the one for all cases (0) or one per case.
+// The profiles of LOADING: the one for all cases (0) or one per case.
 bool Distributed_Loads_End_Above_The_Tip() {
     const auto& o = Run_Options;
     const auto& d = Distributed_Load_Profiles;
-    const double length = Pile_Geometry_Data.PileLength;
-    const double per_unit = US_Units() ? In_Per_Ft : 1.0;
     const bool one = Is_True(o.ib_UseDistributedLoadingOne), all = Is_True(o.ib_UseDistributedLoadingAll);
     if (!one && !all) return true;
     const int first = one ? 0 : 1;
     const int last = one ? 0 : std::min(Pile_Head_Loading.NumLoadCases, MaxLoadCases);
     for (int k = first; k <= last; ++k) {
         const int32_t m = std::min(d.NumDistLoadPoints(k), MaxDistLoadPoints);
-        if (m < 1) continue;
-        const double deepest = d.XDistLoad(m, k) / per_unit;
-        if (deepest <= length * (1.0 + 1.0e-12)) continue;
-        return Check_Value(false, "depth",
-                           "point " + std::to_string(m) + " of the distributed load" +
-                               (k > 0 ? " of load case " + std::to_string(k) : std::string()) +
-                               " in the section LOADING",
-                           Shown_Number(deepest), Line_Marks().dist_load_last_point[static_cast<std::size_t>(k)],
-                           "It must not lie below the pile tip, at " + Shown_Number(length) + ".");
+        if (m >= 1 && !Load_Ends_Above_The_Tip(d.XDistLoad(m, k),
+                                               "point " + std::to_string(m) + " of the distributed load" +
+                                                   (k > 0 ? " of load case " + std::to_string(k) : std::string()) +
+                                                   " in the section LOADING",
+                                               Line_Marks().dist_load_last_point[static_cast<std::size_t>(k)]))
+            return false;
     }
     return true;
 }
