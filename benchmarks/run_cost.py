@@ -3,8 +3,9 @@
 
     run_cost.py [--repeat N] [--instructions] NAME=TORVI [NAME=TORVI ...]
 
-Every run is repeated N times, the builds taking turns so that a change in the
-machine's load falls on all of them alike, each process in a fresh folder. For each run and build: the median
+Every run is repeated N times, the builds taking turns, first one then the
+other going first, so that a change in the machine's load falls on all of them
+alike, each process in a fresh folder. For each run and build: the median
 CPU time (user + system) of one process, the largest peak resident memory, and
 with --instructions the instruction count under callgrind. With two builds the
 last column is the CPU of the second over the first.
@@ -125,8 +126,10 @@ def main():
             rss = {name: 0 for name, _ in builds}
             for name, torvi in builds:  # one untimed run each: file cache, page cache
                 one_process(torvi, fresh(name), title)
-            for _ in range(repeat):
-                for name, torvi in builds:
+            for r in range(repeat):
+                # The order turns too: a process run just after another
+                # may find the machine warmer or colder than the first did.
+                for name, torvi in (builds if r % 2 == 0 else builds[::-1]):
                     c, m = one_process(torvi, fresh(name), title)
                     cpu[name].append(c)
                     rss[name] = max(rss[name], m)

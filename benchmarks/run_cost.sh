@@ -32,11 +32,15 @@ build() {  # source folder, build folder
 }
 build "$root" "$work/current-build"
 if [ "$base" = none ]; then
+    sync
     python3 "$here/run_cost.py" --repeat "$repeat" $instr current="$work/current-build/torvi"
     exit 0
 fi
 rm -rf "$work/base-src"; mkdir -p "$work/base-src"
 git -C "$root" archive "$base" | tar -x -C "$work/base-src"
 build "$work/base-src" "$work/base-build"
+# The builds' files reach the disk before the first timed process, not while it
+# writes its own.
+sync
 python3 "$here/run_cost.py" --repeat "$repeat" $instr base="$work/base-build/torvi" current="$work/current-build/torvi"
 "$here/compare_outputs.sh" "$work/base-build/torvi" "$work/current-build/torvi"

@@ -175,7 +175,10 @@ bool Scientific_Digits(double x, int d, unsigned long long& digits, int& exp10) 
     for (int tries = 0; tries < 3; ++tries) {
         const int k = P - 1 - e10;  // |x| 10^k lies in [lo, hi) for the right e10
         U128 q;
-        int above_half;  // sign of (remainder - one half)
+        // The remainder is above one half, or at it with q odd. Decided with
+        // bitwise operations, not branches: the remainder's bits are random,
+        // and a mispredicted branch costs as much as the rest of the field.
+        bool up;
         if (k >= 0) {
             if (k > 22 || e2 >= 0 || e2 < -126) return false;  // m 10^k < 2^127
             const U128 num = U128{m} * Powers_Of_Ten[static_cast<std::size_t>(k)];
@@ -183,7 +186,7 @@ bool Scientific_Digits(double x, int d, unsigned long long& digits, int& exp10) 
             q = num >> shift;
             const U128 rem = num & ((U128{1} << shift) - 1);
             const U128 half = U128{1} << (shift - 1);
-            above_half = rem < half ? -1 : rem > half ? 1 : 0;
+            up = (rem > half) | ((rem == half) & ((q & 1) != 0));
         } else {
             if (-k > Max_Power) return false;
             const U128 p10 = Powers_Of_Ten[static_cast<std::size_t>(-k)];
@@ -199,7 +202,7 @@ bool Scientific_Digits(double x, int d, unsigned long long& digits, int& exp10) 
             }
             q = num / den;
             const U128 twice = 2 * (num - q * den);
-            above_half = twice < den ? -1 : twice > den ? 1 : 0;
+            up = (twice > den) | ((twice == den) & ((q & 1) != 0));
         }
         if (q >= hi) {
             ++e10;
@@ -209,7 +212,7 @@ bool Scientific_Digits(double x, int d, unsigned long long& digits, int& exp10) 
             --e10;
             continue;
         }
-        if (above_half > 0 || (above_half == 0 && (q & 1) != 0)) ++q;
+        q += up ? 1 : 0;
         if (q == hi) {  // 9.99...95 rounds to 10.0...
             q = lo;
             ++e10;
