@@ -127,6 +127,13 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
             result.outcome = Case_Outcome::Deflection_Limit;
             return result;
         }
+        // Judged on the matrix of the last pass, before the updates below
+        // change the stiffness that its head rows were built from.
+        if (j == limit && control.test_stability && !Pile_Is_Stable()) {
+            result.outcome = Case_Outcome::Unstable;
+            result.pass = limit + 1;
+            return result;
+        }
         if (control.soil_update)
             control.soil_update(j + 1);
         else
@@ -141,9 +148,7 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
             return result;
         }
     }
-    // Without a pass the pivots are an earlier solution's.
-    const bool unstable = control.test_stability && limit >= 1 && !Pile_Is_Stable();
-    result.outcome = unstable ? Case_Outcome::Unstable : Case_Outcome::Passes_Exhausted;
+    result.outcome = Case_Outcome::Passes_Exhausted;
     result.pass = (limit > 0 ? limit : 0) + 1;
     return result;
 }
