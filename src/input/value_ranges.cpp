@@ -24,16 +24,10 @@ namespace {
 // needs to lie beyond it: six figures would round 7.0000001E+09 onto 7E+09.
 std::string Shown_Outside(double v, double low, double high) {
     for (int figures = 6; figures < 17; ++figures) {
-        char text[40];
-        const auto r = std::to_chars(text, text + sizeof text, v, std::chars_format::general, figures);
+        const std::string shown = Shown_Number(v, figures);
         double back = 0.0;
-        std::from_chars(text, r.ptr, back);
-        if (back < low || back > high) {
-            std::string shown(text, r.ptr);
-            for (char& c : shown)
-                if (c == 'e') c = 'E';
-            return shown;
-        }
+        std::from_chars(shown.data(), shown.data() + shown.size(), back);
+        if (back < low || back > high) return shown;
     }
     return Shown_Number_Exact(v);
 }

@@ -8,23 +8,19 @@
 
 namespace torvi {
 
-std::string Shown_Number(double x) {
-    char text[32];
-    const auto r = std::to_chars(text, text + sizeof text, x, std::chars_format::general, 6);
+std::string Shown_Number(double x, int figures) {
+    char text[40];
+    const auto r = figures > 0 ? std::to_chars(text, text + sizeof text, x, std::chars_format::general, figures)
+                               : std::to_chars(text, text + sizeof text, x, std::chars_format::general);
     std::string shown(text, r.ptr);
     for (char& c : shown)
         if (c == 'e') c = 'E';
     return shown;
 }
 
-std::string Shown_Number_Exact(double x) {
-    char text[32];
-    const auto r = std::to_chars(text, text + sizeof text, x, std::chars_format::general);
-    std::string shown(text, r.ptr);
-    for (char& c : shown)
-        if (c == 'e') c = 'E';
-    return shown;
-}
+std::string Shown_Number(double x) { return Shown_Number(x, 6); }
+
+std::string Shown_Number_Exact(double x) { return Shown_Number(x, 0); }
 
 std::string Line_Note(int line) { return line > 0 ? " (line " + std::to_string(line) + ")" : std::string(); }
 

@@ -37,6 +37,8 @@ std::string Runtime_Error_Id(int n);  // "RUN00011"
 std::string Shown_Number(double x);
 // The same with every digit needed to give x back exactly (shortest form).
 std::string Shown_Number_Exact(double x);
+// The same with the given significant figures, the shortest form for 0.
+std::string Shown_Number(double x, int figures);
 // " (line N)" after what an error message names; nothing for no line (0).
 std::string Line_Note(int line);
 
