@@ -46,34 +46,26 @@ void Write_Title_Lines() {
     Write_Blank_Line();
 }
 
-// An LRFD run's load case 1 is its first combination, which the lines name:
+// An LRFD run's load case 1 is its first combination, which its lines name:
 // its factored loads, or its displacements, and in every method its axial load.
-void Write_LRFD_Method_Lines(int32_t method) {
-    const char* line = method == 0   ? "  Computations Based on Factored Loads of LRFD Load Combination 1"
-                       : method == 1 ? "  Computations Based on Maximum Displacements of LRFD Load Combination 1"
-                       : method == 2 ? "  Computations Based on Input Maximum Displacements"
-                                     : nullptr;
-    if (line == nullptr) return;
-    Write_Text_Line(line);
-    if (method == 2) Write_Text_Line("  and the Factored Axial Load of LRFD Load Combination 1");
-    Write_Text_Line("  Load Combination Name = " + Trim_Right(LRFD_Data.LRFD_Combination_Name(1)));
-    Write_Blank_Line();
-}
-
 void Write_Method_Lines(int32_t method) {
+    static constexpr const char* Lines[2][3] = {
+        {"  Computations Based on Loads Defined in Load Case 1",
+         "  Computations Based Maximum Displacements Computed in Load Case 1",
+         "  Computations Based on Input Maximum Displacements"},
+        {"  Computations Based on Factored Loads of LRFD Load Combination 1",
+         "  Computations Based on Maximum Displacements of LRFD Load Combination 1",
+         "  Computations Based on Input Maximum Displacements"}};
     Write_Text_Line("Computation Method Used for Pile-head Stiffnesses");
     Write_Text_Line(std::string(49, '-'));
     Write_Blank_Line();
-    if (Is_True(Run_Options.ib_UseLRFD)) {
-        Write_LRFD_Method_Lines(method);
-        return;
+    if (method < 0 || method > 2) return;
+    const bool lrfd = Is_True(Run_Options.ib_UseLRFD);
+    Write_Text_Line(Lines[lrfd ? 1 : 0][method]);
+    if (lrfd) {
+        if (method == 2) Write_Text_Line("  and the Factored Axial Load of LRFD Load Combination 1");
+        Write_Text_Line("  Load Combination Name = " + Trim_Right(LRFD_Data.LRFD_Combination_Name(1)));
     }
-    const char* line = method == 0   ? "  Computations Based on Loads Defined in Load Case 1"
-                       : method == 1 ? "  Computations Based Maximum Displacements Computed in Load Case 1"
-                       : method == 2 ? "  Computations Based on Input Maximum Displacements"
-                                     : nullptr;
-    if (line == nullptr) return;
-    Write_Text_Line(line);
     Write_Blank_Line();
 }
 
