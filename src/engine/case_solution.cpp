@@ -22,28 +22,16 @@ namespace torvi {
 namespace {
 
 constexpr int Reported_Last_Passes = 5;
+
+// An LRFD run's cases are its combinations, each a shear and a moment at the head.
 void Set_Pile_Head_Condition(int32_t k) {
+    if (!Is_True(Run_Options.ib_UseLRFD)) return Set_Head_Condition_Of_Case(k);
     auto& st = Pile_Solution_State;
-    if (Is_True(Run_Options.ib_UseLRFD)) {
-        const auto& lrfd = LRFD_Data;
-        st.i_Current_Load_Type = Head_Shear_Moment;
-        st.AxialLoadQ = lrfd.LRFD_Factored_Axial(k);
-        st.VHead = lrfd.LRFD_Factored_Shear(k);
-        st.MHead = lrfd.LRFD_Factored_Moment(k);
-    } else {
-        const auto& load = Solved_Cases();
-        st.AxialLoadQ = load.AxialLoad(k);
-        st.i_Current_Load_Type = load.i_LoadType(k);
-        const double L1 = load.PileHeadLoad1(k), L2 = load.PileHeadLoad2(k);
-        switch (st.i_Current_Load_Type) {
-            case Head_Shear_Moment: st.VHead = L1, st.MHead = L2; break;
-            case Head_Shear_Slope: st.VHead = L1, st.SHead = L2; break;
-            case Head_Shear_Rotational_Stiffness: st.VHead = L1, st.RHead = L2; break;
-            case Head_Deflection_Moment: st.YHead = L1, st.MHead = L2; break;
-            case Head_Deflection_Slope: st.YHead = L1, st.SHead = L2; break;
-            default: break;
-        }
-    }
+    const auto& lrfd = LRFD_Data;
+    st.i_Current_Load_Type = Head_Shear_Moment;
+    st.AxialLoadQ = lrfd.LRFD_Factored_Axial(k);
+    st.VHead = lrfd.LRFD_Factored_Shear(k);
+    st.MHead = lrfd.LRFD_Factored_Moment(k);
     st.VTip = 0.0;
 }
 
@@ -65,6 +53,23 @@ Out_Line Trace_Line(Unit u, int32_t j, const char* y_label) {
 }
 
 }  // namespace
+
+void Set_Head_Condition_Of_Case(int32_t k) {
+    auto& st = Pile_Solution_State;
+    const auto& load = Solved_Cases();
+    st.AxialLoadQ = load.AxialLoad(k);
+    st.i_Current_Load_Type = load.i_LoadType(k);
+    const double L1 = load.PileHeadLoad1(k), L2 = load.PileHeadLoad2(k);
+    switch (st.i_Current_Load_Type) {
+        case Head_Shear_Moment: st.VHead = L1, st.MHead = L2; break;
+        case Head_Shear_Slope: st.VHead = L1, st.SHead = L2; break;
+        case Head_Shear_Rotational_Stiffness: st.VHead = L1, st.RHead = L2; break;
+        case Head_Deflection_Moment: st.YHead = L1, st.MHead = L2; break;
+        case Head_Deflection_Slope: st.YHead = L1, st.SHead = L2; break;
+        default: break;
+    }
+    st.VTip = 0.0;
+}
 
 int32_t Axial_Thrust_Row(double v) {
     const auto& mc = Moment_Curvature_Tables;

@@ -59,6 +59,10 @@ struct Iteration_Result {
 // Passes of the pile solution on the set-up case until it converges or stops.
 Iteration_Result Iterate_To_Convergence(const Iteration_Control& control = {});
 
+// The head condition and axial load of case k of the solved cases, as given:
+// the load cases of a conventional run, a pushover's steps, the stiffness cases.
+void Set_Head_Condition_Of_Case(int32_t k);
+
 // Row of the moment-curvature tables for axial load v (kips in US customary
 // runs, kN in SI): 1 at or below the first thrust, else the last row whose
 // thrust is at or below v; 0 when the tables hold no thrust.

@@ -33,25 +33,12 @@ double Step_Deflection(int32_t k, int32_t v) {
     return y0 + (y1 - y0) * std::log(static_cast<double>(k)) / std::log(static_cast<double>(v));
 }
 
-void Set_Step_Head(int32_t j) {
-    const auto& load = Solved_Cases();
-    auto& st = Pile_Solution_State;
-    st.i_Current_Load_Type = load.i_LoadType(j);
-    st.AxialLoadQ = Pushover_Control.PushoverAxialLoad;
-    st.YHead = load.PileHeadLoad1(j);
-    if (st.i_Current_Load_Type == Head_Deflection_Moment)
-        st.MHead = load.PileHeadLoad2(j);
-    else
-        st.SHead = load.PileHeadLoad2(j);
-    st.VTip = 0.0;
-}
-
 // The loads common to every case only: the single distributed-load and
 // soil-movement profiles; an LRFD run's steps carry no distributed load.
 void Set_Up_Step(int32_t j) {
     Trial_Set_Up step;
     step.progress_line = Line_For(Unit::Messages).A("Computing pile response for pushover case ").I(j, 0).Str();
-    step.head_condition = [j] { Set_Step_Head(j); };
+    step.head_condition = [j] { Set_Head_Condition_Of_Case(j); };
     step.case_loads = false;
     Set_Up_Load_Case(j, step);
 }

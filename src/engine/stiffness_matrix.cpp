@@ -33,21 +33,6 @@ constexpr int Method_Displacements_Of_Case_1 = 1;
 
 double Or_Probe(double v, double probe) { return std::fabs(v) < Zero_Head_Value ? probe : v; }
 
-void Set_Head_Condition(int32_t k) {
-    const auto& load = Solved_Cases();
-    auto& st = Pile_Solution_State;
-    st.i_Current_Load_Type = load.i_LoadType(k);
-    st.AxialLoadQ = load.AxialLoad(k);
-    st.VTip = 0.0;
-    const double L1 = load.PileHeadLoad1(k), L2 = load.PileHeadLoad2(k);
-    switch (st.i_Current_Load_Type) {
-        case Head_Shear_Slope: st.VHead = L1, st.SHead = L2; break;
-        case Head_Deflection_Moment: st.YHead = L1, st.MHead = L2; break;
-        case Head_Deflection_Slope: st.YHead = L1, st.SHead = L2; break;
-        default: break;
-    }
-}
-
 // Case k on the nodes, loads and soil of load case 1, with its own head
 // condition and axial load.
 bool Set_Up_Stiffness_Case(int32_t k) {
@@ -55,12 +40,8 @@ bool Set_Up_Stiffness_Case(int32_t k) {
     Trial_Set_Up trial;
     trial.progress_line =
         Line_For(Unit::Messages).A("Computing pile response for pile-head stiffness case ").I(k, 0).Str();
+    trial.head_condition = [k] { Set_Head_Condition_Of_Case(k); };
     Set_Up_Load_Case(1, trial);
-    if (Error_Raised()) return false;
-    const double axial = Pile_Solution_State.AxialLoadQ;
-    Set_Head_Condition(k);
-    // A set-up at another axial load took its bending stiffness at that load.
-    if (Pile_Solution_State.AxialLoadQ != axial) Update_Bending_Stiffness_For_Case();
     return !Error_Raised();
 }
 
