@@ -70,12 +70,11 @@ int32_t Solve_Trials(int32_t K, double pmax) {
     const auto& opt = Run_Options;
     int32_t recorded = 0;
     for (int32_t q = 1; q <= K; ++q) {
-        Pile_Node_Data.WNode.Fill(0.0);
-        Pile_Node_Data.YNode.Fill(0.0);
         const double thrust = (q - 1) * pmax / (K - 1);
         Trial_Set_Up trial;
         trial.progress_line = Line_For(Unit::Messages).A("Computing lateral response of pile buckling trial ").I(q, 0).Str();
         trial.head_condition = [thrust] { Set_Buckling_Head(thrust); };
+        trial.case_loads = false;
         Set_Up_Load_Case(Run_Wide_Profile, trial);
         if (Error_Raised()) return -1;
         // A trial that settles beyond the deflection limit is not recorded

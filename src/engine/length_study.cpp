@@ -54,8 +54,6 @@ bool Solve_Trials(int32_t k) {
     auto& count = Length_Study_Results.Num_Length_Points(k);
     count = 0;
     for (int32_t b = 1; b <= LengthStudyTrials; ++b) {
-        Pile_Node_Data.WNode.Fill(0.0);
-        Pile_Solution_State.VTip = 0.0;
         const double length = (1.0 - Length_Step_Fraction * (b - 1)) * full;
         // The lengths are whole steps; rounding must not drop the last one.
         if (ground + step > length + Length_Rounding * full) return true;
