@@ -59,23 +59,11 @@ void Raise_Not_A_Number_Error(int32_t pass) {
                  .heading = "**** Runtime Error No. 28 has occured when computing pile-head stiffness matrix ****"});
 }
 
-// A case stopped by the deflection limit or the iterations limit ends the
-// run: a series with a missing case has no stiffness to report.
-void Raise_Stopped_Case_Error(int32_t k, const Iteration_Result& r) {
-    const auto& load = Solved_Cases();
-    const int32_t pass = r.pass;
-    std::vector<std::string> details = {"", Line_For(Unit::Report).A("Loading step = ").I(k, 0).Str(),
-                                        Line_For(Unit::Report).A("Iteration Count = ").I(pass, 0).Str(), ""};
-    // A case that converged beyond the deflection limit did not run out of passes.
-    if (pass >= Run_Options.IterationsLimit && !r.converged) {
-        details.push_back(
-            "The analysis has reached the iterations limit. Please increase the maximum iterations allowed and repeat "
-            "the analysis.");
-    } else {
-        details.push_back(Line_For(Unit::Report).A("Shear Force = ").F(load.PileHeadLoad1(k), 15, 2).Str());
-        details.push_back(Line_For(Unit::Report).A("Moment      = ").F(load.PileHeadLoad2(k), 15, 2).Str());
-        details.push_back("");
-    }
+// The block of an error that ends the series at stiffness case k: the case,
+// then what stopped it.
+void Raise_Case_Error(int32_t k, std::vector<std::string> what) {
+    std::vector<std::string> details = {"", Line_For(Unit::Report).A("Loading step = ").I(k, 0).Str()};
+    details.insert(details.end(), what.begin(), what.end());
     Raise_Error({.kind = Error_Kind::Runtime,
                  .n = Runtime_Error_Stiffness,
                  .details = details,
@@ -85,20 +73,32 @@ void Raise_Stopped_Case_Error(int32_t k, const Iteration_Result& r) {
                  .blank_after_heading = false});
 }
 
+// A case stopped by the deflection limit or the iterations limit ends the
+// run: a series with a missing case has no stiffness to report.
+void Raise_Stopped_Case_Error(int32_t k, const Iteration_Result& r) {
+    const auto& load = Solved_Cases();
+    const int32_t pass = r.pass;
+    std::vector<std::string> what = {Line_For(Unit::Report).A("Iteration Count = ").I(pass, 0).Str(), ""};
+    // A case that converged beyond the deflection limit did not run out of passes.
+    if (pass >= Run_Options.IterationsLimit && !r.converged) {
+        what.push_back(
+            "The analysis has reached the iterations limit. Please increase the maximum iterations allowed and repeat "
+            "the analysis.");
+    } else {
+        what.push_back(Line_For(Unit::Report).A("Shear Force = ").F(load.PileHeadLoad1(k), 15, 2).Str());
+        what.push_back(Line_For(Unit::Report).A("Moment      = ").F(load.PileHeadLoad2(k), 15, 2).Str());
+        what.push_back("");
+    }
+    Raise_Case_Error(k, what);
+}
+
 // The thrust of the cases lies above the buckling load of the pile: the
 // stiffness of a pile that cannot stand is no stiffness.
 void Raise_Unstable_Case_Error(int32_t k) {
-    Raise_Error({.kind = Error_Kind::Runtime,
-                 .n = Runtime_Error_Stiffness,
-                 .details = {"", Line_For(Unit::Report).A("Loading step = ").I(k, 0).Str(), "",
-                             Unstable_Thrust_Line("The pile is unstable under the axial thrust of the stiffness cases,"),
-                             "The thrust lies above the buckling load of the pile in this soil: the deflections",
-                             "computed are no equilibrium that the pile can keep.",
-                             "Please reduce the axial thrust of load case 1 and repeat the analysis.", ""},
-                 .blank_lines_before = 3,
-                 .units = Error_Units::Report,
-                 .heading = "A computational error occurred when computing the pile-head stiffness matrix",
-                 .blank_after_heading = false});
+    Raise_Case_Error(k, {"", Unstable_Thrust_Line("The pile is unstable under the axial thrust of the stiffness cases,"),
+                         "The thrust lies above the buckling load of the pile in this soil: the deflections",
+                         "computed are no equilibrium that the pile can keep.",
+                         "Please reduce the axial thrust of load case 1 and repeat the analysis.", ""});
 }
 
 // Solves case k and hands it to the results report; false when the run ends.
