@@ -443,9 +443,9 @@ int main(int argc, char** argv) {
     {
         std::string mc_names[Num_MC_Names];
         for (int k = 1; k <= Num_MC_Names; ++k) {
-            std::string number = std::to_string(k);
-            if (number.size() < 3) number.insert(0, 3 - number.size(), '0');
-            mc_names[k - 1] = output((".mc" + number + ".txt").c_str());
+            char ending[24];
+            std::snprintf(ending, sizeof ending, ".mc%03d.txt", k);
+            mc_names[k - 1] = output(ending);
         }
         const bool names = Write_Lines(work.Entry(torvi::Control_File_Name), names_text, 4);
         const bool list = Write_Lines(work.Entry(torvi::MC_List_File_Name), mc_names, Num_MC_Names);
