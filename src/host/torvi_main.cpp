@@ -194,7 +194,9 @@ public:
     Working_Folder(const Working_Folder&) = delete;
     Working_Folder& operator=(const Working_Folder&) = delete;
     const std::string& Path() const { return path_; }
-    std::string Entry(const char* name) const { return (fs::path(path_) / name).string(); }
+    const std::string& Control_File() const { return entries_[0]; }
+    const std::string& MC_List_File() const { return entries_[1]; }
+    const std::string& Message_File() const { return entries_[2]; }
     // Why no folder could be made in the folder that a variable names; empty
     // otherwise.
     std::string Problem() const {
@@ -203,6 +205,8 @@ public:
     }
 
 private:
+    std::string Entry(const char* name) const { return (fs::path(path_) / name).string(); }
+
     std::string path_;
     std::string entries_[Num_Work_Entries];
     const char* variable_ = nullptr;
@@ -443,12 +447,12 @@ int main(int argc, char** argv) {
     {
         std::string mc_names[Num_MC_Names];
         for (int k = 1; k <= Num_MC_Names; ++k) {
-            std::string number = std::to_string(k);
-            if (number.size() < 3) number.insert(0, 3 - number.size(), '0');
-            mc_names[k - 1] = output((".mc" + number + ".txt").c_str());
+            char ending[24];
+            std::snprintf(ending, sizeof ending, ".mc%03d.txt", k);
+            mc_names[k - 1] = output(ending);
         }
-        const bool names = Write_Lines(work.Entry(torvi::Control_File_Name), names_text, 4);
-        const bool list = Write_Lines(work.Entry(torvi::MC_List_File_Name), mc_names, Num_MC_Names);
+        const bool names = Write_Lines(work.Control_File(), names_text, 4);
+        const bool list = Write_Lines(work.MC_List_File(), mc_names, Num_MC_Names);
         if (!names || !list) return Host_Problem("cannot write in the working folder " + work.Path());
     }
 
@@ -457,7 +461,7 @@ int main(int argc, char** argv) {
     const int32_t status = LGO(torvi::Interface_Number, comma ? 2 : 1);
     // Messages written before the message file was open land in the working
     // folder, which is about to go: pass them on.
-    const std::string early = File_Text(work.Entry(torvi::Default_Message_File));
+    const std::string early = File_Text(work.Message_File());
     Put_Error_Text(early);
     // Every name from here on is absolute: a folder to go back to that is gone
     // is no reason to fail the run.

@@ -262,8 +262,9 @@ void Raise_Average_Unit_Weight_Error(double X, double) {
                  .message_details = details(Unit::Messages)});
 }
 
-}  // namespace
-
+// Soil kind of layer l at an interface: 1 cohesive, 2 cohesionless, 3 rock,
+// 4 user input, 5 elastic subgrade, 0 other; cemented silt is cohesive when its
+// strength value at the interface is above 0.
 int32_t Soil_Interface_Kind(int32_t l, double strength) {
     switch (Soil_Model_Of_Layer(l)) {
         case Soil_Soft_Clay:
@@ -284,6 +285,8 @@ int32_t Soil_Interface_Kind(int32_t l, double strength) {
         default: return 0;
     }
 }
+
+}  // namespace
 
 double Strength_At_Interface(double X, int32_t k, bool at_tip, const Array1<double, MaxSoilProfilePoints>& strength,
                              const Interface_Errors& errors) {
@@ -323,9 +326,8 @@ double Strength_At_Interface(double X, int32_t k, bool at_tip, const Array1<doub
     return above == 1 ? (2.0 * ca + b) / 3.0 : (2.0 * cb + a) / 3.0;
 }
 
-double fn_Cu_at_Depth_X(double X) {
-    const auto& sp = Soil_Property_Profile;
-    const auto& xp = sp.X_Profile;
+double Strength_At_Depth(double X, const Array1<double, MaxSoilProfilePoints>& strength, const Strength_Errors& errors) {
+    const auto& xp = Soil_Property_Profile.X_Profile;
     const int np = Profile_Points();
     bool at_interface = false;
     for (int j = 2; j <= np - 1; ++j)
@@ -339,18 +341,23 @@ double fn_Cu_at_Depth_X(double X) {
             break;
         }
     if (k == 0) {
-        Raise_Strength_Depth_Error(X, np >= 1 ? xp(np) : 0.0);
+        errors.beyond_deepest(X, np >= 1 ? xp(np) : 0.0);
         return 0.0;
     }
-    if (std::fabs(X - xp(np)) <= DepthTolerance) return sp.Cu_Profile(np);
-    if (at_interface && k < np)
-        return Strength_At_Interface(X, k, at_tip, sp.Cu_Profile, {Raise_Interface_Missing_Error, Raise_Interface_Pair_Error});
+    if (std::fabs(X - xp(np)) <= DepthTolerance) return strength(np);
+    if (at_interface && k < np) return Strength_At_Interface(X, k, at_tip, strength, errors.at_interface);
     const double d = xp(k) - xp(k - 1);
     if (d <= 0.0) {
-        Raise_Zero_Thickness_Error(X);
+        errors.zero_thickness(X);
         return 0.0;
     }
-    return sp.Cu_Profile(k - 1) + (X - xp(k - 1)) * (sp.Cu_Profile(k) - sp.Cu_Profile(k - 1)) / d;
+    return strength(k - 1) + (X - xp(k - 1)) * (strength(k) - strength(k - 1)) / d;
+}
+
+double fn_Cu_at_Depth_X(double X) {
+    static constexpr Strength_Errors errors{
+        Raise_Strength_Depth_Error, {Raise_Interface_Missing_Error, Raise_Interface_Pair_Error}, Raise_Zero_Thickness_Error};
+    return Strength_At_Depth(X, Soil_Property_Profile.Cu_Profile, errors);
 }
 
 double fn_Phi_at_Depth_X(double X) { return Point_Value(X, Soil_Property_Profile.Phi_Profile, Beyond_Deepest::Phi_Error); }

@@ -33,11 +33,6 @@ double fn_Gamma_Avg_to_Depth_X(double X);
 // extrapolated below R(1).
 double fn_Table10_Interpolate(double a, double b, const std::array<double, 10>& S, const std::array<double, 10>& R);
 
-// Soil kind of layer l at an interface: 1 cohesive, 2 cohesionless, 3 rock,
-// 4 user input, 5 elastic subgrade, 0 other; cemented silt is cohesive when its
-// strength value at the interface is above 0.
-int32_t Soil_Interface_Kind(int32_t l, double strength);
-
 // How a strength lookup reports a depth that is on no interface of two
 // layers, and a pair of layer kinds that has no rule.
 struct Interface_Errors {
@@ -50,5 +45,17 @@ struct Interface_Errors {
 // layer lends its Cu_Profile value.
 double Strength_At_Interface(double X, int32_t k, bool at_tip, const Array1<double, MaxSoilProfilePoints>& strength,
                              const Interface_Errors& errors);
+
+// How a strength lookup reports a depth below the deepest profile point, an
+// interface, and a layer of no thickness.
+struct Strength_Errors {
+    void (*beyond_deepest)(double X, double deepest);
+    Interface_Errors at_interface;
+    void (*zero_thickness)(double X);
+};
+// Strength at X from `strength` (Cu_Profile or HB_qu_Profile): the deepest
+// point's value at the deepest point, Strength_At_Interface at an interface,
+// the linear interpolation elsewhere; sets PY_Work_Data.b_AtInterface.
+double Strength_At_Depth(double X, const Array1<double, MaxSoilProfilePoints>& strength, const Strength_Errors& errors);
 
 }  // namespace torvi

@@ -201,32 +201,9 @@ void Raise_qu_Interface_Missing(double x, bool at_tip) {
 
 // Not fn_Cu_at_Depth_X: the messages name rock strength.
 double fn_HB_qu_at_Depth_X(double x) {
-    const auto& P = Soil_Property_Profile;
-    const int np = std::clamp(P.Num_Profile_Points, 0, MaxSoilProfilePoints);
-    bool at_interface = false;
-    for (int j = 2; j <= np - 1; ++j)
-        if (std::fabs(x - P.X_Profile(j)) <= DepthTolerance) at_interface = true;
-    PY_Work_Data.b_AtInterface = To_Logical(at_interface);
-    const bool at_tip = fn_On_Boundary(x, Pile_Geometry_Data.PileLength);
-    int k = 0;
-    for (int j = 2; j <= np; ++j)
-        if (x <= P.X_Profile(j) + DepthTolerance) {
-            k = j;
-            break;
-        }
-    if (k == 0) {
-        Raise_qu_Depth_Error(x, np >= 1 ? P.X_Profile(np) : 0.0);
-        return 0.0;
-    }
-    if (std::fabs(x - P.X_Profile(np)) <= DepthTolerance) return P.HB_qu_Profile(np);
-    if (at_interface && k < np)
-        return Strength_At_Interface(x, k, at_tip, P.HB_qu_Profile, {Raise_qu_Interface_Missing, Raise_qu_Interface_Pair});
-    const double d = P.X_Profile(k) - P.X_Profile(k - 1);
-    if (d <= 0.0) {
-        Raise_qu_Zero_Thickness(x);
-        return 0.0;
-    }
-    return P.HB_qu_Profile(k - 1) + (x - P.X_Profile(k - 1)) * (P.HB_qu_Profile(k) - P.HB_qu_Profile(k - 1)) / d;
+    static constexpr Strength_Errors errors{
+        Raise_qu_Depth_Error, {Raise_qu_Interface_Missing, Raise_qu_Interface_Pair}, Raise_qu_Zero_Thickness};
+    return Strength_At_Depth(x, Soil_Property_Profile.HB_qu_Profile, errors);
 }
 
 // Intact rock modulus at x within layer l; the caller has checked the range.
