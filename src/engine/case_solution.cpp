@@ -23,6 +23,30 @@ namespace {
 
 constexpr int Reported_Last_Passes = 5;
 
+// Soil modulus of every node before the first p-y pass of a case.
+constexpr double Initial_Soil_Modulus = 50000.0;
+
+// The moduli a case starts from: Initial_Soil_Modulus below the ground, 0
+// above it, and the first curves of the strong-rock layers.
+void Set_Initial_Soil_Moduli() {
+    const auto& nd = Pile_Node_Data;
+    const auto& soil = Soil_Layer_Data;
+    const int n = std::min(nd.NumNodes, MaxNodes);
+    const double ground = Pile_Property_Table.XGroundSurface;
+    for (int i = 1; i <= n; ++i) Pile_Node_Data.EsNode(i) = ground > nd.XVertNode(i) ? 0.0 : Initial_Soil_Modulus;
+    // Strong rock is far stiffer than the starting modulus: its layers start from their own curves.
+    const int layers = std::min(soil.i_Number_of_Layers, LayerSlots);
+    for (int l = 1; l <= layers; ++l) {
+        if (soil.i_TopNodeInLayer(l) == 0) continue;
+        const int32_t model = soil.i_SoilLayer_py_Type(l);
+        if (model != Soil_Vuggy_Limestone && model != Soil_Massive_Rock) continue;
+        Pile_Solution_State.i_pyFirst = soil.i_TopNodeInLayer(l);
+        Pile_Solution_State.i_pyLast = soil.i_BottomNodeInLayer(l);
+        Compute_PY_Layer(l);
+        if (Error_Raised()) return;
+    }
+}
+
 // An LRFD run's cases are its combinations, each a shear and a moment at the head.
 void Set_Pile_Head_Condition(int32_t k) {
     if (!Is_True(Run_Options.ib_UseLRFD)) return Set_Head_Condition_Of_Case(k);
@@ -156,25 +180,6 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
     result.outcome = Case_Outcome::Passes_Exhausted;
     result.pass = (limit > 0 ? limit : 0) + 1;
     return result;
-}
-
-void Set_Initial_Soil_Moduli() {
-    const auto& nd = Pile_Node_Data;
-    const auto& soil = Soil_Layer_Data;
-    const int n = std::min(nd.NumNodes, MaxNodes);
-    const double ground = Pile_Property_Table.XGroundSurface;
-    for (int i = 1; i <= n; ++i) Pile_Node_Data.EsNode(i) = ground > nd.XVertNode(i) ? 0.0 : Initial_Soil_Modulus;
-    // Strong rock is far stiffer than the starting modulus: its layers start from their own curves.
-    const int layers = std::min(soil.i_Number_of_Layers, LayerSlots);
-    for (int l = 1; l <= layers; ++l) {
-        if (soil.i_TopNodeInLayer(l) == 0) continue;
-        const int32_t model = soil.i_SoilLayer_py_Type(l);
-        if (model != Soil_Vuggy_Limestone && model != Soil_Massive_Rock) continue;
-        Pile_Solution_State.i_pyFirst = soil.i_TopNodeInLayer(l);
-        Pile_Solution_State.i_pyLast = soil.i_BottomNodeInLayer(l);
-        Compute_PY_Layer(l);
-        if (Error_Raised()) return;
-    }
 }
 
 void Set_Up_Load_Case(int32_t k, const Trial_Set_Up& trial) {

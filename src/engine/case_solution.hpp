@@ -11,12 +11,6 @@
 
 namespace torvi {
 
-// Soil modulus of every node before the first p-y pass of a case.
-constexpr double Initial_Soil_Modulus = 50000.0;
-
-// The moduli a case starts from: Initial_Soil_Modulus below the ground, 0
-// above it, and the first curves of the strong-rock layers.
-void Set_Initial_Soil_Moduli();
 // Runtime error of a deflection that is not a number.
 constexpr int Runtime_Error_Not_A_Number = 28;
 

@@ -161,10 +161,10 @@ bool Solve_Step(int32_t j) {
         // load the step's solution still settles, on an equilibrium the pile
         // cannot keep, or never settles: either way the advice names the thrust.
         case Case_Outcome::Unstable: Raise_Step_Unstable(j); return false;
-        case Case_Outcome::Passes_Exhausted: Raise_Step_Stopped(r, j); return false;
+        case Case_Outcome::Passes_Exhausted:
+        case Case_Outcome::Deflection_Limit: Raise_Step_Stopped(r, j); return false;
         case Case_Outcome::Run_Error: return false;
         case Case_Outcome::Not_A_Number: Raise_Not_A_Number(r.pass, j); return false;
-        case Case_Outcome::Deflection_Limit: Raise_Step_Stopped(r, j); return false;
     }
     return false;
 }
