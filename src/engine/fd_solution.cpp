@@ -82,6 +82,19 @@ void Set_Row(Head_Matrix& A, int r, std::initializer_list<double> coefficients) 
     for (const double v : coefficients) A(r, c++) = v;
 }
 
+// The nodes of the recursion: node n + 2 must fit the work arrays.
+int FD_Node_Count() { return std::clamp(Pile_Node_Data.NumNodes, 0, std::min(MaxNodes, FDWorkSlots - 2)); }
+
+// The head system's shear row over (y3, y2, y1, y0, y-1), divided by E(1),
+// for e = E(2) / E(1) and q = Q h^2 / E(1). Node 2 bends at its own
+// stiffness, as in its recursion row and its printed moment; taking E(1)
+// there too would shift the head shear by (E(1) - E(2)) times node 2's
+// curvature over 2h. With e = 1 the row is the uniform pile's, term for term.
+struct Head_Shear_Row {
+    double y3, y2, y1, y0, ym1;
+    Head_Shear_Row(double e, double q) : y3(e), y2(-(2.0 * e - q)), y1(e - 1.0), y0(2.0 - q), ym1(-1.0) {}
+};
+
 }  // namespace
 
 void Solve_Gauss(Array2<double, HeadSystemSize, HeadSystemSize>& A, Array1<double, HeadSystemSize>& b,
@@ -126,7 +139,7 @@ bool Pile_Is_Stable() {
     if (!(st.AxialLoadQ > 0.0)) return true;
     const auto& fd = FD_Recursion_Data;
     const auto& D = fd.DenomNode;
-    const int n = std::clamp(nd.NumNodes, 0, std::min(MaxNodes, FDWorkSlots - 2));
+    const int n = FD_Node_Count();
     // The elimination from the tip up is that of a symmetric matrix with its
     // rows scaled by positive factors: its pivots have the signs of the
     // eigenvalues (Sylvester), so all of them must be positive.
@@ -162,9 +175,9 @@ bool Pile_Is_Stable() {
     // The unloaded head shear gives y-1 from y3 = a(3) y2 - b(3) y1, y2, y1
     // and y0, as the head system's first row does.
     const double h = nd.PileIncrement;
-    const double q = st.AxialLoadQ * h * h / E1, e = nd.EINode(2) / E1, g = 2.0 - q;
-    const double gamma1 = (e - 1.0) - e * fd.CoefYm2Node(3) + g * alpha;
-    const double gamma2 = e * fd.CoefYm1Node(3) - (2.0 * e - q) + g * beta;
+    const Head_Shear_Row row(nd.EINode(2) / E1, st.AxialLoadQ * (h * h) / E1);
+    const double gamma1 = row.y1 - row.y3 * fd.CoefYm2Node(3) + row.y0 * alpha;
+    const double gamma2 = row.y3 * fd.CoefYm1Node(3) + row.y2 + row.y0 * beta;
     const double D1 = D(1), A1 = D(1) * fd.CoefYm1Node(1);
     const double r11 = D1 - A1 * alpha + E1 * gamma1, r12 = -A1 * beta + E1 * gamma2;
     const double r21 = -A2 + E1 * alpha;
@@ -176,8 +189,7 @@ void Solve_Pile_Deflections(int32_t iteration) {
     auto& st = Pile_Solution_State;
     auto& fd = FD_Recursion_Data;
     auto& hs = Head_System_Data;
-    // Node n + 2 of the recursion must fit the work arrays.
-    const int n = std::clamp(nd.NumNodes, 0, std::min(MaxNodes, FDWorkSlots - 2));
+    const int n = FD_Node_Count();
     const double h = nd.PileIncrement;
     const double Q = st.AxialLoadQ;
     const double h2 = h * h, h3 = h2 * h, h4 = h2 * h2;
@@ -247,14 +259,9 @@ void Solve_Pile_Deflections(int32_t iteration) {
     const double E1 = E(1);
     const int type = st.i_Current_Load_Type;
     if (type == Head_Shear_Moment || type == Head_Shear_Slope || type == Head_Shear_Rotational_Stiffness) {
-        const double g = 2.0 - Qh2 / E1;
-        // Node 2 bends at its own stiffness, as in its recursion row and its
-        // printed moment; taking E(1) there too would shift the head shear by
-        // (E(1) - E(2)) times node 2's curvature over 2h. With E(2) = E(1)
-        // the row is the uniform pile's, term for term.
-        const double e = E(2) / E1;
         // Unknowns (y3, y2, y1, y0, y-1).
-        Set_Row(A, 1, {e, -(2.0 * e - Qh2 / E1), e - 1.0, g, -1.0});
+        const Head_Shear_Row row(E(2) / E1, Qh2 / E1);
+        Set_Row(A, 1, {row.y3, row.y2, row.y1, row.y0, row.ym1});
         rhs(1) = 2.0 * st.VHead * h3 / E1;
         Set_Row(A, 2, {1.0, -a(3), b(3)});
         rhs(2) = c(3);
