@@ -157,6 +157,12 @@ constexpr auto Powers_Of_Ten = [] {
     return p;
 }();
 
+// Whether quotient q rounds up to nearest, ties to even, for its remainder
+// rem and half the divisor `half` (or both doubled). Decided with bitwise operations, not branches:
+// a remainder's bits are random, and a mispredicted branch costs as much as
+// the rest of the field.
+bool Rounds_Up(U128 rem, U128 half, U128 q) { return (rem > half) | ((rem == half) & ((q & 1) != 0)); }
+
 // The d + 1 significant digits of |x| rounded to nearest, ties to even, and
 // the decimal exponent: the value m 2^e of the double scaled by a power of
 // ten in 128-bit integers, so the rounding is decided exactly as the general
@@ -175,9 +181,6 @@ bool Scientific_Digits(double x, int d, unsigned long long& digits, int& exp10) 
     for (int tries = 0; tries < 3; ++tries) {
         const int k = P - 1 - e10;  // |x| 10^k lies in [lo, hi) for the right e10
         U128 q;
-        // The remainder is above one half, or at it with q odd. Decided with
-        // bitwise operations, not branches: the remainder's bits are random,
-        // and a mispredicted branch costs as much as the rest of the field.
         bool up;
         if (k >= 0) {
             if (k > 22 || e2 >= 0 || e2 < -126) return false;  // m 10^k < 2^127
@@ -186,7 +189,7 @@ bool Scientific_Digits(double x, int d, unsigned long long& digits, int& exp10) 
             q = num >> shift;
             const U128 rem = num & ((U128{1} << shift) - 1);
             const U128 half = U128{1} << (shift - 1);
-            up = (rem > half) | ((rem == half) & ((q & 1) != 0));
+            up = Rounds_Up(rem, half, q);
         } else {
             if (-k > Max_Power) return false;
             const U128 p10 = Powers_Of_Ten[static_cast<std::size_t>(-k)];
@@ -201,8 +204,7 @@ bool Scientific_Digits(double x, int d, unsigned long long& digits, int& exp10) 
                 den = p10 << -e2;
             }
             q = num / den;
-            const U128 twice = 2 * (num - q * den);
-            up = (twice > den) | ((twice == den) & ((q & 1) != 0));
+            up = Rounds_Up(2 * (num - q * den), den, q);
         }
         if (q >= hi) {
             ++e10;
@@ -251,7 +253,7 @@ bool Fixed_Units(double x, int d, unsigned long long& units) {
         q = num >> shift;
         const U128 rem = num & ((U128{1} << shift) - 1);
         const U128 half = U128{1} << (shift - 1);
-        if (rem > half || (rem == half && (q & 1) != 0)) ++q;
+        q += Rounds_Up(rem, half, q) ? 1 : 0;
     }
     if ((q >> 64) != 0) return false;
     units = static_cast<unsigned long long>(q);
