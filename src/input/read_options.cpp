@@ -43,9 +43,10 @@ std::vector<std::pair<int, std::string>> Passed_Over_Lines;
 // The line of the last appearance of each option line read.
 std::map<std::string, int> Option_Lines_Read;
 
-// The value line of an option as the error blocks name it.
+// The value line of an option as the error blocks name it; each block puts
+// it behind its own margin.
 std::string Value_Line_Note(const char* option, const std::string& shown, int line) {
-    return "          The value of " + std::string(option) + " is " + shown + Line_Note(line) + ".";
+    return "The value of " + std::string(option) + " is " + shown + Line_Note(line) + ".";
 }
 
 bool Is(const std::string& line, const char* option) { return Trim_Right(line) == option; }
@@ -67,7 +68,8 @@ void Read_Number_Of_Pile_Increments() {
     auto& n = Pile_Geometry_Data.NumberPileIncrements;
     if (!Read_Int_Line(Section, n)) return;
     Marks.NumberPileIncrements = true;
-    const std::string value = Value_Line_Note("NumberPileIncrements", Format_I(n, 0), Last_Input_Line_Number());
+    const std::string value =
+        "          " + Value_Line_Note("NumberPileIncrements", Format_I(n, 0), Last_Input_Line_Number());
     if (n < MinPileIncrements) {
         Raise_Option_Error(55, {"Problem:  The number of pile increments is less than 40.", value, "",
                                 "Solution: Increase the number of pile increments to more than 40, preferably more "
@@ -84,9 +86,10 @@ void Read_Iterations_Limit() {
     Marks.IterationsLimit = true;
     if (n >= MinIterationsLimit && n <= MaxIterationsLimit) return;
     const std::string bound = n < MinIterationsLimit ? " and is less than 30 iteractions" : " and is more than 1,000 iteractions";
+    // This block's margin is that of its "Problem: ", nine wide.
     Raise_Option_Error(81,
                        {"Problem: Input value for iterations limit = " + Format_I(n, 0) + bound,
-                        Value_Line_Note("IterationsLimit", Format_I(n, 0), Last_Input_Line_Number()).substr(1),
+                        "         " + Value_Line_Note("IterationsLimit", Format_I(n, 0), Last_Input_Line_Number()),
                         "Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""},
                        0, Error_Units::Report, "***** Input Data Error No. 81 *****");
 }
@@ -101,7 +104,8 @@ void Read_Deflection_Limit() {
     if (x > 0.0) return;
     Raise_Option_Error(75,
                        {"Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
-                        Value_Line_Note("MaxDeflectionLimit", Shown_Number(x), Last_Input_Line_Number()),
+                        "          " +
+                            Value_Line_Note("MaxDeflectionLimit", Shown_Number(x), Last_Input_Line_Number()),
                         "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.",
                         ""},
                        1);
@@ -111,7 +115,7 @@ void Tolerance_Error(int n, const std::string& problem, const std::string& recom
     Raise_Option_Error(n,
                        {problem,
                         Value_Line_Note("ConvergenceTolerance", Shown_Number(Run_Options.ConvergenceTolerance),
-                                        Marks.tolerance_line).substr(10),
+                                        Marks.tolerance_line),
                         recommended, ""},
                        1);
 }
