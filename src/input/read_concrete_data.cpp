@@ -362,6 +362,12 @@ bool Check_Bars_Apart(const Pile_Section_Data_Record& s, int k, bool strands, co
     return true;
 }
 
+// The steel of a layout read on the given lines: its area, then its spacing.
+bool Check_Steel_Layout(const Pile_Section_Data_Record& s, int k, bool strands, const Bar_Coords& X,
+                        const Bar_Coords& Y, int n, int bundle, const std::string& lines) {
+    return Check_Steel_Area(s, k, strands, n, lines) && Check_Bars_Apart(s, k, strands, X, Y, n, bundle, lines);
+}
+
 std::string Line_Text(int line) { return "line " + std::to_string(line); }
 std::string Lines_Text(int first, int last) {
     return "lines " + std::to_string(first) + " to " + std::to_string(last);
@@ -389,8 +395,7 @@ bool Check_Circle_In_Concrete(const Pile_Section_Data_Record& s, int k, const La
     const std::string lines = Lines_Text(src.count_line, offset_line);
     for (int i = 1; i <= s.NumBars; ++i)
         if (!Check_In_Concrete(s, k, false, i, X(i), Y(i), s.Bar_Diameter_Input, lines)) return false;
-    return Check_Steel_Area(s, k, false, s.NumBars, lines) &&
-           Check_Bars_Apart(s, k, false, X, Y, s.NumBars, s.Num_Bars_Per_Bundle, lines);
+    return Check_Steel_Layout(s, k, false, X, Y, s.NumBars, s.Num_Bars_Per_Bundle, lines);
 }
 
 void Read_Rebar_Circle(Pile_Section_Data_Record& s, int k) {
@@ -495,7 +500,7 @@ void Read_Rebar_Pattern(Pile_Section_Data_Record& s, int k) {
     }
     if (n < 1) return;
     const std::string lines = Lines_Text(first_line, Last_Input_Line_Number());
-    if (Check_Steel_Area(s, k, false, n, lines)) Check_Bars_Apart(s, k, false, s.Bar_X, s.Bar_Y, n, 1, lines);
+    Check_Steel_Layout(s, k, false, s.Bar_X, s.Bar_Y, n, 1, lines);
 }
 
 bool Check_Loss_Fraction(double loss, int k, int line) {
@@ -601,7 +606,7 @@ void Read_Autopositioned_Strands(Pile_Section_Data_Record& s, int k) {
         if (!Check_In_Concrete(s, k, true, i, s.Bar_X(i), s.Bar_Y(i), s.Bar_Diameter(i),
                                Lines_Text(src.cover_line, layout_line)))
             return;
-    if (!Check_Steel_Area(s, k, true, n, lines) || !Check_Bars_Apart(s, k, true, s.Bar_X, s.Bar_Y, n, 1, lines))
+    if (!Check_Steel_Layout(s, k, true, s.Bar_X, s.Bar_Y, n, 1, lines))
         return;
     Check_Prestress_Force(s, k, force_line);
 }
@@ -641,7 +646,7 @@ void Read_Manual_Strands(Pile_Section_Data_Record& s, int k) {
     }
     if (n >= 1) {
         const std::string lines = Lines_Text(first_line, Last_Input_Line_Number());
-        if (!Check_Steel_Area(s, k, true, n, lines) || !Check_Bars_Apart(s, k, true, s.Bar_X, s.Bar_Y, n, 1, lines))
+        if (!Check_Steel_Layout(s, k, true, s.Bar_X, s.Bar_Y, n, 1, lines))
             return;
     }
     Check_Prestress_Force(s, k, force_line);
