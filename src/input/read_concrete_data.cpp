@@ -717,7 +717,7 @@ void Read_Concrete_Data() {
         Write_Line(Unit::Report, "INPUT ERROR - Unrecognized command for concrete tensile strength option");
         Raise_Unrecognized_Line(line, Last_Input_Line_Number(),
                                 {Listed_Lines("In the section SECTIONS, this line of Section " + I0(k) + " may be",
-                                              {Material_Line::Default_Tensile, Material_Line::Override_Tensile}, 68),
+                                              {Material_Line::Default_Tensile, Material_Line::Override_Tensile}),
                                  "Write one of these lines, as it stands here."});
         return;
     }
@@ -732,7 +732,7 @@ void Read_Concrete_Data() {
         Raise_Unusable_Section_Line({"INPUT ERROR - Unrecognized input for concrete stress-strain option"},
                                     Last_Line_Index(),
                                     {Listed_Lines("In the section SECTIONS, this line of Section " + I0(k) + " may be",
-                                                  {Material_Line::Internal_Curve, Material_Line::Input_Curve}, 68),
+                                                  {Material_Line::Internal_Curve, Material_Line::Input_Curve}),
                                      "Write one of these lines, as it stands here."});
     }
 }
@@ -753,8 +753,7 @@ void Read_Rebar_Data() {
         Raise_Rebar_Strand_Error("INPUT ERROR - Unrecognized command for rebar continuation from section above option",
                                  true, false, k,
                                  Listed_Lines("It may be:", {Material_Line::No_Rebar, Material_Line::Same_As_Above,
-                                                             Material_Line::Not_Same_As_Above},
-                                              68));
+                                                             Material_Line::Not_Same_As_Above}));
         return;
     }
     if (!Read_Option_Line(line)) return;
@@ -767,7 +766,7 @@ void Read_Rebar_Data() {
         Raise_Unusable_Section_Line({"INPUT ERROR - Unrecognized rebar pattern for Section " + I0(k)},
                                     Last_Line_Index(),
                                     {Listed_Lines("In the section SECTIONS, this line of Section " + I0(k) + " may be",
-                                                  {Material_Line::Rebar_Circle, Material_Line::Rebar_Pattern}, 68),
+                                                  {Material_Line::Rebar_Circle, Material_Line::Rebar_Pattern}),
                                      "Write one of these lines, as it stands here."});
     }
 }
@@ -785,8 +784,7 @@ void Read_Strand_Data() {
     } else {
         // No strand has been read: the option line stands before strand 1.
         Raise_Rebar_Strand_Error("INPUT ERROR - Unrecognized input for strand no. 1", false, false, k,
-                                 Listed_Lines("It may be:", {Material_Line::Autoposition, Material_Line::Manual_Strands},
-                                              68));
+                                 Listed_Lines("It may be:", {Material_Line::Autoposition, Material_Line::Manual_Strands}));
     }
 }
 

@@ -28,12 +28,13 @@ struct Required_Option_Marks {
     bool Units = false;
     bool NumberPileIncrements = false;
     bool IterationsLimit = false;
-    bool MaxDeflectionLimit = false;
-    bool ConvergenceTolerance = false;
-    // The value lines that the checks at the end of the file name.
+    // The value lines that the checks at the end of the file name, 0 until
+    // one is read.
     int deflection_limit_line = 0;
     int tolerance_line = 0;
     bool tolerance_checked = false;  // read after the "Units" line
+    bool MaxDeflectionLimit() const { return deflection_limit_line > 0; }
+    bool ConvergenceTolerance() const { return tolerance_line > 0; }
 };
 Required_Option_Marks Marks;
 
@@ -97,7 +98,6 @@ void Read_Iterations_Limit() {
 void Read_Deflection_Limit() {
     auto& x = Run_Options.MaxDeflectionLimit;
     if (!Read_Real_Line(Section, x)) return;
-    Marks.MaxDeflectionLimit = true;
     Marks.deflection_limit_line = Last_Input_Line_Number();
     // The upper end of its range is checked at the end of the file, in the
     // unit system the file settles on.
@@ -167,7 +167,6 @@ void Read_Node_Print_Increment() {
 void Read_Convergence_Tolerance() {
     auto& x = Run_Options.ConvergenceTolerance;
     if (!Read_Real_Line(Section, x)) return;
-    Marks.ConvergenceTolerance = true;
     Marks.tolerance_line = Last_Input_Line_Number();
     Marks.tolerance_checked = US_Units() || SI_Units();
     Check_Tolerance();
@@ -195,8 +194,7 @@ void Read_Design_Code() {
     Unrecognized_Line_Context c;
     c.problem = Listed_Lines("In the section OPTIONS, the line after ComputeInteraction YES",
                              {"(line " + std::to_string(option_line) + ") names the design code: AASHTO", "ACI318",
-                              "Eurocode2"},
-                             68);
+                              "Eurocode2"});
     c.problem.push_back("The case of the letters counts.");
     c.solution = "Write one of these codes on the line after ComputeInteraction YES.";
     Raise_Unrecognized_Line(Input_Line_Text(line), line, c);
@@ -364,8 +362,8 @@ int Option_Line_Number(const std::string& option_line) {
 }
 
 bool Check_Option_Values() {
-    if (Marks.ConvergenceTolerance && !Marks.tolerance_checked && !Check_Tolerance()) return false;
-    if (!Marks.MaxDeflectionLimit) return true;
+    if (Marks.ConvergenceTolerance() && !Marks.tolerance_checked && !Check_Tolerance()) return false;
+    if (!Marks.MaxDeflectionLimit()) return true;
     return Check_Range(Run_Options.MaxDeflectionLimit, ranges::Deflection_Limit, "value of MaxDeflectionLimit",
                        "the section OPTIONS", Marks.deflection_limit_line);
 }
@@ -398,8 +396,8 @@ bool Check_Required_Options() {
     if (Run_Options.i_Analysis_Type != Run_Options.i_Analysis_EI_Only) {
         if (!Marks.NumberPileIncrements) missing.push_back("NumberPileIncrements");
         if (!Marks.IterationsLimit) missing.push_back("IterationsLimit");
-        if (!Marks.MaxDeflectionLimit) missing.push_back("MaxDeflectionLimit");
-        if (!Marks.ConvergenceTolerance) missing.push_back("ConvergenceTolerance");
+        if (!Marks.MaxDeflectionLimit()) missing.push_back("MaxDeflectionLimit");
+        if (!Marks.ConvergenceTolerance()) missing.push_back("ConvergenceTolerance");
     }
     if (missing.empty()) return true;
     std::vector<std::string> lines{"Problem:  The section OPTIONS of the input data file lacks option lines that this",
