@@ -53,6 +53,22 @@ bool Check_Sections_Present() {
     return false;
 }
 
+// A deflection the run imposes (a load case's head deflection, a pushover
+// step, the stiffness cases' largest displacement) beyond the deflection limit
+// could only end the run after the cases before it had been computed. The
+// note tells which of several values on the line is meant.
+bool Within_Deflection_Limit(const std::string& what, double y, int line, const std::string& correct,
+                             const std::string& value_note = {}) {
+    const double limit = Run_Options.MaxDeflectionLimit;
+    if (std::abs(y) <= limit) return true;
+    Raise_Input_Error(Input_Error_Bad_Value,
+                      {"Problem:  " + what + Line_Note(line) + " is " + Shown_Number(y) + value_note + ",",
+                       "          beyond the deflection limit of the run, " + Shown_Number(limit) +
+                           " (MaxDeflectionLimit in the section OPTIONS).",
+                       "Solution: Correct " + correct + " or the deflection limit."});
+    return false;
+}
+
 bool Check_Pile_Run() {
     if (Soil_Layer_Data.i_Number_of_Layers < 1) {
         Raise_Missing_Section("SOIL LAYERS", "soil layer");
@@ -93,11 +109,8 @@ bool Check_Pile_Run() {
     }
     if (Is_True(Run_Options.ib_UseLRFD)) return true;
     const auto& h = Pile_Head_Loading;
-    const double limit = Run_Options.MaxDeflectionLimit;
     for (int k = 1; k <= h.NumLoadCases; ++k) {
         const int32_t type = h.i_LoadType(k);
-        const int line = Line_Marks().load_case[k];
-        const std::string where = "load case " + std::to_string(k) + " in the section LOADING" + Line_Note(line);
         if (!Is_Pile_Head_Condition(type)) {
             // LOADING refuses such a type when it is read: this case was made by
             // AXIAL THRUST LOADS, which gives no pile-head condition.
@@ -110,31 +123,13 @@ bool Check_Pile_Run() {
             return false;
         }
         const bool deflection = type == Head_Deflection_Moment || type == Head_Deflection_Slope;
-        if (deflection && std::abs(h.PileHeadLoad1(k)) > limit) {
-            Raise_Input_Error(Input_Error_Bad_Value,
-                              {"Problem:  The pile-head deflection of " + where + " is " +
-                                   Shown_Number(h.PileHeadLoad1(k)) + " (third value),",
-                               "          beyond the deflection limit of the run, " + Shown_Number(limit) +
-                                   " (MaxDeflectionLimit in the section OPTIONS).",
-                               "Solution: Correct the pile-head deflection or the deflection limit."});
+        if (deflection && !Within_Deflection_Limit("The pile-head deflection of load case " + std::to_string(k) +
+                                                        " in the section LOADING",
+                                                    h.PileHeadLoad1(k), Line_Marks().load_case[k],
+                                                    "the pile-head deflection", " (third value)"))
             return false;
-        }
     }
     return true;
-}
-
-// A deflection the run imposes (a pushover step, the stiffness cases' largest
-// displacement) beyond the deflection limit could only end the run after the
-// cases before it had been computed.
-bool Within_Deflection_Limit(const std::string& what, double y, int line, const std::string& correct) {
-    const double limit = Run_Options.MaxDeflectionLimit;
-    if (std::abs(y) <= limit) return true;
-    Raise_Input_Error(Input_Error_Bad_Value,
-                      {"Problem:  " + what + Line_Note(line) + " is " + Shown_Number(y) + ",",
-                       "          beyond the deflection limit of the run, " + Shown_Number(limit) +
-                           " (MaxDeflectionLimit in the section OPTIONS).",
-                       "Solution: Correct " + correct + " or the deflection limit."});
-    return false;
 }
 
 bool Check_Pushover_Deflections() {

@@ -54,6 +54,21 @@ bool Check_Value(bool ok, const std::string& field, const std::string& owner, co
     return false;
 }
 
+bool Check_Depth_Below_Head(double x, const std::string& owner, int line) {
+    return Check_Value(x >= 0.0, "depth", owner, Shown_Number(x), line,
+                       "It must not lie above the pile head, at depth 0.");
+}
+
+bool Check_Depth_Order(int index, const std::function<double(int)>& depth, const std::string& entry,
+                       const std::string& owner, const std::string& shown, int line, double shown_per_unit) {
+    if (index < 2) return true;
+    const double x = depth(index), above = depth(index - 1);
+    const bool third = index >= 3 && above == x && depth(index - 2) == x;
+    return Check_Value(x >= above && !third, "depth", owner, shown, line,
+                       "It must not lie above the " + entry + " before, at " + Shown_Number(above / shown_per_unit) +
+                           ", nor be a third " + entry + " at one depth.");
+}
+
 bool Read_Line_A256(std::string& line, const std::string& section) {
     auto& in = Input_Data_Unit();
     if (in.next_line >= in.lines.size()) {

@@ -4,6 +4,7 @@
 // failure is an orderly input error that names the section and the line,
 // already written and recorded when the call returns false.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,19 @@ bool Read_Real_Line(const std::string& section, double& v);
 // its owner, the value as shown and the line, then says what is allowed.
 bool Check_Value(bool ok, const std::string& field, const std::string& owner, const std::string& shown, int line,
                  const std::string& allowed);
+
+// A depth of a load along the pile: not above the pile head (input error 40).
+bool Check_Depth_Below_Head(double x, const std::string& owner, int line);
+
+// Entry `index` (1-based) of a list given from the pile head down (the points
+// of a distributed load, the rows of a table) against the entries before it:
+// not above the one before, nor a third at one depth, since two make a step
+// and a third would leave the value there undefined (input error 40).
+// depth(j) is the depth of entry j as compared; `shown` is this entry's depth
+// as the file gives it. Depths held in other units than read are compared as
+// held: the entry before is shown as its depth divided by shown_per_unit.
+bool Check_Depth_Order(int index, const std::function<double(int)>& depth, const std::string& entry,
+                       const std::string& owner, const std::string& shown, int line, double shown_per_unit = 1.0);
 
 // Parses a whole list-directed integer or real; false when the text is not one.
 bool Parse_Int(const std::string& s, int32_t& v);

@@ -362,6 +362,12 @@ bool Check_Bars_Apart(const Pile_Section_Data_Record& s, int k, bool strands, co
     return true;
 }
 
+// The steel of a layout read on the given lines: its area, then its spacing.
+bool Check_Steel_Layout(const Pile_Section_Data_Record& s, int k, bool strands, const Bar_Coords& X,
+                        const Bar_Coords& Y, int n, int bundle, const std::string& lines) {
+    return Check_Steel_Area(s, k, strands, n, lines) && Check_Bars_Apart(s, k, strands, X, Y, n, bundle, lines);
+}
+
 std::string Line_Text(int line) { return "line " + std::to_string(line); }
 std::string Lines_Text(int first, int last) {
     return "lines " + std::to_string(first) + " to " + std::to_string(last);
@@ -389,8 +395,7 @@ bool Check_Circle_In_Concrete(const Pile_Section_Data_Record& s, int k, const La
     const std::string lines = Lines_Text(src.count_line, offset_line);
     for (int i = 1; i <= s.NumBars; ++i)
         if (!Check_In_Concrete(s, k, false, i, X(i), Y(i), s.Bar_Diameter_Input, lines)) return false;
-    return Check_Steel_Area(s, k, false, s.NumBars, lines) &&
-           Check_Bars_Apart(s, k, false, X, Y, s.NumBars, s.Num_Bars_Per_Bundle, lines);
+    return Check_Steel_Layout(s, k, false, X, Y, s.NumBars, s.Num_Bars_Per_Bundle, lines);
 }
 
 void Read_Rebar_Circle(Pile_Section_Data_Record& s, int k) {
@@ -495,7 +500,7 @@ void Read_Rebar_Pattern(Pile_Section_Data_Record& s, int k) {
     }
     if (n < 1) return;
     const std::string lines = Lines_Text(first_line, Last_Input_Line_Number());
-    if (Check_Steel_Area(s, k, false, n, lines)) Check_Bars_Apart(s, k, false, s.Bar_X, s.Bar_Y, n, 1, lines);
+    Check_Steel_Layout(s, k, false, s.Bar_X, s.Bar_Y, n, 1, lines);
 }
 
 bool Check_Loss_Fraction(double loss, int k, int line) {
@@ -601,7 +606,7 @@ void Read_Autopositioned_Strands(Pile_Section_Data_Record& s, int k) {
         if (!Check_In_Concrete(s, k, true, i, s.Bar_X(i), s.Bar_Y(i), s.Bar_Diameter(i),
                                Lines_Text(src.cover_line, layout_line)))
             return;
-    if (!Check_Steel_Area(s, k, true, n, lines) || !Check_Bars_Apart(s, k, true, s.Bar_X, s.Bar_Y, n, 1, lines))
+    if (!Check_Steel_Layout(s, k, true, s.Bar_X, s.Bar_Y, n, 1, lines))
         return;
     Check_Prestress_Force(s, k, force_line);
 }
@@ -641,7 +646,7 @@ void Read_Manual_Strands(Pile_Section_Data_Record& s, int k) {
     }
     if (n >= 1) {
         const std::string lines = Lines_Text(first_line, Last_Input_Line_Number());
-        if (!Check_Steel_Area(s, k, true, n, lines) || !Check_Bars_Apart(s, k, true, s.Bar_X, s.Bar_Y, n, 1, lines))
+        if (!Check_Steel_Layout(s, k, true, s.Bar_X, s.Bar_Y, n, 1, lines))
             return;
     }
     Check_Prestress_Force(s, k, force_line);
@@ -712,7 +717,7 @@ void Read_Concrete_Data() {
         Write_Line(Unit::Report, "INPUT ERROR - Unrecognized command for concrete tensile strength option");
         Raise_Unrecognized_Line(line, Last_Input_Line_Number(),
                                 {Listed_Lines("In the section SECTIONS, this line of Section " + I0(k) + " may be",
-                                              {Material_Line::Default_Tensile, Material_Line::Override_Tensile}, 68),
+                                              {Material_Line::Default_Tensile, Material_Line::Override_Tensile}),
                                  "Write one of these lines, as it stands here."});
         return;
     }
@@ -727,7 +732,7 @@ void Read_Concrete_Data() {
         Raise_Unusable_Section_Line({"INPUT ERROR - Unrecognized input for concrete stress-strain option"},
                                     Last_Line_Index(),
                                     {Listed_Lines("In the section SECTIONS, this line of Section " + I0(k) + " may be",
-                                                  {Material_Line::Internal_Curve, Material_Line::Input_Curve}, 68),
+                                                  {Material_Line::Internal_Curve, Material_Line::Input_Curve}),
                                      "Write one of these lines, as it stands here."});
     }
 }
@@ -748,8 +753,7 @@ void Read_Rebar_Data() {
         Raise_Rebar_Strand_Error("INPUT ERROR - Unrecognized command for rebar continuation from section above option",
                                  true, false, k,
                                  Listed_Lines("It may be:", {Material_Line::No_Rebar, Material_Line::Same_As_Above,
-                                                             Material_Line::Not_Same_As_Above},
-                                              68));
+                                                             Material_Line::Not_Same_As_Above}));
         return;
     }
     if (!Read_Option_Line(line)) return;
@@ -762,7 +766,7 @@ void Read_Rebar_Data() {
         Raise_Unusable_Section_Line({"INPUT ERROR - Unrecognized rebar pattern for Section " + I0(k)},
                                     Last_Line_Index(),
                                     {Listed_Lines("In the section SECTIONS, this line of Section " + I0(k) + " may be",
-                                                  {Material_Line::Rebar_Circle, Material_Line::Rebar_Pattern}, 68),
+                                                  {Material_Line::Rebar_Circle, Material_Line::Rebar_Pattern}),
                                      "Write one of these lines, as it stands here."});
     }
 }
@@ -780,8 +784,7 @@ void Read_Strand_Data() {
     } else {
         // No strand has been read: the option line stands before strand 1.
         Raise_Rebar_Strand_Error("INPUT ERROR - Unrecognized input for strand no. 1", false, false, k,
-                                 Listed_Lines("It may be:", {Material_Line::Autoposition, Material_Line::Manual_Strands},
-                                              68));
+                                 Listed_Lines("It may be:", {Material_Line::Autoposition, Material_Line::Manual_Strands}));
     }
 }
 

@@ -115,7 +115,7 @@ Unrecognized_Line_Context Keyword_Line_Context(const std::string& last_keyword, 
     if (last_keyword == "TITLE")
         c.problem.push_back("TITLE takes the five lines after its keyword line, here lines " +
                             std::to_string(last_line + 1) + " to " + std::to_string(last_line + 5) + ".");
-    for (auto& l : Listed_Lines("A keyword line may be:", Input_Section_Keyword_Lines(), 68))
+    for (auto& l : Listed_Lines("A keyword line may be:", Input_Section_Keyword_Lines()))
         c.problem.push_back(std::move(l));
     c.solution = last_keyword == "TITLE" ? "Give TITLE exactly five lines (a blank line counts as one)."
                  : last_keyword.empty()
@@ -140,8 +140,8 @@ std::vector<std::string> Input_Section_Keyword_Lines() {
     return lines;
 }
 
-std::vector<std::string> Listed_Lines(const std::string& lead, const std::vector<std::string>& items,
-                                      std::size_t width) {
+std::vector<std::string> Listed_Lines(const std::string& lead, const std::vector<std::string>& items) {
+    constexpr std::size_t width = 68;
     std::vector<std::string> lines{lead};
     for (std::size_t i = 0; i < items.size(); ++i) {
         const std::string item = items[i] + (i + 2 < items.size() ? "," : i + 2 == items.size() ? " or" : ".");

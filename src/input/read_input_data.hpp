@@ -58,7 +58,7 @@ void Raise_Unrecognized_Line(const std::string& input_line, int line_number,
 // The context lines of a block, with their margins: "Problem:  ...",
 // "          ...", "Solution: ...".
 std::vector<std::string> Context_Lines(const Unrecognized_Line_Context& context);
-// "first, second, ... or last" cut into lines of at most width characters.
-std::vector<std::string> Listed_Lines(const std::string& lead, const std::vector<std::string>& items,
-                                      std::size_t width);
+// "first, second, ... or last" cut into lines of at most 68 characters, which
+// behind the 10-character margin of a block end by column 78.
+std::vector<std::string> Listed_Lines(const std::string& lead, const std::vector<std::string>& items);
 }  // namespace torvi

@@ -43,19 +43,10 @@ bool Read_Dist_Load_Points(int k) {
                                   (k > 0 ? " of load case " + std::to_string(k) : std::string()) +
                                   " in the section LOADING";
         const double x = d.XDistLoad(j, k);
-        if (!Check_Value(x >= 0.0, "depth", owner, Shown_Number(x), line,
-                         "It must not lie above the pile head, at depth 0.") ||
-            !Check_Range(x, ranges::Depth, "depth", owner, line) ||
-            !Check_Range(d.DistLoad(j, k), ranges::Line_Load, "distributed load", owner, line))
+        if (!Check_Depth_Below_Head(x, owner, line) || !Check_Range(x, ranges::Depth, "depth", owner, line) ||
+            !Check_Range(d.DistLoad(j, k), ranges::Line_Load, "distributed load", owner, line) ||
+            !Check_Depth_Order(j, [&](int i) { return d.XDistLoad(i, k); }, "point", owner, Shown_Number(x), line))
             return false;
-        if (j >= 2) {
-            const double above = d.XDistLoad(j - 1, k);
-            const bool third = j >= 3 && above == x && d.XDistLoad(j - 2, k) == x;
-            if (!Check_Value(x >= above && !third, "depth", owner, Shown_Number(x), line,
-                             "It must not lie above the point before, at " + Shown_Number(above) +
-                                 ", nor be a third point at one depth."))
-                return false;
-        }
         Line_Marks().dist_load_last_point[static_cast<std::size_t>(k)] = line;
     }
     if (US_Units())

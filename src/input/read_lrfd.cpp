@@ -70,20 +70,13 @@ bool Read_Load_Points(int32_t i, int32_t m) {
         // there is no pile to load. Its depths go down; two points at one
         // depth make a step, a third would leave the load there undefined.
         // Whether it ends above the tip is checked once the pile is known.
+        // The order is judged on the depths as held, in inches for feet read:
+        // two depths a hair apart in feet may meet in inches.
         const int line = Last_Input_Line_Number();
-        if (!Check_Value(x >= 0.0, "depth", owner, Shown_Number(x), line,
-                         "It must not lie above the pile head, at depth 0.") ||
-            !Check_Range(x, ranges::Depth, "depth", owner, line))
+        if (!Check_Depth_Below_Head(x, owner, line) || !Check_Range(x, ranges::Depth, "depth", owner, line) ||
+            !Check_Depth_Order(k, [&](int j) { return d.LRFD_XDistLoad(j, i); }, "point", owner, Shown_Number(x), line,
+                               feet ? In_Per_Ft : 1.0))
             return false;
-        if (k >= 2) {
-            const double above = feet ? d.LRFD_XDistLoad(k - 1, i) / In_Per_Ft : d.LRFD_XDistLoad(k - 1, i);
-            const bool third = k >= 3 && d.LRFD_XDistLoad(k - 1, i) == d.LRFD_XDistLoad(k, i) &&
-                               d.LRFD_XDistLoad(k - 2, i) == d.LRFD_XDistLoad(k, i);
-            if (!Check_Value(d.LRFD_XDistLoad(k, i) >= d.LRFD_XDistLoad(k - 1, i) && !third, "depth", owner, Shown_Number(x), line,
-                             "It must not lie above the point before, at " + Shown_Number(above) +
-                                 ", nor be a third point at one depth."))
-                return false;
-        }
         Line_Marks().lrfd_last_point[static_cast<std::size_t>(i)] = line;
     }
     return true;

@@ -28,12 +28,13 @@ struct Required_Option_Marks {
     bool Units = false;
     bool NumberPileIncrements = false;
     bool IterationsLimit = false;
-    bool MaxDeflectionLimit = false;
-    bool ConvergenceTolerance = false;
-    // The value lines that the checks at the end of the file name.
+    // The value lines that the checks at the end of the file name, 0 until
+    // one is read.
     int deflection_limit_line = 0;
     int tolerance_line = 0;
     bool tolerance_checked = false;  // read after the "Units" line
+    bool MaxDeflectionLimit() const { return deflection_limit_line > 0; }
+    bool ConvergenceTolerance() const { return tolerance_line > 0; }
 };
 Required_Option_Marks Marks;
 
@@ -43,9 +44,10 @@ std::vector<std::pair<int, std::string>> Passed_Over_Lines;
 // The line of the last appearance of each option line read.
 std::map<std::string, int> Option_Lines_Read;
 
-// The value line of an option as the error blocks name it.
+// The value line of an option as the error blocks name it; each block puts
+// it behind its own margin.
 std::string Value_Line_Note(const char* option, const std::string& shown, int line) {
-    return "          The value of " + std::string(option) + " is " + shown + Line_Note(line) + ".";
+    return "The value of " + std::string(option) + " is " + shown + Line_Note(line) + ".";
 }
 
 bool Is(const std::string& line, const char* option) { return Trim_Right(line) == option; }
@@ -67,7 +69,8 @@ void Read_Number_Of_Pile_Increments() {
     auto& n = Pile_Geometry_Data.NumberPileIncrements;
     if (!Read_Int_Line(Section, n)) return;
     Marks.NumberPileIncrements = true;
-    const std::string value = Value_Line_Note("NumberPileIncrements", Format_I(n, 0), Last_Input_Line_Number());
+    const std::string value =
+        "          " + Value_Line_Note("NumberPileIncrements", Format_I(n, 0), Last_Input_Line_Number());
     if (n < MinPileIncrements) {
         Raise_Option_Error(55, {"Problem:  The number of pile increments is less than 40.", value, "",
                                 "Solution: Increase the number of pile increments to more than 40, preferably more "
@@ -84,9 +87,10 @@ void Read_Iterations_Limit() {
     Marks.IterationsLimit = true;
     if (n >= MinIterationsLimit && n <= MaxIterationsLimit) return;
     const std::string bound = n < MinIterationsLimit ? " and is less than 30 iteractions" : " and is more than 1,000 iteractions";
+    // This block's margin is that of its "Problem: ", nine wide.
     Raise_Option_Error(81,
                        {"Problem: Input value for iterations limit = " + Format_I(n, 0) + bound,
-                        Value_Line_Note("IterationsLimit", Format_I(n, 0), Last_Input_Line_Number()).substr(1),
+                        "         " + Value_Line_Note("IterationsLimit", Format_I(n, 0), Last_Input_Line_Number()),
                         "Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""},
                        0, Error_Units::Report, "***** Input Data Error No. 81 *****");
 }
@@ -94,14 +98,14 @@ void Read_Iterations_Limit() {
 void Read_Deflection_Limit() {
     auto& x = Run_Options.MaxDeflectionLimit;
     if (!Read_Real_Line(Section, x)) return;
-    Marks.MaxDeflectionLimit = true;
     Marks.deflection_limit_line = Last_Input_Line_Number();
     // The upper end of its range is checked at the end of the file, in the
     // unit system the file settles on.
     if (x > 0.0) return;
     Raise_Option_Error(75,
                        {"Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
-                        Value_Line_Note("MaxDeflectionLimit", Shown_Number(x), Last_Input_Line_Number()),
+                        "          " +
+                            Value_Line_Note("MaxDeflectionLimit", Shown_Number(x), Last_Input_Line_Number()),
                         "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.",
                         ""},
                        1);
@@ -111,7 +115,7 @@ void Tolerance_Error(int n, const std::string& problem, const std::string& recom
     Raise_Option_Error(n,
                        {problem,
                         Value_Line_Note("ConvergenceTolerance", Shown_Number(Run_Options.ConvergenceTolerance),
-                                        Marks.tolerance_line).substr(10),
+                                        Marks.tolerance_line),
                         recommended, ""},
                        1);
 }
@@ -163,7 +167,6 @@ void Read_Node_Print_Increment() {
 void Read_Convergence_Tolerance() {
     auto& x = Run_Options.ConvergenceTolerance;
     if (!Read_Real_Line(Section, x)) return;
-    Marks.ConvergenceTolerance = true;
     Marks.tolerance_line = Last_Input_Line_Number();
     Marks.tolerance_checked = US_Units() || SI_Units();
     Check_Tolerance();
@@ -191,8 +194,7 @@ void Read_Design_Code() {
     Unrecognized_Line_Context c;
     c.problem = Listed_Lines("In the section OPTIONS, the line after ComputeInteraction YES",
                              {"(line " + std::to_string(option_line) + ") names the design code: AASHTO", "ACI318",
-                              "Eurocode2"},
-                             68);
+                              "Eurocode2"});
     c.problem.push_back("The case of the letters counts.");
     c.solution = "Write one of these codes on the line after ComputeInteraction YES.";
     Raise_Unrecognized_Line(Input_Line_Text(line), line, c);
@@ -360,8 +362,8 @@ int Option_Line_Number(const std::string& option_line) {
 }
 
 bool Check_Option_Values() {
-    if (Marks.ConvergenceTolerance && !Marks.tolerance_checked && !Check_Tolerance()) return false;
-    if (!Marks.MaxDeflectionLimit) return true;
+    if (Marks.ConvergenceTolerance() && !Marks.tolerance_checked && !Check_Tolerance()) return false;
+    if (!Marks.MaxDeflectionLimit()) return true;
     return Check_Range(Run_Options.MaxDeflectionLimit, ranges::Deflection_Limit, "value of MaxDeflectionLimit",
                        "the section OPTIONS", Marks.deflection_limit_line);
 }
@@ -394,8 +396,8 @@ bool Check_Required_Options() {
     if (Run_Options.i_Analysis_Type != Run_Options.i_Analysis_EI_Only) {
         if (!Marks.NumberPileIncrements) missing.push_back("NumberPileIncrements");
         if (!Marks.IterationsLimit) missing.push_back("IterationsLimit");
-        if (!Marks.MaxDeflectionLimit) missing.push_back("MaxDeflectionLimit");
-        if (!Marks.ConvergenceTolerance) missing.push_back("ConvergenceTolerance");
+        if (!Marks.MaxDeflectionLimit()) missing.push_back("MaxDeflectionLimit");
+        if (!Marks.ConvergenceTolerance()) missing.push_back("ConvergenceTolerance");
     }
     if (missing.empty()) return true;
     std::vector<std::string> lines{"Problem:  The section OPTIONS of the input data file lacks option lines that this",

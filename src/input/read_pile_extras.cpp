@@ -28,15 +28,9 @@ bool Check_PY_Multiplier_Row(int i, int line) {
     const auto& m = PY_Multiplier_Table;
     const std::string owner = "row " + std::to_string(i) + " in the section GROUPEFF";
     const double x = m.X_PY_Multiplier(i);
-    if (!Check_Range(x, ranges::Depth, "depth", owner, line)) return false;
-    if (i >= 2) {
-        const double above = m.X_PY_Multiplier(i - 1);
-        const bool third_at_depth = i >= 3 && x == above && above == m.X_PY_Multiplier(i - 2);
-        if (!Check_Value(x >= above && !third_at_depth, "depth", owner, Shown_Number(x), line,
-                         "It must not lie above the row before, at " + Shown_Number(above) +
-                             ", nor be a third row at one depth."))
-            return false;
-    }
+    if (!Check_Range(x, ranges::Depth, "depth", owner, line) ||
+        !Check_Depth_Order(i, [&](int j) { return m.X_PY_Multiplier(j); }, "row", owner, Shown_Number(x), line))
+        return false;
     const std::string allowed = "It must lie between " + Shown_Number(Least_Multiplier) + " and " +
                                 Shown_Number(Largest_Multiplier) + ".";
     const double p = m.PMult_Table(i), y = m.YMult_Table(i);

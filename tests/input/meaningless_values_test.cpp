@@ -124,6 +124,11 @@ TEST_F(Meaningless_Values, AreInputError40NamingFieldSectionAndLine) {
         {"LOADING load depths going up", "UseDistributedLoading ALL\n",
          "LOADING\n1\n1 1 100 0 0 0\n3\n1 0 1\n2 10 1\n3 5 1\n", "depth", "LOADING", 19,
          "It must not lie above the point before, at 10"},
+        // Its depths are ordered in feet as read: a depth one double above
+        // the next is refused, though both make 18.000000000000007 in.
+        {"LOADING depths going up by a hair", "UseDistributedLoading ALL\n",
+         "LOADING\n1\n1 1 100 0 0 0\n3\n1 0 1\n2 1.5000000000000007 1\n3 1.5000000000000004 1\n", "depth",
+         "LOADING", 19, "It must not lie above the point before"},
         {"soil movement depth of 1E13", "UseSoilMovement ONE\n", "SOIL MOVEMENTS\n2\n1 0 0.5\n2 1E13 0\n", "depth",
          "SOIL MOVEMENTS", 16, "It must lie between -20000 and 20000 ft."},
         {"soil movement of 1E13", "UseSoilMovement ONE\n", "SOIL MOVEMENTS\n2\n1 0 1E13\n2 5 0\n",
@@ -218,6 +223,10 @@ TEST_F(Meaningless_Values, LimitsOfTheRangesAreAccepted) {
         File_With("", "SOIL LAYERS\n1\n1 -20000 20000\n100 500 0.02\n100 500 0.02\n"),
         // A step in an LRFD profile, from the head down to the deepest depth.
         File_With("UseLRFD YES\n", "LRFD LOADS\n1\n1 5 0 0 0 4\n1 0 1\n2 5 1\n3 5 2\n4 20000 2\n"),
+        // LRFD depths are ordered in inches, as held: two depths one double
+        // apart in feet that make one depth in inches are a step.
+        File_With("UseLRFD YES\n", "LRFD LOADS\n1\n1 5 0 0 0 3\n1 0 1\n2 1.5000000000000007 1\n"
+                                   "3 1.5000000000000004 2\n"),
         File_With("", "FOUNDATION STIFFNESS\n2\n10\n0\n0.1\n-1\n"),
         File_With("", "LOADING\n3\n1 1 1E10 -1E13 -1E10 0\n2 2 -1E10 -1 1E10 0\n3 3 0 1E15 0 0\n"),
         File_With("ComputePushover YES\n", "PILE PUSHOVER ANALYSIS DATA\n0\n0\n5\n0.1\n0.01\n-1E10\n"),
