@@ -447,9 +447,9 @@ int main(int argc, char** argv) {
     {
         std::string mc_names[Num_MC_Names];
         for (int k = 1; k <= Num_MC_Names; ++k) {
-            char ending[24];
-            std::snprintf(ending, sizeof ending, ".mc%03d.txt", k);
-            mc_names[k - 1] = output(ending);
+            std::string number = std::to_string(k);
+            if (number.size() < 3) number.insert(0, 3 - number.size(), '0');
+            mc_names[k - 1] = output((".mc" + number + ".txt").c_str());
         }
         const bool names = Write_Lines(work.Control_File(), names_text, 4);
         const bool list = Write_Lines(work.MC_List_File(), mc_names, Num_MC_Names);
