@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/case_solution.hpp"
 #include "engine/length_study.hpp"
 #include "engine/load_case_loop.hpp"
 #include "engine/model/codes.hpp"
@@ -122,6 +123,36 @@ TEST_F(Pile_Stability, ColumnAboveStiffGroundBucklesAsItsHeadIsHeld) {
             if (factor < 1.0) {
                 EXPECT_GT(Pile_Node_Data.YNode(1), 0.0);
             }
+            TearDown();
+        }
+    }
+    SetUp();
+}
+
+// A case whose passes run out is judged on the matrix its last pass solved:
+// what the updates after that pass do to the head's stiffness must not
+// change the verdict. The free-head column above stiff ground loses its
+// stability at the head rows, which read E(1) and E(2).
+TEST_F(Pile_Stability, PassesRunOutJudgedOnTheStiffnessOfTheLastPass) {
+    const double L = 600.0, pi = std::acos(-1.0);
+    const double critical = pi * pi / 4.0 * EI / (L * L);
+    for (const double factor : {0.95, 1.05}) {
+        for (const double stiffer : {1.0, 1.0e6}) {
+            SCOPED_TRACE(std::to_string(factor) + " with E(1), E(2) times " + std::to_string(stiffer));
+            SetUp();
+            Set_Winkler_Soil(1.0e8, L);
+            Set_Case(1, Head_Shear_Moment, 10.0, 0.0, factor * critical);
+            Run_Options.IterationsLimit = 3;  // too few to converge: the passes run out
+            Set_Up_Load_Case(1);
+            ASSERT_EQ(Run_Status.i_Error_Code, 0);
+            Iteration_Control control;
+            control.soil_update = [stiffer](int32_t next) {
+                if (next <= Run_Options.IterationsLimit) return;
+                Pile_Node_Data.EINode(1) *= stiffer;
+                Pile_Node_Data.EINode(2) *= stiffer;
+            };
+            EXPECT_EQ(Iterate_To_Convergence(control).outcome,
+                      factor < 1.0 ? Case_Outcome::Passes_Exhausted : Case_Outcome::Unstable);
             TearDown();
         }
     }
