@@ -136,6 +136,7 @@ List_Read::Token_Kind List_Read::Next_Token(std::string& token) {
             ended_ = true;
             return Token_Kind::End;
         }
+        if (first_line_ == 0) first_line_ = static_cast<int>(in.next_line);
         if (line_[pos_] == ',') {
             ++pos_;
             return Token_Kind::Null;  // a value left empty between separators

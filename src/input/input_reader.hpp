@@ -51,6 +51,9 @@ public:
     List_Read& Word(std::string& w);
     // Ends the read: false when it failed, its error already raised.
     bool Ok();
+    // The line of the file that held the read's first item, 0 before one:
+    // a read that runs on over more lines ends elsewhere.
+    int First_Line() const { return first_line_; }
 
 private:
     enum class Token_Kind { Value, Null, End };
@@ -65,6 +68,7 @@ private:
     bool ok_ = true;
     bool finished_ = false;
     std::size_t token_end_ = 0;
+    int first_line_ = 0;
     std::string comma_joined_;  // the first "digits,digits" read on the current line
 };
 

@@ -54,6 +54,20 @@ bool Read_Dist_Load_Points(int k) {
     return true;
 }
 
+// The load cases are known by their place alone: the report, the summaries,
+// the plot file, the profiles given per case and the analyses that start
+// from "Load Case 1" count them 1, 2, ... A file numbering them otherwise
+// would find its cases reported under numbers it did not give them.
+void Raise_Load_Case_Out_Of_Order(int k, int32_t found, int line) {
+    Raise_Unrecognized_Line(
+        Input_Line_Text(line), line,
+        {{"The load case number on this line is " + std::to_string(found) + ", and the expected number is " +
+              std::to_string(k) + ".",
+          "The load cases of the section LOADING are numbered 1, 2, ... in order: the report",
+          "and the profiles given per load case know each case by its place."},
+         "Number the load cases 1, 2, ... in order."});
+}
+
 void Raise_Soil_Movement_Count(int32_t n) {
     Raise_Error({.kind = Error_Kind::Input,
                  .n = 53,
@@ -115,6 +129,10 @@ void Read_Loading() {
         List_Read r("LOADING");
         r.Int(item).Int(h.i_LoadType(k)).Real(h.PileHeadLoad1(k)).Real(h.PileHeadLoad2(k)).Real(h.AxialLoad(k)).Int(study);
         if (!r.Ok()) return;
+        if (item != k) {
+            Raise_Load_Case_Out_Of_Order(k, item, r.First_Line());
+            return;
+        }
         Line_Marks().load_case[k] = Last_Input_Line_Number();
         // Any other code would be solved as a pile without head loads.
         if (!Is_Pile_Head_Condition(h.i_LoadType(k))) {

@@ -1,5 +1,6 @@
 #include "input/read_options.hpp"
 
+#include <algorithm>
 #include <iterator>
 #include <map>
 #include <string>
@@ -320,6 +321,54 @@ bool Apply_Option(const std::string& line) {
     return false;
 }
 
+std::string Without_Blanks(std::string s) {
+    std::erase_if(s, [](char c) { return c == ' ' || c == '\t'; });
+    return s;
+}
+
+std::string In_Capitals(std::string s) {
+    // ASCII letters alone, whatever the process locale.
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+// The option line, or END OPTIONS, that a line not equal to any of them
+// differs from only in letter case or in its blanks (their number, a tab for
+// a blank, blanks before the first word); null when there is none.
+const char* Resembled_Option_Line(const std::string& line) {
+    const std::string form = In_Capitals(Without_Blanks(line));
+    if (form.empty()) return nullptr;
+    for (const auto& option : Option_Lines_Table)
+        if (form == In_Capitals(Without_Blanks(option.text))) return option.text;
+    return form == "ENDOPTIONS" ? "END OPTIONS" : nullptr;
+}
+
+// Such a line can only mean that option: passed over, the option would be
+// left unset and the analysis would differ from the one asked for (static
+// for cyclic, elastic for cracking), so the run ends here on it, before its
+// value line is read as another unknown line.
+void Raise_Misspelt_Option_Line(const std::string& line, int number, const std::string& option) {
+    const std::string text = Trim_Right(line);
+    const bool letters = Without_Blanks(text) != Without_Blanks(option);
+    const bool blanks = In_Capitals(text) != In_Capitals(option);
+    const bool tab = text.find('\t') != std::string::npos;
+    const std::string spacing = tab ? "in its blanks and tabs" : "in its blanks";
+    const std::string how = letters && blanks ? "in the case of its letters and " + spacing
+                            : letters         ? "in the case of its letters"
+                                              : spacing;
+    const std::string what = option == "END OPTIONS" ? "the line \"END OPTIONS\" that closes the section"
+                                                     : "the option line \"" + option + "\"";
+    Unrecognized_Line_Context c;
+    c.problem = {"In the section OPTIONS, line " + std::to_string(number) + ", \"" + text + "\",",
+                 "resembles " + what + ":",
+                 "it differs from it only " + how + ".",
+                 "Option lines are matched exactly, blanks at the end of the line aside;",
+                 "this one is neither taken for that option nor passed over."};
+    c.solution = "Write the line exactly as " + option + ".";
+    Raise_Unrecognized_Line(line, number, c);
+}
+
 }  // namespace
 
 void Read_Options() {
@@ -328,14 +377,21 @@ void Read_Options() {
         std::string line;
         if (!Read_Line_A256(line, Section)) return;
         if (Is(line, "END OPTIONS")) return;
-        // A line that is no option (a misspelt one too) is passed over, and
-        // said so: the option it was meant to be is not set. A blank line
-        // means no option.
+        // A line that differs from an option line only in letter case or
+        // blanks is an error; any other line that is no option is passed
+        // over, and said so: the option it was meant to be is not set. A
+        // blank line means no option.
         const int number = Last_Input_Line_Number();
-        if (!Apply_Option(line) && !Trim_Right(line).empty()) {
-            Passed_Over_Lines.emplace_back(number, line);
-            for (Unit u : {Unit::Report, Unit::Messages}) Write_Passed_Over_Option_Warning(u, number, line);
-            Register_Warning(-Warning_Option_Passed_Over);
+        if (!Apply_Option(line)) {
+            if (const char* option = Resembled_Option_Line(line)) {
+                Raise_Misspelt_Option_Line(line, number, option);
+                return;
+            }
+            if (!Trim_Right(line).empty()) {
+                Passed_Over_Lines.emplace_back(number, line);
+                for (Unit u : {Unit::Report, Unit::Messages}) Write_Passed_Over_Option_Warning(u, number, line);
+                Register_Warning(-Warning_Option_Passed_Over);
+            }
         }
         if (Error_Raised()) return;
     }

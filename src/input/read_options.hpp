@@ -7,7 +7,8 @@
 namespace torvi {
 
 // Raised once for every line of OPTIONS that is no option: the line is
-// passed over and the reading goes on.
+// passed over and the reading goes on. A line that differs from an option
+// line only in letter case or blanks is input error 99 instead.
 constexpr int Warning_Option_Passed_Over = 320;
 
 // "OPTIONS" ... "END OPTIONS": the run options, one option line at a time.

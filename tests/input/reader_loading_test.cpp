@@ -43,6 +43,35 @@ TEST_F(Loading_Sections, PileHeadConditionOutsideOneToFiveIsInputError40) {
     }
 }
 
+// The report knows the load cases by their place, so the file must number
+// them so: the error names the line of the number (the first of a case that
+// runs over two lines), the number found and the number expected.
+TEST_F(Loading_Sections, LoadCasesNumberedOtherThanOneTwoAreInputError99) {
+    struct Case {
+        std::string cases;
+        std::string refused;
+        int line;
+        int found, expected;
+    };
+    const Case cases[] = {
+        {"7 1 100 0 0 1\n9 1 200 0 0 1\n", "7 1 100 0 0 1", 14, 7, 1},
+        {"1 1 100 0 0 1\n1 1 200 0 0 1\n", "1 1 200 0 0 1", 15, 1, 2},
+        {"1 1 100 0 0 1\n3 1 200 0 0 1\n", "3 1 200 0 0 1", 15, 3, 2},
+        {"0 1 100 0 0 1\n1 1 200 0 0 1\n", "0 1 100 0 0 1", 14, 0, 1},
+        {"1 1 100 0 0 1\n-2 1\n200 0 0 1\n", "-2 1", 15, -2, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cases);
+        Reset_All_Records();
+        EXPECT_EQ(Read(File_With("", "LOADING\n2\n" + c.cases)), 199);
+        const std::string problem = "Problem:  The load case number on this line is " + std::to_string(c.found) +
+                                    ", and the expected number is " + std::to_string(c.expected) + ".\n";
+        EXPECT_TRUE(test::Is_Error_99(Report(), c.refused, c.line, Premature_End(99))) << Report();
+        EXPECT_TRUE(Has(Report(), problem)) << Report();
+        EXPECT_TRUE(Has(Messages(), problem));
+    }
+}
+
 TEST_F(Loading_Sections, SingleDistributedProfileInUsCustomaryRunGetsInches) {
     ASSERT_EQ(Read(File_With("UseDistributedLoading ONE\n", "LOADING\n1\n1 1 0 0 0 1\n2\n1 0 5.5\n2 10 7.25\n")), 0);
     const auto& d = Distributed_Load_Profiles;

@@ -32,6 +32,13 @@ TEST_F(Options, OptionLinesStoreTheirFields) {
              EXPECT_EQ(Analysis_Option_Values.NumberOfCycles, 100.0);
          }},
         {"Loading CYCLIC\n5\nLoading STATIC\n", [&] { EXPECT_EQ(o.ib_LoadingCyclic, 0); }},
+        // Blanks after an option line do not count.
+        {"Loading CYCLIC   \n7\nComputeEIOnly NO \n",
+         [&] {
+             EXPECT_EQ(o.ib_LoadingCyclic, -1);
+             EXPECT_EQ(Analysis_Option_Values.NumberOfCycles, 7.0);
+             EXPECT_EQ(o.i_Analysis_Type, 3);
+         }},
         // Options that ask for a section of their own are read here in a run
         // of the sections alone, which does not act on them.
         {"ComputeEIOnly YES\nUsePYModifiers YES\n",
@@ -92,15 +99,15 @@ TEST_F(Options, OptionLinesStoreTheirFields) {
              EXPECT_EQ(o.i_Design_Code, 3);
              EXPECT_EQ(o.ib_ComputeInteraction, 0);
          }},
-        // Unknown and misspelt lines are passed over, their fields untouched.
-        {"UseTipShear yes\nComputeKmatrix  YES\n UseLRFD YES\nSomething else\n\n",
+        // Unknown lines, and misspelt ones that differ from an option line
+        // in more than letter case and blanks, are passed over, their fields
+        // untouched.
+        {"UseTipShear Y\nComputeKmatrix: YES\nUseLRFD YESS\nSomething else\n\n",
          [&] {
              EXPECT_EQ(o.ib_UseTipShear, 0);
              EXPECT_EQ(o.ib_ComputeKmatrix, 0);
              EXPECT_EQ(o.ib_UseLRFD, 0);
          }},
-        // END OPTIONS with a leading blank is just another unknown line.
-        {" END OPTIONS\nUseTipShear YES\n", [&] { EXPECT_EQ(o.ib_UseTipShear, -1); }},
         {"NumberPileIncrements\n40\nIterationsLimit\n1000\nMaxDeflectionLimit\n2.54\n",
          [&] {
              EXPECT_EQ(Pile_Geometry_Data.NumberPileIncrements, 40);
@@ -122,8 +129,8 @@ TEST_F(Options, OptionLinesStoreTheirFields) {
 
 TEST_F(Options, LineThatIsNoOptionIsAWarningQuotingItsLineAndReadingGoesOn) {
     // Lines 11 to 14: a misspelt option with its value line, a blank line and
-    // an option in the wrong case.
-    ASSERT_EQ(Read(File_With("NumberOfIncrementz\n80\n\nUseLRFD yes\nUseTipShear YES\n", "")), 0) << Report();
+    // an option with a word too many.
+    ASSERT_EQ(Read(File_With("NumberOfIncrementz\n80\n\nUseLRFD YES NO\nUseTipShear YES\n", "")), 0) << Report();
     EXPECT_EQ(Pile_Geometry_Data.NumberPileIncrements, 100);
     EXPECT_EQ(Run_Options.ib_UseLRFD, 0);
     EXPECT_EQ(Run_Options.ib_UseTipShear, -1);
@@ -133,9 +140,62 @@ TEST_F(Options, LineThatIsNoOptionIsAWarningQuotingItsLineAndReadingGoesOn) {
                "was passed over: its option is not set.\nLine " +
                std::to_string(number) + ":  " + Fit_Text(line, 256) + "\n\n";
     };
-    const std::string blocks = block("NumberOfIncrementz", 11) + block("80", 12) + block("UseLRFD yes", 14);
+    const std::string blocks = block("NumberOfIncrementz", 11) + block("80", 12) + block("UseLRFD YES NO", 14);
     EXPECT_EQ(Report(), blocks);
     EXPECT_EQ(Messages(), "Input of data begun\n\nReading analysis options\n" + blocks);
+}
+
+// A line that differs from an option line only in letter case or in its
+// blanks can only mean that option: passed over, it would leave the option
+// unset and run another analysis. Input error 99 names the line and the
+// option line it resembles; the reading ends on it, so its value line is
+// never taken for a line of its own, and nothing is set.
+TEST_F(Options, OptionLineDifferingOnlyInCaseOrBlanksIsInputError99NamingTheOption) {
+    struct Case {
+        std::string line;
+        std::string option;
+        std::string how;
+        std::string next;  // the value line after it, if any
+    };
+    const Case cases[] = {
+        {"Loading Cyclic", "Loading CYCLIC", "in the case of its letters", "100\n"},
+        {"LOADING CYCLIC", "Loading CYCLIC", "in the case of its letters", "100\n"},
+        {"ComputeEIOnly  NO", "ComputeEIOnly NO", "in its blanks", ""},
+        {"ComputeEIOnly\tNO", "ComputeEIOnly NO", "in its blanks and tabs", ""},
+        {"Units SI\t", "Units SI", "in its blanks and tabs", ""},
+        {" UseLRFD YES", "UseLRFD YES", "in its blanks", ""},
+        {"UsePYModifiersYES", "UsePYModifiers YES", "in its blanks", ""},
+        {"Number Pile increments  ", "NumberPileIncrements", "in the case of its letters and in its blanks",
+         "200\n"},
+        {"PrintSummaryOnly no", "PrintSummaryOnly NO", "in the case of its letters", "5\n"},
+        {"\tComputeInteraction yes", "ComputeInteraction YES",
+         "in the case of its letters and in its blanks and tabs", "AASHTO\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        Reset_All_Records();
+        // Line 11, after the required options.
+        EXPECT_EQ(Read(File_With(c.line + "\n" + c.next, "")), 199);
+        EXPECT_EQ(Lines_Read(), 11u);
+        const std::string block = test::Error_99_Text(c.line, 11) + "In the section OPTIONS, line 11, \"" +
+                                  Trim_Right(c.line) + "\",\n          resembles the option line \"" + c.option +
+                                  "\":\n          it differs from it only " + c.how +
+                                  ".\n          Option lines are matched exactly, blanks at the end of the line "
+                                  "aside;\n          this one is neither taken for that option nor passed over.\n"
+                                  "Solution: Write the line exactly as " + c.option + ".\n\n\n";
+        EXPECT_EQ(Report(), block + Premature_End(99));
+        EXPECT_EQ(Messages(), "Input of data begun\n\nReading analysis options\n" + block);
+        EXPECT_EQ(Warning_Register.i_Warning_Occurrences(320), 0);
+        EXPECT_EQ(Run_Options.ib_LoadingCyclic, 0);
+        EXPECT_EQ(Run_Options.i_Analysis_Type, 0);
+        EXPECT_EQ(Run_Options.IUNITS, 1);
+        EXPECT_EQ(Pile_Geometry_Data.NumberPileIncrements, 100);
+    }
+    // The line that closes the section, likewise.
+    Reset_All_Records();
+    EXPECT_EQ(Read(File_With("End Options\n", "")), 199);
+    EXPECT_TRUE(Has(Report(), "resembles the line \"END OPTIONS\" that closes the section:\n"
+                              "          it differs from it only in the case of its letters.\n")) << Report();
 }
 
 // A tolerance given before the "Units" line is checked at the end of the

@@ -83,6 +83,33 @@ TEST_F(Reader_Run, PassedOverOptionLineIsWarnedInTheEchoTheSummaryAndTheStatus) 
         << report;
 }
 
+// A cyclic loading line in the wrong case or with a blank too many asks for
+// cyclic p-y curves all the same: the run ends on it and no static analysis
+// takes its place. Spelt right, the same file runs cyclic.
+TEST_F(Reader_Run, MisspeltCyclicLoadingLineEndsTheRunInsteadOfRunningStatic) {
+    const auto file = [](const std::string& line) {
+        return "TORVIP8\n" + test::Five_Title_Lines +
+               File_With(line + "\n100\n", "SECTIONS\n1\n1\n4\n40\n0\n24\n0.5\n36000\n29000000\n"
+                                          "SOIL LAYERS\n1\n5 0 50\n60 32 60\n62 34 90\nLOADING\n1\n1 1 1000 0 0 1\n");
+    };
+    const std::string results = "Computed Values of Pile Loading and Deflection";
+    const auto has = [](const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; };
+    Write_Standard_Run(file("Loading CYCLIC"));
+    EXPECT_EQ(LGO(8008, 1), 0);
+    const std::string cyclic = Read_File(Path("out.txt"));
+    EXPECT_TRUE(has(cyclic, "Cyclic loading criteria were used")) << cyclic;
+    EXPECT_TRUE(has(cyclic, results));
+    for (const std::string line : {"Loading Cyclic", "loading cyclic", "Loading  CYCLIC", "Loading\tCYCLIC"}) {
+        SCOPED_TRACE(line);
+        Write_Standard_Run(file(line));
+        EXPECT_EQ(LGO(8008, 1), 199);
+        const std::string report = Read_File(Path("out.txt"));
+        EXPECT_TRUE(has(report, "resembles the option line \"Loading CYCLIC\"")) << report;
+        EXPECT_FALSE(has(report, results)) << report;
+        EXPECT_FALSE(has(report, "Static loading")) << report;
+    }
+}
+
 TEST_F(Reader_Run, ReadingErrorKeepsItsBlockInTheReport) {
     Write_Standard_Run("TORVIP8\n" + File_With("", "NOT A SECTION\n"));
     EXPECT_EQ(LGO(8008, 1), 199);
