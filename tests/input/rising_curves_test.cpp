@@ -117,8 +117,8 @@ TEST_F(Rising_Curves, UserPYCurvesRiseInDeflectionFromZero) {
     const std::string top = " of the user p-y curve at the top of soil layer 1 in the section SOIL LAYERS is ";
     const std::string bottom = " of the user p-y curve at the bottom of soil layer 1 in the section SOIL LAYERS is ";
     const Case cases[] = {
-        {"falling deflections", PY_Layer("0 0\n1 100\n0.5 150\n", good), 18, "The deflection y of point 3" + top + "0.5",
-         "1"},
+        {"falling deflections", PY_Layer("0 0\n1 100\n0.5 150\n", good), 18,
+         "The deflection y of point 3" + top + "0.5", "1"},
         {"a repeated deflection", PY_Layer(good, "0 0\n1 100\n1 150\n"), 22,
          "The deflection y of point 3" + bottom + "1", "1"},
         // Below a first point at 0.1 the smaller deflections would have no segment.
