@@ -69,6 +69,26 @@ bool Check_Depth_Order(int index, const std::function<double(int)>& depth, const
                            ", nor be a third " + entry + " at one depth.");
 }
 
+bool Check_Rising(int index, const std::function<double(int)>& value, const std::string& field,
+                  const std::string& owner, int line, const std::string& why) {
+    if (index < 2) return true;
+    const double x = value(index), before = value(index - 1);
+    if (x > before) return true;
+    // Two values that six figures cannot tell apart are shown in full.
+    std::string shown = Shown_Number(x), shown_before = Shown_Number(before);
+    if (shown == shown_before && x != before) {
+        shown = Shown_Number_Exact(x);
+        shown_before = Shown_Number_Exact(before);
+    }
+    std::vector<std::string> details{"Problem:  The " + field + " of " + owner + " is " + shown + Line_Note(line) + ".",
+                                     "          It must be greater than that of the point before, " + shown_before +
+                                         "."};
+    if (!why.empty()) details.push_back("          " + why);
+    details.push_back("Solution: Correct the input data file.");
+    Raise_Input_Error(Input_Error_Bad_Value, details);
+    return false;
+}
+
 bool Read_Line_A256(std::string& line, const std::string& section) {
     auto& in = Input_Data_Unit();
     if (in.next_line >= in.lines.size()) {

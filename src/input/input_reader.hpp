@@ -94,6 +94,16 @@ bool Check_Depth_Below_Head(double x, const std::string& owner, int line);
 bool Check_Depth_Order(int index, const std::function<double(int)>& depth, const std::string& entry,
                        const std::string& owner, const std::string& shown, int line, double shown_per_unit = 1.0);
 
+// Entry `index` (1-based) of a curve interpolated along `field` (the moments
+// of a bending curve, the deflections of a p-y curve) against the entry
+// before it: strictly above it (input error 40), since an entry at or below
+// the one before would have the curve turn back, or stand still, where it is
+// looked up. value(j) is the value of entry j; the message names the field of
+// `owner`, this entry's value and its line, and the value before; `why`, when
+// given, is a line of its own after that.
+bool Check_Rising(int index, const std::function<double(int)>& value, const std::string& field,
+                  const std::string& owner, int line, const std::string& why = {});
+
 // Parses a whole list-directed integer or real; false when the text is not one.
 bool Parse_Int(const std::string& s, int32_t& v);
 bool Parse_Real(const std::string& s, double& v);

@@ -254,9 +254,14 @@ bool Read_User_Curves(int k) {
         for (int p = 1; p <= points; ++p) {
             double& second = m_ei ? s.User_EI(p, j) : s.User_Curvature(p, j);
             const std::string point = "point " + I0(p) + " of " + curve;
+            // The stiffness is looked up along the curve by its curvature and
+            // the moment interpolated there: a curve must climb in both, or a
+            // segment is found in the wrong place, or none at all.
             if (!Read_Real_Line(Section_Keyword, s.User_Moment(p, j)) ||
                 !Check_Range(s.User_Moment(p, j), ranges::User_Moment, "moment at " + point, Owner(k),
-                             Last_Input_Line_Number()))
+                             Last_Input_Line_Number()) ||
+                !Check_Rising(p, [&](int i) { return s.User_Moment(i, j); }, "moment at " + point, Owner(k),
+                              Last_Input_Line_Number()))
                 return false;
             const std::size_t second_line = Input_Data_Unit().next_line;
             if (!Read_Real_Line(Section_Keyword, second)) return false;
@@ -281,6 +286,12 @@ bool Read_User_Curves(int k) {
                 s.User_Curvature(p, j) = s.User_Moment(p, j) / second;
             else
                 s.User_EI(p, j) = s.User_Moment(p, j) / second;
+            if (!Check_Rising(p, [&](int i) { return s.User_Curvature(i, j); },
+                              (m_ei ? "curvature, moment over bending stiffness, at " : "curvature at ") + point,
+                              Owner(k), Last_Input_Line_Number(),
+                              m_ei ? "A stiffness that grows as fast as the moment would turn the curve back."
+                                   : std::string()))
+                return false;
         }
     }
     return true;

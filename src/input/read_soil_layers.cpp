@@ -151,7 +151,16 @@ bool Read_User_Curve(int j, double depth) {
         p.Real(c.User_PY_y(j, i)).Real(c.User_PY_p(j, i));
         const std::string point = "point " + I0(i) + curve;
         const int line = Last_Input_Line_Number();
-        if (!p.Ok() || !Check_Range(c.User_PY_y(j, i), ranges::Displacement, "deflection y", point, line) ||
+        // p is found along the curve by y, from the pile's rest position on:
+        // a first y above 0 leaves the smaller deflections without a segment
+        // (the search would extrapolate one far away), a y at or below the
+        // one before would take p from the wrong segment or never reach a
+        // point. The p values may stay level or fall, as past a peak.
+        const double y = c.User_PY_y(j, i);
+        if (!p.Ok() || !Check_Range(y, ranges::Displacement, "deflection y", point, line) ||
+            !Check_Value(i > 1 || y <= 0.0, "deflection y", point, Shown_Number(y), line,
+                         "The curve must start at a deflection of 0: below its first point it gives no p.") ||
+            !Check_Rising(i, [&](int k) { return c.User_PY_y(j, k); }, "deflection y", point, line) ||
             !Check_Range(c.User_PY_p(j, i), ranges::Line_Load, "soil reaction p", point, line))
             return false;
     }

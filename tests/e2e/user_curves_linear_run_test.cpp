@@ -19,13 +19,14 @@ using test::Read_File;
 
 // A free-head pile 30 m long and 600 mm wide, one section of the given type
 // line and two curves, in an elastic subgrade of k = 20000 kN/m3, with 50 kN
-// of shear at the head.
-std::string Input(const std::string& type, const std::string& curves, bool nonlinear) {
+// of shear at the head unless given.
+std::string Input(const std::string& type, const std::string& curves, bool nonlinear,
+                  const std::string& shear = "50") {
     return "TORVIP8\nTITLE\nUser bending curves\n\n\n\n\nOPTIONS\nUnits SI\nNumberPileIncrements\n200\n"
            "IterationsLimit\n100\nMaxDeflectionLimit\n2.5\nConvergenceTolerance\n1E-9\n" +
            std::string(nonlinear ? "ComputeEIOnly NO\n" : "") + "END OPTIONS\nSECTIONS\n1\n1\n" + type +
            "\n30\n0\n600\n2\n" + curves +
-           "SOIL LAYERS\n1\n13 0 30\n10 20000\n10 20000\nLOADING\n1\n1 1 50 0 0 1\nEND\n";
+           "SOIL LAYERS\n1\n13 0 30\n10 20000\n10 20000\nLOADING\n1\n1 1 " + shear + " 0 0 1\nEND\n";
 }
 
 // The first curve, at no thrust, starts at 100 kN-m with an EI of 200000
@@ -80,6 +81,35 @@ TEST_F(User_Curves_Linear_Run, SectionAnalysisRunIsUnchangedAndAgreesBelowTheFir
     EXPECT_NEAR(Load_Case_Summary.TopY(1), linear_y, 1e-9 * std::fabs(linear_y));
     EXPECT_EQ(Pile_Property_Table.EPropPoint(1), 0.0);
     EXPECT_EQ(Pile_Property_Table.IPropPoint(2), 0.0);
+}
+
+// A curve bending beyond its first point, with 1000 kN at the head: the
+// largest moment, about 860 kN-m, lies among its points. Given with rising
+// moments it runs as it always did, to the head deflection the build before
+// the order check gave, 0.0624507757 m; that lies between the Hetenyi
+// deflections 2 V beta / Es of the stiffest and the softest point of the
+// curve, EI 200000 and 120000 kN-m2 (0.058327 and 0.066274 m). The same
+// points with the moments falling are refused as the file is read, before
+// the solution hunts for a stiffness along a curve that turns back.
+TEST_F(User_Curves_Linear_Run, RisingCurveRunsAsBeforeAndFallingOneIsRefused) {
+    const std::string rising = "0\n4\n0\n200000\n300\n180000\n600\n160000\n1200\n120000\n500\n1\n100\n400000\n";
+    const std::string falling = "0\n4\n0\n200000\n1200\n120000\n600\n160000\n300\n180000\n500\n1\n100\n400000\n";
+    ASSERT_EQ(Run(Input("13", rising, true, "1000")), 0) << Read_File(Path("out.txt"));
+    const double y = Load_Case_Summary.TopY(1);
+    EXPECT_NEAR(y, 0.0624507757, 5e-11);
+    const double Es = 20000.0 * 0.6, V = 1000.0;
+    auto hetenyi = [&](double EI) { return 2.0 * V * std::pow(Es / (4.0 * EI), 0.25) / Es; };
+    EXPECT_GT(y, hetenyi(200000.0));
+    EXPECT_LT(y, hetenyi(120000.0));
+    EXPECT_GT(Load_Case_Summary.MaxMoment(1), 300.0);
+    EXPECT_LT(Load_Case_Summary.MaxMoment(1), 1200.0);
+
+    EXPECT_EQ(Run(Input("13", falling, true, "1000")), 140);
+    // The moment of the third point, on line 34 of the file.
+    EXPECT_NE(Read_File(Path("out.txt"))
+                  .find("The moment at point 3 of user curve 1 of Section 1 in the section SECTIONS is 600 (line 34)."),
+              std::string::npos)
+        << Read_File(Path("out.txt"));
 }
 
 }  // namespace

@@ -57,6 +57,9 @@ TEST_F(Error_Lines, EveryValueErrorNamesItsLine) {
         // The tip shear curve: point 3 on line 45.
         {"tip shear out of order", Pile_File("UseTipShear YES\n", "TIP SHEAR\n3\n1 0 0\n2 0.5 100\n3 0.4 120\n"), 150,
          "error at point 3 (line 45 in the section TIP SHEAR).\n"},
+        {"tip shear displacement repeated",
+         Pile_File("UseTipShear YES\n", "TIP SHEAR\n3\n1 0 0\n2 0.5 100\n3 0.5 120\n"), 150,
+         "error at point 3 (line 45 in the section TIP SHEAR).\n"},
         // p-y output depths, sorted before they are checked: lines 43 and 44.
         {"p-y depth below the tip", Pile_File("PrintPYCurves YES\n", "DEPTHS OF PRINTED P-Y CURVES\n2\n1 60\n2 10\n"),
          130, "The depth 60 ft is given on line 43 of the section DEPTHS OF PRINTED P-Y CURVES.\n"},
