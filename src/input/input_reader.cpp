@@ -36,11 +36,11 @@ bool Is_Keyword_Line(const std::string& text) {
 
 }  // namespace
 
-Counted_Rows::Counted_Rows(std::string section, std::string what, int32_t count)
+Counted_Rows::Counted_Rows(std::string section, std::string what, int32_t count, int line)
     : section_(std::move(section)),
       what_(std::move(what)),
       count_(count),
-      line_(Last_Input_Line_Number()),
+      line_(line),
       outer_(Innermost_Counted_Rows) {
     Innermost_Counted_Rows = this;
 }

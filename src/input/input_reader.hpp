@@ -41,7 +41,8 @@ bool Check_Count(int32_t n, int32_t lo, int32_t hi, const std::string& section, 
 //   for (int k = 1; k <= cases; ++k) { rows.Row(k); ... }
 class Counted_Rows {
 public:
-    Counted_Rows(std::string section, std::string what, int32_t count);
+    // `line` holds the count: by default the last line read.
+    Counted_Rows(std::string section, std::string what, int32_t count, int line = Last_Input_Line_Number());
     ~Counted_Rows();
     Counted_Rows(const Counted_Rows&) = delete;
     Counted_Rows& operator=(const Counted_Rows&) = delete;
