@@ -1,11 +1,13 @@
 #include "input/input_reader.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "engine/model/fixed_array.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
+#include "input/read_input_data.hpp"
 
 namespace torvi {
 
@@ -14,14 +16,48 @@ namespace {
 bool Is_Separator_Blank(char c) { return c == ' ' || c == '\t'; }
 bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
 
+Counted_Rows* Innermost_Counted_Rows = nullptr;
+
 void Raise_End_Of_File(const std::string& section) {
-    Raise_Input_Error(Input_Error_End_Of_File,
-                      {"Problem:  The input data file ends inside the section " + section + ",",
-                       "          after line " + std::to_string(Last_Input_Line_Number()) + ".",
-                       "Solution: Complete the section and end the file with the line END."});
+    std::vector<std::string> details{"Problem:  The input data file ends inside the section " + section + ",",
+                                     "          after line " + std::to_string(Last_Input_Line_Number()) + "."};
+    auto count = Counted_Rows::Broken_Count_Lines(0, {});
+    if (count.empty()) count.push_back("Solution: Complete the section and end the file with the line END.");
+    details.insert(details.end(), count.begin(), count.end());
+    Raise_Input_Error(Input_Error_End_Of_File, details);
+}
+
+bool Is_Keyword_Line(const std::string& text) {
+    const std::string key = Trim_Right(text);
+    for (const auto& k : Input_Section_Keyword_Lines())
+        if (key == k) return true;
+    return false;
 }
 
 }  // namespace
+
+Counted_Rows::Counted_Rows(std::string section, std::string what, int32_t count, int line)
+    : section_(std::move(section)),
+      what_(std::move(what)),
+      count_(count),
+      line_(line),
+      outer_(Innermost_Counted_Rows) {
+    Innermost_Counted_Rows = this;
+}
+
+Counted_Rows::~Counted_Rows() { Innermost_Counted_Rows = outer_; }
+
+std::vector<std::string> Counted_Rows::Broken_Count_Lines(int line, const std::string& text) {
+    const Counted_Rows* c = Innermost_Counted_Rows;
+    if (c == nullptr || (line > 0 && !Is_Keyword_Line(text))) return {};
+    const int32_t read = std::max(c->row_ - 1, 0);
+    const std::string where = line > 0 ? "before line " + std::to_string(line) + ", which opens a section or ends the data"
+                                       : "before the end of the file";
+    return {"          The count on line " + std::to_string(c->line_) + " in the section " + c->section_ +
+                " asks for " + std::to_string(c->count_) + " " + c->what_ + ";",
+            "          " + std::to_string(read) + " of them " + (read == 1 ? "was" : "were") + " read " + where + ".",
+            "Solution: Correct the count on line " + std::to_string(c->line_) + ", or give the rows it asks for."};
+}
 
 int Last_Input_Line_Number() { return static_cast<int>(Input_Data_Unit().next_line); }
 
@@ -181,11 +217,14 @@ List_Read& List_Read::Number(T& v, bool (*parse)(const std::string&, T&), const 
     if (Next_Token(t) != Token_Kind::Value) return *this;
     if (!parse(t, v)) {
         ok_ = false;
-        Raise_Input_Error(Input_Error_Bad_Number,
-                          {std::string("Problem:  ") + expected + " was expected in the section " + section_ +
-                               " where line " + std::to_string(Last_Input_Line_Number()) + " has \"" + t + "\":",
-                           "          " + Trim_Right(line_),
-                           "Solution: Correct the input data file."});
+        const int line = Last_Input_Line_Number();
+        std::vector<std::string> details{std::string("Problem:  ") + expected + " was expected in the section " +
+                                             section_ + " where line " + std::to_string(line) + " has \"" + t + "\":",
+                                         "          " + Trim_Right(line_)};
+        auto count = Counted_Rows::Broken_Count_Lines(line, line_);
+        if (count.empty()) count.push_back("Solution: Correct the input data file.");
+        details.insert(details.end(), count.begin(), count.end());
+        Raise_Input_Error(Input_Error_Bad_Number, details);
         return *this;
     }
     const std::size_t e = token_end_;

@@ -31,6 +31,35 @@ bool Read_Line_A256(std::string& line, const std::string& section);
 // with it; otherwise input error 92 naming the section and the item.
 bool Check_Count(int32_t n, int32_t lo, int32_t hi, const std::string& section, const std::string& what);
 
+// The rows that a count read from the file asks for, while they are read.
+// A read inside them that breaks on a keyword line, or at the end of the
+// file, has its error say which count on which line asked for how many
+// rows, and how many were read: a count too large is found where it is, not
+// where the reading broke. Blocks nest: the innermost open one is named.
+//
+//   Counted_Rows rows("LOADING", "load cases", cases);   // after the count's line
+//   for (int k = 1; k <= cases; ++k) { rows.Row(k); ... }
+class Counted_Rows {
+public:
+    // `line` holds the count: by default the last line read.
+    Counted_Rows(std::string section, std::string what, int32_t count, int line = Last_Input_Line_Number());
+    ~Counted_Rows();
+    Counted_Rows(const Counted_Rows&) = delete;
+    Counted_Rows& operator=(const Counted_Rows&) = delete;
+    void Row(int32_t i) { row_ = i; }
+    // The lines that end an error block (its solution last) for a read that
+    // broke at input line `line` (0: at the end of the file) holding `text`;
+    // none when no block is open or the line is no keyword line.
+    static std::vector<std::string> Broken_Count_Lines(int line, const std::string& text);
+
+private:
+    std::string section_, what_;
+    int32_t count_ = 0;
+    int line_ = 0;
+    int32_t row_ = 0;
+    Counted_Rows* outer_ = nullptr;
+};
+
 // One list-directed read: it starts at the next unread line and takes items
 // from it, continuing on the following lines when the line has too few;
 // whatever follows the last item on its last line is ignored. Values are

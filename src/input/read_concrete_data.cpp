@@ -142,7 +142,9 @@ bool Read_Concrete_Curve(Pile_Section_Data_Record& s, int k) {
                      "points of the concrete stress-strain curve of Section " + I0(k)))
         return false;
     s.Num_Concrete_Curve_Points = n;
+    Counted_Rows rows(Section_Keyword, "points of the concrete stress-strain curve of Section " + I0(k), n);
     for (int i = 1; i <= n; ++i) {
+        rows.Row(i);
         int32_t m = 0;
         List_Read r(Section_Keyword);
         r.Int(m).Real(s.Concrete_Curve_Strain(i)).Real(s.Concrete_Curve_Stress(i));
@@ -481,7 +483,9 @@ void Read_Rebar_Pattern(Pile_Section_Data_Record& s, int k) {
     s.Steel_E = e;
     s.NumBars = n;
     const int first_line = Last_Input_Line_Number() + 1;
+    Counted_Rows rows(Section_Keyword, "bars of Section " + I0(k), n);
     for (int i = 1; i <= n; ++i) {
+        rows.Row(i);
         int32_t number = 0;  // read, not compared
         List_Read r(Section_Keyword);
         r.Int(number).Int(s.Bar_Size_Index(i)).Real(s.Bar_Diameter(i)).Real(s.Bar_Area(i)).Real(s.Bar_X(i)).Real(
@@ -618,6 +622,7 @@ void Read_Manual_Strands(Pile_Section_Data_Record& s, int k) {
     if (!Read_Int_Line(Section_Keyword, n) ||
         !Check_Count(n, 0, MaxStrands, Section_Keyword, "strands of Section " + I0(k)))
         return;
+    const int count_line = Last_Input_Line_Number();
     s.i_Strand_Type = type;
     s.Num_Strands = n;
     if (!Read_Real_Line(Section_Keyword, s.Strand_Prestress)) return;
@@ -626,7 +631,9 @@ void Read_Manual_Strands(Pile_Section_Data_Record& s, int k) {
         !Check_Loss_Fraction(s.Prestress_Loss_Fraction, k, Last_Input_Line_Number()))
         return;
     const int first_line = Last_Input_Line_Number() + 1;
+    Counted_Rows rows(Section_Keyword, "strands of Section " + I0(k), n, count_line);
     for (int i = 1; i <= n; ++i) {
+        rows.Row(i);
         int32_t m = 0;
         List_Read r(Section_Keyword);
         r.Int(m).Int(s.Strand_Size_Index(i)).Real(s.Bar_X(i)).Real(s.Bar_Y(i));

@@ -98,7 +98,9 @@ bool Check_Options_Have_Their_Data() {
                                       "ComputePushover YES", "the section PILE PUSHOVER ANALYSIS DATA") &&
            Refuse_Option_Without_Data(Is_True(o.ib_ComputePileBuckling) && Buckling_Control.NumBucklingLoads < 2,
                                       "ComputePileBuckling YES", "the section PILE BUCKLING ANALYSIS DATA") &&
-           Refuse_Option_Without_Data(movement_missing, movement_option, "the profiles of the section SOIL MOVEMENTS");
+           Refuse_Option_Without_Data(movement_missing, movement_option, "the profiles of the section SOIL MOVEMENTS") &&
+           Refuse_Option_Without_Data(Is_True(o.ib_UseTipShear) && Tip_Shear_Data.Num_Tip_Shear_Points < 1,
+                                      "UseTipShear YES", "the points of the section TIP SHEAR");
 }
 
 // Where a keyword line was expected: after the file tag or after the last

@@ -33,7 +33,9 @@ bool Read_Dist_Load_Count(int32_t& n, const std::string& what) {
 // pile is known.
 bool Read_Dist_Load_Points(int k) {
     auto& d = Distributed_Load_Profiles;
+    Counted_Rows rows("LOADING", "points of the distributed load", d.NumDistLoadPoints(k));
     for (int j = 1; j <= d.NumDistLoadPoints(k); ++j) {
+        rows.Row(j);
         int32_t item = 0;
         List_Read r("LOADING");
         r.Int(item).Real(d.XDistLoad(j, k)).Real(d.DistLoad(j, k));
@@ -88,7 +90,9 @@ bool Read_Soil_Movement_Profile(int k) {
         Raise_Soil_Movement_Count(n);
         return false;
     }
+    Counted_Rows rows("SOIL MOVEMENTS", "soil movement points", n);
     for (int i = 1; i <= n; ++i) {
+        rows.Row(i);
         int32_t item = 0;
         List_Read r("SOIL MOVEMENTS");
         r.Int(item).Real(s.X_Soil_Movement(i, k)).Real(s.Soil_Movement(i, k));
@@ -123,7 +127,9 @@ void Read_Loading() {
     count.Int(cases);
     if (!count.Ok() || !Check_Count(cases, 1, MaxLoadCases, "LOADING", "load cases")) return;
     h.NumLoadCases = cases;
+    Counted_Rows rows("LOADING", "load cases", cases);
     for (int k = 1; k <= cases; ++k) {
+        rows.Row(k);
         int32_t item = 0;
         int32_t study = 0;
         List_Read r("LOADING");
@@ -225,7 +231,9 @@ void Read_PY_Output_Depths() {
         if (!count.Ok() || !Check_Count(n, 1, MaxPYOutputDepths, "DEPTHS OF PRINTED P-Y CURVES", "output depths"))
             return;
         p.Num_PY_Output_Depths = n;
+        Counted_Rows rows("DEPTHS OF PRINTED P-Y CURVES", "output depths", n);
         for (int k = 1; k <= n; ++k) {
+            rows.Row(k);
             int32_t item = 0;
             List_Read r("DEPTHS OF PRINTED P-Y CURVES");
             r.Int(item).Real(p.PY_Output_Depths(k).Depth);

@@ -46,7 +46,9 @@ void Raise_LRFD_Input_Error(int n, std::vector<std::string> details) {
 bool Read_Load_Points(int32_t i, int32_t m) {
     auto& d = LRFD_Data;
     const bool feet = US_Units();
+    Counted_Rows rows(Loads_Section, "points of the distributed load of LRFD load group " + Num(i), m);
     for (int32_t k = 1; k <= m; ++k) {
+        rows.Row(k);
         int32_t p = 0;
         List_Read r(Loads_Section);
         r.Int(p).Real(d.LRFD_XDistLoad(k, i)).Real(d.LRFD_DistLoad(k, i));
@@ -96,7 +98,9 @@ void Read_LRFD_Loads() {
                                     "This is outside of the valid range to 1 to 100"});
         return;
     }
+    Counted_Rows rows(Loads_Section, "LRFD loads", n);
     for (int32_t i = 1; i <= n; ++i) {
+        rows.Row(i);
         int32_t g = 0;
         List_Read r(Loads_Section);
         r.Int(g).Int(d.i_LRFD_Load_Type(i)).Real(d.LRFD_Load_Shear(i)).Real(d.LRFD_Load_Moment(i));
@@ -147,7 +151,9 @@ void Read_LRFD_Factors_And_Cases() {
                                         Line_Note(Last_Input_Line_Number())});
         return;
     }
+    Counted_Rows rows(Factors_Section, "LRFD load combinations", n);
     for (int32_t j = 1; j <= n; ++j) {
+        rows.Row(j);
         int32_t number = 0;  // read and not used
         List_Read r(Factors_Section);
         r.Int(number);

@@ -57,7 +57,9 @@ void Read_Axial_Thrust_Loads() {
     }
     h.NumLoadCases = n;
     Write_Line(Unit::Messages, "Reading axial thrust force data for EI-only computations");
+    Counted_Rows rows(section, "axial thrust loads", n);
     for (int i = 1; i <= n; ++i) {
+        rows.Row(i);
         int32_t item = 0;
         List_Read r(section);
         r.Int(item).Real(h.AxialLoad(i));
@@ -82,7 +84,9 @@ void Read_Tip_Shear() {
     t.Num_Tip_Shear_Points = n;
     if (n == 0) return;
     Write_Line(Unit::Messages, "Reading tip shear data");
+    Counted_Rows rows(section, "points of the tip shear curve", n);
     for (int i = 1; i <= n; ++i) {
+        rows.Row(i);
         int32_t item = 0;
         List_Read r(section);
         r.Int(item).Real(t.Tip_Shear_Displacement(i)).Real(t.Tip_Shear_Force(i));
@@ -142,7 +146,9 @@ void Read_PY_Multipliers() {
     if (!Check_Count(n, 2, MaxPYModifierPoints, section, "p-y multiplier rows")) return;
     m.Num_PY_Multipliers = n;
     Write_Line(Unit::Messages, "Reading p-y multiplier data");
+    Counted_Rows rows(section, "p-y multiplier rows", n);
     for (int i = 1; i <= n; ++i) {
+        rows.Row(i);
         int32_t item = 0;
         List_Read r(section);
         r.Int(item).Real(m.X_PY_Multiplier(i)).Real(m.PMult_Table(i)).Real(m.YMult_Table(i));

@@ -43,6 +43,7 @@ bool Read_Reals(std::initializer_list<double*> fields, std::array<int, 8>& lines
 std::string Owner(int k) { return "Section " + std::to_string(k) + " in the section SECTIONS"; }
 
 bool Check_Length(int k, const Pile_Section_Data_Record& s, const std::array<int, 8>& lines) {
+    Line_Marks().section_length[static_cast<std::size_t>(std::clamp(k, 0, MaxPileSections))] = lines[0];
     return Check_Range(s.Section_Length, ranges::Section_Length, "length", Owner(k), lines[0]);
 }
 
@@ -239,7 +240,9 @@ bool Read_User_Curves(int k) {
     if (!Check_Count(curves, 1, MaxAxialThrusts, Section_Keyword, "user curves of Section " + I0(k))) return false;
     s.Num_User_Curves = curves;
     const bool m_ei = Is_True(s.b_Input_M_EI);
+    Counted_Rows curve_rows(Section_Keyword, "user curves of Section " + I0(k), curves);
     for (int j = 1; j <= curves; ++j) {
+        curve_rows.Row(j);
         int32_t points = 0;
         const std::string curve = "user curve " + I0(j);
         if (!Read_Real_Line(Section_Keyword, s.User_Thrust(j)) ||
@@ -251,7 +254,9 @@ bool Read_User_Curves(int k) {
                          "points of user curve " + I0(j) + " of Section " + I0(k)))
             return false;
         s.Num_User_Points(j) = points;
+        Counted_Rows point_rows(Section_Keyword, "points of user curve " + I0(j) + " of Section " + I0(k), points);
         for (int p = 1; p <= points; ++p) {
+            point_rows.Row(p);
             double& second = m_ei ? s.User_EI(p, j) : s.User_Curvature(p, j);
             const std::string point = "point " + I0(p) + " of " + curve;
             // The stiffness is looked up along the curve by its curvature and
@@ -507,7 +512,9 @@ void Read_Sections() {
     Pile_Property_Table.XPropPoint(1) = 0.0;
     Pile_Property_Table.NumPropPoints = 2 * n;
     Run_Status.i_Current_Section = 1;
+    Counted_Rows rows(Section_Keyword, "pile sections", n);
     for (int k = 1; k <= n; ++k) {
+        rows.Row(k);
         Run_Status.i_Current_Section = k;
         Write_Line(Unit::Messages, "Reading section properties for Section " + I0(k));
         int32_t m = 0;

@@ -21,8 +21,10 @@ namespace {
 const char* const Soil_Keyword = "SOIL LAYERS";
 
 // Soil model codes whose words the p-y pass dispatches on.
+constexpr int32_t Soil_Code_Soft_Clay = 1;
 constexpr int32_t Soil_Code_Sand = 5;
 constexpr int32_t Soil_Code_User_PY = 14;
+constexpr int32_t Soil_Code_Soft_Clay_J = 15;
 constexpr int32_t Soil_Code_MassRock = 16;
 constexpr int32_t Soil_Code_Frozen = 18;
 constexpr int32_t Last_Soil_Model_Code = 18;
@@ -143,10 +145,12 @@ bool Read_User_Curve(int j, double depth) {
     if (!r.Ok()) return false;
     if (!Check_Count(n, 0, MaxUserPYPoints, Soil_Keyword, "points of user p-y curve " + I0(j))) return false;
     c.Num_User_PY_Points(j) = n;
+    Counted_Rows rows(Soil_Keyword, "points of user p-y curve " + I0(j), n);
     // Curve j is the top (odd j) or the bottom of layer (j + 1) / 2.
     const std::string curve = std::string(" of the user p-y curve at the ") + (j % 2 == 1 ? "top" : "bottom") +
                               " of soil layer " + I0((j + 1) / 2) + " in the section " + Soil_Keyword;
     for (int i = 1; i <= n; ++i) {
+        rows.Row(i);
         List_Read p(Soil_Keyword);
         p.Real(c.User_PY_y(j, i)).Real(c.User_PY_p(j, i));
         const std::string point = "point " + I0(i) + curve;
@@ -250,10 +254,35 @@ bool Read_Property_Line(int l, int32_t code, int j, bool top) {
     return true;
 }
 
+// The soft clay curves divide by the cohesion at every node below a layer's
+// first (input errors 12 and 71 there, naming no layer). Interpolated between
+// the layer's top and bottom, it reaches zero or less below the first node
+// when either end is negative or both are zero; a zero at one end alone is
+// met at most at that end. Refused here, with the layer and its lines.
+bool Soft_Clay_Cohesion_Positive(int l, int32_t code, int top_line, int bottom_line) {
+    if (code != Soil_Code_Soft_Clay && code != Soil_Code_Soft_Clay_J) return true;
+    const auto& P = Soil_Property_Profile;
+    const double top = P.Cu_Profile(2 * l - 1), bottom = P.Cu_Profile(2 * l);
+    if (top >= 0.0 && bottom >= 0.0 && (top > 0.0 || bottom > 0.0)) return true;
+    const std::string model = code == Soil_Code_Soft_Clay ? "SoftClay" : "SoftClyJ";
+    Raise_Input_Error(code == Soil_Code_Soft_Clay ? 12 : 71,
+                      {"Problem:  The cohesion of soil layer " + I0(l) + " (" + model + ") in the section " +
+                           Soil_Keyword + " is " + Shown_Number(top),
+                       "          at its top (line " + I0(top_line) + ") and " + Shown_Number(bottom) +
+                           " at its bottom (line " + I0(bottom_line) + "): " +
+                           (top < 0.0 || bottom < 0.0 ? "negative" : "zero") + " within the layer.",
+                       "          A soft clay needs a cohesion greater than 0 below its top (0 is allowed at the top",
+                       "          or at the bottom alone).",
+                       "Solution: Correct the cohesion (second value) of the layer's property lines."});
+    return false;
+}
+
 bool Read_Layer_Properties(int l, int32_t code) {
     if (code == Soil_Code_Frozen) return true;  // no property lines
     if (!Read_Property_Line(l, code, 2 * l - 1, true)) return false;
+    const int top_line = Last_Input_Line_Number();
     if (!Read_Property_Line(l, code, 2 * l, false)) return false;
+    if (!Soft_Clay_Cohesion_Positive(l, code, top_line, Last_Input_Line_Number())) return false;
     if (code == Soil_Code_MassRock) {
         // The top line's rock type and GSI hold for the whole layer.
         auto& P = Soil_Property_Profile;
@@ -261,7 +290,7 @@ bool Read_Layer_Properties(int l, int32_t code) {
         P.GSI_Profile(2 * l) = P.GSI_Profile(2 * l - 1);
         // Refused when read, so that no later step runs with a stale or zero mi.
         if (!Hoek_Brown_Rock_Type(P.i_HB_Rock_Type(2 * l - 1))) {
-            Raise_HB_Rock_Type_Error(l, P.i_HB_Rock_Type(2 * l - 1));
+            Raise_HB_Rock_Type_Error(l, P.i_HB_Rock_Type(2 * l - 1), top_line);
             return false;
         }
     }
@@ -283,7 +312,9 @@ void Read_Soil_Layers() {
     if (!Check_Count(n, 1, MaxSoilLayers, Soil_Keyword, "soil layers")) return;
     L.i_Number_of_Layers = n;
     int32_t accepted = 0;
+    Counted_Rows rows(Soil_Keyword, "soil layers", n);
     for (int l = 1; l <= n; ++l) {
+        rows.Row(l);
         const std::size_t layer_line = Input_Data_Unit().next_line;
         int32_t code = 0;
         double top = 0.0, bottom = 0.0;
@@ -309,6 +340,7 @@ void Read_Soil_Layers() {
             !Check_Range(bottom, ranges::Depth, "depth of the bottom", layer, line))
             return;
         if (l == 1) Line_Marks().first_layer = line;
+        Line_Marks().layer_depths[static_cast<std::size_t>(l)] = line;
         if (!Check_Layer_Depths(l, line)) return;
         top = L.XLayerTop(l);
         L.i_SoilLayer_py_Type(l) = code;

@@ -106,7 +106,9 @@ void Read_Pushover_Data() {
                              "."))
             return;
     } else {
+        Counted_Rows rows(section, "pushover deflections", p.NumPushoverPoints);
         for (int i = 1; i <= p.NumPushoverPoints; ++i) {
+            rows.Row(i);
             if (!Read_Checked_Real(section, p.YPushoverUser(i), "pushover deflection", Not_Negative,
                                    "It must not be negative."))
                 return;

@@ -11,9 +11,6 @@ namespace torvi {
 
 namespace {
 
-// Points of one movement profile closer than this are one step in it.
-constexpr double Step_Depth_Tolerance = 1e-5;
-
 // The layer search shared by nodes and output depths. Returns the layer at
 // which the search stopped (the layer holding the deepest point), or the slot
 // after the last layer when the deepest point lies below every layer; `last`
@@ -119,10 +116,11 @@ void Assign_Soil_Movements_To_Nodes(int32_t n, int32_t k) {
         // A node on a point of the profile, within the boundary tolerance,
         // stops there, so that one on a step takes the mean from either side.
         while (q < N && fn_Side_Of_Boundary(x, z(q)) > 0) ++q;
-        const bool on_point = std::abs(x - z(q)) < Step_Depth_Tolerance || fn_On_Boundary(x, z(q));
-        if (std::abs(z(q) - z(q - 1)) < Step_Depth_Tolerance) {
+        // Two points of the profile on one depth, by the same rule, are a step.
+        const bool on_point = fn_On_Boundary(x, z(q));
+        if (fn_On_Boundary(z(q), z(q - 1))) {
             sm.Node_Soil_Movement(i) = (s(q - 1) + s(q)) * 0.5;
-        } else if (q < N && std::abs(z(q + 1) - z(q)) < Step_Depth_Tolerance && on_point) {
+        } else if (q < N && fn_On_Boundary(z(q + 1), z(q)) && on_point) {
             // A node on a step of the profile takes the mean of the two
             // movements there, not the value above the step.
             sm.Node_Soil_Movement(i) = (s(q) + s(q + 1)) * 0.5;

@@ -150,7 +150,7 @@ double Point_Value(double X, const Profile& P, Beyond_Deepest beyond) {
     if (np < 2) return P(1);
     int k = 0;
     for (int j = 2; j <= np; ++j)
-        if (X <= xp(j)) {
+        if (fn_Side_Of_Boundary(X, xp(j)) <= 0) {
             k = j;
             break;
         }
@@ -162,8 +162,8 @@ double Point_Value(double X, const Profile& P, Beyond_Deepest beyond) {
         }
         return P(np);
     }
-    if (X == xp(np)) return P(k);
-    if (X < xp(k)) {
+    if (fn_On_Boundary(X, xp(np))) return P(k);
+    if (fn_Side_Of_Boundary(X, xp(k)) < 0) {
         const double d = xp(k) - xp(k - 1);
         if (d <= 0.0) return P(k);
         return P(k - 1) + (X - xp(k - 1)) * (P(k) - P(k - 1)) / d;
@@ -195,7 +195,7 @@ double Average_To_Depth(double X, const Profile& depth, const Profile& P, int n,
                 continue;
             }
             const double d = depth(k) - depth(k - 1);
-            if (d >= DepthTolerance) {
+            if (d > fn_Boundary_Tolerance()) {
                 const double t = X - depth(k - 1);
                 sum += (2.0 * P(k - 1) + (P(k) - P(k - 1)) / d * t) * 0.5 * t / zg;
             }
@@ -203,7 +203,7 @@ double Average_To_Depth(double X, const Profile& depth, const Profile& P, int n,
         }
     }
     const double deepest = n >= 1 ? depth(n) : Pile_Property_Table.XGroundSurface;
-    if (n < 1 || X - deepest >= Pile_Node_Data.PileIncrement * 1e-6) raise(X, deepest);
+    if (n < 1 || fn_Side_Of_Boundary(X, deepest) > 0) raise(X, deepest);
     return sum;
 }
 
@@ -295,7 +295,7 @@ double Strength_At_Interface(double X, int32_t k, bool at_tip, const Array1<doub
     const int32_t layers = std::clamp(soil.i_Number_of_Layers, 0, LayerSlots);
     int32_t top = 0;
     for (int32_t l = 1; l + 1 <= layers; ++l)
-        if (std::fabs(X - soil.XLayerBottom(l)) < DepthTolerance && std::fabs(X - soil.XLayerTop(l + 1)) < DepthTolerance) {
+        if (fn_On_Boundary(X, soil.XLayerBottom(l)) && fn_On_Boundary(X, soil.XLayerTop(l + 1))) {
             top = l;
             break;
         }
@@ -331,12 +331,12 @@ double Strength_At_Depth(double X, const Array1<double, MaxSoilProfilePoints>& s
     const int np = Profile_Points();
     bool at_interface = false;
     for (int j = 2; j <= np - 1; ++j)
-        if (std::fabs(X - xp(j)) <= DepthTolerance) at_interface = true;
+        if (fn_On_Boundary(X, xp(j))) at_interface = true;
     PY_Work_Data.b_AtInterface = To_Logical(at_interface);
     const bool at_tip = fn_On_Boundary(X, Pile_Geometry_Data.PileLength);
     int k = 0;
     for (int j = 2; j <= np; ++j)
-        if (X <= xp(j) + DepthTolerance) {
+        if (fn_Side_Of_Boundary(X, xp(j)) <= 0) {
             k = j;
             break;
         }
@@ -344,7 +344,7 @@ double Strength_At_Depth(double X, const Array1<double, MaxSoilProfilePoints>& s
         errors.beyond_deepest(X, np >= 1 ? xp(np) : 0.0);
         return 0.0;
     }
-    if (std::fabs(X - xp(np)) <= DepthTolerance) return strength(np);
+    if (fn_On_Boundary(X, xp(np))) return strength(np);
     if (at_interface && k < np) return Strength_At_Interface(X, k, at_tip, strength, errors.at_interface);
     const double d = xp(k) - xp(k - 1);
     if (d <= 0.0) {
@@ -375,7 +375,7 @@ double fn_qc_at_Depth_X(int32_t l, double X) {
 double fn_Cu_Avg_to_Depth_X(double X) {
     const auto& sp = Soil_Property_Profile;
     const int n = Profile_Points();
-    if (n >= 2 && X >= Pile_Property_Table.XGroundSurface && X - Pile_Property_Table.XGroundSurface < DepthTolerance)
+    if (n >= 2 && X >= Pile_Property_Table.XGroundSurface && fn_On_Boundary(X, Pile_Property_Table.XGroundSurface))
         return fn_Cu_at_Depth_X(X);
     return Average_To_Depth(X, sp.X_Profile, sp.Cu_Profile, n, Raise_Average_Strength_Error);
 }
@@ -383,7 +383,7 @@ double fn_Cu_Avg_to_Depth_X(double X) {
 double fn_Gamma_Avg_to_Depth_X(double X) {
     const auto& sp = Soil_Property_Profile;
     const int n = Gamma_Points();
-    if (n >= 2 && X >= Pile_Property_Table.XGroundSurface && X - Pile_Property_Table.XGroundSurface < DepthTolerance) {
+    if (n >= 2 && X >= Pile_Property_Table.XGroundSurface && fn_On_Boundary(X, Pile_Property_Table.XGroundSurface)) {
         for (int j = 1; j <= n; ++j)
             if (sp.Gamma_Profile(j) > 0.0) return sp.Gamma_Profile(j);
         return sp.Gamma_Profile(n);

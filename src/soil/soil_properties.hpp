@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/model/input_records.hpp"  // DepthTolerance: depths closer than this are one point
+#include "engine/model/input_records.hpp"
 
 namespace torvi {
 

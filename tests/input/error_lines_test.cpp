@@ -71,6 +71,35 @@ TEST_F(Error_Lines, EveryValueErrorNamesItsLine) {
          108,
          "Problem:  Zero was input for the friction angle of soil layer 2 (Sand) at its top\n"
          "          in the section SOIL LAYERS (line 35, second item).\n"},
+        // Soft clay cohesion, checked when the layer is read: lines 32 and 33.
+        {"soft clay without cohesion", Pile_File("", "", "SOIL LAYERS\n2\n1 0 20\n60 0 0.02\n60 0 0.02\n"
+                                                          "5 20 50\n60 34 90\n60 34 90\n"),
+         112,
+         "Problem:  The cohesion of soil layer 1 (SoftClay) in the section SOIL LAYERS is 0\n"
+         "          at its top (line 32) and 0 at its bottom (line 33): zero within the layer.\n"},
+        {"soft clay with J, negative cohesion", Pile_File("", "", "SOIL LAYERS\n2\n15 0 20\n60 500 0.02 0.5\n"
+                                                                   "60 -5 0.02 0.5\n5 20 50\n60 34 90\n60 34 90\n"),
+         171,
+         "Problem:  The cohesion of soil layer 1 (SoftClyJ) in the section SOIL LAYERS is 500\n"
+         "          at its top (line 32) and -5 at its bottom (line 33): negative within the layer.\n"},
+        // The rock type of massive rock stands on the layer's top line, 35.
+        {"massive rock type outside the table",
+         Pile_File("", "", "SOIL LAYERS\n2\n1 0 20\n60 500 0.02\n60 800 0.02\n"
+                           "16 20 50\n150 1000 99 0.25 50 1000000 0\n150 1000 99 0.25 50 1000000 0\n"),
+         180, "Problem:  The rock type 99 of massive rock layer 2 (line 35) is not a rock type of the Hoek-Brown table.\n"},
+        // An option that asks for a section the file does not give: its line, 18.
+        {"tip shear without its curve", Pile_File("UseTipShear YES\n", ""), 142,
+         "Problem:  The option line UseTipShear YES in the section OPTIONS (line 18)\n"
+         "          asks for the points of the section TIP SHEAR,\n"},
+        // The soil ends above the tip: the last layer's depths on line 34, the
+        // pipe's length on line 23, both in feet as given.
+        {"soil ending above the tip", Pile_File("", "", "SOIL LAYERS\n2\n1 0 20\n60 500 0.02\n60 800 0.02\n"
+                                                         "5 20 45\n60 34 90\n60 34 90\n"),
+         118,
+         "Problem: The depth at the bottom of the lowermost soil layer is   4.5000E+01 ft\n"
+         "         This depth is higher than the tip of the pile at   5.0000E+01 ft.\n"
+         "         The bottom is that of soil layer 2 in the section SOIL LAYERS (line 34);\n"
+         "         the tip ends the last section given in the section SECTIONS (line 23).\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -78,6 +107,45 @@ TEST_F(Error_Lines, EveryValueErrorNamesItsLine) {
         EXPECT_NE(Report().find(c.says), std::string::npos) << Report();
         EXPECT_NE(Messages().find(c.says), std::string::npos) << Messages();
     }
+}
+
+// A count that asks for more rows than follow is named with its line, where
+// the reading breaks on the next keyword line or at the end of the file.
+TEST_F(Error_Lines, ShortCountedBlockNamesItsCount) {
+    std::string two_cases = Pile_File("", "");
+    two_cases.replace(two_cases.find("LOADING\n1\n"), 10, "LOADING\n2\n");
+    EXPECT_EQ(Run(two_cases), 191);
+    const std::string loading = "where line 40 has \"END\":\n          END\n"
+                                "          The count on line 38 in the section LOADING asks for 2 load cases;\n"
+                                "          1 of them was read before line 40, which opens a section or ends the data.\n"
+                                "Solution: Correct the count on line 38, or give the rows it asks for.\n";
+    EXPECT_NE(Report().find(loading), std::string::npos) << Report();
+    EXPECT_NE(Messages().find(loading), std::string::npos) << Messages();
+
+    // Nested counts: the innermost open one is named (the points of the tip
+    // shear curve, lines 41 to 43), here at the end of the file.
+    std::string cut = Pile_File("", "TIP SHEAR\n3\n1 0 0\n");
+    cut.resize(cut.size() - 4);  // no END line
+    EXPECT_EQ(Run(cut), 190);
+    EXPECT_NE(Report().find("          The count on line 41 in the section TIP SHEAR asks for 3 points of the tip shear "
+                            "curve;\n          1 of them was read before the end of the file.\n"),
+              std::string::npos)
+        << Report();
+
+    // A wrong value inside the rows is no count fault: the block says nothing of it.
+    std::string typo = Pile_File("", "");
+    typo.replace(typo.find("1 1 20000"), 9, "1 1 2OOOO");
+    EXPECT_EQ(Run(typo), 191);
+    EXPECT_EQ(Report().find("The count on line"), std::string::npos);
+}
+
+// A soft clay with no cohesion at its top alone is accepted: the curves
+// there are zero, and the cohesion grows below.
+TEST_F(Error_Lines, SoftClayWithZeroCohesionAtItsTopRuns) {
+    EXPECT_EQ(Run(Pile_File("", "", "SOIL LAYERS\n2\n1 0 20\n60 0 0.02\n60 800 0.02\n"
+                                    "5 20 50\n60 34 90\n60 34 90\n")),
+              0)
+        << Report();
 }
 
 // 2 and 5000 cycles are the ends of the range, and are accepted.

@@ -121,7 +121,8 @@ TEST_F(Options, OptionLinesStoreTheirFields) {
     };
     for (const auto& c : cases) {
         Reset_All_Records();
-        ASSERT_EQ(Read(File_With(c.lines, "")), 0) << c.lines << Report();
+        // The tip shear option asks for its curve.
+        ASSERT_EQ(Read(File_With(c.lines, "TIP SHEAR\n1\n1 0 0\n")), 0) << c.lines << Report();
         SCOPED_TRACE(c.lines);
         c.check();
     }
@@ -130,7 +131,9 @@ TEST_F(Options, OptionLinesStoreTheirFields) {
 TEST_F(Options, LineThatIsNoOptionIsAWarningQuotingItsLineAndReadingGoesOn) {
     // Lines 11 to 14: a misspelt option with its value line, a blank line and
     // an option with a word too many.
-    ASSERT_EQ(Read(File_With("NumberOfIncrementz\n80\n\nUseLRFD YES NO\nUseTipShear YES\n", "")), 0) << Report();
+    ASSERT_EQ(Read(File_With("NumberOfIncrementz\n80\n\nUseLRFD YES NO\nUseTipShear YES\n", "TIP SHEAR\n1\n1 0 0\n")),
+              0)
+        << Report();
     EXPECT_EQ(Pile_Geometry_Data.NumberPileIncrements, 100);
     EXPECT_EQ(Run_Options.ib_UseLRFD, 0);
     EXPECT_EQ(Run_Options.ib_UseTipShear, -1);
@@ -142,7 +145,7 @@ TEST_F(Options, LineThatIsNoOptionIsAWarningQuotingItsLineAndReadingGoesOn) {
     };
     const std::string blocks = block("NumberOfIncrementz", 11) + block("80", 12) + block("UseLRFD YES NO", 14);
     EXPECT_EQ(Report(), blocks);
-    EXPECT_EQ(Messages(), "Input of data begun\n\nReading analysis options\n" + blocks);
+    EXPECT_EQ(Messages(), "Input of data begun\n\nReading analysis options\n" + blocks + "Reading tip shear data\n");
 }
 
 // A line that differs from an option line only in letter case or in its

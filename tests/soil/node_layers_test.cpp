@@ -105,5 +105,25 @@ TEST_F(Node_Layers, SoilMovementAtTheNodes) {
     for (const auto& [i, movement] : cases) EXPECT_DOUBLE_EQ(sm.Node_Soil_Movement(i), movement) << i;
 }
 
+// The reader takes no two movement points at one depth: a step is written
+// as two depths closer than 1/10000 of the node spacing, the rule of every
+// boundary, and is one in either unit system (here 6 in and 0.1524 m).
+TEST_F(Node_Layers, StepOfASoilMovementProfileInBothUnitSystems) {
+    auto& sm = Soil_Movement_Data;
+    auto& nd = Pile_Node_Data;
+    for (const double unit : {1.0, 0.0254}) {
+        SCOPED_TRACE(unit);
+        nd.PileIncrement = 6.0 * unit;
+        for (int i = 1; i <= 21; ++i) nd.XNode(i) = 6.0 * unit * (i - 1);
+        sm.Num_Soil_Movement_Points(1) = 4;
+        const double z[4] = {12, 24, 24 + 5e-4, 48}, s[4] = {1.0, 2.0, 4.0, 4.0};
+        for (int p = 1; p <= 4; ++p) sm.X_Soil_Movement(p, 1) = z[p - 1] * unit, sm.Soil_Movement(p, 1) = s[p - 1];
+        Assign_Soil_Movements_To_Nodes(21, 1);
+        EXPECT_DOUBLE_EQ(sm.Node_Soil_Movement(5), 3.0);  // 24 in: on the step, the mean of both
+        EXPECT_DOUBLE_EQ(sm.Node_Soil_Movement(4), 1.5);  // 18 in
+        EXPECT_DOUBLE_EQ(sm.Node_Soil_Movement(6), 4.0);  // 30 in
+    }
+}
+
 }  // namespace
 }  // namespace torvi

@@ -119,9 +119,12 @@ TEST_F(Soil_Properties, InterfaceSpecialCases) {
 
 TEST_F(Soil_Properties, StrengthBelowTheDeepestPoint) {
     Two_Layers(1, 1, 2.0, 4.0, 6.0, 10.0);
-    EXPECT_DOUBLE_EQ(fn_Cu_at_Depth_X(240.0 + 0.5e-6), 10.0);
+    // A depth within 1/10000 of the node spacing (2.4 in) of the deepest
+    // point is on it.
+    Pile_Node_Data.PileIncrement = 2.4;
+    EXPECT_DOUBLE_EQ(fn_Cu_at_Depth_X(240.0 + 2.0e-4), 10.0);
     EXPECT_EQ(Error_Code(), 0);
-    EXPECT_DOUBLE_EQ(fn_Cu_at_Depth_X(240.0 + 2e-6), 0.0);
+    EXPECT_DOUBLE_EQ(fn_Cu_at_Depth_X(240.0 + 3.0e-4), 0.0);
     EXPECT_EQ(Error_Code(), 105);
     EXPECT_NE(Report().find("**** Input Data Error No. 5 ****"), std::string::npos);
     EXPECT_NE(Messages().find("          shear strength of soil versus depth at 240.0000 in"), std::string::npos);

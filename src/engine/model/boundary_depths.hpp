@@ -1,9 +1,10 @@
 #pragma once
-// Whether a depth lies on a boundary: a soil layer top or bottom, the end of
-// a pile section, the pile tip, a row of the p-y multipliers or a point of a
-// soil movement profile. The comparisons of a node's depth (or a p-y output
-// depth) with such a boundary go through here, so that a node meant to lie
-// on a boundary is classified alike in both unit systems.
+// Whether a depth lies on a boundary: a soil layer top or bottom, a point of
+// the soil property profile, the ground surface, the end of a pile section,
+// the pile tip, a row of the p-y multipliers or a point of a soil movement
+// profile. Every comparison of a depth with such a boundary goes through
+// here, the soil lookups and the movement steps included, so that a depth
+// meant to lie on a boundary is classified alike in both unit systems.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

@@ -34,7 +34,9 @@ constexpr int MinSoilMovementPoints = 2;
 constexpr int MaxSoilMovementPoints = 100;
 constexpr int MaxPYOutputDepths = 100;
 constexpr int MaxPYOutputYValues = 50;
-constexpr double DepthTolerance = 1.0e-6;  // output depths closer than this are merged
+// Requested p-y output depths closer than this, as read and before there is
+// a grid, are one request; no boundary is compared with it.
+constexpr double DepthTolerance = 1.0e-6;
 
 // Special analyses
 

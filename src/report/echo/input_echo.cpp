@@ -89,11 +89,22 @@ bool Soil_Reaches_The_Tip() {
     const double bottom = Soil_Layer_Data.XLayerBottom(n);
     const double tip = Pile_Geometry_Data.PileLength;
     if (!(tip > bottom)) return true;
+    // Both depths as entered, in the unit of the soil layer depths; the lines
+    // are those of the last layer's depths and of the last section's length,
+    // which ends the pile.
+    const std::string unit = " " + Trim_Right(Unit_Labels.Lbl_Depth);
+    const auto& marks = Line_Marks();
+    const int sections = std::clamp(Pile_Section_Map.i_Number_of_Sections, 0, MaxPileSections);
+    const int layer_line = marks.layer_depths[static_cast<std::size_t>(std::min(n, MaxSoilLayers))];
+    const int length_line = marks.section_length[static_cast<std::size_t>(sections)];
     auto details = [&](Unit u) {
         const char d = Decimal_Of(u);
         return std::vector<std::string>{
-            "Problem: The depth at the bottom of the lowermost soil layer is " + Format_ES(bottom, 12, 4, d),
-            "         This depth is higher than the tip of the pile at " + Format_ES(tip, 12, 4, d) + ".",
+            "Problem: The depth at the bottom of the lowermost soil layer is " + Format_ES(bottom, 12, 4, d) + unit,
+            "         This depth is higher than the tip of the pile at " + Format_ES(tip, 12, 4, d) + unit + ".",
+            "         The bottom is that of soil layer " + std::to_string(n) + " in the section SOIL LAYERS" +
+                Line_Note(layer_line) + ";",
+            "         the tip ends the last section given in the section SECTIONS" + Line_Note(length_line) + ".",
             "Solution: Increase the depth of the soil profile or shorten the pile length.", ""};
     };
     Raise_Error({.kind = Error_Kind::Input,

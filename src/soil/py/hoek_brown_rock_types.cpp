@@ -74,10 +74,10 @@ std::string Hoek_Brown_Rock_Type_Line(int32_t code) {
            "Hoek-Brown Material Constant mi = " + Format_I(t->mi, 0);
 }
 
-void Raise_HB_Rock_Type_Error(int32_t l, int32_t code) {
+void Raise_HB_Rock_Type_Error(int32_t l, int32_t code, int line) {
     const auto I0 = [](long long v) { return Format_I(v, 0); };
     Raise_Error({.n = Input_Error_HB_Rock_Type,
-                 .details = {"Problem:  The rock type " + I0(code) + " of massive rock layer " + I0(l) +
+                 .details = {"Problem:  The rock type " + I0(code) + " of massive rock layer " + I0(l) + Line_Note(line) +
                                  " is not a rock type of the Hoek-Brown table.",
                              "Solution: Give a rock type of " + I0(First_HB_Rock_Type) + " to " +
                                  I0(Last_Named_HB_Rock_Type) + " for a named rock, or of " +

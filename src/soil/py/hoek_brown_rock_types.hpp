@@ -24,9 +24,10 @@ std::optional<HB_Rock_Type> Hoek_Brown_Rock_Type(int32_t code);
 // Input error raised for a "MassRock" layer whose rock type is outside the
 // table, so that its mi is never a stale or zero value.
 constexpr int32_t Input_Error_HB_Rock_Type = 80;
-// Writes the block of that error for layer l with rock type code to the
-// report and the runtime message file and records the error.
-void Raise_HB_Rock_Type_Error(int32_t l, int32_t code);
+// Writes the block of that error for layer l with rock type code (given on
+// input line `line`, 0 when not known) to the report and the runtime message
+// file and records the error.
+void Raise_HB_Rock_Type_Error(int32_t l, int32_t code, int line = 0);
 
 // The input echo's line for a code in the table, e.g.
 // "   The rock type is (sedimentary) anhydrite, Hoek-Brown Material Constant mi = 12";

@@ -147,8 +147,10 @@ TEST_F(Echo_Driver, SoilProfileMustReachThePileTip) {
     Write_Input_Echo();
     EXPECT_EQ(Run_Status.i_Error_Code, 118);
     const std::string block = "**** Input Data Error No. 18 ****\n\n"
-                              "Problem: The depth at the bottom of the lowermost soil layer is   5.0000E+01\n"
-                              "         This depth is higher than the tip of the pile at   5.0001E+01.\n"
+                              "Problem: The depth at the bottom of the lowermost soil layer is   5.0000E+01 ft\n"
+                              "         This depth is higher than the tip of the pile at   5.0001E+01 ft.\n"
+                              "         The bottom is that of soil layer 2 in the section SOIL LAYERS;\n"
+                              "         the tip ends the last section given in the section SECTIONS.\n"
                               "Solution: Increase the depth of the soil profile or shorten the pile length.\n\n";
     EXPECT_EQ(Error_Part(), block + Premature(18));
     EXPECT_FALSE(Completed());

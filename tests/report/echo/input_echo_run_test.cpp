@@ -54,8 +54,10 @@ TEST_F(Echo_Run, SoilEndingAboveThePileTipEndsTheRun) {
     EXPECT_EQ(LGO(8008, 1), 118);
     const std::string report = Read_File(Path("out.txt"));
     EXPECT_NE(report.find("**** Input Data Error No. 18 ****\n\n"
-                          "Problem: The depth at the bottom of the lowermost soil layer is   3.0000E+01\n"
-                          "         This depth is higher than the tip of the pile at   4.0000E+01.\n"),
+                          "Problem: The depth at the bottom of the lowermost soil layer is   3.0000E+01 ft\n"
+                          "         This depth is higher than the tip of the pile at   4.0000E+01 ft.\n"
+                          "         The bottom is that of soil layer 1 in the section SOIL LAYERS (line 34);\n"
+                          "         the tip ends the last section given in the section SECTIONS (line 23).\n"),
               std::string::npos);
     EXPECT_NE(report.find("Torvi ended prematurely due to input error number INP00018\n"), std::string::npos);
     EXPECT_EQ(Read_File(Path("msg.txt")).find("Output of input data completed"), std::string::npos);
