@@ -318,6 +318,7 @@ void Run_Pile_Analysis(Run_Clock_Marks& clock) {
     if (Run_Options.i_Analysis_Type < Analysis_Nonlinear_EI) Set_Linear_Stiffness_Of_User_Curve_Sections();
     Build_Node_Grid();
     if (Error_Raised()) return;
+    Warn_Of_Sections_Without_Nodes();
     if (Run_Options.i_Analysis_Type == Run_Options.i_Analysis_Pile_Nonlinear_EI) {
         Assign_Nodes_To_Sections(Pile_Node_Data.NumNodes);
         if (Pile_Section_Map.i_Number_of_Sections >= 1) {

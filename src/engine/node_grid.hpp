@@ -6,6 +6,11 @@ namespace torvi {
 // Equally spaced nodes from the pile head (node 1) to the tip.
 void Build_Node_Grid();
 
+// Warning 357 for every pile section that no node of the grid falls in (its
+// properties then act nowhere), with the number of pile increments that
+// would give it one; the run goes on.
+void Warn_Of_Sections_Without_Nodes();
+
 // Node set-up of a load case or trial on the current PileLength: depths along
 // the pile and vertical depths, the bending stiffness of the property table
 // (also as the initial stiffness when asked), the nodal distributed loads of

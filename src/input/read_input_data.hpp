@@ -28,7 +28,7 @@ struct Input_Line_Marks {
     std::array<int, MaxTipShearPoints + 1> tip_shear{};           // the line of each tip shear point
     std::array<int, MaxPYOutputDepths + 1> py_depth{};            // the line of each p-y output depth, as sorted
     std::array<int, MaxPileSections + 1> section_type{};          // the type line of each pile section
-    std::array<int, MaxPileSections + 1> section_length{};        // the line of each section's length
+    std::array<int, MaxPileSections + 1> section_length{};        // the length line of each pile section
     std::array<int, MaxSoilLayers + 1> layer_depths{};            // the depth line of each soil layer
 };
 Input_Line_Marks& Line_Marks();

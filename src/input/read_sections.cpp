@@ -29,6 +29,11 @@ const char* const Section_Keyword = "SECTIONS";
 constexpr double Pi_Over_4 = Pi / 4.0;
 constexpr double Pi_Over_64 = Pi / 64.0;
 
+// The length line of section k, which a warning about the section names.
+void Note_Length_Line(int k, int line) {
+    Line_Marks().section_length[static_cast<std::size_t>(std::clamp(k, 0, MaxPileSections))] = line;
+}
+
 // Reads one value per line into the fields, in order; lines[i] is the line
 // of the i-th field.
 bool Read_Reals(std::initializer_list<double*> fields, std::array<int, 8>& lines) {
@@ -43,7 +48,7 @@ bool Read_Reals(std::initializer_list<double*> fields, std::array<int, 8>& lines
 std::string Owner(int k) { return "Section " + std::to_string(k) + " in the section SECTIONS"; }
 
 bool Check_Length(int k, const Pile_Section_Data_Record& s, const std::array<int, 8>& lines) {
-    Line_Marks().section_length[static_cast<std::size_t>(std::clamp(k, 0, MaxPileSections))] = lines[0];
+    Note_Length_Line(k, lines[0]);
     return Check_Range(s.Section_Length, ranges::Section_Length, "length", Owner(k), lines[0]);
 }
 
@@ -396,6 +401,7 @@ bool Read_Concrete_Section(int k) {
         if (items[i].range && !Check_Range(*items[i].field, *items[i].range, items[i].name, Owner(k), lines[i]))
             return false;
     }
+    Note_Length_Line(k, lines[0]);
     if (!Check_Concrete_Parts_Fit(k, s, lines)) return false;
     for (const auto& item : items)
         if (item.dimension && SI_Units()) *item.field /= Mm_Per_M;

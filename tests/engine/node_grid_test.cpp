@@ -73,6 +73,40 @@ TEST_F(Node_Grid, NodeOnASectionBoundaryBelongsToTheUpperSection) {
     }
 }
 
+TEST_F(Node_Grid, SectionsOfOneNodeAndOfNoneHaveTheirOwnNodeRanges) {
+    // Nodes every 6 in. Section 1 holds node 1 alone; section 3 (240, 244]
+    // holds none (node 41 at 240 belongs to section 2, node 42 is at 246);
+    // section 4 (244, 250] holds node 42 alone.
+    Set_Pile(480.0, 1.0e8, 80);
+    const auto& map = Pile_Section_Map;
+    // A grid before in which every section holds nodes leaves nothing behind.
+    Set_Section(1, 0.0, 60.0, 24.0, 24.0);
+    Set_Section(2, 60.0, 120.0, 24.0, 24.0);
+    Set_Section(3, 120.0, 180.0, 24.0, 24.0);
+    Set_Section(4, 180.0, 240.0, 24.0, 24.0);
+    Set_Section(5, 240.0, 480.0, 24.0, 24.0);
+    Set_Up_Case_Nodes(true, true);
+    ASSERT_EQ(map.i_TopNodeInSection(3), 22);
+    ASSERT_EQ(map.i_BottomNodeInSection(3), 31);
+
+    Set_Section(1, 0.0, 3.0, 24.0, 24.0);
+    Set_Section(2, 3.0, 240.0, 24.0, 24.0);
+    Set_Section(3, 240.0, 244.0, 24.0, 24.0);
+    Set_Section(4, 244.0, 250.0, 24.0, 24.0);
+    Set_Section(5, 250.0, 480.0, 24.0, 24.0);
+    Set_Up_Case_Nodes(true, true);
+    const int top[] = {1, 2, 42, 42, 43}, bottom[] = {1, 41, 41, 42, 81};
+    for (int s = 1; s <= 5; ++s) {
+        EXPECT_EQ(map.i_TopNodeInSection(s), top[s - 1]) << "section " << s;
+        EXPECT_EQ(map.i_BottomNodeInSection(s), bottom[s - 1]) << "section " << s;
+    }
+    EXPECT_EQ(map.i_SectionOfNode(1), 1);
+    EXPECT_EQ(map.i_SectionOfNode(2), 2);
+    EXPECT_EQ(map.i_SectionOfNode(41), 2);
+    EXPECT_EQ(map.i_SectionOfNode(42), 4);
+    EXPECT_EQ(map.i_SectionOfNode(43), 5);
+}
+
 TEST_F(Node_Grid, PropertiesInterpolatedWithinASection) {
     Set_Section(1, 0.0, 100.0, 20.0, 30.0);
     auto& t = Pile_Property_Table;

@@ -22,17 +22,25 @@ namespace torvi {
 // spacing, the fraction is the same in both unit systems.
 inline constexpr double Boundary_Fraction_Of_Increment = 1.0e-4;
 
-// The distance within which a depth counts as on a boundary, for the current
-// node spacing (none before there is a grid: then only equal depths are on).
-inline double fn_Boundary_Tolerance() {
-    return Boundary_Fraction_Of_Increment * std::fabs(Pile_Node_Data.PileIncrement);
+// -1 when depth x lies above the boundary, 0 on it, +1 below it, for nodes
+// spaced h apart (with no spacing only equal depths are on a boundary).
+inline int32_t fn_Side_Of_Boundary(double x, double boundary, double h) {
+    const double d = x - boundary;
+    if (std::fabs(d) <= Boundary_Fraction_Of_Increment * std::fabs(h)) return 0;
+    return d < 0.0 ? -1 : 1;
 }
 
-// -1 when depth x lies above the boundary, 0 on it, +1 below it.
+// The same for the current node spacing (none before there is a grid).
 inline int32_t fn_Side_Of_Boundary(double x, double boundary) {
-    const double d = x - boundary;
-    if (std::fabs(d) <= fn_Boundary_Tolerance()) return 0;
-    return d < 0.0 ? -1 : 1;
+    return fn_Side_Of_Boundary(x, boundary, Pile_Node_Data.PileIncrement);
+}
+
+// Whether a node at depth x, on a grid of spacing h, falls in the pile
+// section from depth top to depth bottom: open at the top and closed at the
+// bottom, so a node on the end of a section belongs to the section above.
+// (The head node belongs to the first section whatever this says.)
+inline bool fn_Depth_In_Section(double x, double top, double bottom, double h) {
+    return fn_Side_Of_Boundary(x, top, h) > 0 && fn_Side_Of_Boundary(x, bottom, h) <= 0;
 }
 
 inline bool fn_On_Boundary(double x, double boundary) { return fn_Side_Of_Boundary(x, boundary) == 0; }

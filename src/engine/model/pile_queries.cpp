@@ -94,26 +94,31 @@ void Assign_Nodes_To_Sections(int32_t n) {
     if (S < 1 || S > MaxSections) return;
     map.i_SectionOfNode(1) = 1;
     const auto& xp = Pile_Property_Table.XPropPoint;
+    const double h = Pile_Node_Data.PileIncrement;
     for (int i = 2; i <= n; ++i)
         for (int s = 1; s <= S; ++s)
-            if (fn_Side_Of_Boundary(Pile_Node_Data.XNode(i), xp(2 * s - 1)) > 0 &&
-                fn_Side_Of_Boundary(Pile_Node_Data.XNode(i), xp(2 * s)) <= 0)
-                map.i_SectionOfNode(i) = s;
+            if (fn_Depth_In_Section(Pile_Node_Data.XNode(i), xp(2 * s - 1), xp(2 * s), h)) map.i_SectionOfNode(i) = s;
+    // Each section's nodes run from its top node to its bottom node; one
+    // node alone (the head node too) is both. A section that no node falls
+    // in is given the empty range between the nodes around it, the first
+    // node below it as its top and the last above it as its bottom, so that
+    // no node range of an earlier grid or run is left standing in it.
+    for (int s = 1; s <= S; ++s) {
+        map.i_TopNodeInSection(s) = n + 1;
+        map.i_BottomNodeInSection(s) = 0;
+    }
+    for (int j = 1; j <= n; ++j) {
+        const int s = map.i_SectionOfNode(j);
+        if (s < 1 || s > S) continue;
+        map.i_TopNodeInSection(s) = std::min(map.i_TopNodeInSection(s), j);
+        map.i_BottomNodeInSection(s) = std::max(map.i_BottomNodeInSection(s), j);
+    }
+    for (int s = S - 1; s >= 1; --s)
+        if (map.i_BottomNodeInSection(s) == 0) map.i_TopNodeInSection(s) = map.i_TopNodeInSection(s + 1);
+    for (int s = 2; s <= S; ++s)
+        if (map.i_BottomNodeInSection(s) == 0) map.i_BottomNodeInSection(s) = map.i_TopNodeInSection(s) - 1;
     map.i_TopNodeInSection(1) = 1;
     map.i_BottomNodeInSection(S) = n;
-    for (int s = 2; s <= S; ++s)
-        for (int j = 1; j <= n; ++j)
-            if (map.i_SectionOfNode(j) == s) {
-                map.i_TopNodeInSection(s) = j;
-                break;
-            }
-    if (n - 1 >= 2)
-        for (int s = 1; s <= S - 1; ++s)
-            for (int j = 2; j <= n - 1; ++j)
-                if (map.i_SectionOfNode(j) == s && map.i_SectionOfNode(j + 1) != s) {
-                    map.i_BottomNodeInSection(s) = j;
-                    break;
-                }
 }
 
 void Compute_Line_Coefficients(double xa, double xb, double va, double vb, double& slope, double& intercept) {

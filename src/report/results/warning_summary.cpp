@@ -236,6 +236,15 @@ constexpr const char* W320[] = {
     "quoted with its number in the report, after the program options.",
     "",
 };
+constexpr const char* W357[] = {
+    "",
+    "**** Warning ****",
+    "",
+    "A pile section lies between two nodes of the pile and holds none of them, so",
+    "its properties have no effect on the results. Each such section is named in",
+    "the report with the number of pile increments that would give it a node.",
+    "",
+};
 constexpr const char* W400[] = {
     "",
     "**** Warning - Failure for One or More LRFD Load Cases ****",
@@ -501,6 +510,7 @@ const Warning_Text Warning_Texts[] = {
     {354, W354, Count(W354)},
     {355, W355, Count(W355)},
     {356, W356, Count(W356)},
+    {357, W357, Count(W357)},
     {400, W400, Count(W400)},
     {3041, W3041, Count(W3041)},
     {3042, W3042, Count(W3042)},
