@@ -22,11 +22,17 @@ namespace torvi {
 // spacing, the fraction is the same in both unit systems.
 inline constexpr double Boundary_Fraction_Of_Increment = 1.0e-4;
 
+// The distance within which a depth counts as on a boundary, for nodes
+// spaced h apart (with no spacing only equal depths are on a boundary), and
+// for the current node spacing.
+inline double fn_Boundary_Tolerance(double h) { return Boundary_Fraction_Of_Increment * std::fabs(h); }
+inline double fn_Boundary_Tolerance() { return fn_Boundary_Tolerance(Pile_Node_Data.PileIncrement); }
+
 // -1 when depth x lies above the boundary, 0 on it, +1 below it, for nodes
-// spaced h apart (with no spacing only equal depths are on a boundary).
+// spaced h apart.
 inline int32_t fn_Side_Of_Boundary(double x, double boundary, double h) {
     const double d = x - boundary;
-    if (std::fabs(d) <= Boundary_Fraction_Of_Increment * std::fabs(h)) return 0;
+    if (std::fabs(d) <= fn_Boundary_Tolerance(h)) return 0;
     return d < 0.0 ? -1 : 1;
 }
 
