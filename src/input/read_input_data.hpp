@@ -28,6 +28,9 @@ struct Input_Line_Marks {
     std::array<int, MaxTipShearPoints + 1> tip_shear{};           // the line of each tip shear point
     std::array<int, MaxPYOutputDepths + 1> py_depth{};            // the line of each p-y output depth, as sorted
     std::array<int, MaxPileSections + 1> section_type{};          // the type line of each pile section
+    // The line of each load of AXIAL THRUST LOADS, as sorted: the axial load
+    // of the load case of its place, unless LOADING gave that case later.
+    std::array<int, MaxAxialThrusts + 1> thrust_load{};
 };
 Input_Line_Marks& Line_Marks();
 // Reads the input data file (unit 5, positioned after the file tag) into the
