@@ -78,7 +78,8 @@ std::string Force_Unit() { return US_Units() ? "lbs" : "kN"; }
 double Per_Section_Force() { return US_Units() ? Lb_Per_Kip : 1.0; }
 
 void Raise_Thrust_Error(const Thrust_Source& src, const Judged_Section& j, bool compression) {
-    const double capacity = compression ? j.capacity.compression : j.capacity.tension;
+    // A section without steel has a tensile capacity of -0: shown as 0.
+    const double capacity = (compression ? j.capacity.compression : j.capacity.tension) + 0.0;
     const std::string unit = " " + Force_Unit();
     const auto [load, cap] = Shown_Pair(src.shown_load, capacity * Per_Section_Force());
     const std::string section = Tied("pile section " + std::to_string(j.s));
@@ -178,7 +179,7 @@ bool Pushover_Load_Within(const std::vector<Judged_Section>& sections) {
     const double p = Pushover_Control.PushoverAxialLoad;
     for (const auto& j : sections) {
         const double c = j.capacity.compression * Per_Section_Force();
-        const double t = j.capacity.tension * Per_Section_Force();
+        const double t = j.capacity.tension * Per_Section_Force() + 0.0;
         if (p >= t && p <= c) continue;
         const std::string force = " " + Force_Unit();
         Raise_Input_Error(Input_Error_Bad_Value,

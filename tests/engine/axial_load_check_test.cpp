@@ -322,5 +322,26 @@ TEST_F(Axial_Load_Check, SectionsWithoutStrengthsTakeAnyThrust) {
         << r.report;
 }
 
+TEST_F(Axial_Load_Check, ConcreteWithoutBarsCarriesNoTension) {
+    std::string input = Example("drilled_shaft_si.txt");
+    const std::size_t a = input.find("Rebar Arrangement Not Same As Section Above"), b = input.find("SOIL LAYERS");
+    ASSERT_LT(a, b);
+    input.replace(a, b - a, "No rebar\n");
+    for (const char* load : {"0", "-10"}) {
+        const std::string text = With_Loading(input, "LOADING\n1\n1 1 1 0 " + std::string(load) + " 1\n");
+        for (const bool nonlinear : {false, true}) {
+            SCOPED_TRACE(std::string(load) + " kN" + (nonlinear ? ", with the section analysis" : ", without it"));
+            const Run r = Analyse(With_Section_Analysis(text, nonlinear));
+            if (std::string(load) == "0") {
+                EXPECT_LE(r.status, 0);
+                continue;
+            }
+            EXPECT_EQ(r.status, 225);
+            EXPECT_NE(r.report.find("          Nominal axial tensile capacity =           0.000 kN\n"), std::string::npos)
+                << r.report;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace torvi
