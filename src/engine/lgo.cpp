@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/axial_load_check.hpp"
 #include "engine/buckling.hpp"
 #include "engine/load_case_loop.hpp"
 #include "engine/model/pile_queries.hpp"
@@ -319,6 +320,9 @@ void Run_Pile_Analysis(Run_Clock_Marks& clock) {
     Build_Node_Grid();
     if (Error_Raised()) return;
     Warn_Of_Sections_Without_Nodes();
+    // A thrust that a section cannot carry ends the run before anything is
+    // computed, whether or not the sections are analysed.
+    if (!Check_Axial_Loads_Within_Capacities()) return;
     if (Run_Options.i_Analysis_Type == Run_Options.i_Analysis_Pile_Nonlinear_EI) {
         Assign_Nodes_To_Sections(Pile_Node_Data.NumNodes);
         if (Pile_Section_Map.i_Number_of_Sections >= 1) {
@@ -335,7 +339,6 @@ void Run_Pile_Analysis(Run_Clock_Marks& clock) {
             }
         }
         clock.MC_End_Time = Wall_Clock_Seconds();
-        if (!Check_Pushover_Axial_Load()) return;
     }
     Run_Load_Case_Loop();
     if (Error_Raised()) return;

@@ -12,8 +12,6 @@
 #include "engine/node_response.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
-#include "input/input_reader.hpp"
-#include "input/read_input_data.hpp"
 #include "report/results/pushover_results.hpp"
 
 namespace torvi {
@@ -170,28 +168,6 @@ bool Solve_Step(int32_t j) {
 }
 
 }  // namespace
-
-bool Check_Pushover_Axial_Load() {
-    if (!Is_True(Run_Options.ib_ComputePushover)) return true;
-    const double p = Pushover_Control.PushoverAxialLoad;
-    for (int s = 1; s <= Pile_Section_Map.i_Number_of_Sections; ++s) {
-        const auto& sec = Pile_Section_Data(s);
-        if (sec.i_Section_Type >= Section_Elastic) continue;  // no axial capacities
-        const double c = sec.Nom_Axial_Compression_Capacity;
-        const double t = sec.Nom_Axial_Tension_Capacity;
-        if (p >= t && p <= c) continue;
-        const std::string force = " " + Trim_Right(Unit_Labels.Lbl_Force);
-        Raise_Input_Error(Input_Error_Bad_Value,
-                          {"Problem:  The axial load of the section PILE PUSHOVER ANALYSIS DATA is " + Shown_Number(p) +
-                               force + Line_Note(Line_Marks().pushover_axial_load) + ".",
-                           "          It must lie between the axial tension and compression capacities of",
-                           "          pile section " + std::to_string(s) + ", " + Shown_Number(t) + " and " +
-                               Shown_Number(c) + force + ".",
-                           "Solution: Correct the axial load of the pushover analysis."});
-        return false;
-    }
-    return true;
-}
 
 int32_t Generate_Pushover_Steps() {
     const auto& c = Pushover_Control;

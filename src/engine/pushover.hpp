@@ -14,11 +14,6 @@ namespace torvi {
 // before anything is written. The codes are those the reader lets through.
 int32_t Generate_Pushover_Steps();
 
-// Input error 40 when the pushover axial load lies outside the axial tension
-// and compression capacities of a pile section that has them; called once the
-// sections are analysed, before the load cases. False when it is refused.
-bool Check_Pushover_Axial_Load();
-
 // The whole analysis: the steps, their solution into Pushover_Results and
 // the results chapter. Leaves Pile_Head_Loading as it found it.
 void Compute_Pushover();

@@ -30,6 +30,9 @@ struct Input_Line_Marks {
     std::array<int, MaxPileSections + 1> section_type{};          // the type line of each pile section
     std::array<int, MaxPileSections + 1> section_length{};        // the length line of each pile section
     std::array<int, MaxSoilLayers + 1> layer_depths{};            // the depth line of each soil layer
+    // The line of each load of AXIAL THRUST LOADS, as sorted: the axial load
+    // of the load case of its place, unless LOADING gave that case later.
+    std::array<int, MaxAxialThrusts + 1> thrust_load{};
 };
 Input_Line_Marks& Line_Marks();
 // Reads the input data file (unit 5, positioned after the file tag) into the

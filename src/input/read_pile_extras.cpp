@@ -56,6 +56,7 @@ void Read_Axial_Thrust_Loads() {
         return;
     }
     h.NumLoadCases = n;
+    auto& lines = Line_Marks().thrust_load;
     Write_Line(Unit::Messages, "Reading axial thrust force data for EI-only computations");
     Counted_Rows rows(section, "axial thrust loads", n);
     for (int i = 1; i <= n; ++i) {
@@ -67,10 +68,14 @@ void Read_Axial_Thrust_Loads() {
                                     "axial thrust load " + std::to_string(i) + " in the section " + section,
                                     Last_Input_Line_Number()))
             return;
+        lines[static_cast<std::size_t>(i)] = Last_Input_Line_Number();
     }
     for (int i = 1; i <= n - 1; ++i)
         for (int j = i + 1; j <= n; ++j)
-            if (h.AxialLoad(i) > h.AxialLoad(j)) std::swap(h.AxialLoad(i), h.AxialLoad(j));
+            if (h.AxialLoad(i) > h.AxialLoad(j)) {
+                std::swap(h.AxialLoad(i), h.AxialLoad(j));
+                std::swap(lines[static_cast<std::size_t>(i)], lines[static_cast<std::size_t>(j)]);
+            }
 }
 
 void Read_Tip_Shear() {

@@ -7,6 +7,7 @@
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/run_units.hpp"
 #include "section/concrete_parameters.hpp"
 #include "section/section_codes.hpp"
@@ -17,6 +18,8 @@ namespace {
 
 // Share of f'c that the concrete carries at the nominal axial capacity.
 constexpr double Concrete_Stress_Factor = 0.85;
+// Share of the concrete's prestress that the PCI squash load gives up.
+constexpr double Prestress_Stress_Factor = 0.60;
 
 double Circle_Area(double d) { return Pi / 4.0 * d * d; }
 
@@ -24,11 +27,75 @@ double Circle_Area(double d) { return Pi / 4.0 * d * d; }
 // difference would open a hole again and lose steel area.
 double Inner_Diameter(double d, double t) { return std::max(d - 2.0 * t, 0.0); }
 
-// Areas of the materials of the section at hand, by kind; zero for a
-// material the kind does not have.
+// What the capacities of a bar-reinforced, cased or steel pipe section are
+// made of, taken either from the section work records or from the input
+// record of a pile section, so that both give the same numbers. Stresses in
+// ksi or kPa, lengths in inches or metres.
+struct Capacity_Inputs {
+    int32_t kind = Kind_None;
+    bool bar_reinforced = false;  // the steel model of the bars (a round kind may hold strands)
+    double D = 0, b = 0;          // depth or diameter, width
+    double t = 0;                 // casing or pipe wall
+    double Dc = 0, tc = 0;        // core
+    bool filled_core = false;
+    double bars = 0;              // the bar areas added one by one
+    double fc = 0, bar_fy = 0, casing_fy = 0, core_fy = 0;
+};
+
+// Areas of the materials of the section, by kind; zero for a material the
+// kind does not have.
 struct Section_Areas {
     double bars = 0, casing = 0, core = 0, concrete = 0;
 };
+
+bool Is_Bar_Reinforced_Round(const Capacity_Inputs& in) {
+    return in.kind == Kind_Round_Shaft && in.bar_reinforced;
+}
+
+// Kinds whose capacities these routines give.
+bool Has_Axial_Capacity(const Capacity_Inputs& in) {
+    const int32_t kind = in.kind;
+    return kind == Kind_Square_Pile || Is_Bar_Reinforced_Round(in) || kind == Kind_Shaft_With_Casing ||
+           kind == Kind_Shaft_With_Casing_And_Core || kind == Kind_Steel_Pipe;
+}
+
+Section_Areas Areas_Of(const Capacity_Inputs& in) {
+    Section_Areas a;
+    // The pipe wall is the whole of a steel pipe pile: bars that an earlier
+    // section left in the work records are not its own.
+    if (in.kind == Kind_Steel_Pipe) {
+        a.casing = Circle_Area(in.D) - Circle_Area(Inner_Diameter(in.D, in.t));
+        return a;
+    }
+    a.bars = in.bars;
+    if (in.kind == Kind_Square_Pile) {
+        a.concrete = in.D * in.b - a.bars;
+        return a;
+    }
+    const double gross = Circle_Area(in.D);
+    if (in.kind == Kind_Shaft_With_Casing || in.kind == Kind_Shaft_With_Casing_And_Core)
+        a.casing = gross - Circle_Area(Inner_Diameter(in.D, in.t));
+    double core_opening = 0.0;  // concrete given up to the core
+    if (in.kind == Kind_Shaft_With_Casing_And_Core) {
+        a.core = Circle_Area(in.Dc) - Circle_Area(Inner_Diameter(in.Dc, in.tc));
+        core_opening = in.filled_core ? a.core : Circle_Area(in.Dc);
+    }
+    a.concrete = gross - a.casing - core_opening - a.bars;
+    return a;
+}
+
+// Pn: the squash load of the steel at its yield stress and the concrete at
+// 0.85 f'c.
+double Squash_Load(const Capacity_Inputs& in, const Section_Areas& a) {
+    if (in.kind == Kind_Steel_Pipe) return in.casing_fy * a.casing;
+    return in.casing_fy * a.casing + in.core_fy * a.core + in.bar_fy * a.bars +
+           Concrete_Stress_Factor * in.fc * a.concrete;
+}
+
+// Pt: the steel at its yield stress; the concrete carries no tension.
+double Tensile_Capacity(const Capacity_Inputs& in, const Section_Areas& a) {
+    return -(in.casing_fy * a.casing + in.core_fy * a.core + in.bar_fy * a.bars);
+}
 
 double Sum_Of_Bar_Areas() {
     const auto& o = Section_Outline_Data;
@@ -38,43 +105,118 @@ double Sum_Of_Bar_Areas() {
     return as;
 }
 
-bool Is_Bar_Reinforced_Round(int32_t kind) {
-    return kind == Kind_Round_Shaft && Section_Material_Data.i_Steel_Model == Steel_Rebar;
-}
-
-// Kinds whose capacities these routines give.
-bool Has_Axial_Capacity(int32_t kind) {
-    return kind == Kind_Square_Pile || Is_Bar_Reinforced_Round(kind) || kind == Kind_Shaft_With_Casing ||
-           kind == Kind_Shaft_With_Casing_And_Core || kind == Kind_Steel_Pipe;
-}
-
-Section_Areas Areas_Of(int32_t kind) {
+Capacity_Inputs Inputs_Of_Work_Records() {
     const auto& m = Section_Material_Data;
     const auto& o = Section_Outline_Data;
-    const double D = o.StationDepth(1);
-    Section_Areas a;
-    // The pipe wall is the whole of a steel pipe pile: bars that an earlier
-    // section left in the work records are not its own.
-    if (kind == Kind_Steel_Pipe) {
-        a.casing = Circle_Area(D) - Circle_Area(Inner_Diameter(D, m.CasingWallThickness));
-        return a;
+    Capacity_Inputs in;
+    in.kind = Section_Code_Constants.i_Section_Kind;
+    in.bar_reinforced = m.i_Steel_Model == Steel_Rebar;
+    in.D = o.StationDepth(1);
+    in.b = o.StationWidth(1);
+    in.t = m.CasingWallThickness;
+    in.Dc = o.CoreDiameter(1);
+    in.tc = o.CoreWallThickness;
+    in.filled_core = Is_True(m.b_FillCoreWithConcrete);
+    if (in.kind != Kind_Steel_Pipe) in.bars = Sum_Of_Bar_Areas();
+    in.fc = m.ConcreteStrength;
+    in.bar_fy = m.SteelStrength;
+    in.casing_fy = m.CasingYield;
+    in.core_fy = m.CoreYield;
+    return in;
+}
+
+// Input stresses in psi (US customary) or kPa: the section works in ksi or
+// kPa, as the section driver converts them.
+double To_Section_Stress(double stress) { return US_Units() ? stress / Psi_Per_Ksi : stress; }
+
+// The bar areas of a section of type 0 to 3 as the section driver lays them
+// into the work records, added in the same order.
+double Bar_Area_Sum(const Pile_Section_Data_Record& sec) {
+    const int32_t n = std::clamp(sec.NumBars, 0, MaxSectionBars);
+    const bool circle = Is_True(sec.b_Rebar_In_Circle);
+    double as = 0.0;
+    for (int32_t i = 1; i <= n; ++i) as += circle ? sec.Bar_Area_Input : sec.Bar_Area(i);
+    return as;
+}
+
+// The inputs of a section of type 0 to 4 as the section driver sets them up.
+Capacity_Inputs Inputs_Of_Section(const Pile_Section_Data_Record& sec) {
+    const int32_t type = sec.i_Section_Type;
+    Capacity_Inputs in;
+    in.kind = Section_Codes_For(type, sec.Corner_Chamfer).kind;
+    in.bar_reinforced = type != Section_Steel_Pipe;
+    in.fc = To_Section_Stress(sec.Concrete_fc);
+    if (type == Section_Rectangular_Concrete) {
+        in.D = sec.Section_Depth;
+        in.b = sec.Section_Width;
+    } else {
+        in.D = sec.Section_Diameter;
     }
-    a.bars = Sum_Of_Bar_Areas();
-    if (kind == Kind_Square_Pile) {
-        a.concrete = D * o.StationWidth(1) - a.bars;
-        return a;
+    if (type != Section_Steel_Pipe) {
+        in.bars = Bar_Area_Sum(sec);
+        in.bar_fy = To_Section_Stress(sec.Rebar_Fy);
     }
-    const double gross = Circle_Area(D);
-    if (kind == Kind_Shaft_With_Casing || kind == Kind_Shaft_With_Casing_And_Core)
-        a.casing = gross - Circle_Area(Inner_Diameter(D, m.CasingWallThickness));
-    double core_opening = 0.0;  // concrete given up to the core
-    if (kind == Kind_Shaft_With_Casing_And_Core) {
-        const double Dc = o.CoreDiameter(1);
-        a.core = Circle_Area(Dc) - Circle_Area(Inner_Diameter(Dc, o.CoreWallThickness));
-        core_opening = Is_True(m.b_FillCoreWithConcrete) ? a.core : Circle_Area(Dc);
+    if (type == Section_Cased_Shaft || type == Section_Cased_Shaft_With_Core || type == Section_Steel_Pipe) {
+        in.t = sec.Casing_Wall_Thickness;
+        in.casing_fy = To_Section_Stress(sec.Casing_Fy);
     }
-    a.concrete = gross - a.casing - core_opening - a.bars;
-    return a;
+    if (type == Section_Cased_Shaft_With_Core) {
+        in.Dc = sec.Core_Outside_Diameter;
+        in.tc = sec.Core_Wall_Thickness;
+        in.filled_core = Is_True(sec.b_FillCoreWithConcrete);
+        in.core_fy = To_Section_Stress(sec.Core_Fy);
+    }
+    return in;
+}
+
+bool Has_Void(int32_t type) {
+    return type == Section_Round_Prestressed_Void || type == Section_Square_Prestressed_Void ||
+           type == Section_Octagonal_Prestressed_Void;
+}
+
+// Area within the outline of a prestressed section, its void taken out:
+// the circle, the square less its four chamfered corners, the octagon of
+// the set-up (a square less four corners of legs D/2 - 0.2071 D).
+double Prestressed_Gross_Area(const Pile_Section_Data_Record& sec) {
+    const int32_t type = sec.i_Section_Type;
+    const double D = sec.Section_Diameter;
+    double area = 0.0;
+    switch (type) {
+        case Section_Round_Prestressed:
+        case Section_Round_Prestressed_Void: area = Circle_Area(D); break;
+        case Section_Square_Prestressed:
+        case Section_Square_Prestressed_Void: {
+            const double c = sec.Corner_Chamfer;
+            area = D * D - 2.0 * c * c;
+            break;
+        }
+        default: {
+            const double leg = D / 2.0 - Octagon_Side_Factor * D;
+            area = D * D - 2.0 * leg * leg;
+            break;
+        }
+    }
+    if (Has_Void(type)) area -= Circle_Area(sec.Void_Diameter);
+    return area;
+}
+
+// The PCI capacities of the prestress set-up: Pn = (0.85 f'c - 0.60 f_pc)
+// Ag with f_pc the concrete's stress after losses, Nt = As fpu. A section
+// without concrete or strands has none (its set-up refuses it).
+Axial_Capacities Prestressed_Capacities(const Pile_Section_Data_Record& sec) {
+    const bool us = US_Units();
+    const int32_t n = std::clamp(sec.Num_Strands, 0, MaxSectionBars);
+    const bool autopositioned = Is_True(sec.b_Autoposition_Strands);
+    double As = 0.0;
+    for (int32_t i = 1; i <= n; ++i) As += autopositioned ? sec.Strand_Area : sec.Bar_Area(i);
+    const double Ag = Prestressed_Gross_Area(sec);
+    const double Ac = Ag - As;
+    if (!(Ac > 0.0) || !(As > 0.0)) return {};
+    const double fc = To_Section_Stress(sec.Concrete_fc);
+    const double fpu = us ? sec.Strand_fpu / Psi_Per_Ksi : sec.Strand_fpu * Kpa_Per_Psi;
+    const double to_force = us ? Lb_Per_Kip : 1.0;
+    const double f_pc = sec.Strand_Prestress * (1.0 - sec.Prestress_Loss_Fraction) / (to_force * Ac);
+    return {true, (Concrete_Stress_Factor * fc - Prestress_Stress_Factor * f_pc) * Ag, -As * fpu};
 }
 
 void Write_Capacity_Line(const std::string& label, double value) {
@@ -91,41 +233,37 @@ void Write_Capacity_Line(const std::string& label, double value) {
 
 void Compute_Axial_Capacity() {
     auto& m = Section_Material_Data;
-    const int32_t kind = Section_Code_Constants.i_Section_Kind;
     for (const char* line : {"", "Axial Structural Capacities:", "----------------------------", ""})
         Write_Line(Unit::Report, line);
-    const Section_Areas a = Areas_Of(kind);
+    const Capacity_Inputs in = Inputs_Of_Work_Records();
+    const Section_Areas a = Areas_Of(in);
     m.TotalBarArea = a.bars;
     // No capacity of an earlier section may stand for this one.
-    if (!Has_Axial_Capacity(kind)) {
+    if (!Has_Axial_Capacity(in)) {
         m.AxialCompressionCapacity = 0.0;
         return;
     }
-    if (kind == Kind_Steel_Pipe) {
-        m.AxialCompressionCapacity = m.CasingYield * a.casing;
-        Write_Capacity_Line("Nom. Axial Structural Capacity = Fy As", m.AxialCompressionCapacity);
-        return;
-    }
-    m.AxialCompressionCapacity = m.CasingYield * a.casing + m.CoreYield * a.core + m.SteelStrength * a.bars +
-                                 Concrete_Stress_Factor * m.ConcreteStrength * a.concrete;
-    Write_Capacity_Line("Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As", m.AxialCompressionCapacity);
+    m.AxialCompressionCapacity = Squash_Load(in, a);
+    Write_Capacity_Line(in.kind == Kind_Steel_Pipe ? "Nom. Axial Structural Capacity = Fy As"
+                                                   : "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As",
+                        m.AxialCompressionCapacity);
 }
 
 void Compute_Tensile_Capacity() {
     auto& m = Section_Material_Data;
-    const int32_t kind = Section_Code_Constants.i_Section_Kind;
-    const Section_Areas a = Areas_Of(kind);
+    const Capacity_Inputs in = Inputs_Of_Work_Records();
+    const Section_Areas a = Areas_Of(in);
     m.TotalBarArea = a.bars;
     m.ConcreteArea = a.concrete;
     m.CasingArea = a.casing;
     m.CoreArea = a.core;
     m.CrackingTensionLoad = 0.0;
-    if (!Has_Axial_Capacity(kind)) {
+    if (!Has_Axial_Capacity(in)) {
         m.AxialTensionCapacity = 0.0;
         return;
     }
-    m.AxialTensionCapacity = -(m.CasingYield * a.casing + m.CoreYield * a.core + m.SteelStrength * a.bars);
-    if (kind != Kind_Steel_Pipe) {
+    m.AxialTensionCapacity = Tensile_Capacity(in, a);
+    if (in.kind != Kind_Steel_Pipe) {
         // The concrete of the bars; the section set-up stores its laws for the analysis.
         const Concrete_Laws c =
             Concrete_Laws_Of(m.ConcreteStrength, Run_Options.IUNITS, Rupture_Per_Root_Psi);
@@ -136,6 +274,19 @@ void Compute_Tensile_Capacity() {
     }
     Write_Capacity_Line("Nominal Axial Tensile Capacity", m.AxialTensionCapacity);
     Write_Empty_Lines(Unit::Report, 2);
+}
+
+Axial_Capacities Section_Axial_Capacities(int32_t s) {
+    if (s < 1 || s > MaxPileSections) return {};
+    const auto& sec = Pile_Section_Data(s);
+    const int32_t type = sec.i_Section_Type;
+    if (type >= Section_Round_Prestressed && type <= Section_Octagonal_Prestressed_Void)
+        return Prestressed_Capacities(sec);
+    if (type < Section_Rectangular_Concrete || type > Section_Steel_Pipe) return {};
+    const Capacity_Inputs in = Inputs_Of_Section(sec);
+    if (!Has_Axial_Capacity(in)) return {};
+    const Section_Areas a = Areas_Of(in);
+    return {true, Squash_Load(in, a), Tensile_Capacity(in, a)};
 }
 
 }  // namespace torvi

@@ -16,4 +16,22 @@ void Compute_Axial_Capacity();
 // section set-up's to store (Compute_Concrete_Parameters).
 void Compute_Tensile_Capacity();
 
+// The nominal axial capacities of a pile section, in kips (US customary) or
+// kN: the squash load (positive) and the tensile capacity (negative).
+struct Axial_Capacities {
+    bool known = false;  // false: the section's strengths give it none
+    double compression = 0.0;
+    double tension = 0.0;
+};
+// The capacities of pile section s that its section analysis computes, from
+// its input record alone and without writing anything: for the runs that
+// analyse no section, and for every run before its sections are analysed.
+// Types 0 to 4 by the same sums as Compute_Axial_Capacity and
+// Compute_Tensile_Capacity; the prestressed types 5 to 10 by the PCI forms
+// of their set-up on the area within their outline (the set-up adds up the
+// same areas slice by slice); none for elastic, elastic-plastic, user-curve
+// and micropile sections, nor for a prestressed section without concrete or
+// strands.
+Axial_Capacities Section_Axial_Capacities(int32_t s);
+
 }  // namespace torvi

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 #include <string>
 
 #include "engine/lgo.hpp"
 #include "engine/model/records.hpp"
+#include "section/axial_capacity.hpp"
 #include "test_support.hpp"
 
 namespace torvi {
@@ -106,6 +108,59 @@ TEST_F(Section_Analysis_Runs, InputBendingCurvesShareTheThrustsOfTheOtherSection
     EXPECT_EQ(LGO(8008, 1), 140);
     EXPECT_NE(Read_File(Path("out.txt")).find("their axial thrusts differ from those of the sections above"),
               std::string::npos);
+}
+
+// A prestressed round pile in US customary units: 20 in, f'c 6000 psi,
+// eight 0.5 in grade 270 strands prestressed with 180,000 lbs.
+const char* const Prestressed_US =
+    "TORVIP8\nTITLE\nPrestressed round pile\n\n\n\n\nOPTIONS\nUnits USCS\nNumberPileIncrements\n40\n"
+    "IterationsLimit\n100\nMaxDeflectionLimit\n100\nConvergenceTolerance\n1E-5\nComputeEIOnly NO\nEND OPTIONS\n"
+    "SECTIONS\n1\n1\n5\n33\n0\n20\n6000\n0.75\nUse default concrete tensile strength\n"
+    "Use internal stress-strain curve for concrete\nAutoposition strands\n1\n3\n8\n180000\n0.2\n3\n0\n"
+    "SOIL LAYERS\n1\n5 0 50\n62 34 90\n62 34 90\nLOADING\n1\n1 1 10000 0 40000 1\nEND\n";
+
+TEST_F(Section_Analysis_Runs, AxialCapacitiesFromTheInputAreThoseOfTheSectionAnalysis) {
+    // Runs without the section analysis judge their thrusts on capacities
+    // taken from the input alone: they must be the analysis's own.
+    std::vector<std::string> inputs = {Prestressed_US, Example("drilled_shaft_us.txt")};
+    std::string pipe = Example("steel_pipe_us.txt");
+    pipe.replace(pipe.find("END OPTIONS\n"), 12, "ComputeEIOnly NO\nEND OPTIONS\n");
+    inputs.push_back(pipe);
+    const std::filesystem::path corpus = std::filesystem::path(TORVI_EXAMPLES).parent_path() / "fuzz" / "corpus";
+    for (const auto& entry : std::filesystem::directory_iterator(corpus))
+        if (entry.path().filename().string().starts_with("section_")) inputs.push_back(Read_File(entry.path()));
+    bool type_seen[11] = {};
+    for (const std::string& input : inputs) {
+        SCOPED_TRACE(input.substr(0, input.find("OPTIONS")));
+        Write_Standard_Run(input);
+        const int status = LGO(8008, 1);
+        if (status == 126) continue;  // a micropile has no cross-section
+        ASSERT_LE(status, 0) << Read_File(Path("out.txt"));
+        const double to_stored = Run_Options.IUNITS == 1 ? 1000.0 : 1.0;
+        for (int s = 1; s <= Pile_Section_Map.i_Number_of_Sections; ++s) {
+            const auto& sec = Pile_Section_Data(s);
+            const Axial_Capacities c = Section_Axial_Capacities(s);
+            if (sec.i_Section_Type > 10) {
+                EXPECT_FALSE(c.known) << s;
+                continue;
+            }
+            type_seen[sec.i_Section_Type] = true;
+            ASSERT_TRUE(c.known) << s;
+            ASSERT_GT(sec.Nom_Axial_Compression_Capacity, 0.0);
+            if (sec.i_Section_Type <= 4) {
+                // The same sums of the same values.
+                EXPECT_EQ(c.compression * to_stored, sec.Nom_Axial_Compression_Capacity);
+                EXPECT_EQ(c.tension * to_stored, sec.Nom_Axial_Tension_Capacity);
+            } else {
+                // The set-up adds the areas slice by slice.
+                EXPECT_NEAR(c.compression * to_stored, sec.Nom_Axial_Compression_Capacity,
+                            1e-12 * sec.Nom_Axial_Compression_Capacity);
+                EXPECT_NEAR(c.tension * to_stored, sec.Nom_Axial_Tension_Capacity,
+                            -1e-12 * sec.Nom_Axial_Tension_Capacity);
+            }
+        }
+    }
+    for (int type = 0; type <= 10; ++type) EXPECT_TRUE(type_seen[type]) << type;
 }
 
 }  // namespace

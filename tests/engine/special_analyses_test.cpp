@@ -66,8 +66,12 @@ TEST_F(Special_Analyses, LoadRecordsHoldWhatWasReadAfterThem) {
 TEST_F(Special_Analyses, NoAnalysisStartsAfterOneHasEndedTheRun) {
     std::string text = Input(true);
     text.replace(text.find("ComputePushover YES\n"), 20, "ComputePushover YES\nComputePileBuckling YES\n");
-    // A thrust far above the buckling load of the pile.
+    // A thrust far above the buckling load of the pile; the pipe is given by
+    // its elastic properties, which set no axial capacity to refuse it.
     text.replace(text.find("0.005\n120\n"), 10, "0.005\n1E7\n");
+    const std::string pipe = "4\n15\n0\n324\n9.5\n248000\n200000000\n";
+    text.replace(text.find(pipe), pipe.size(),
+                 "11\n15\n3\n200000000\n324\n324\n9.5\n9.5\n9386.29\n9386.29\n116155968\n116155968\n");
     text.insert(text.rfind("END\n"), "PILE BUCKLING ANALYSIS DATA\n0\n5\n40\n0\n0\n0\n500\n");
     Write_Standard_Run(text);
     ASSERT_EQ(LGO(8008, 1), 248);

@@ -166,10 +166,13 @@ void Write_Head_Conditions(int32_t k) {
             const Head_Line& h = b.lines[l];
             Out_Line line = Line_For(Unit::Report);
             line.A(h.label).T(56).A("= ");
+            // A head value may take the whole range of its input (an axial
+            // load does on a pile without axial capacities): its field widens
+            // rather than fill with asterisks.
             if (h.form == Value_Form::Scientific)
                 line.ES(values[l], 12, 3);
             else
-                line.F(values[l], 12, us ? h.decimals_us : h.decimals_si);
+                line.FW(values[l], 12, us ? h.decimals_us : h.decimals_si);
             line.A(" ").A(us ? h.unit_us : h.unit_si);
             Write_Text_Line(line.Str());
         }
