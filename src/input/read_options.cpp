@@ -344,6 +344,48 @@ const char* Resembled_Option_Line(const std::string& line) {
     return form == "ENDOPTIONS" ? "END OPTIONS" : nullptr;
 }
 
+std::vector<std::string> Words_In_Capitals(const std::string& line) {
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : line + ' ') {
+        if (c != ' ' && c != '\t') {
+            word += c;
+        } else if (!word.empty()) {
+            words.push_back(In_Capitals(word));
+            word.clear();
+        }
+    }
+    return words;
+}
+
+// The option line whose words, letter case aside, a line begins with and
+// then goes on (a value written on the option's line, "Loading CYCLIC 100",
+// or a remark); the one of most words, null when there is none.
+const char* Option_Line_With_More(const std::string& line) {
+    const auto words = Words_In_Capitals(line);
+    const char* found = nullptr;
+    std::size_t found_words = 0;
+    for (const auto& option : Option_Lines_Table) {
+        const auto head = Words_In_Capitals(option.text);
+        if (head.size() < words.size() && head.size() > found_words &&
+            std::equal(head.begin(), head.end(), words.begin())) {
+            found = option.text;
+            found_words = head.size();
+        }
+    }
+    return found;
+}
+
+void Raise_Option_Line_With_More(const std::string& line, int number, const std::string& option) {
+    Unrecognized_Line_Context c;
+    c.problem = {"In the section OPTIONS, line " + std::to_string(number) + ", \"" + Trim_Right(line) + "\",",
+                 "begins with the option line \"" + option + "\" and goes on after it.",
+                 "An option line holds the option alone: a value it takes stands on the",
+                 "line after it. This one is neither taken for that option nor passed over."};
+    c.solution = "Write the option line alone as " + option + ", and any value on the next line.";
+    Raise_Unrecognized_Line(line, number, c);
+}
+
 // Such a line can only mean that option: passed over, the option would be
 // left unset and the analysis would differ from the one asked for (static
 // for cyclic, elastic for cracking), so the run ends here on it, before its
@@ -378,13 +420,17 @@ void Read_Options() {
         if (!Read_Line_A256(line, Section)) return;
         if (Is(line, "END OPTIONS")) return;
         // A line that differs from an option line only in letter case or
-        // blanks is an error; any other line that is no option is passed
+        // blanks, or that goes on after one, is an error; any other line that is no option is passed
         // over, and said so: the option it was meant to be is not set. A
         // blank line means no option.
         const int number = Last_Input_Line_Number();
         if (!Apply_Option(line)) {
             if (const char* option = Resembled_Option_Line(line)) {
                 Raise_Misspelt_Option_Line(line, number, option);
+                return;
+            }
+            if (const char* option = Option_Line_With_More(line)) {
+                Raise_Option_Line_With_More(line, number, option);
                 return;
             }
             if (!Trim_Right(line).empty()) {

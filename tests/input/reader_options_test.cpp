@@ -130,8 +130,8 @@ TEST_F(Options, OptionLinesStoreTheirFields) {
 
 TEST_F(Options, LineThatIsNoOptionIsAWarningQuotingItsLineAndReadingGoesOn) {
     // Lines 11 to 14: a misspelt option with its value line, a blank line and
-    // an option with a word too many.
-    ASSERT_EQ(Read(File_With("NumberOfIncrementz\n80\n\nUseLRFD YES NO\nUseTipShear YES\n", "TIP SHEAR\n1\n1 0 0\n")),
+    // an option whose first word is misspelt.
+    ASSERT_EQ(Read(File_With("NumberOfIncrementz\n80\n\nUseLRFDs YES\nUseTipShear YES\n", "TIP SHEAR\n1\n1 0 0\n")),
               0)
         << Report();
     EXPECT_EQ(Pile_Geometry_Data.NumberPileIncrements, 100);
@@ -143,7 +143,7 @@ TEST_F(Options, LineThatIsNoOptionIsAWarningQuotingItsLineAndReadingGoesOn) {
                "was passed over: its option is not set.\nLine " +
                std::to_string(number) + ":  " + Fit_Text(line, 256) + "\n\n";
     };
-    const std::string blocks = block("NumberOfIncrementz", 11) + block("80", 12) + block("UseLRFD YES NO", 14);
+    const std::string blocks = block("NumberOfIncrementz", 11) + block("80", 12) + block("UseLRFDs YES", 14);
     EXPECT_EQ(Report(), blocks);
     EXPECT_EQ(Messages(), "Input of data begun\n\nReading analysis options\n" + blocks + "Reading tip shear data\n");
 }
@@ -199,6 +199,32 @@ TEST_F(Options, OptionLineDifferingOnlyInCaseOrBlanksIsInputError99NamingTheOpti
     EXPECT_EQ(Read(File_With("End Options\n", "")), 199);
     EXPECT_TRUE(Has(Report(), "resembles the line \"END OPTIONS\" that closes the section:\n"
                               "          it differs from it only in the case of its letters.\n")) << Report();
+}
+
+// A line that begins with an option line and goes on (its value written on
+// it, a word too many, a remark) can only mean that option too.
+TEST_F(Options, OptionLineThatGoesOnIsInputError99NamingTheOption) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Loading CYCLIC 100", "Loading CYCLIC"},
+        {"loading cyclic\t100", "Loading CYCLIC"},
+        {"NumberPileIncrements 200", "NumberPileIncrements"},
+        {"ComputeInteraction YES AASHTO", "ComputeInteraction YES"},
+        {"UseLRFD YES NO", "UseLRFD YES"},
+        {"ComputeEIOnly NO ! cracking", "ComputeEIOnly NO"},
+    };
+    for (const auto& [line, option] : cases) {
+        SCOPED_TRACE(line);
+        Reset_All_Records();
+        EXPECT_EQ(Read(File_With(line + "\n", "")), 199);
+        EXPECT_EQ(Lines_Read(), 11u);
+        EXPECT_TRUE(Has(Report(), "In the section OPTIONS, line 11, \"" + line + "\",\n          begins with the option "
+                                  "line \"" + option + "\" and goes on after it.\n"))
+            << Report();
+        EXPECT_TRUE(Has(Report(), "Solution: Write the option line alone as " + option + ", and any value on the next line.\n"));
+        EXPECT_EQ(Warning_Register.i_Warning_Occurrences(320), 0);
+        EXPECT_EQ(Run_Options.ib_LoadingCyclic, 0);
+        EXPECT_EQ(Run_Options.i_Analysis_Type, 0);
+    }
 }
 
 // A tolerance given before the "Units" line is checked at the end of the
