@@ -147,12 +147,12 @@ TEST_F(Bundled_Examples, ReportsOpenWithTheHeaderAndEchoTheInput) {
         // The header banner, then the files used.
         EXPECT_EQ(report.substr(0, 81), std::string(80, '=') + "\n");
         EXPECT_LT(report.find("Files Used for Analysis"), report.find("Date and Time of Analysis"));
-        EXPECT_NE(report.find("Name of input data file:      \n" + file.filename().string() + "\n"), std::string::npos);
+        EXPECT_NE(report.find("Name of input data file:\n" + file.filename().string() + "\n"), std::string::npos);
 
         // The title, every line of it.
         for (const auto& line : in["TITLE"]) {
             if (!line.empty()) {
-                EXPECT_NE(report.find("\n" + line + " "), std::string::npos) << line;
+                EXPECT_NE(report.find("\n" + line + "\n"), std::string::npos) << line;
             }
         }
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -95,6 +96,37 @@ TEST_F(Examples, PileHeadDeflectionAndMaximumMomentArePinned) {
             EXPECT_NEAR(results[k].max_moment_depth, want.max_moment_depth, Pin_Tolerance * std::abs(want.max_moment_depth));
         }
     }
+}
+
+// The report and the message file end every line at its last character: an
+// echoed title or input line, a padded label or a table's last column leaves
+// no blanks behind it. The plot file keeps its fixed layout: its labels start
+// at column 105 after the blanks of the fields before them.
+TEST_F(Examples, NoReportOrMessageLineEndsInABlank) {
+    int examples = 0;
+    for (const auto& e : std::filesystem::directory_iterator(TORVI_EXAMPLES)) {
+        if (e.path().extension() != ".txt") continue;
+        ++examples;
+        const std::string stem = e.path().stem().string();
+        SCOPED_TRACE(stem);
+        Run_Host(e.path().string());
+        for (const char* file : {".report.txt", ".messages.txt"}) {
+            const auto lines = Lines_Of(Read_File(Path("out/" + stem + file)));
+            EXPECT_GT(lines.size(), 10u) << file;
+            int ending_in_blanks = 0;
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                if (lines[i].empty() || lines[i].back() != ' ') continue;
+                if (++ending_in_blanks <= 3) ADD_FAILURE() << file << " line " << i + 1 << ": \"" << lines[i] << "\"";
+            }
+            EXPECT_EQ(ending_in_blanks, 0) << file;
+        }
+        const auto plot = Lines_Of(Read_File(Path("out/" + stem + ".plot.txt")));
+        ASSERT_FALSE(plot.empty());
+        // "Line 1": three I5 fields, then blanks up to its label at column 105.
+        EXPECT_EQ(plot[0].find_first_not_of(' ', 15), 104u);
+        EXPECT_EQ(plot[0].compare(104, 8, "Line 1 :"), 0) << plot[0];
+    }
+    EXPECT_GE(examples, 12);
 }
 
 TEST_F(Examples, DrilledShaftsRunWithTheStiffnessOfTheCrackedSection) {

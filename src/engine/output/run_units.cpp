@@ -113,9 +113,20 @@ void Output_Unit::Rewind() {
     }
 }
 
+// The report and the message file are read by people: their lines end at
+// their last character, whatever width the fields that built them had. The
+// plot and moment-curvature files keep their fields whole, as they are read
+// by position.
+namespace {
+bool Trims_Lines(Unit u) { return u == Unit::Report || u == Unit::Messages; }
+}  // namespace
+
 void Output_Unit::Emit(const std::string& line) {
+    const bool trim = Trims_Lines(unit_);
     if (memory_) {
-        memory_text_ += line;
+        std::size_t n = line.size();
+        while (trim && n > 0 && line[n - 1] == ' ') --n;
+        memory_text_.append(line, 0, n);
         memory_text_ += '\n';
         return;
     }
@@ -138,7 +149,8 @@ void Output_Unit::Emit(const std::string& line) {
     // A file that failed takes nothing more.
     if (failed_) return;
     // As a C string: a line ends at a NUL it may hold.
-    const std::size_t n = std::strlen(line.c_str());
+    std::size_t n = std::strlen(line.c_str());
+    while (trim && n > 0 && line[n - 1] == ' ') --n;
     if (std::fwrite(line.c_str(), 1, n, file_) != n || std::fputc('\n', file_) == EOF) Fail();
 }
 

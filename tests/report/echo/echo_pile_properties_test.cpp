@@ -13,6 +13,7 @@
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
 #include "report/echo/echo_pile_properties.hpp"
+#include "test_support.hpp"
 
 namespace torvi {
 namespace {
@@ -62,7 +63,7 @@ protected:
     }
     static std::string Join(const std::vector<std::string>& lines) {
         std::string text;
-        for (const auto& l : lines) text += l + "\n";
+        for (const auto& l : lines) text += test::Trim_Right_Blanks(l) + "\n";
         return text;
     }
     // The lines of section k's block, up to the empty line that ends it.
@@ -161,8 +162,8 @@ TEST_F(Pile_Properties_Echo, SIUnitsShowMillimetresAndDecimalComma) {
     Pile_Section_Data(1).Shear_Capacity = 250.5;
     Write_Pile_Properties_Echo();
     const std::string r = Report();
-    EXPECT_NE(r.find("\n" + V("Total length of pile ", "      12,000", "m ") + "\n"), std::string::npos) << r;
-    EXPECT_NE(r.find("\n               meters         millimeters \n"), std::string::npos) << r;
+    EXPECT_NE(r.find("\n" + V("Total length of pile ", "      12,000", "m") + "\n"), std::string::npos) << r;
+    EXPECT_NE(r.find("\n               meters         millimeters\n"), std::string::npos) << r;
     EXPECT_NE(r.find("\n  1             0,000            900,00\n  2            12,000            900,00\n"),
               std::string::npos)
         << r;
@@ -180,8 +181,8 @@ TEST_F(Pile_Properties_Echo, UnknownUnitSystemKeepsRowsApart) {
     Pile_Section_Data(1).i_Section_Type = Section_Steel_Pipe;
     Write_Pile_Properties_Echo();
     EXPECT_NE(Report().find("\n-----      -------------     -------------\n"
-                            "  1             0.000     \n"
-                            "  2            10.000     \n\n"),
+                            "  1             0.000\n"
+                            "  2            10.000\n\n"),
               std::string::npos)
         << Report();
 }

@@ -33,12 +33,12 @@ TEST_F(Echo_Run, ReportOpensWithTheEcho) {
     const std::string folder = std::filesystem::current_path().string() + "/";
     EXPECT_EQ(report.substr(0, 81), std::string(80, '=') + "\n");
     EXPECT_NE(report.find("Path to file locations:\n" + folder +
-                          "\n\nName of input data file:      \nin.txt\n\nName of output report file:   \nout.txt\n"),
+                          "\n\nName of input data file:\nin.txt\n\nName of output report file:\nout.txt\n"),
               std::string::npos);
     // The clock of the tests stands at 9:30:00 on 12 December 2026.
     EXPECT_NE(report.find("\n               Date:  December 12, 2026" + std::string(11, ' ') + "Time:   9:30:00\n"),
               std::string::npos);
-    EXPECT_NE(report.find("\nEcho run" + std::string(248, ' ') + "\n"), std::string::npos);
+    EXPECT_NE(report.find("\nEcho run\n"), std::string::npos);
     EXPECT_NE(report.find(" - Deflection tolerance for convergence                =   1.0000E-05 in\n"),
               std::string::npos);
     EXPECT_LT(report.find("Program Options and Settings"), report.find("This analysis ended normally"));
@@ -115,7 +115,7 @@ TEST_F(Echo_Run, SIMovementsInMetresAndLoadDepthsAsGiven) {
     EXPECT_EQ(LGO(8008, 1), 0);
     const std::string r = Read_File(Path("out.txt"));
     // 25 mm of movement is 0.025 m; depths stay in metres.
-    EXPECT_NE(r.find(" No.           m              m  \n-----     ----------    -------------\n"
+    EXPECT_NE(r.find(" No.           m              m\n-----     ----------    -------------\n"
                      "  1          0.00000        0.02500\n  2          4.00000        0.00000\n"),
               std::string::npos);
     EXPECT_NE(r.find(" No.               m                 kN/m\n-----          ----------          ----------\n"
