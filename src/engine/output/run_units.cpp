@@ -43,6 +43,12 @@ void Raise_Write_Error(Unit u, const std::string& path) {
     raising = false;
 }
 
+// The report and the message file are read by people: their lines end at
+// their last character, whatever width the fields that built them had. The
+// plot and moment-curvature files keep their fields whole, as they are read
+// by position.
+bool Trims_Lines(Unit u) { return u == Unit::Report || u == Unit::Messages; }
+
 }  // namespace
 
 bool Output_Unit::Open(const std::string& path) {
@@ -112,14 +118,6 @@ void Output_Unit::Rewind() {
         }
     }
 }
-
-// The report and the message file are read by people: their lines end at
-// their last character, whatever width the fields that built them had. The
-// plot and moment-curvature files keep their fields whole, as they are read
-// by position.
-namespace {
-bool Trims_Lines(Unit u) { return u == Unit::Report || u == Unit::Messages; }
-}  // namespace
 
 void Output_Unit::Emit(const std::string& line) {
     const bool trim = Trims_Lines(unit_);

@@ -90,7 +90,8 @@ void Write_Embedded_Pole_Lines(const Pile_Section_Data_Record& s, bool plastic) 
     Write_Echo_Value_Line("Moment of inertia of pole at bottom of section", s.Elas_I_Bottom, Inertia_Unit());
     Write_Echo_Value_Line("Elastic modulus of pole", s.Elas_E, plastic ? Stress_Unit() : Force_Per_Area_Unit());
     Write_Echo_Value_Line("Computed EI at top of section", s.Elas_E * s.Elas_I_Top, Echo_Bending_Stiffness_Unit());
-    Write_Echo_Value_Line("Computed EI at bottom of section", s.Elas_E * s.Elas_I_Bottom, Echo_Bending_Stiffness_Unit());
+    Write_Echo_Value_Line("Computed EI at bottom of section", s.Elas_E * s.Elas_I_Bottom,
+                          Echo_Bending_Stiffness_Unit());
     if (!plastic) return;
     Write_Echo_Value_Line("Plastic moment capacity at top of section", s.Plastic_Moment_Top, Moment_Unit());
     Write_Echo_Value_Line("Plastic moment capacity at bottom of section", s.Plastic_Moment_Bottom, Moment_Unit());
