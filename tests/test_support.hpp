@@ -35,6 +35,33 @@ inline std::vector<std::string> Lines_Of(const std::string& text) {
     return lines;
 }
 
+// TEXT with the blanks that stand before each line end dropped: the report
+// and the message file end every line at its last character, so an expected
+// text laid out in whole columns is compared as the file holds it. Blanks
+// after the last line end stay: the line goes on in the file.
+inline std::string Trim_Line_Ends(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '\n')
+            while (!out.empty() && out.back() == ' ') out.pop_back();
+        out += c;
+    }
+    return out;
+}
+
+// TEXT without its trailing blanks: a whole line as the report holds it.
+inline std::string Trim_Right_Blanks(std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+// Each of LINES without its trailing blanks.
+inline std::vector<std::string> Trim_Each_Line(std::vector<std::string> lines) {
+    for (auto& l : lines) l = Trim_Right_Blanks(l);
+    return lines;
+}
+
 // A fresh folder that is the working folder for the test's lifetime, with
 // the records reset and the clock fixed (run start at t = 1000 s, every
 // later reading 0.25 s on).

@@ -3,8 +3,10 @@
 // the SI one in US units and gives the same answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -95,6 +97,37 @@ TEST_F(Examples, PileHeadDeflectionAndMaximumMomentArePinned) {
             EXPECT_NEAR(results[k].max_moment_depth, want.max_moment_depth, Pin_Tolerance * std::abs(want.max_moment_depth));
         }
     }
+}
+
+// The report and the message file end every line at its last character: an
+// echoed title or input line, a padded label or a table's last column leaves
+// no blanks behind it. The plot file keeps its fixed layout: its labels start
+// at column 105 after the blanks of the fields before them.
+TEST_F(Examples, NoReportOrMessageLineEndsInABlank) {
+    int examples = 0;
+    for (const auto& e : std::filesystem::directory_iterator(TORVI_EXAMPLES)) {
+        if (e.path().extension() != ".txt") continue;
+        ++examples;
+        const std::string stem = e.path().stem().string();
+        SCOPED_TRACE(stem);
+        Run_Host(e.path().string());
+        for (const char* file : {".report.txt", ".messages.txt"}) {
+            const auto lines = Lines_Of(Read_File(Path("out/" + stem + file)));
+            EXPECT_GT(lines.size(), 10u) << file;
+            int ending_in_blanks = 0;
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                if (lines[i].empty() || lines[i].back() != ' ') continue;
+                if (++ending_in_blanks <= 3) ADD_FAILURE() << file << " line " << i + 1 << ": \"" << lines[i] << "\"";
+            }
+            EXPECT_EQ(ending_in_blanks, 0) << file;
+        }
+        const auto plot = Lines_Of(Read_File(Path("out/" + stem + ".plot.txt")));
+        ASSERT_FALSE(plot.empty());
+        // "Line 1": three I5 fields, then blanks up to its label at column 105.
+        EXPECT_EQ(plot[0].find_first_not_of(' ', 15), 104u);
+        EXPECT_EQ(plot[0].compare(104, 8, "Line 1 :"), 0) << plot[0];
+    }
+    EXPECT_GE(examples, 12);
 }
 
 TEST_F(Examples, DrilledShaftsRunWithTheStiffnessOfTheCrackedSection) {
@@ -196,6 +229,122 @@ TEST_F(Examples, BucklingCapacityStaysBelowTheSquashLoadOfThePipe) {
     EXPECT_EQ(points, 11);
     EXPECT_DOUBLE_EQ(capacity, 5900.0);
     EXPECT_LT(capacity, squash);
+}
+
+// The value after "= " on the first line of text that starts with label and
+// blanks ("label   = value unit").
+double Labelled_Value(const std::string& text, const std::string& label) {
+    for (const auto& line : Lines_Of(text)) {
+        if (line.rfind(label + " ", 0) != 0) continue;
+        const std::size_t eq = line.find("= ");
+        if (eq == std::string::npos || line.find_first_not_of(' ', label.size()) != eq) continue;
+        return std::stod(line.substr(eq + 2));
+    }
+    ADD_FAILURE() << "no line " << label;
+    return NAN;
+}
+
+// The same for a line of the input echo, its label three columns in.
+double Echo_Value(const std::string& report, const std::string& label) { return Labelled_Value(report, "   " + label); }
+
+// The bending stiffness of every node in the plot file ("Line 10" records).
+std::vector<double> Plot_Node_Stiffness(const std::string& plot) {
+    std::vector<double> ei;
+    for (const auto& line : Lines_Of(plot))
+        if (line.find("Line 10(") != std::string::npos) ei.push_back(std::stod(line.substr(75, 15)));
+    return ei;
+}
+
+// The 450 mm square pile with 20 mm chamfers bends with its gross section:
+// I of the octagon the chamfers leave, by its corners (the shoelace sum of
+// the second moment about the centroidal axis parallel to a side), times
+// Ec = 57000 sqrt(f'c) in psi for f'c = 41000 kPa.
+TEST_F(Examples, PrestressedSquarePileBendsWithTheStiffnessOfItsGrossSection) {
+    const double h = 0.225, c = 0.020;  // m
+    const double x[] = {-h + c, h - c, h, h, h - c, -h + c, -h, -h};
+    const double y[] = {-h, -h, -h + c, h - c, h, h, h - c, -h + c};
+    double I = 0.0;
+    for (int i = 0; i < 8; ++i) {
+        const int j = (i + 1) % 8;
+        I += (x[i] * y[j] - x[j] * y[i]) * (y[i] * y[i] + y[i] * y[j] + y[j] * y[j]) / 12.0;
+    }
+    const double kpa_per_psi = 6.894757293168361;
+    const double Ec = 57000.0 * std::sqrt(41000.0 / kpa_per_psi) * kpa_per_psi;  // 30.31 GPa
+    const double EI = Ec * I;                                                     // 102404 kN-m2
+    EXPECT_NEAR(EI, 102404.5, 0.5);
+    const std::string report = Run_Host(std::string(TORVI_EXAMPLES) + "/prestressed_square_si.txt");
+    EXPECT_NE(report.find("This analysis ended normally"), std::string::npos);
+    EXPECT_NEAR(Echo_Value(report, "Bending stiffness EI of the gross section"), EI, 0.5);
+    const auto nodes = Plot_Node_Stiffness(Read_File(Path("out/prestressed_square_si.plot.txt")));
+    ASSERT_EQ(nodes.size(), 2u * 101u);
+    for (double ei : nodes) EXPECT_NEAR(ei, EI, 1e-7 * EI);
+}
+
+// The 16 in x 0.5 in pipe of Fy 50 ksi: Mp = Fy Z, Z = (D^3 - d^3) / 6. The
+// fixed head of case 2 forms a plastic hinge and holds Mp there; the free
+// head of case 1 stays below it.
+TEST_F(Examples, ElasticPlasticPipeHoldsItsPlasticMomentFyZ) {
+    const double D = 16.0, d = D - 2.0 * 0.5;
+    const double Mp = 50000.0 * (D * D * D - d * d * d) / 6.0;  // 6008333 in-lbs
+    const std::string report = Run_Host(std::string(TORVI_EXAMPLES) + "/elastic_plastic_pipe_us.txt");
+    EXPECT_NEAR(Echo_Value(report, "Plastic Moment Capacity at Top"), Mp, 0.5);
+    EXPECT_NEAR(Echo_Value(report, "Moment of Inertia at Top"), 3.141592653589793 / 64.0 * (D * D * D * D - d * d * d * d),
+                0.01);
+    const auto results = Case_Results(report);
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_LT(results[0].max_moment, 0.5 * Mp);
+    EXPECT_NEAR(std::abs(results[1].max_moment), Mp, 2e-5 * Mp);
+    EXPECT_EQ(results[1].max_moment_depth, 0.0);
+}
+
+// HP 360 x 152 about its strong axis, fillets left out: Z = b tf (d - tf) +
+// tw (d - 2 tf)^2 / 4, Mp = Fy Z with Fy = 345 MPa; A and I of the same
+// three plates. Neither case reaches Mp.
+TEST_F(Examples, HPileInWeakRockHasThePlasticMomentFyZOfItsPlates) {
+    const double b = 0.376, d = 0.356, tf = 0.0179, tw = 0.0179;  // m
+    const double Z = b * tf * (d - tf) + tw * (d - 2.0 * tf) * (d - 2.0 * tf) / 4.0;
+    const double Mp = 345000.0 * Z;  // 943.35 kN-m
+    const double A = 2.0 * b * tf + (d - 2.0 * tf) * tw;
+    const double I = (b * d * d * d - (b - tw) * std::pow(d - 2.0 * tf, 3)) / 12.0;
+    const std::string report = Run_Host(std::string(TORVI_EXAMPLES) + "/h_pile_weak_rock_si.txt");
+    EXPECT_NE(report.find("Layer 2 is weak rock"), std::string::npos);
+    EXPECT_NEAR(Echo_Value(report, "Plastic Moment Capacity"), Mp, 5e-3);
+    EXPECT_NEAR(Echo_Value(report, "Section Area"), A, 5e-7);
+    EXPECT_NEAR(Echo_Value(report, "Moment of Inertia"), I, 5e-8);
+    const auto results = Case_Results(report);
+    ASSERT_EQ(results.size(), 2u);
+    for (const auto& r : results) EXPECT_LT(std::abs(r.max_moment), Mp);
+}
+
+// Matlock's soft clay under cyclic loading, below the transition depth
+// xr = 6 c b / (gamma' b + J c) = 18 ft (c = 600 psf, b = 2 ft, gamma' =
+// 50 pcf, J = 0.5): from y = 3 y50 = 3 x 2.5 eps50 b = 1.8 in on, p holds
+// 0.5 (3)^(1/3) pu (Matlock's 0.72 pu) with pu = 9 c b, here times the
+// p-multiplier 0.7 of the group.
+TEST_F(Examples, SoftClayCyclicCurveHoldsItsPlateauTimesThePMultiplier) {
+    const double c = 600.0 / 144.0, b = 24.0;  // psi, in
+    const double xr = 6.0 * 600.0 * 2.0 / (50.0 * 2.0 + 0.5 * 600.0);
+    const double plateau = 0.7 * 0.5 * std::cbrt(3.0) * 9.0 * c * b;  // 454.31 lb/in
+    const double y3 = 3.0 * 2.5 * 0.01 * b;
+    const std::string report = Run_Host(std::string(TORVI_EXAMPLES) + "/soft_clay_cyclic_us.txt");
+    EXPECT_NEAR(xr, 18.0, 1e-12);
+    const std::size_t curve = report.find("p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading");
+    ASSERT_NE(curve, std::string::npos);
+    const std::string block = report.substr(curve);
+    EXPECT_NEAR(Labelled_Value(block, "Depth of p-y curve below pile head"), 30.0, 5e-4);
+    EXPECT_NEAR(Labelled_Value(block, "Transition depth Xr"), xr, 5e-4);
+    const auto rows = Table_Rows(block, "   y, inches");
+    ASSERT_EQ(rows.size(), 17u);
+    double largest = 0.0;
+    for (const auto& r : rows) {
+        ASSERT_EQ(r.size(), 2u);
+        const double y = std::stod(r[0]), p = std::stod(r[1]);
+        largest = std::max(largest, p);
+        if (y >= y3 - 1e-9) {
+            EXPECT_NEAR(p, plateau, 5e-5) << "y = " << y;
+        }
+    }
+    EXPECT_NEAR(largest, plateau, 5e-5);
 }
 
 }  // namespace

@@ -359,10 +359,10 @@ TEST_F(Host, FilesUsedNameTheFolderOfEachFile) {
         SCOPED_TRACE(r.args);
         EXPECT_EQ(Run(r.args), 0);
         const std::string report = Read_File(Path(r.report));
-        EXPECT_NE(report.find("Path to file locations:\n" + in_folder + "\n\nName of input data file:      \npile.txt\n\n"
-                              "Name of output report file:   \n" + r.folder + "pile.report.txt\n\n"
-                              "Name of plot output file:     \n" + r.folder + "pile.plot.txt\n\n"
-                              "Name of runtime message file: \n" + r.folder + "pile.messages.txt\n"),
+        EXPECT_NE(report.find("Path to file locations:\n" + in_folder + "\n\nName of input data file:\npile.txt\n\n"
+                              "Name of output report file:\n" + r.folder + "pile.report.txt\n\n"
+                              "Name of plot output file:\n" + r.folder + "pile.plot.txt\n\n"
+                              "Name of runtime message file:\n" + r.folder + "pile.messages.txt\n"),
                   std::string::npos)
             << report.substr(0, 2000);
         const std::string messages = Read_File(Path(r.report.substr(0, r.report.size() - 10) + "messages.txt"));

@@ -42,11 +42,11 @@ TEST_F(Run_Ending_Errors, DeflectionSettledBeyondTheLimitIsRuntimeError9) {
     const int status = Run(Pipe_Run("1\n17 0 20\n9 10 0 0.05\n9 10 1E-9 0.05\n", "1 1 50 0 100 0"));
     EXPECT_EQ(status, 209);
     const std::string report = Report();
-    EXPECT_NE(report.find("\n**** Runtime Error No. 9 ****\n\nAn error in the analysis was detected by the program. \n\n"
+    EXPECT_NE(report.find("\n**** Runtime Error No. 9 ****\n\nAn error in the analysis was detected by the program.\n\n"
                           "Problem:  The computed deflection is larger than the specified excess deflection limit.\n"),
               std::string::npos)
         << report;
-    EXPECT_NE(report.find("\n          The specified excess deflection limit is      2.5400E+00 m  \n"), std::string::npos);
+    EXPECT_NE(report.find("\n          The specified excess deflection limit is      2.5400E+00 m\n"), std::string::npos);
     double head = 0.0;
     for (const auto& line : Lines_Of(report))
         if (line.rfind("          The computed deflection of the pile head is ", 0) == 0) head = std::stod(line.substr(54));

@@ -159,9 +159,9 @@ TEST_F(Pile_Buckling, FittedCapacityIsTheCriticalLoadOfTheBeam) {
     EXPECT_NE(report.find("Pile buckling capacity estimated from hyperbolic curve = " + Value(fit.capacity) + " lbs\n"),
               std::string::npos)
         << report;
-    EXPECT_NE(report.find("\nAxial Buckling capacity is limited by the axial structural capacity of the \npile.\n\n"),
+    EXPECT_NE(report.find("\nAxial Buckling capacity is limited by the axial structural capacity of the\npile.\n\n"),
               std::string::npos);
-    EXPECT_NE(report.find("\nAxial Buckling capacity is limited by the peak axial thrust reached in the \nbuckling "
+    EXPECT_NE(report.find("\nAxial Buckling capacity is limited by the peak axial thrust reached in the\nbuckling "
                           "analysis.\n\n"),
               std::string::npos);
     EXPECT_EQ(Count(Plot(), "Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)"), 11);
@@ -178,9 +178,9 @@ TEST_F(Pile_Buckling, ReportChapterAsLaidOut) {
                              " lbs\n\nPile-head Condition 0, Shear Force and Moment\n\n"
                              "Shear      =           1000. lbs\n"
                              "Moment     =              0. in-lbs\n\n\n"
-                             "   Trial          Axial        Pile Head        Maximum        Maximum  \n"
-                             "   Thrust         Thrust       Deflection       Moment          Shear   \n"
-                             "   Number           lbs          inches         in-lbs           lbs    \n"
+                             "   Trial          Axial        Pile Head        Maximum        Maximum\n"
+                             "   Thrust         Thrust       Deflection       Moment          Shear\n"
+                             "   Number           lbs          inches         in-lbs           lbs\n"
                              "------------   ------------   ------------   ------------   ------------\n"
                              "       1       " + Value(0.0) + "   ";
     const std::string report = Report();
@@ -191,8 +191,8 @@ TEST_F(Pile_Buckling, ReportChapterAsLaidOut) {
     EXPECT_NE(report.find("\nMaximum axial thrust from analysis                     = " + Value(1000.0) + " lbs\n"),
               std::string::npos);
     EXPECT_NE(report.find("\nR-squared for fitted curve                             = "), std::string::npos);
-    EXPECT_NE(report.find("values are close, report the buckling capacity as the last computed value of \n"
-                          "axial thrust for which a solution was reported. \n\n"),
+    EXPECT_NE(report.find("values are close, report the buckling capacity as the last computed value of\n"
+                          "axial thrust for which a solution was reported.\n\n"),
               std::string::npos);
     // Section 1 has no moment capacity from a section analysis.
     EXPECT_EQ(report.find("Maximum moment is"), std::string::npos);
@@ -216,7 +216,7 @@ TEST_F(Pile_Buckling, TrialsBeyondTheCriticalLoadAreCutFromTheFit) {
     EXPECT_EQ(bk.BK_Fit_Points, 7);
     EXPECT_FALSE(Is_True(bk.ib_BK_Limited_By_Load));
     EXPECT_TRUE(Is_True(bk.ib_BK_Limited_By_Thrust));
-    EXPECT_NE(Report().find("\nAxial Buckling capacity is limited by the peak axial thrust reached in the \nbuckling "
+    EXPECT_NE(Report().find("\nAxial Buckling capacity is limited by the peak axial thrust reached in the\nbuckling "
                             "analysis.\n\n"),
               std::string::npos);
     EXPECT_EQ(Count(Plot(), "Line 18: axial thrust"), 7);
@@ -261,9 +261,9 @@ TEST_F(Pile_Buckling, LargestLoadIsLoweredOnlyToAComputedAxialCapacity) {
         ASSERT_FALSE(Error_Raised());
         const std::string report = Report();
         const std::string warning =
-            "\n\n\nWARNING:  The maximum compression loading specified for the pile buckling \n"
-            "          analysis exceeds the structural capacity of the pile. The maximum \n"
-            "          compression loading has been reduced to the axial compression \n"
+            "\n\n\nWARNING:  The maximum compression loading specified for the pile buckling\n"
+            "          analysis exceeds the structural capacity of the pile. The maximum\n"
+            "          compression loading has been reduced to the axial compression\n"
             "          capacity of the pile.\n\n";
         EXPECT_EQ(report.find(warning) == 0, c.lowered) << report;
         EXPECT_EQ(Warning_Register.i_Warning_Occurrences(356), c.lowered ? 1 : 0);

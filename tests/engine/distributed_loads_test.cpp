@@ -118,8 +118,8 @@ TEST_F(LRFD_Nodal_Loads, GroupsOfOneTypeAddUpAndFactorsCombineTheTypes) {
     // One table per type that carries a load, each with its own title.
     const std::string report = Report();
     EXPECT_EQ(Count(report, "Distributed Lateral Loads for LRFD:"), 2);
-    EXPECT_EQ(Count(report, "due to Dead Loads                    \n"), 1);
-    EXPECT_EQ(Count(report, "due to Live Loads                    \n"), 1);
+    EXPECT_EQ(Count(report, "due to Dead Loads\n"), 1);
+    EXPECT_EQ(Count(report, "due to Live Loads\n"), 1);
     EXPECT_EQ(report.find("Earthquake"), std::string::npos);
     EXPECT_EQ(LRFD_Nodal_Load_Data.LRFD_Load_Type_Name(8), "Horizontal Soil Pressures     ");
 
@@ -136,10 +136,10 @@ TEST_F(LRFD_Nodal_Loads, TableListsTheLoadedNodesInTheRunUnits) {
               "\n\nDistributed Lateral Loads for LRFD:\n"
               "-----------------------------------\n"
               "\n\n"
-              "Sums of Distributed Lateral Load Per Unit Length due to Wind Loads                    \n"
+              "Sums of Distributed Lateral Load Per Unit Length due to Wind Loads\n"
               "\n"
               "   Depth     Distributed Load\n"
-              "    m             kN/m \n"
+              "    m             kN/m\n"
               "----------   ----------------\n"
               "      0.00        10.00\n"
               "      6.00        10.00\n"

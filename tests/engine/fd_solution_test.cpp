@@ -543,12 +543,12 @@ TEST_F(Finite_Difference_Pass, SmallPivotIsRuntimeErrorEleven) {
                           "          Node number = 2\n"
                           "          Pivot value =  1.00000E-60\n\n"),
               std::string::npos);
-    EXPECT_NE(report.find("\n\n[A] matrix \n\n"
+    EXPECT_NE(report.find("\n\n[A] matrix\n\n"
                           "A[1,1] =   1.0000E+00     A[1,2] =   0.0000E+00     A[1,3] =   0.0000E+00     "
-                          "A[1,4] =   0.0000E+00     A[1,5] =   0.0000E+00     \n"),
+                          "A[1,4] =   0.0000E+00     A[1,5] =   0.0000E+00\n"),
               std::string::npos);
-    EXPECT_NE(report.find("{b} vector \n\nb{1} =   1.0000E+00\nb{2} =   1.0000E+00\n"), std::string::npos);
-    EXPECT_NE(report.find("{x} vector \n\nx{1} =   7.0000E+00\n"), std::string::npos);
+    EXPECT_NE(report.find("{b} vector\n\nb{1} =   1.0000E+00\nb{2} =   1.0000E+00\n"), std::string::npos);
+    EXPECT_NE(report.find("{x} vector\n\nx{1} =   7.0000E+00\n"), std::string::npos);
     EXPECT_EQ(Count(report, "A["), 25);
     const std::string messages = Messages();
     EXPECT_NE(messages.find("Problem:  Solution failed due to small pivot value.\n"), std::string::npos);

@@ -60,8 +60,8 @@ TEST_F(Length_Study, LongTrialsGiveTheHetenyiDeflection) {
     EXPECT_NE(report.find(chapter), std::string::npos) << report;
     const std::string table =
         "\n\n    Pile       Pile Head       Maximum       Maximum\n"
-        "   Length      Deflection      Moment         Shear \n"
-        "    feet         inches        ln-lbs          lbs \n"
+        "   Length      Deflection      Moment         Shear\n"
+        "    feet         inches        ln-lbs          lbs\n"
         "------------  ------------  ------------  ------------\n"
         "  100.00000";  // 1200 in
     EXPECT_NE(report.find(table), std::string::npos) << report;

@@ -181,11 +181,11 @@ TEST_F(Entry_Point, RunEndsNormallyWithEndingLinesAndRunTimes) {
     EXPECT_EQ(msg.front(), "Input of data begun");
     EXPECT_NE(std::find(msg.begin(), msg.end(), "Reading of input data completed"), msg.end());
     const std::vector<std::string> tail(msg.end() - 6, msg.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"", "This analysis ended normally ", "",
+    EXPECT_EQ(tail, (std::vector<std::string>{"", "This analysis ended normally", "",
                                                "Runtime for moment-curvature computations = 0,000 seconds", "",
                                                "Runtime for entire analysis by Torvi      = 0,250 seconds"}));
     const std::string report = Read_File(Path("out.txt"));
-    const std::string ending = "\nThis analysis ended normally \n\n";
+    const std::string ending = "\nThis analysis ended normally\n\n";
     ASSERT_GE(report.size(), ending.size());
     EXPECT_EQ(report.substr(report.size() - ending.size()), ending);
     EXPECT_EQ(report.find("Torvi ended prematurely"), std::string::npos);

@@ -261,12 +261,12 @@ TEST_F(Load_Case_Loop, FailureHeaderOnlyForACaseThatFails) {
     EXPECT_EQ(lines[11], "");
     EXPECT_EQ(lines[12], "");
     EXPECT_EQ(lines[13], std::string(36, '-'));
-    EXPECT_EQ(lines[14], "  ****  Runtime Error No. 10  ****  ");
+    EXPECT_EQ(lines[14], "  ****  Runtime Error No. 10  ****");
     EXPECT_EQ(lines[16], "");
     EXPECT_EQ(lines[17], "The analysis failed to converge within the limit of 30 iterations.");
     EXPECT_EQ(lines[19].substr(0, 59), "Maximum change in nodal deflections                      = ");
     EXPECT_EQ(lines[21].substr(0, 59), "Maximum change in nodal deflections from prior iteration = ");
-    EXPECT_EQ(lines[21].substr(71), " in ");
+    EXPECT_EQ(lines[21].substr(71), " in");
 }
 
 // The diagnosis reads the convergence measures as they stand; with no pass
@@ -327,8 +327,8 @@ TEST_F(Load_Case_Loop, ConvergenceDiagnosis) {
         const std::string report = Report();
         EXPECT_EQ(report.find("has failed to converge"), std::string::npos);
         std::string expected;
-        for (const auto& l : c.expected) expected += l + "\n";
-        EXPECT_NE(report.find("\n\nThe following recommendations are made on the basis of an analysis of \n"),
+        for (const auto& l : c.expected) expected += test::Trim_Right_Blanks(l) + "\n";
+        EXPECT_NE(report.find("\n\nThe following recommendations are made on the basis of an analysis of\n"),
                   std::string::npos);
         EXPECT_NE(report.find(expected), std::string::npos) << c.dymax << "\n" << report;
     }
@@ -348,9 +348,9 @@ TEST_F(Load_Case_Loop, DeflectionLimitFromTheEleventhPassOn) {
     ASSERT_GE(lines.size(), 15u);
     EXPECT_EQ(lines[2], "**** Runtime Error No. 9 ****");
     EXPECT_EQ(lines[6], "Problem:  The computed deflection is larger than the specified excess deflection limit.");
-    EXPECT_EQ(lines[9], "          The specified excess deflection limit is      1.0000E-06 in ");
+    EXPECT_EQ(lines[9], "          The specified excess deflection limit is      1.0000E-06 in");
     EXPECT_EQ(lines[13], "          and/or increase the diameter and/or length of the pile if necessary.");
-    EXPECT_NE(Messages().find("**** Runtime Error No. 9 ****\nAn error in the analysis was detected by the program. \n\n"),
+    EXPECT_NE(Messages().find("**** Runtime Error No. 9 ****\nAn error in the analysis was detected by the program.\n\n"),
               std::string::npos);
 }
 
@@ -382,9 +382,9 @@ TEST_F(Load_Case_Loop, ConvergedDeflectionBeyondTheLimitIsRuntimeErrorNine) {
             ASSERT_GE(lines.size(), 10u);
             EXPECT_EQ(lines[2], "**** Runtime Error No. 9 ****");
             EXPECT_EQ(lines[8], "          The computed deflection of the pile head is " +
-                                    Format_ES(Pile_Node_Data.YNode(1), 12, 4, '.') + " in ");
+                                    Format_ES(Pile_Node_Data.YNode(1), 12, 4, '.') + " in");
             EXPECT_EQ(lines[9], "          The specified excess deflection limit is    " +
-                                    Format_ES(share * y0, 12, 4, '.') + " in ");
+                                    Format_ES(share * y0, 12, 4, '.') + " in");
             // A case that settled is no case that failed to converge.
             EXPECT_EQ(Report().find("has failed to converge"), std::string::npos);
         }

@@ -152,7 +152,7 @@ TEST_F(Pushover, StepThatStopsEndsTheRunWithRuntimeError48) {
         double tolerance, max_deflection;
         const char* line;
     } cases[] = {
-        {"passes run out", 3, 1e-9, 1e6, "The limit on iterations has been reached in computing pile pushover analysis. "},
+        {"passes run out", 3, 1e-9, 1e6, "The limit on iterations has been reached in computing pile pushover analysis."},
         {"passes beyond 1000", 1000, -1.0, 1e6,
          "The limit of 1000 iterations has been reached. Please increase the convergence"},
         {"imposed deflection beyond the limit", 100, -1.0, 0.05,

@@ -192,12 +192,12 @@ TEST_F(Error_Lines, MessagesLeadToTheFix) {
     const Case cases[] = {
         // A title of four lines: OPTIONS is taken as its fifth, "Units USCS" meets the keyword test.
         {"title of four lines", "TORVIP8\nTITLE\n1\n2\n3\n4\n" + body, 199,
-         "Line 8:  Units USCS" + std::string(246, ' ') + "\n\nProblem:  A keyword line that opens a section, or END, "
+         "Line 8:  Units USCS\n\nProblem:  A keyword line that opens a section, or END, "
          "must stand here,\n          after the section TITLE (keyword line 2).\n"
          "          TITLE takes the five lines after its keyword line, here lines 3 to 7.\n",
          "Solution: Give TITLE exactly five lines (a blank line counts as one).\n"},
         {"title of six lines", "TORVIP8\nTITLE\n1\n2\n3\n4\n5\n\n" + body, 199,
-         "Line 8:  " + std::string(256, ' ') + "\n\nProblem:  A keyword line that opens a section, or END, must stand here,\n"
+         "Line 8:\n\nProblem:  A keyword line that opens a section, or END, must stand here,\n"
          "          after the section TITLE (keyword line 2).\n",
          "Solution: Give TITLE exactly five lines (a blank line counts as one).\n"},
         {"design code in lower case", Pile_File("ComputeInteraction YES\naci318\n", ""), 199, "Line 19:  aci318",

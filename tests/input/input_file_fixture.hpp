@@ -31,8 +31,8 @@ inline std::string File_With(const std::string& options, const std::string& sect
 // The block of input error 99 that quotes the refused line beside its number,
 // up to the lines that say where it stands and how to mend it.
 inline std::string Error_99_Text(const std::string& line, int number) {
-    return "\n\n***** Input Error No. 99 *****\n\nThe following line is unrecognized or is out-of-order\n\nLine " +
-           std::to_string(number) + ":  " + Fit_Text(line, 256) + "\n\nProblem:  ";
+    return "\n\n***** Input Error No. 99 *****\n\nThe following line is unrecognized or is out-of-order\n\n" +
+           Trim_Right_Blanks("Line " + std::to_string(number) + ":  " + line) + "\n\nProblem:  ";
 }
 
 // Whether text is, from its start, the block of input error 99 on the line

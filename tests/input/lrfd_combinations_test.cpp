@@ -58,7 +58,7 @@ TEST_F(LRFD_Combinations, SingleDeadLoadCombination) {
     EXPECT_DOUBLE_EQ(d.LRFD_Thrust_List(1), 2.5);  // kips at the end
     EXPECT_DOUBLE_EQ(Moment_Curvature_Tables.AxialThrustLoad(1), 2.5);
     EXPECT_EQ(Moment_Curvature_Tables.NumAxialThrusts, 1);
-    EXPECT_TRUE(Has("\nFactored Load =  1.25*DL \n\n"
+    EXPECT_TRUE(Has("\nFactored Load =  1.25*DL\n\n"
                     "Factored Horizontal Force =                   125.00 lbs\n"
                     "Factored Vertical Force   =                  2500.00 lbs\n"
                     "Factored Moment           =                     0.00 in-lbs\n\n"))
@@ -66,7 +66,7 @@ TEST_F(LRFD_Combinations, SingleDeadLoadCombination) {
     EXPECT_TRUE(Has("Number of Unique Axial Thrust Values = 1\n\nNumber   Factored Axial Thrust\n"
                     "------   ---------------------\n   1        2500.000\n"));
     EXPECT_TRUE(Has("   1    Dead Load   (DL)        100.00          0.00       2000.00        0\n"));
-    EXPECT_TRUE(Has("Load Combination Name = Strength I" + std::string(246, ' ') + "\n\n"
+    EXPECT_TRUE(Has("Load Combination Name = Strength I\n\n"
                     "Structural Resistance Factor for Flexure = 0.900\n"
                     "Structural Resistance Factor for Shear   = 0.750\n"));
 }
@@ -103,7 +103,7 @@ TEST_F(LRFD_Combinations, FactoredSumsSortAndDuplicates) {
     EXPECT_TRUE(Has("Wind Loads    (W)         30.00          0.00          0.00         1\n"));
     EXPECT_TRUE(Has("Special      (Sp)          0.00          0.00          0.00         0\n\n\n\n"));
     EXPECT_TRUE(Has("\n   5    1000000.00    1000000.00    1000000.00        0\n"));
-    EXPECT_TRUE(Has("\nFactored Load =  0.90*DL + 1.75*LL \n"));
+    EXPECT_TRUE(Has("\nFactored Load =  0.90*DL + 1.75*LL\n"));
     EXPECT_TRUE(Has("\n  2    0.90   1.75    --     --     --     --     --     --     --     --     --     --     --  "
                     "  0.90   0.75   B"));
     EXPECT_TRUE(Has("        2                    190.00              17.75            3575.00   B"));
@@ -168,7 +168,7 @@ TEST_F(LRFD_Combinations, BatterRotationKeepsTheNorm) {
     EXPECT_TRUE(Has("Pile PileBatter =  10.000 degrees\n"));
     EXPECT_TRUE(Has("   T(1,1) =  Cos(PileBatter) =   0.9848   T(1,2) = Sin(PileBatter) =   0.1736\n\n"
                     "   T(2,1) = -Sin(PileBatter) =  -0.1736   T(2,2) = Cos(PileBatter) =   0.9848\n"));
-    EXPECT_TRUE(Has("        1                    272.13              40.00             967.44Batter  "));
+    EXPECT_TRUE(Has("        1                    272.13              40.00             967.44Batter\n"));
 }
 
 TEST_F(LRFD_Combinations, BatterOfAtMostTheToleranceTransformsNothing) {
@@ -188,8 +188,8 @@ TEST_F(LRFD_Combinations, NarrowReportHasNoFactorSummaryNorNameColumn) {
     Write_LRFD_Load_Echo();
     EXPECT_FALSE(Has("Summary of Load and Resistance Factors:"));
     EXPECT_TRUE(Has("Number of Factored Load Combinations = 1\n\n\n\n\n---"));
-    EXPECT_TRUE(Has("   Combination       Horiz. Force          Moment           Vert. Force  \n"
-                    "     Number               lbs              in-lbs               lbs      \n"
+    EXPECT_TRUE(Has("   Combination       Horiz. Force          Moment           Vert. Force\n"
+                    "     Number               lbs              in-lbs               lbs\n"
                     "----------------   ----------------   ----------------   ----------------\n"
                     "        1                    100.00               0.00            1000.00\n"));
 }

@@ -141,7 +141,7 @@ TEST_F(LRFD_Sections, FactorsResistanceFactorsAndNames) {
     EXPECT_EQ(d.LRFD_Combination_Name(2), Fit_Text("  Service, with blanks", 256));
     EXPECT_EQ(d.LRFD_Combination_Name(3), std::string(256, ' '));
     EXPECT_FALSE(Has(Report(), "Error"));
-    EXPECT_TRUE(Has(Messages(), "Reading LRFD load and resistance factor data \n"));
+    EXPECT_TRUE(Has(Messages(), "Reading LRFD load and resistance factor data\n"));
 }
 
 // Every combination is read; each whose factors sum to 0 or less is named.

@@ -141,7 +141,7 @@ TEST_F(Options, LineThatIsNoOptionIsAWarningQuotingItsLineAndReadingGoesOn) {
     auto block = [](const std::string& line, int number) {
         return "\n**** Warning ****\n\nThis line of the section OPTIONS is no option that this program knows and\n"
                "was passed over: its option is not set.\nLine " +
-               std::to_string(number) + ":  " + Fit_Text(line, 256) + "\n\n";
+               std::to_string(number) + ":  " + line + "\n\n";
     };
     const std::string blocks = block("NumberOfIncrementz", 11) + block("80", 12) + block("UseLRFDs YES", 14);
     EXPECT_EQ(Report(), blocks);
@@ -233,7 +233,7 @@ TEST_F(Options, ToleranceBeforeTheUnitsLineIsCheckedAtTheEnd) {
     const std::string file = "OPTIONS\nConvergenceTolerance\n5\nUnits USCS\nNumberPileIncrements\n100\n"
                              "IterationsLimit\n100\nMaxDeflectionLimit\n100\nEND OPTIONS\nEND\n";
     EXPECT_EQ(Read(file), 166);
-    EXPECT_TRUE(Has(Report(), "than 0.1 inches). \nThe value of ConvergenceTolerance is 5 (line 3).\n")) << Report();
+    EXPECT_TRUE(Has(Report(), "than 0.1 inches).\nThe value of ConvergenceTolerance is 5 (line 3).\n")) << Report();
     EXPECT_EQ(Run_Options.ConvergenceTolerance, 5.0);
     Reset_All_Records();
     std::string si = file;
@@ -273,14 +273,14 @@ TEST_F(Options, FailedValueChecksWriteTheirBlocksAndKeepTheValue) {
                             "Input value for convergence tolerance is too small (less than 1E-10 inches).\n" + value("0", 12) +
                             us_advice;
     const std::string e66 = "\n**** Input Data Error No. 66 ****\n\n"
-                            "Input value for convergence tolerance is too large (more than 0.1 inches). \n" +
+                            "Input value for convergence tolerance is too large (more than 0.1 inches).\n" +
                             value("0.1", 12) + us_advice;
     const std::string e67 =
         "\n**** Input Data Error No. 67 ****\n\n"
-        "Input value for convergence tolerance is too small (less than 2.5E-12 meters). \n" + value("1E-13", 13) +
+        "Input value for convergence tolerance is too small (less than 2.5E-12 meters).\n" + value("1E-13", 13) +
         si_advice;
     const std::string e68 = "\n**** Input Data Error No. 68 ****\n\n"
-                            "Input value of convergence tolerance too large (more than 2.54E-3 meters). \n" +
+                            "Input value of convergence tolerance too large (more than 2.54E-3 meters).\n" +
                             value("0.0026", 13) + si_advice;
     struct Case {
         std::string lines;

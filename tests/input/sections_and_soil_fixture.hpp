@@ -42,8 +42,8 @@ protected:
 // The block of input error 99 around the refused line and its number, as the
 // readers write it, up to the lines that say where it stands.
 inline std::string Error_99_Block(const std::string& line, int number) {
-    return "\n\n***** Input Error No. 99 *****\n\nThe following line is unrecognized or is out-of-order\n\nLine " +
-           std::to_string(number) + ":  " + line + std::string(256 - line.size(), ' ') + "\n\nProblem:  ";
+    return "\n\n***** Input Error No. 99 *****\n\nThe following line is unrecognized or is out-of-order\n\n" +
+           Trim_Right_Blanks("Line " + std::to_string(number) + ":  " + line) + "\n\nProblem:  ";
 }
 
 }  // namespace torvi::test

@@ -339,9 +339,8 @@ TEST_F(Sections_Reader, OutOfOrderSectionEndsTheReadingAfterTheSectionsBefore) {
     EXPECT_EQ(Table().NumPropPoints, 4);
     EXPECT_EQ(Report(),
               "SECTION DATA OUT-OF-ORDER\n\nExpecting section number 2, but section number 3 was found\n"
-              "\n\n***** Input Error No. 99 *****\n\nThe input line was unrecognized or is out-of-order\n\nLine 10:  3" +
-                  std::string(255, ' ') +
-                  "\n\nProblem:  In the section SECTIONS, the lines of section 2 begin here, with its number.\n"
+              "\n\n***** Input Error No. 99 *****\n\nThe input line was unrecognized or is out-of-order\n\nLine 10:  3\n\n"
+                  "Problem:  In the section SECTIONS, the lines of section 2 begin here, with its number.\n"
                   "          The sections are numbered 1, 2, ... in order, each after all the lines\n"
                   "          of the one before.\n"
                   "Solution: Number the sections in order, and give each the lines its type takes.\n"

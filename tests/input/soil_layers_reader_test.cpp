@@ -155,15 +155,15 @@ TEST_F(Soil_Layers_Reader, FirstLayerAbovePileHeadEndingAtOrAboveItIsErrorSixtyO
     const std::string block =
         "\n**** INPUT ERROR NO. 61 ****\n\n"
         "There is an error in the definition of the depth range for the top soil layer.\n"
-        "Problem:  The depth of the bottom of the top soil layer is less than or equal to zero. \n"
+        "Problem:  The depth of the bottom of the top soil layer is less than or equal to zero.\n"
         "          Soil layer 1 in the section SOIL LAYERS (line 2) extends from -2 to -1.\n"
-        "          This may cause the algorithm  for layering correction to p-y curves to \n"
+        "          This may cause the algorithm  for layering correction to p-y curves to\n"
         "          generate incorrect p-y curves for layers below the top layer.\n"
-        "Solution: The top soil layer must extend from the ground surface to below the pile head. \n"
-        "          Soil layer 1 must be defined so that the vertical effective stress at the pile \n"
-        "          head is correctly generated with the correct vertical thickness for the top layer. \n"
-        "          One way to correct the input data is to combine the upper soil layers into a single \n"
-        "          layer with an effective unit weight that results in the correct effective stress \n"
+        "Solution: The top soil layer must extend from the ground surface to below the pile head.\n"
+        "          Soil layer 1 must be defined so that the vertical effective stress at the pile\n"
+        "          head is correctly generated with the correct vertical thickness for the top layer.\n"
+        "          One way to correct the input data is to combine the upper soil layers into a single\n"
+        "          layer with an effective unit weight that results in the correct effective stress\n"
         "          at the pile head and to extend the upper layer to just below the top of the pile.\n\n";
     EXPECT_EQ(Report(), block + "\n\nTorvi ended prematurely due to input error number INP00061\n");
     EXPECT_EQ(Messages(), "Reading soil layering data\n" + block);

@@ -136,9 +136,9 @@ TEST_F(Axial_Capacity, RectangularPileByHand) {
                                            "Axial Structural Capacities:",
                                            "----------------------------",
                                            "",
-                                           "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As    =     2188.340 kips    ",
-                                           "Tensile Load for Cracking of Concrete                  =     -218.339 kips    ",
-                                           "Nominal Axial Tensile Capacity                         =     -379.200 kips    ",
+                                           "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As    =     2188.340 kips",
+                                           "Tensile Load for Cracking of Concrete                  =     -218.339 kips",
+                                           "Nominal Axial Tensile Capacity                         =     -379.200 kips",
                                            "",
                                            "",
                                        }));
@@ -162,8 +162,8 @@ TEST_F(Axial_Capacity, SteelPipeWritesOnlyItsTwoCapacities) {
     EXPECT_EQ(m.CrackingTensionLoad, 0.0);
     EXPECT_NEAR(m.CasingArea, Pi / 4.0 * 47.0, 1e-12);
     const std::string r = Report();
-    EXPECT_NE(r.find("Nom. Axial Structural Capacity = Fy As                 =     1845.686 kips    \n"
-                     "Nominal Axial Tensile Capacity                         =    -1845.686 kips    \n\n\n"),
+    EXPECT_NE(r.find("Nom. Axial Structural Capacity = Fy As                 =     1845.686 kips\n"
+                     "Nominal Axial Tensile Capacity                         =    -1845.686 kips\n\n\n"),
               std::string::npos)
         << r;
     EXPECT_EQ(r.find("Cracking"), std::string::npos);
@@ -190,7 +190,7 @@ TEST_F(Axial_Capacity, SiValuesAreTheUsValuesInSiUnits) {
                     1e-8 * std::fabs(si.CrackingTensionLoad));
     }
     // 379.2 kips of the rectangular pile in kN
-    EXPECT_NE(Report().find("Nominal Axial Tensile Capacity                         =    -1686.766 kN      "),
+    EXPECT_NE(Report().find("Nominal Axial Tensile Capacity                         =    -1686.766 kN"),
               std::string::npos)
         << Report();
 }

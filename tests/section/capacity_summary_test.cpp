@@ -51,16 +51,16 @@ TEST_F(Capacity_Summary, ConcreteSectionWithFactoredCapacities) {
     // Mu = f Mn on the curve's moments: 273 and 294 fall in the second
     // segment (EI 827000 and 806000); 315 lies in the last segment, which
     // gives the last point's EI.
-    const std::size_t f = Index_Of(lines, " No.    for Moment      in-kips        kips         in-kips      kip-in^2  ");
+    const std::size_t f = Index_Of(lines, " No.    for Moment      in-kips        kips         in-kips      kip-in^2");
     ASSERT_LT(f + 6, lines.size());
     EXPECT_EQ(lines[f + 1], "-----  ------------  ------------  ------------  ------------  ------------");
     auto row = [](const char* factor, const char* thrust, const char* mu, const char* ei) {
         return std::string("   1      ") + factor + "        420.000000  " + thrust + "  " + mu + "  " + ei;
     };
     EXPECT_EQ(lines[f + 2], row(" 0.65", "   65.000000", "  273.000000", "     827000."));
-    EXPECT_EQ(lines[f + 3], " ");
+    EXPECT_EQ(lines[f + 3], "");
     EXPECT_EQ(lines[f + 4], row(" 0.70", "   70.000000", "  294.000000", "     806000."));
-    EXPECT_EQ(lines[f + 5], " ");
+    EXPECT_EQ(lines[f + 5], "");
     EXPECT_EQ(lines[f + 6], row(" 0.75", "   75.000000", "  315.000000", "     700000."));
     ASSERT_EQ(lines.size(), f + 9);
     EXPECT_EQ(lines[f + 7], "");
@@ -88,9 +88,9 @@ TEST_F(Capacity_Summary, SteelPipeInSi) {
     Section_Curve_Data.RowNomMoment(1) = 5000.0;
     Write_Capacity_Summary();
     const auto lines = Lines();
-    const std::size_t h = Index_Of(lines, " No.              Thrust                   Capacity    ");
+    const std::size_t h = Index_Of(lines, " No.              Thrust                   Capacity");
     ASSERT_LT(h + 3, lines.size());
-    EXPECT_EQ(lines[h + 1], "                    kN                       kN-m      ");
+    EXPECT_EQ(lines[h + 1], "                    kN                       kN-m");
     EXPECT_EQ(lines[h + 2], "----         ----------------          ----------------");
     EXPECT_EQ(lines[h + 3], "  1" + std::string(10, ' ') + "  100.0000000000" + std::string(10, ' ') +
                                 std::string(11, ' ') + "5000.");
@@ -107,9 +107,9 @@ TEST_F(Capacity_Summary, NoRowsAndNoUnitLines) {
     auto lines = Lines();
     const std::size_t rule = Index_Of(lines, "-----  ------------  ------------  ------------  ------------  ------------");
     ASSERT_LT(rule, lines.size());
-    EXPECT_EQ(lines[rule - 1], "Load      Factor      Moment Cap    Ax. Thrust    Moment Cap    at Ult Mom ");
-    EXPECT_EQ(lines[rule + 1], " ");
-    EXPECT_EQ(lines[rule + 2], " ");
+    EXPECT_EQ(lines[rule - 1], "Load      Factor      Moment Cap    Ax. Thrust    Moment Cap    at Ult Mom");
+    EXPECT_EQ(lines[rule + 1], "");
+    EXPECT_EQ(lines[rule + 2], "");
     EXPECT_EQ(lines.size(), rule + 5);
     const std::size_t h = Index_Of(lines, " ----         ----------------     ------------------     ------------");
     EXPECT_EQ(lines[h + 1], "");
@@ -122,7 +122,7 @@ TEST_F(Capacity_Summary, NoRowsAndNoUnitLines) {
     lines = Lines();
     const std::size_t p = Index_Of(lines, "----         ----------------          ----------------");
     ASSERT_LT(p, lines.size());
-    EXPECT_EQ(lines[p - 1], " No.              Thrust                   Capacity    ");
+    EXPECT_EQ(lines[p - 1], " No.              Thrust                   Capacity");
     EXPECT_EQ(lines[p + 1], "");
 }
 

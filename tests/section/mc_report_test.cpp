@@ -54,7 +54,7 @@ TEST_F(MC_Report, HeadingAndRowsOfABarReinforcedShaft) {
     for (int k = 0; k < 8; ++k) rule += std::string(13, '-') + " ";
     rule += "---";
     EXPECT_EQ(test::Lines_Of(Report()),
-              (std::vector<std::string>{
+              test::Trim_Each_Line({
                   "", "", "Axial Thrust Force =     50.000 kips    ", "",
                   c("  Bending ") + c("  Bending ") + c("  Bending ") + c(" Depth to ") + c(" Max Comp ") +
                       c(" Max Tens ") + c(" Max Conc ") + c(" Max Steel") + "Run",
@@ -106,7 +106,7 @@ TEST_F(MC_Report, ColumnsByKindAndWidth) {
         Run_Options.ib_PrintNarrowReport = To_Logical(k.narrow);
         Section_Curve_Data.i_ThrustRow = 1;
         Section_Curve_Data.NumRowPoints(1) = 1;
-        Set_Point(1, 1, {0, 0, 0, 0, 0, 0, 0, 0, 7.0, 0}, " Y ");
+        Set_Point(1, 1, {0, 0, 0, 0, 0, 0, 0, 0, 7.0, 0}, " YT");
         Write_MC_Table_Heading(1);
         Write_MC_Table_Rows(1);
         const auto lines = test::Lines_Of(Report());
@@ -117,7 +117,7 @@ TEST_F(MC_Report, ColumnsByKindAndWidth) {
         EXPECT_EQ(lines[6].substr(0, static_cast<std::size_t>(k.w + k.gap)),
                   Cell(k.units == 1 ? "  rad/in. " : "   rad/m  ", k.w, k.gap));
         EXPECT_EQ(lines[8].size(), k.line2.size() * static_cast<std::size_t>(k.w + k.gap) + 3) << k.kind;
-        EXPECT_EQ(lines[8].substr(lines[8].size() - 3), " Y ");
+        EXPECT_EQ(lines[8].substr(lines[8].size() - 3), " YT");
         if (k.kind == Kind_Steel_Pipe && !k.narrow) {  // "Max Total" shows the pipe wall's stress
             EXPECT_EQ(lines[8].substr(4 * 14, 14), "    7.0000000 ");
         }
@@ -145,13 +145,13 @@ TEST_F(MC_Report, LegendOfPipeAndConcrete) {
     Use_Section(Kind_Steel_Pipe, Steel_None);
     Write_Run_Message_Legend(1);
     EXPECT_EQ(test::Lines_Of(Report()),
-              (std::vector<std::string>{"", "Definition of Run Messages:", "", "   Y = part of pipe section has yielded."}));
+              test::Trim_Each_Line({"", "Definition of Run Messages:", "", "   Y = part of pipe section has yielded."}));
     SetUp();
     Use_Section(Kind_Square_Pile, 5);
     Write_Run_Message_Legend(1);
     const auto lines = test::Lines_Of(Report());
     ASSERT_EQ(lines.size(), 17u);
-    EXPECT_EQ(lines[7], "  T = ACI 318 criteria for tension-controlled section met, tensile strain in ");
+    EXPECT_EQ(lines[7], "  T = ACI 318 criteria for tension-controlled section met, tensile strain in");
     EXPECT_EQ(lines[16], "Tensile stresses and strains are negative in sign.");
 }
 
@@ -167,7 +167,7 @@ TEST_F(MC_Report, ConcretePropertiesInBothUnits) {
         return caption + "= " + value;
     };
     EXPECT_EQ(test::Lines_Of(Report()),
-              (std::vector<std::string>{
+              test::Trim_Each_Line({
                   "", "Concrete Properties:", "--------------------", "",
                   line("Compressive Strength of Concrete", "       4000. psi"),
                   line("Modulus of Elasticity of Concrete", "    3605000. psi"),

@@ -54,7 +54,7 @@ TEST_F(Rebar_Report, BarCircleInUsUnits) {
     m.MaxAggregateSize = 0.75;
     Write_Rebar_Positions(Min_Spacing_By_Hand);
     EXPECT_EQ(test::Lines_Of(Report()),
-              (std::vector<std::string>{
+              test::Trim_Each_Line({
                   "Reinforcing Bar Dimensions and Positions Used in Computations:",
                   "",
                   "     Bar          Bar Diam.      Bar Area          X              Y     ",
@@ -84,7 +84,7 @@ TEST_F(Rebar_Report, UserBarsInSiUnits) {
     Write_Rebar_Positions(Min_Spacing_By_Hand);
     const std::string r = Report();
     for (const char* fragment : {
-             "    Number         meters         sq. m.         meters         meters  \n",
+             "    Number         meters         sq. m.         meters         meters\n",
              "      2            0.025400      0.0010000       0.025400        0.00000\n",
              "\n\nNOTE: The positions of the above rebars were input by the user\n\n",
              "Minimum spacing between any two bars not equal to zero =  25.40 millimeters\n"

@@ -16,7 +16,7 @@ namespace {
 // A value line: the label, "= " at column 56, the value field as printed.
 std::string Line(std::string label, const std::string& rest) {
     label.resize(55, ' ');
-    return label + "= " + rest + "\n";
+    return test::Trim_Right_Blanks(label + "= " + rest) + "\n";
 }
 
 class Section_Report : public test::Section_Fixture {

@@ -128,7 +128,7 @@ TEST_F(User_Bending_Curves, RowsInTableUnitsWithTheLargestMomentAsCapacity) {
     EXPECT_DOUBLE_EQ(mc.EICurve(1, 2, 1), 4.0e6);                         // kip-in^2
     EXPECT_DOUBLE_EQ(mc.NomMomentCap(1, 1), 3.0e6);                       // in-lb, the peak
     EXPECT_DOUBLE_EQ(mc.NomMomentCap(1, 2), 4.0e6);
-    const std::string note = "Moment-Curvature properties for Section 1 were determined from input nonlinear ";
+    const std::string note = "Moment-Curvature properties for Section 1 were determined from input nonlinear";
     const std::string report = Report();
     EXPECT_EQ(report.find(note), report.rfind(note));
     EXPECT_NE(report.find(note), std::string::npos);

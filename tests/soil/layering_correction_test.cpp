@@ -160,7 +160,7 @@ TEST_F(Layering_Correction, ReportTable) {
     while (at < lines.size() && lines[at].find(title) == std::string::npos) ++at;
     ASSERT_LT(at + 14, lines.size());
     EXPECT_EQ(lines[at], std::string(40 - title.size() / 2, ' ') + title);
-    EXPECT_EQ(lines[at + 7], "           ft          ft         Above    Rock Layer      lbs         lbs   ");
+    EXPECT_EQ(lines[at + 7], "           ft          ft         Above    Rock Layer      lbs         lbs");
     const std::string b2 = "  ";
     EXPECT_EQ(lines[at + 9], "  1    " + std::string("      0.00") + b2 + "      0.00" + b2 + "    N.A.  " + b2 +
                                  "    No      " + "      0.00" + b2 + "   129312.");
@@ -168,8 +168,8 @@ TEST_F(Layering_Correction, ReportTable) {
                                   "    No      " + "   129312." + b2 + "   133888.");
     // Layer 3 has layer 2's code: equivalent top 10 + 6.667 ft; no F1 for the last layer.
     EXPECT_EQ(lines[at + 11], "  3    " + std::string("   16.6667") + b2 + "   16.6667" + b2 + "    Yes   " + b2 +
-                                  "    No      " + "   263200." + b2 + "    N.A.  ");
-    EXPECT_EQ(lines[at + 13], "Notes: The F0 integral of Layer n+1 equals the sum of the F0 and F1 integrals ");
+                                  "    No      " + "   263200." + b2 + "    N.A.");
+    EXPECT_EQ(lines[at + 13], "Notes: The F0 integral of Layer n+1 equals the sum of the F0 and F1 integrals");
     EXPECT_NE(Messages().find("Starting computations of layering depth corrections\n\n"), std::string::npos);
 
     // Rock rows.
@@ -177,7 +177,7 @@ TEST_F(Layering_Correction, ReportTable) {
     Profile({{1, 0.0, 120.0, 10.0}, {8, 120.0, 600.0, 500.0}});
     Compute_Layering_Corrections();
     EXPECT_TRUE(Has_Line(Report_Lines(), "  2    " + std::string("   10.0000") + b2 + "   10.0000" + b2 + "    No    " +
-                                             b2 + "    Yes   " + b2 + "    N.A.    " + b2 + "    N.A.    "));
+                                             b2 + "    Yes   " + b2 + "    N.A.    " + b2 + "    N.A."));
 }
 
 TEST_F(Layering_Correction, SingleLayerWritesNoTable) {

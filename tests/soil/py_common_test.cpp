@@ -80,7 +80,7 @@ TEST_F(PY_Common, TableHeadingRowsAndPlotRecords) {
     const auto report = test::Lines_Of(Report());
     ASSERT_EQ(report.size(), 3u + 17u);
     EXPECT_EQ(report[0], "");
-    EXPECT_EQ(report[1], "   y, inches         p, lbs/in   ");
+    EXPECT_EQ(report[1], "   y, inches         p, lbs/in");
     EXPECT_EQ(report[2], "---------------   ---------------");
     EXPECT_EQ(report[3], "       0.00000           0.00000");
     EXPECT_EQ(report[4], "       0.10000          10.00000");
@@ -96,7 +96,7 @@ TEST_F(PY_Common, TableHeadingRowsAndPlotRecords) {
     Write_PY_Table_Heading(2);
     Write_PY_Table_Heading(0);
     EXPECT_NE(Plot().find("Line 8(3): y(m),  p(kN/m),  for test model"), std::string::npos);
-    EXPECT_EQ(Report(), "\n   y, meters          p, kN/m    \n---------------   ---------------\n"
+    EXPECT_EQ(Report(), "\n   y, meters          p, kN/m\n---------------   ---------------\n"
                         "---------------   ---------------\n");
 }
 

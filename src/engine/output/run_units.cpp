@@ -43,6 +43,12 @@ void Raise_Write_Error(Unit u, const std::string& path) {
     raising = false;
 }
 
+// The report and the message file are read by people: their lines end at
+// their last character, whatever width the fields that built them had. The
+// plot and moment-curvature files keep their fields whole, as they are read
+// by position.
+bool Trims_Lines(Unit u) { return u == Unit::Report || u == Unit::Messages; }
+
 }  // namespace
 
 bool Output_Unit::Open(const std::string& path) {
@@ -114,8 +120,11 @@ void Output_Unit::Rewind() {
 }
 
 void Output_Unit::Emit(const std::string& line) {
+    const bool trim = Trims_Lines(unit_);
     if (memory_) {
-        memory_text_ += line;
+        std::size_t n = line.size();
+        while (trim && n > 0 && line[n - 1] == ' ') --n;
+        memory_text_.append(line, 0, n);
         memory_text_ += '\n';
         return;
     }
@@ -138,7 +147,8 @@ void Output_Unit::Emit(const std::string& line) {
     // A file that failed takes nothing more.
     if (failed_) return;
     // As a C string: a line ends at a NUL it may hold.
-    const std::size_t n = std::strlen(line.c_str());
+    std::size_t n = std::strlen(line.c_str());
+    while (trim && n > 0 && line[n - 1] == ' ') --n;
     if (std::fwrite(line.c_str(), 1, n, file_) != n || std::fputc('\n', file_) == EOF) Fail();
 }
 

@@ -17,7 +17,6 @@ std::string Moment_Unit() { return Trim_Right(Unit_Labels.Lbl_Moment); }
 std::string Force_Per_Area_Unit() {
     return Echo_Force_Unit() + Trim_Right(Unit_Labels.Lbl_Slash) + Echo_Length_Unit() + "^2";
 }
-std::string Bending_Stiffness_Unit() { return Echo_Force_Unit() + "-" + Echo_Length_Unit() + "^2"; }
 
 // The shape texts differ between the two types in their padding and, for the
 // circular pile, in their wording.
@@ -34,8 +33,8 @@ const char* Shape_Text(int32_t shape, bool plastic) {
 }
 
 void Write_Stiffness_Lines(const Pile_Section_Data_Record& s) {
-    Write_Echo_Value_Line("Top Elastic Bending Stiffness", s.Elas_E * s.Elas_I_Top, Bending_Stiffness_Unit());
-    Write_Echo_Value_Line("Bot Elastic Bending Stiffness", s.Elas_E * s.Elas_I_Bottom, Bending_Stiffness_Unit());
+    Write_Echo_Value_Line("Top Elastic Bending Stiffness", s.Elas_E * s.Elas_I_Top, Echo_Bending_Stiffness_Unit());
+    Write_Echo_Value_Line("Bot Elastic Bending Stiffness", s.Elas_E * s.Elas_I_Bottom, Echo_Bending_Stiffness_Unit());
 }
 
 void Write_Solid_Or_Pipe_Lines(const Pile_Section_Data_Record& s, bool plastic) {
@@ -90,8 +89,9 @@ void Write_Embedded_Pole_Lines(const Pile_Section_Data_Record& s, bool plastic) 
     Write_Echo_Value_Line("Moment of inertia of pole at top of section", s.Elas_I_Top, Inertia_Unit());
     Write_Echo_Value_Line("Moment of inertia of pole at bottom of section", s.Elas_I_Bottom, Inertia_Unit());
     Write_Echo_Value_Line("Elastic modulus of pole", s.Elas_E, plastic ? Stress_Unit() : Force_Per_Area_Unit());
-    Write_Echo_Value_Line("Computed EI at top of section", s.Elas_E * s.Elas_I_Top, Bending_Stiffness_Unit());
-    Write_Echo_Value_Line("Computed EI at bottom of section", s.Elas_E * s.Elas_I_Bottom, Bending_Stiffness_Unit());
+    Write_Echo_Value_Line("Computed EI at top of section", s.Elas_E * s.Elas_I_Top, Echo_Bending_Stiffness_Unit());
+    Write_Echo_Value_Line("Computed EI at bottom of section", s.Elas_E * s.Elas_I_Bottom,
+                          Echo_Bending_Stiffness_Unit());
     if (!plastic) return;
     Write_Echo_Value_Line("Plastic moment capacity at top of section", s.Plastic_Moment_Top, Moment_Unit());
     Write_Echo_Value_Line("Plastic moment capacity at bottom of section", s.Plastic_Moment_Bottom, Moment_Unit());
@@ -102,6 +102,7 @@ void Write_Embedded_Pole_Lines(const Pile_Section_Data_Record& s, bool plastic) 
 std::string Echo_Depth_Unit() { return Trim_Right(Unit_Labels.Lbl_Depth); }
 std::string Echo_Length_Unit() { return Trim_Right(Unit_Labels.Lbl_Length); }
 std::string Echo_Force_Unit() { return Trim_Right(Unit_Labels.Lbl_Force); }
+std::string Echo_Bending_Stiffness_Unit() { return Echo_Force_Unit() + "-" + Echo_Length_Unit() + "^2"; }
 
 void Write_Echo_Value_Line(const std::string& label, double value, const std::string& unit) {
     const char decimal = Decimal_Of(Unit::Report);

@@ -17,6 +17,7 @@ void Write_Echo_Value_Line(const std::string& label, double value, const std::st
 std::string Echo_Depth_Unit();
 std::string Echo_Length_Unit();
 std::string Echo_Force_Unit();
+std::string Echo_Bending_Stiffness_Unit();  // force-length^2
 
 // The lines after the first line of a type 11 or type 12 section, by its shape.
 void Write_Elastic_Section_Lines(const Pile_Section_Data_Record& s);

@@ -72,6 +72,17 @@ Solid_Section_Lines Solid_Lines_Of(int32_t type, bool core_filled) {
 
 std::string Section_First_Line(int k, const std::string& text) { return "   Section " + Format_I(k, 0) + text; }
 
+// A run without the section analysis bends the pile with the stiffness of
+// the property table: for a concrete section the modulus of its concrete
+// times the inertia of its gross section (a casing or core by its modular
+// ratio, bars and strands left out), for a steel pipe E times the inertia of
+// its ring. Runs that analyse the sections take their stiffness from the
+// moment-curvature tables instead.
+bool Bends_With_Gross_Section() {
+    const int32_t type = Run_Options.i_Analysis_Type;
+    return type != Run_Options.i_Analysis_EI_Only && type < Run_Options.i_Analysis_Pile_Nonlinear_EI;
+}
+
 void Write_Solid_Section(int k, const Pile_Section_Data_Record& s) {
     const auto lines = Solid_Lines_Of(s.i_Section_Type, Is_True(s.b_FillCoreWithConcrete));
     const std::string L = Echo_Length_Unit();
@@ -81,6 +92,13 @@ void Write_Solid_Section(int k, const Pile_Section_Data_Record& s) {
     if (lines.void_diameter) Write_Echo_Value_Line("Void Diameter", s.Void_Diameter, L);
     if (lines.corner_chamfer) Write_Echo_Value_Line("Corner Chamfer", s.Corner_Chamfer, L);
     Write_Shear_Capacity(s);
+    if (Bends_With_Gross_Section()) {
+        // The section's top point of the table; its bottom point holds the same.
+        const auto& t = Pile_Property_Table;
+        const int top = 2 * k - 1;
+        Write_Echo_Value_Line("Bending stiffness EI of the gross section", t.EPropPoint(top) * t.IPropPoint(top),
+                              Echo_Bending_Stiffness_Unit());
+    }
 }
 
 void Write_Elastic_Section(int k, const Pile_Section_Data_Record& s) {

@@ -97,7 +97,7 @@ TEST_F(Report_Primitives, LineIsBuiltByPiecesAndEndedOnce) {
     Write_Blank_Line();  // nothing pending: an empty line
     Write_Trimmed_Text_Line("   ");
     Write_Trimmed_Text_Line("abc   ");
-    EXPECT_EQ(Report(), "    3.141590         7        Sand\n\n \n abc\n");
+    EXPECT_EQ(Report(), "    3.141590         7        Sand\n\n\n abc\n");
 }
 
 TEST_F(Report_Primitives, CommaModeAppliesToTheReportOnly) {
@@ -113,8 +113,8 @@ TEST_F(Report_Primitives, CentredTextPutsTheOddBlankLeft) {
     Write_Centred_Text10("SoftClay  ", 15);
     Write_Centred_Text10("SoftClay  ", 9);   // outside 10..20: nothing
     Write_Centred_Text10("SoftClay  ", 21);
-    Write_Blank_Line();
-    EXPECT_EQ(Report(), "   SoftClay    \n");
+    Write_Text_Line("|");
+    EXPECT_EQ(Report(), "   SoftClay    |\n");
 }
 
 TEST_F(Report_Primitives, TitleIsCentredBetweenRules) {
@@ -130,6 +130,28 @@ TEST_F(Report_Primitives, PlotLabelStartsAtColumn105) {
     EXPECT_EQ(text.substr(0, 15), "    2    1    0");
     EXPECT_EQ(text.substr(15, 89), std::string(89, ' '));
     EXPECT_EQ(text.substr(104, 6), "Line 1");
+}
+
+// The report and the message file end each line at its last character,
+// however it was built: a fixed-length text, pieces in fields, a blank line.
+// Blanks inside a line stay, and the plot file keeps its fields whole.
+TEST_F(Report_Primitives, ReportAndMessageLinesEndAtTheirLastCharacter) {
+    Unit_Stream(Unit::Messages).Open_Memory();
+    std::string title = "Pile in soft clay";
+    title.resize(256, ' ');
+    Write_Text_Line(title);
+    Write_Text10("Sand");
+    Write_Real_Value(1.5, 12);
+    Write_Blanks(5);
+    Write_Blank_Line();
+    Write_Text_Line(std::string(80, ' '));
+    Write_Line(Unit::Messages, "Output of input data begun   ");
+    Write_Plot_Record(Out_Line().I(1, 5).X(10), "Line 2 : Total number of sections   ");
+    EXPECT_EQ(Report(), "Pile in soft clay\n      Sand    1.500000\n\n");
+    EXPECT_EQ(Unit_Stream(Unit::Messages).Memory_Text(), "Output of input data begun\n");
+    const std::string plot = Unit_Stream(Unit::Plot).Memory_Text();
+    EXPECT_EQ(plot.size(), 104u + 36u + 1u);
+    EXPECT_EQ(plot.substr(104), "Line 2 : Total number of sections   \n");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/output/run_units.hpp"
 #include "report/echo/echo_chapter_fixture.hpp"
 #include "report/echo/echo_controls.hpp"
+#include "test_support.hpp"
 
 namespace torvi {
 namespace {
@@ -19,7 +20,7 @@ using test::Title;
 
 // A "= value" line: the "= " at column 56.
 std::string Setting(const std::string& label, const std::string& value) {
-    return label + Blanks(55 - label.size()) + "= " + value + "\n";
+    return test::Trim_Right_Blanks(label + Blanks(55 - label.size()) + "= " + value) + "\n";
 }
 
 class Echo_Controls : public test::Echo_Chapter_Test {};

@@ -60,15 +60,15 @@ TEST_F(Echo_Header, WideFormListsTheFilesOnReportAndMessageFile) {
         Rule + "\n\n";
     EXPECT_EQ(Report(), banner + Title(29, "Files Used for Analysis") + "Path to file locations:\n" + Folder() +
                             "data/\n"
-                            "\nName of input data file:      \npile.txt\n"
-                            "\nName of output report file:   \n" +
+                            "\nName of input data file:\npile.txt\n"
+                            "\nName of output report file:\n" +
                             Folder() + "out.report.txt\n"
-                                       "\nName of plot output file:     \n/elsewhere/deep/p.plot\n"
-                                       "\nName of runtime message file: \n" +
+                                       "\nName of plot output file:\n/elsewhere/deep/p.plot\n"
+                                       "\nName of runtime message file:\n" +
                             Folder() + "m.mess\n\n\n");
     // The path and first name are the input file's, though the plot file
     // was split after it.
-    EXPECT_EQ(Messages(), "File Path and Names Used for Analysis:\n\nPath to file locations:       \n" + Folder() +
+    EXPECT_EQ(Messages(), "File Path and Names Used for Analysis:\n\nPath to file locations:\n" + Folder() +
                               "data/\n"
                               "\nName of input data file:      pile.txt\n"
                               "\nName of output report file:  " +
@@ -83,10 +83,10 @@ TEST_F(Echo_Header, WideFormWritesALongFolderWholeAndBlankNamesAsEmptyLines) {
     Names(deep + "/in.txt", "", "plot.txt", "msg.txt");
     Write_Report_Header();
     const std::string r = Report();
-    EXPECT_NE(r.find("Path to file locations:\n" + Folder() + deep + "/\n\nName of input data file:      \nin.txt\n"),
+    EXPECT_NE(r.find("Path to file locations:\n" + Folder() + deep + "/\n\nName of input data file:\nin.txt\n"),
               std::string::npos);
     // A name that cannot be resolved prints as an empty line.
-    EXPECT_NE(r.find("\nName of output report file:   \n\n\nName of plot output file:     \n" + Folder() + "plot.txt\n"),
+    EXPECT_NE(r.find("\nName of output report file:\n\n\nName of plot output file:\n" + Folder() + "plot.txt\n"),
               std::string::npos);
 }
 
@@ -97,12 +97,12 @@ TEST_F(Echo_Header, WrappedPathIsCutAtFixedColumns) {
     };
     const std::string a80(80, 'a'), b80(80, 'b'), c80(80, 'c');
     const Case cases[] = {
-        {a80 + "bbbbb", {a80, "bbbbb" + Blanks(75)}},                 // 85 characters: two lines
-        {a80, {a80}},                                                 // exactly 80: one line
-        {a80 + b80 + c80 + "dddddddddd", {a80, b80, c80, "dddddddddd"}},  // 250: the last line trimmed
-        {"", {Blanks(80)}},                                           // the first line is always written
-        {a80 + Blanks(80) + "x   ", {a80, "x" + Blanks(79)}},  // a blank middle piece is left out
-        {"short   ", {"short" + Blanks(75)}},
+        {a80 + "bbbbb", {a80, "bbbbb"}},                                  // 85 characters: two lines
+        {a80, {a80}},                                                     // exactly 80: one line
+        {a80 + b80 + c80 + "dddddddddd", {a80, b80, c80, "dddddddddd"}},  // 250: four lines
+        {"", {""}},                                                       // the first line is always written
+        {a80 + Blanks(80) + "x   ", {a80, "x"}},  // a blank middle piece is left out
+        {"short   ", {"short"}},
     };
     for (const auto& c : cases) {
         Unit_Stream(Unit::Report).Open_Memory();
@@ -117,9 +117,9 @@ TEST_F(Echo_Header, NarrowFormNamesTheFolderOfAnOutputOutsideTheInputsFolder) {
     Run_Options.ib_PrintNarrowReport = True_Value;
     Names("in.txt", "out.txt", "/elsewhere/p.plot", "msg.txt");
     Write_Report_Header();
-    EXPECT_NE(Report().find("Name of the output report file:   \n" + Fit_Text("out.txt", 80) +
-                            "\n\nName of the plot output file:     \n" + Fit_Text("/elsewhere/", 80) + "\n" +
-                            Fit_Text("p.plot", 80) + "\n\nName of the runtime message file: \n"),
+    EXPECT_NE(Report().find("Name of the output report file:\nout.txt\n\n"
+                            "Name of the plot output file:\n/elsewhere/\np.plot\n\n"
+                            "Name of the runtime message file:\n"),
               std::string::npos)
         << Report();
     EXPECT_NE(Messages().find("\nName of the plot output file:     /elsewhere/p.plot\n"), std::string::npos);
@@ -141,13 +141,10 @@ TEST_F(Echo_Header, NarrowFormWrapsFolderAndNames) {
     ASSERT_NE(files, std::string::npos);
     EXPECT_EQ(r.substr(files + Title(29, "Files Used for Analysis").size()),
               "Path to file locations on this computer:\n" + folder.substr(0, 80) + "\n" +
-                  Fit_Text(folder.substr(80), 80) + "\n\n" + "Name of the input data file:      \n" +
-                  Fit_Text("in.txt", 80) + "\n\n" + "Name of the output report file:   \n" +
-                  long_name.substr(0, 80) + "\n" + Fit_Text(long_name.substr(80), 80) + "\n\n" +
-                  "Name of the plot output file:     \n" +
-                  Fit_Text("plot.txt", 80) + "\n\n" + "Name of the runtime message file: \n" +
-                  Fit_Text("msg.txt", 80) + "\n");
-    EXPECT_EQ(Messages(), "File Path and Names Used for Analysis:\n\nPath to file locations on this computer:       \n" +
+                  folder.substr(80) + "\n\nName of the input data file:\nin.txt\n\nName of the output report file:\n" +
+                  long_name.substr(0, 80) + "\n" + long_name.substr(80) +
+                  "\n\nName of the plot output file:\nplot.txt\n\nName of the runtime message file:\nmsg.txt\n");
+    EXPECT_EQ(Messages(), "File Path and Names Used for Analysis:\n\nPath to file locations on this computer:\n" +
                               folder +
                               "\n\nName of the input data file:      in.txt\n"
                               "\nName of the output report file:  " +

@@ -53,7 +53,7 @@ TEST_F(Echo_Loading, SoilMovementProfiles) {
         s.Soil_Movement(2, k) = 0.0;
     }
     const std::string heading = "Point       Depth X     Soil Movement\n"
-                                " No." + Blanks(11) + "ft" + Blanks(13) + "in \n"
+                                " No." + Blanks(11) + "ft" + Blanks(13) + "in\n"
                                 "-----     ----------    -------------\n";
     auto rows = [&](const std::string& first_movement) {
         return "  1" + Blanks(2) + Blanks(8) + "0.00000" + Blanks(8) + first_movement + "\n" + "  2" + Blanks(2) +
@@ -158,7 +158,7 @@ TEST_F(Echo_Loading, PileHeadLoadingWideAndNarrow) {
         Title("Pile-head Loading and Pile-head Fixity Conditions") + "Number of loads specified = 4\n\n";
     EXPECT_EQ(Chapter(Write_Pile_Head_Loading_Echo),
               title +
-                  "Load    Load         Condition               Condition            Axial Thrust      Compute Top y \n"
+                  "Load    Load         Condition               Condition            Axial Thrust      Compute Top y\n"
                   " No.    Type             1                       2                 Force, lbs      vs. Pile Length\n"
                   "-----   ----   --------------------   -----------------------   ----------------   ---------------\n"
                   // k, type, V in 12 columns, unit to 7, M in 12, unit to 10, thrust in 15
@@ -175,8 +175,8 @@ TEST_F(Echo_Loading, PileHeadLoadingWideAndNarrow) {
     h.AxialLoad(1) = 100.0;
     EXPECT_EQ(Chapter(Write_Pile_Head_Loading_Echo),
               Title("Pile-head Loading and Pile-head Fixity Conditions") + "Number of loads specified = 1\n\n" +
-                  "Load    Load         Condition               Condition            Axial Thrust  \n"
-                  " No.    Type             1                       2                 Force, kN    \n"
+                  "Load    Load         Condition               Condition            Axial Thrust\n"
+                  " No.    Type             1                       2                 Force, kN\n"
                   "-----   ----   --------------------   -----------------------   ----------------\n"
                   "   1     2     V =    10.000000 kN    S =     0.002000 m/m      " + "  100.000000000\n" +
                   legend);
@@ -221,9 +221,9 @@ TEST_F(Echo_Loading, TipShearCurveAndItsCheck) {
     t.Tip_Shear_Displacement(3) = 0.5;
     const std::string r = Chapter(Write_Tip_Shear_Echo);
     const std::string block = "**** Input Data Error No. 50 ****\n\n"
-                              "Problem:   The input data for shear resistance at the pile tip appears to be in \n"
+                              "Problem:   The input data for shear resistance at the pile tip appears to be in\n"
                               "           error at point 3.\n\n"
-                              "Solution:  Check that the first point is (0,0) and that the x-values sucessively \n"
+                              "Solution:  Check that the first point is (0,0) and that the x-values sucessively\n"
                               "           increase in deflection and magnitude.\n";
     const std::size_t rows_end = head.size() + 3 * 40;
     EXPECT_EQ(r.substr(rows_end), block + "\n\nTorvi ended prematurely due to input error number INP00050\n");
@@ -244,7 +244,7 @@ TEST_F(Echo_Loading, PYOutputDepths) {
     const std::string table_head = "Depth      Depth Below Pile Head      Depth Below Ground Surface\n"
                                    " No." + Blanks(17) + "ft" + Blanks(25) + "ft\n"
                                    "-----      ---------------------      --------------------------\n";
-    const std::string note = "(Note that load-transfer values are computeded at the specified depths and \n"
+    const std::string note = "(Note that load-transfer values are computeded at the specified depths and\n"
                              "may differ from values computed at nodal points )\n\n\n";
     const std::string ground = "\nDepth of ground surface below top of pile = 2.0000 ft\n\n\n\n";
     // The depth that is no number is dropped; the rest move up.

@@ -10,6 +10,7 @@
 #include "engine/model/unit_labels.hpp"
 #include "engine/output/run_units.hpp"
 #include "report/echo/echo_options.hpp"
+#include "test_support.hpp"
 
 namespace torvi {
 namespace {
@@ -22,7 +23,7 @@ const std::string Chapter_Title = "\n" + Dashes + "\n" + Blanks(26) + "Program O
 
 // A "= value" line: the "= " at column 56.
 std::string Setting(const std::string& label, const std::string& value) {
-    return label + Blanks(55 - label.size()) + "= " + value + "\n";
+    return test::Trim_Right_Blanks(label + Blanks(55 - label.size()) + "= " + value) + "\n";
 }
 
 class Echo_Options : public ::testing::Test {
@@ -83,12 +84,12 @@ TEST_F(Echo_Options, PileRunInUSUnits) {
                   " - Analysis includes loading by multiple distributed lateral loads acting on pile\n"
                   " - Loading by lateral soil movements acting on pile not selected\n"
                   " - Analysis includes tip shear resistance for short pile or shaft\n"
-                  " - Compute pile-head foundation stiffness matrix  \n"
+                  " - Compute pile-head foundation stiffness matrix\n"
                   " - Push-over analysis of pile not selected\n"
                   " - Compute buckling analysis of pile for specified loading\n\n"
                   "Output Options:\n"
                   " - Output files use decimal points to denote decimal symbols.\n"
-                  " - Values of pile-head deflection, bending moment, shear force, and \n"
+                  " - Values of pile-head deflection, bending moment, shear force, and\n"
                   "   soil reaction are printed for full length of pile.\n" +
                   Setting(" - Printing Increment (nodal spacing of output points)", "5") +
                   " - p-y curves computed and reported at user-specified depths\n"

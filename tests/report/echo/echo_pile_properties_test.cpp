@@ -13,6 +13,7 @@
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
 #include "report/echo/echo_pile_properties.hpp"
+#include "test_support.hpp"
 
 namespace torvi {
 namespace {
@@ -25,6 +26,9 @@ protected:
         Close_Run_Units();
         Reset_All_Records();
         Run_Files.Decimal_Mode = decimal;
+        // The blocks as a run with the section analysis writes them; the line
+        // that a run without it adds is tested on its own.
+        Run_Options.i_Analysis_Type = Run_Options.i_Analysis_Pile_Nonlinear_EI;
         Run_Options.IUNITS = units;
         Set_Unit_Labels(units);
         Unit_Stream(Unit::Report).Open_Memory();
@@ -62,7 +66,7 @@ protected:
     }
     static std::string Join(const std::vector<std::string>& lines) {
         std::string text;
-        for (const auto& l : lines) text += l + "\n";
+        for (const auto& l : lines) text += test::Trim_Right_Blanks(l) + "\n";
         return text;
     }
     // The lines of section k's block, up to the empty line that ends it.
@@ -161,8 +165,8 @@ TEST_F(Pile_Properties_Echo, SIUnitsShowMillimetresAndDecimalComma) {
     Pile_Section_Data(1).Shear_Capacity = 250.5;
     Write_Pile_Properties_Echo();
     const std::string r = Report();
-    EXPECT_NE(r.find("\n" + V("Total length of pile ", "      12,000", "m ") + "\n"), std::string::npos) << r;
-    EXPECT_NE(r.find("\n               meters         millimeters \n"), std::string::npos) << r;
+    EXPECT_NE(r.find("\n" + V("Total length of pile ", "      12,000", "m") + "\n"), std::string::npos) << r;
+    EXPECT_NE(r.find("\n               meters         millimeters\n"), std::string::npos) << r;
     EXPECT_NE(r.find("\n  1             0,000            900,00\n  2            12,000            900,00\n"),
               std::string::npos)
         << r;
@@ -170,6 +174,35 @@ TEST_F(Pile_Properties_Echo, SIUnitsShowMillimetresAndDecimalComma) {
                                                   V("Length of section", "   12,000000", "m"),
                                                   V("Shaft Diameter", "    0,900000", "m"),
                                                   V("Shear capacity of section", "  250,500000", "kN")}));
+}
+
+// A run without the section analysis bends a concrete section or a steel pipe
+// with the stiffness of its property table, and its block says so: E x I of
+// the section's top point, 3604997 psi x 82448 in4 for a 36 in shaft of
+// 4000 psi. The elastic sections state their own stiffness; the runs that
+// analyse the sections show none.
+TEST_F(Pile_Properties_Echo, LinearRunStatesTheStiffnessOfEachSolidSection) {
+    for (const int32_t analysis : {0, 1, 2, 3}) {
+        SCOPED_TRACE(analysis);
+        SetUp();
+        Run_Options.i_Analysis_Type = analysis;
+        Pile({{50.0, 36.0}, {10.0, 24.0}});
+        Pile_Section_Data(1).i_Section_Type = Section_Drilled_Shaft;
+        Pile_Section_Data(2).i_Section_Type = Section_Steel_Pipe;
+        auto& t = Pile_Property_Table;
+        t.EPropPoint(1) = t.EPropPoint(2) = 57000.0 * std::sqrt(4000.0);
+        t.IPropPoint(1) = t.IPropPoint(2) = 82448.0;
+        t.EPropPoint(3) = t.EPropPoint(4) = 29.0e6;
+        t.IPropPoint(3) = t.IPropPoint(4) = 1000.0;
+        Write_Pile_Properties_Echo();
+        const bool linear = analysis < 2;
+        const auto block1 = Block(1), block2 = Block(2);
+        ASSERT_EQ(block1.size(), linear ? 5u : 4u);
+        ASSERT_EQ(block2.size(), linear ? 5u : 4u);
+        if (!linear) continue;
+        EXPECT_EQ(block1[4], V("Bending stiffness EI of the gross section", "  2.9722E+11", "lbs-in^2"));
+        EXPECT_EQ(block2[4], V("Bending stiffness EI of the gross section", "  2.9000E+10", "lbs-in^2"));
+    }
 }
 
 // An unknown unit system has no unit line and no diameter column, but each
@@ -180,8 +213,8 @@ TEST_F(Pile_Properties_Echo, UnknownUnitSystemKeepsRowsApart) {
     Pile_Section_Data(1).i_Section_Type = Section_Steel_Pipe;
     Write_Pile_Properties_Echo();
     EXPECT_NE(Report().find("\n-----      -------------     -------------\n"
-                            "  1             0.000     \n"
-                            "  2            10.000     \n\n"),
+                            "  1             0.000\n"
+                            "  2            10.000\n\n"),
               std::string::npos)
         << Report();
 }

@@ -49,7 +49,7 @@ protected:
     }
     static std::string Report() { return Unit_Stream(Unit::Report).Memory_Text(); }
     static std::string Messages() { return Unit_Stream(Unit::Messages).Memory_Text(); }
-    static bool Has(const std::string& text) { return Report().find(text) != std::string::npos; }
+    static bool Has(const std::string& text) { return Report().find(test::Trim_Line_Ends(text)) != std::string::npos; }
     // A property line: the label from column 4, "= " in columns 56-57.
     static std::string Row(const std::string& label, const std::string& value, const std::string& ending) {
         std::string s = "   " + label;
@@ -58,7 +58,7 @@ protected:
     }
     static std::string Lines(const std::vector<std::string>& lines) {
         std::string s;
-        for (const auto& l : lines) s += l + "\n";
+        for (const auto& l : lines) s += test::Trim_Right_Blanks(l) + "\n";
         return s;
     }
     static std::string Title_Row(int l, const std::string& title) {
@@ -117,7 +117,7 @@ TEST_F(Soil_Echo, ClayOverSandChapterInUSUnits) {
                Title_Row(0, "  (Reese, et al.)  ") + Gap + "   35.0000" + Gap + "   65.0000" + Gap + Dash + Gap +
                    "   35.0000" + Gap + Dash + Gap + "   90.0000" + Gap,
                ""});
-    EXPECT_EQ(Report(), expected);
+    EXPECT_EQ(Report(), test::Trim_Line_Ends(expected));
     EXPECT_EQ(Soil_Layer_Data.XLayerTop(2), 10.0);
     EXPECT_EQ(Messages(), "");
     EXPECT_EQ(Run_Status.i_Error_Code, 0);
@@ -277,7 +277,7 @@ TEST_F(Soil_Echo, LiquefiedSandWarningTextsInUSUnitsOncePerDeepLayer) {
     Write_Soil_Layer_Echo();
     EXPECT_EQ(Warning_Register.i_Warning_Occurrences(354), 2);
     EXPECT_TRUE(Has(Row("Effective unit weight at bottom of layer", "  110.000000", " pcf") + "\n"
-                    "   Warning : The depth of this layer is deeper than the recommended depth limit \n"
+                    "   Warning : The depth of this layer is deeper than the recommended depth limit\n"
                     "             for using the p-y criteria for liquefied sand.\n\n   "));
     EXPECT_TRUE(Has("\n   information regarding limitations on the use of the liquefied sand criteria.\n\n\n"
                     " (Depth of the lowest soil layer extends 5.000 ft below the pile tip)\n"));
@@ -303,8 +303,8 @@ TEST_F(Soil_Echo, HybridSandShowsBlowCountsOrResidualStrengths) {
                     Row("Residual Strength at bottom of layer", "   20.000000", " kPa")));
     // Layer 2 has no blow counts and a non-zero epsilon-50: two notes.
     EXPECT_TRUE(Has("   Note:  Values of zero were input for SPT (N1)60-cs for this sand layer.\n"
-                    "          so values of residual strength and epsilon-50 will be computed \n"));
-    EXPECT_TRUE(Has("   Note:  Non-zero values were input for epsilon-50. In this case, the input \n"));
+                    "          so values of residual strength and epsilon-50 will be computed\n"));
+    EXPECT_TRUE(Has("   Note:  Non-zero values were input for epsilon-50. In this case, the input\n"));
     EXPECT_FALSE(Has("Non-zero values were input for both SPT blowcount"));
     // The table: the residual strength, "default" where it is computed from the blow counts.
     EXPECT_TRUE(Has(Title_Row(1, "  Hybrid Liquefied ") + Gap + "      0.00" + Gap + "    9.0000" + Gap +
@@ -401,7 +401,7 @@ TEST_F(Soil_Echo, RockTypesAtTheEndsOfTheTable) {
         EXPECT_TRUE(Has(c.line)) << c.type;
         EXPECT_EQ(Soil_Property_Profile.HB_mi_Profile(1), c.mi);
         EXPECT_EQ(Soil_Property_Profile.HB_mi_Profile(2), c.mi);
-        EXPECT_TRUE(Has("   Option 1 will be used to compute values of rock mass modulus for the p-y curve \n"));
+        EXPECT_TRUE(Has("   Option 1 will be used to compute values of rock mass modulus for the p-y curve\n"));
         EXPECT_TRUE(Has(Gap + "Internally" + Gap));
         EXPECT_TRUE(Has(Gap + " Computed " + Gap));
     }

@@ -44,7 +44,7 @@ protected:
     // (it stands right after the first line and its empty line).
     static std::string Messages() {
         const std::string& m = Unit_Stream(Unit::Messages).Memory_Text();
-        const std::string list_end = "Name of runtime message file: \n\n\n";
+        const std::string list_end = "Name of runtime message file:\n\n\n";
         const std::size_t from = std::string(Begun).size();
         const std::size_t to = m.find(list_end);
         if (m.compare(from, 38, "File Path and Names Used for Analysis:") != 0 || to == std::string::npos) return m;
@@ -104,10 +104,10 @@ TEST_F(Echo_Checks, TipShearCurveMustStartAtZeroAndIncrease) {
         EXPECT_EQ(Run_Status.i_Error_Code, 150);
         const std::string block =
             "**** Input Data Error No. 50 ****\n\n"
-            "Problem:   The input data for shear resistance at the pile tip appears to be in \n"
+            "Problem:   The input data for shear resistance at the pile tip appears to be in\n"
             "           error at point " +
             std::to_string(c.bad_point) +
-            ".\n\nSolution:  Check that the first point is (0,0) and that the x-values sucessively \n"
+            ".\n\nSolution:  Check that the first point is (0,0) and that the x-values sucessively\n"
             "           increase in deflection and magnitude.\n";
         EXPECT_EQ(Report(), block + "\n\nTorvi ended prematurely due to input error number INP00050\n");
         // The echo goes on to its end after a chapter's own error, and says so.
@@ -152,7 +152,7 @@ TEST_F(Echo_Checks, OutputDepthsMustLieBetweenGroundAndTip) {
     EXPECT_EQ(Run_Status.i_Error_Code, 129);
     EXPECT_EQ(Report(),
               "**** Input Data Error No. 29 ****\n\n"
-              "Problem:  A depth above the ground surface was specified for the printing \n"
+              "Problem:  A depth above the ground surface was specified for the printing\n"
               "          of a p-y curve.\n\nSolution: Specify a depth between the ground surface and pile tip.\n\n"
               "\n\nTorvi ended prematurely due to input error number INP00029\n");
     EXPECT_EQ(Messages(), std::string(Begun) +
@@ -193,11 +193,11 @@ TEST_F(Echo_Checks, FirstMultiplierDepthAboveTheGroundIsInputError21) {
     Line_Marks() = Input_Line_Marks{};
     EXPECT_EQ(Run_Status.i_Error_Code, 121);
     const std::string block =
-        "**** Input Data Error No. 21 ****\n\nProblem:  The depth for the first data for p-multipliers is \n"
+        "**** Input Data Error No. 21 ****\n\nProblem:  The depth for the first data for p-multipliers is\n"
         "          located at   1.5000E+00 below the top of the pile (line 14).\n"
         "          The ground surface is located at   2.0000E+00.\n"
-        "Solution: Correct the input data so that the first depth for \n"
-        "          the p-multiplier data is the same as the elevation as the \n          ground surface.\n\n";
+        "Solution: Correct the input data so that the first depth for\n"
+        "          the p-multiplier data is the same as the elevation as the\n          ground surface.\n\n";
     EXPECT_EQ(Messages(), std::string(Begun) + block);  // the echo ends: no completion line
     EXPECT_EQ(Report(), block + "\n\nTorvi ended prematurely due to input error number INP00021\n");
 }
@@ -231,7 +231,7 @@ TEST_F(Echo_Checks, NumberOfCyclesOutside2To5000) {
     Write_Input_Echo();
     EXPECT_EQ(Run_Status.i_Error_Code, 122);
     const std::string e22 = "**** Input Data Error No. 22 ****\n\n"
-                            "Loading was specified as cyclic, but the number of cycles of \n"
+                            "Loading was specified as cyclic, but the number of cycles of\n"
                             "loading was specified as            1 (must range from 2 to 5000).\n\n";
     EXPECT_EQ(Messages(), std::string(Begun) + e28_head + "1\n\n\n" + e22);
 

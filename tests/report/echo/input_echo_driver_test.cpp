@@ -77,12 +77,11 @@ TEST_F(Echo_Driver, ChaptersComeInOrderAndTheTitleIsWrittenInFull) {
         last = centred;
     }
     // "Problem Title" (13 characters) starts at column 35; the five lines are
-    // written whole, 256 characters each, and two empty lines close the chapter.
+    // written each on its own line, ending at its last character, and two
+    // empty lines close the chapter.
     const std::string dashes(80, '-');
     const std::string title_chapter = "\n" + dashes + "\n" + std::string(34, ' ') + "Problem Title\n" + dashes +
-                                      "\n\n" + Fit_Text("Test pile in two layers", 256) + "\n" +
-                                      std::string(256, ' ') + "\n" + std::string(256, ' ') + "\n" +
-                                      std::string(256, ' ') + "\n" + std::string(256, ' ') + "\n\n\n" + "\n" +
+                                      "\n\nTest pile in two layers\n\n\n\n\n\n\n\n" +
                                       dashes + "\n" + std::string(26, ' ') + "Program Options and Settings\n";
     EXPECT_NE(r.find(title_chapter), std::string::npos);
     const std::string messages_start = "Output of input data begun\n\nFile Path and Names Used for Analysis:\n";
@@ -119,7 +118,7 @@ TEST_F(Echo_Driver, PropertyPointCountIsCheckedForEveryAnalysis) {
                             std::to_string(c.points) + "\n\n";
         // A single point: the note asking for the tip's properties follows.
         if (c.points == 1)
-            block += "The number of input values for pile diameter = 1 \n"
+            block += "The number of input values for pile diameter = 1\n"
                      "Please add the properties for the tip of the pile.\n\n";
         EXPECT_EQ(Error_Part(), block + Premature(17)) << c.points;
         EXPECT_NE(Messages().find("\n\n\n" + block), std::string::npos) << c.points;
@@ -191,7 +190,7 @@ TEST_F(Echo_Driver, UnitWeightDataMustStartAtTheGroundSurface) {
                                     "\n"
                                     "          below the top of the pile.\n"
                                     "          The ground surface is elevation is located at 2.0000.\n"
-                                    "Solution: Correct the input data so that the first depth of the soil profile \n"
+                                    "Solution: Correct the input data so that the first depth of the soil profile\n"
                                     "          data is be located at the same elevation as the ground surface.\n\n" +
                                     Premature(20));
     }

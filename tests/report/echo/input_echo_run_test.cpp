@@ -2,6 +2,7 @@
 // run whose soil profile stops above the pile tip.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -33,12 +34,12 @@ TEST_F(Echo_Run, ReportOpensWithTheEcho) {
     const std::string folder = std::filesystem::current_path().string() + "/";
     EXPECT_EQ(report.substr(0, 81), std::string(80, '=') + "\n");
     EXPECT_NE(report.find("Path to file locations:\n" + folder +
-                          "\n\nName of input data file:      \nin.txt\n\nName of output report file:   \nout.txt\n"),
+                          "\n\nName of input data file:\nin.txt\n\nName of output report file:\nout.txt\n"),
               std::string::npos);
     // The clock of the tests stands at 9:30:00 on 12 December 2026.
     EXPECT_NE(report.find("\n               Date:  December 12, 2026" + std::string(11, ' ') + "Time:   9:30:00\n"),
               std::string::npos);
-    EXPECT_NE(report.find("\nEcho run" + std::string(248, ' ') + "\n"), std::string::npos);
+    EXPECT_NE(report.find("\nEcho run\n"), std::string::npos);
     EXPECT_NE(report.find(" - Deflection tolerance for convergence                =   1.0000E-05 in\n"),
               std::string::npos);
     EXPECT_LT(report.find("Program Options and Settings"), report.find("This analysis ended normally"));
@@ -117,7 +118,7 @@ TEST_F(Echo_Run, SIMovementsInMetresAndLoadDepthsAsGiven) {
     EXPECT_EQ(LGO(8008, 1), 0);
     const std::string r = Read_File(Path("out.txt"));
     // 25 mm of movement is 0.025 m; depths stay in metres.
-    EXPECT_NE(r.find(" No.           m              m  \n-----     ----------    -------------\n"
+    EXPECT_NE(r.find(" No.           m              m\n-----     ----------    -------------\n"
                      "  1          0.00000        0.02500\n  2          4.00000        0.00000\n"),
               std::string::npos);
     EXPECT_NE(r.find(" No.               m                 kN/m\n-----          ----------          ----------\n"
@@ -125,6 +126,70 @@ TEST_F(Echo_Run, SIMovementsInMetresAndLoadDepthsAsGiven) {
               std::string::npos);
     EXPECT_NE(r.find("   1     1     V =    50.000000 kN    M =       0.0000 m-kN       200.000000000          No\n"),
               std::string::npos);
+}
+
+// A run without the section analysis states in the echo of a concrete
+// section the stiffness it bends with: Ec of the concrete, 57000 sqrt(f'c) with
+// f'c in psi, times the inertia of the gross circle, pi D^4 / 64. A 36 in shaft
+// of 4000 psi: 3604997 psi x 82448.0 in4 = 2.97225E+11 lb-in2, and the same
+// shaft in SI (914.4 mm, 27579.03 kPa): 852951 kN-m2. The stiffness of every
+// node in the plot file is that value; a run with the section analysis, whose
+// stiffness follows the moment, has no such line.
+TEST_F(Echo_Run, LinearRunStatesTheGrossStiffnessOfAConcreteSection) {
+    const double pi = 3.141592653589793;
+    const double kpa_per_psi = 6.894757293168361, m_per_in = 0.0254, kn_per_lb = 4.4482216152605e-3;
+    const double Ec = 57000.0 * std::sqrt(4000.0);  // psi
+    const double ei_us = Ec * pi * std::pow(36.0, 4) / 64.0;
+    const double ei_si = ei_us * kn_per_lb * m_per_in * m_per_in;
+    EXPECT_NEAR(ei_us, 2.97225e11, 1e6);
+    struct Case {
+        const char* name;
+        std::string options, section, soil, load;
+        double ei;
+        const char* unit;
+    };
+    const std::string shaft = "1\n1\n1\n";
+    const std::string concrete = "0.75\nUse default concrete tensile strength\n"
+                                 "Use internal stress-strain curve for concrete\nNo rebar\n";
+    const Case cases[] = {
+        {"US", "Units USCS\nNumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100\n"
+               "ConvergenceTolerance\n1E-5\n",
+         shaft + "50\n0\n36\n4000\n" + concrete, "13 0 60\n100 200\n100 200\n", "1 1 10000 0 0 1\n", ei_us,
+         " lbs-in^2"},
+        {"SI", "Units SI\nNumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n2.54\n"
+               "ConvergenceTolerance\n2.54E-7\n",
+         shaft + "15.24\n0\n914.4\n" + std::to_string(4000.0 * kpa_per_psi) + "\n" + concrete,
+         "13 0 18.288\n15.7087 54289.4\n15.7087 54289.4\n", "1 1 44.482216 0 0 1\n", ei_si, " kN-m^2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool nonlinear : {false, true}) {
+            const std::string options = c.options + (nonlinear ? "ComputeEIOnly NO\n" : "");
+            Write_Standard_Run("TORVIP8\nTITLE\nGross stiffness\n\n\n\n\nOPTIONS\n" + options + "END OPTIONS\nSECTIONS\n" +
+                               c.section + "SOIL LAYERS\n1\n" + c.soil + "LOADING\n1\n" + c.load + "END\n");
+            // The nonlinear run warns that the curve of the unreinforced section ran long.
+            ASSERT_LE(LGO(8008, 1), 0) << Read_File(Path("out.txt"));
+            const std::string report = Read_File(Path("out.txt"));
+            const std::string label = "   Bending stiffness EI of the gross section           = ";
+            const std::size_t at = report.find("\n" + label);
+            if (nonlinear) {
+                EXPECT_EQ(at, std::string::npos);
+                continue;
+            }
+            ASSERT_NE(at, std::string::npos) << report;
+            const std::string line = report.substr(at + 1, report.find('\n', at + 1) - at - 1);
+            EXPECT_EQ(line.substr(label.size() + 12), c.unit);
+            // Twelve columns: five figures in the scientific form, six in the fixed one.
+            EXPECT_NEAR(std::stod(line.substr(label.size(), 12)), c.ei, 5e-5 * c.ei) << line;
+            int nodes = 0;
+            for (const auto& plot : test::Lines_Of(Read_File(Path("plot.txt")))) {
+                if (plot.find("Line 10(") == std::string::npos) continue;
+                ++nodes;
+                EXPECT_NEAR(std::stod(plot.substr(75, 15)), c.ei, 1e-7 * c.ei) << plot;
+            }
+            EXPECT_EQ(nodes, 101);
+        }
+    }
 }
 
 }  // namespace

@@ -63,9 +63,9 @@ TEST_F(Buckling_Chapter, FitAndPlotRecordsStopAtTheTrialsOfTheFit) {
 }
 
 TEST_F(Buckling_Chapter, LimitsOfTheCapacityAsRecorded) {
-    const std::string by_load = "\n\nAxial Buckling capacity is limited by the axial structural capacity of the \npile.\n\n";
+    const std::string by_load = "\n\nAxial Buckling capacity is limited by the axial structural capacity of the\npile.\n\n";
     const std::string by_thrust =
-        "\n\nAxial Buckling capacity is limited by the peak axial thrust reached in the \nbuckling analysis.\n\n";
+        "\n\nAxial Buckling capacity is limited by the peak axial thrust reached in the\nbuckling analysis.\n\n";
     const struct {
         bool load, thrust;
     } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};

@@ -133,7 +133,7 @@ TEST_F(Load_Case_Chapter, FullChapterInSIUnits) {
         "\n" +
         heading + rows +
         "\n"
-        "* The above values of total stress are combined axial and bending stresses. \n"
+        "* The above values of total stress are combined axial and bending stresses.\n"
         "\n"
         "\n"
         "Output Summary for Load Case No. 1:\n"
@@ -147,7 +147,7 @@ TEST_F(Load_Case_Chapter, FullChapterInSIUnits) {
         "Number of iterations             =              7\n"
         "Number of zero deflection points =              1\n"
         "\n";
-    EXPECT_EQ(Report(), expected);
+    EXPECT_EQ(Report(), test::Trim_Line_Ends(expected));
 
     const auto plot = Plot();
     ASSERT_EQ(plot.size(), 6u);
@@ -220,8 +220,8 @@ TEST_F(Load_Case_Chapter, NarrowReportInUSUnitsWithDecimalComma) {
         Join({"    0,08333", "    0,02344", "  400,00000", "  100,00000", "  -12,00000", "    102400,"}, 2, true),
     };
     ASSERT_GE(lines.size(), 8 + head.size());
-    for (std::size_t j = 0; j < head.size(); ++j) EXPECT_EQ(lines[7 + j], head[j]) << j;
-    EXPECT_EQ(lines[10 + 3].size(), 78u);
+    for (std::size_t j = 0; j < head.size(); ++j) EXPECT_EQ(lines[7 + j], test::Trim_Right_Blanks(head[j])) << j;
+    EXPECT_EQ(lines[10 + 3].size(), 75u);  // 78 columns, less the blanks that end the last
     const std::string report = Report();
     EXPECT_EQ(report.find("* The above values"), std::string::npos);
     EXPECT_NE(report.find("Pile-head deflection             =     0,03906250 inches\n"
@@ -314,7 +314,7 @@ TEST_F(Load_Case_Chapter, LRFDTitleCarriesTheFullCombinationName) {
     const std::string expected = "\n\n" + Dashes + "\n" + std::string(17, ' ') +
                                  "Computed Values of Pile Loading and Deflection\n" + std::string(17, ' ') +
                                  "for Lateral Loading for LRFD Load Case Number 3\n" + Dashes + "\n\n\n" +
-                                 "Load Case No. 3:  Strength I" + std::string(246, ' ') + "\n\n\n" +
+                                 "Load Case No. 3:  Strength I\n\n\n" +
                                  "Pile-head conditions are Shear and Moment (Loading Type 1)\n";
     EXPECT_EQ(Report().substr(0, expected.size()), expected);
     EXPECT_TRUE(Plot().size() == 5u);  // no "Line 9" after case 1
@@ -347,11 +347,11 @@ TEST_F(Load_Case_Chapter, WhatEachModeWrites) {
     Pile_Section_Map.i_Number_of_Sections = 2;
     Pile_Section_Data(2).i_Section_Type = 1;
     Collect_And_Write(1, 4);
-    EXPECT_NE(Report().find("\n\n* This analysis computed pile response using nonlinear moment-curvature rela-  \n"
-                            "  tionships. Values of total stress due to combined axial and bending stresses \n"
-                            "  are computed only for elastic sections only and do not equal the actual      \n"
-                            "  stresses in concrete and steel. Stresses in concrete and steel may be inter- \n"
-                            "  polated from the output for nonlinear bending properties relative to the     \n"
+    EXPECT_NE(Report().find("\n\n* This analysis computed pile response using nonlinear moment-curvature rela-\n"
+                            "  tionships. Values of total stress due to combined axial and bending stresses\n"
+                            "  are computed only for elastic sections only and do not equal the actual\n"
+                            "  stresses in concrete and steel. Stresses in concrete and steel may be inter-\n"
+                            "  polated from the output for nonlinear bending properties relative to the\n"
                             "  magnitude of bending moment developed in the pile.\n\n\nOutput Summary"),
               std::string::npos);
 

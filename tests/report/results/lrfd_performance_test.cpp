@@ -10,6 +10,7 @@
 #include "engine/output/report_primitives.hpp"
 #include "report/results/lrfd_performance.hpp"
 #include "report/results/results_report.hpp"
+#include "test_support.hpp"
 
 namespace torvi {
 namespace {
@@ -117,7 +118,8 @@ TEST_F(LRFD_Performance, HPileByHandWithAnElasticSectionBelow) {
     const std::string report = Report();
     const std::string row_1_1 = "  1 " "   1   " + Txt("   0.90   ") + Num(3.6e6) + Num(1.8e6) + Num(0.5) +
                                 Txt("   Pass   ") + Txt("   0.90   ") + Num(1.8e5) + Num(9.0e4) + Num(0.5) +
-                                Txt("   Pass   ") + Num(0.5) + Num(-0.002) + long_name.substr(0, 45) + "\n";
+                                Txt("   Pass   ") + Num(0.5) + Num(-0.002) +
+                                test::Trim_Right_Blanks(long_name.substr(0, 45)) + "\n";
     EXPECT_NE(report.find(row_1_1), std::string::npos) << report;
     const std::string row_1_2 = "    " "   2   " + Txt("   0.90   ") + Txt(" Infinite ") + Num(5.0e5) +
                                 Txt("    N/A   ") + Txt("    N/A   ") + Txt("   0.90   ") + Txt(" Infinite ") +
@@ -134,7 +136,7 @@ TEST_F(LRFD_Performance, HPileByHandWithAnElasticSectionBelow) {
     const std::string critical = Report().substr(report.size());
     EXPECT_EQ(critical,
               "\n\n"
-              "The load case and pile section with the greatest level of developed moment \n"
+              "The load case and pile section with the greatest level of developed moment\n"
               "capacity:\n"
               "\n"
               "LRFD Load Case No.                    = 2\n"
@@ -145,7 +147,7 @@ TEST_F(LRFD_Performance, HPileByHandWithAnElasticSectionBelow) {
               "Factored Moment Capacity at Node      = 3000000. in-lbs\n"
               "Fraction of Allowable Moment Capacity = 1.0000\n"
               "\n\n"
-              "The load case and pile section with the greatest level of developed shear \n"
+              "The load case and pile section with the greatest level of developed shear\n"
               "capacity:\n"
               "\n"
               "LRFD Load Case No.                    = 1\n"

@@ -18,7 +18,7 @@ using test::Lines_Of;
 std::string Cells(const std::vector<std::string>& cells, int gap) {
     std::string s;
     for (std::size_t j = 0; j < cells.size(); ++j) s += (j ? std::string(static_cast<std::size_t>(gap), ' ') : "") + cells[j];
-    return s;
+    return test::Trim_Right_Blanks(s);  // a row ends at its last character
 }
 
 std::string Control_Line(const std::string& label, const std::string& value) {

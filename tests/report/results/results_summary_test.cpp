@@ -67,15 +67,15 @@ TEST_F(Results_Summary, ConventionalFullWidthUSCustomary) {
         "\n"
         // codes 1, 2, 3, 4, 5, 6, 7, 10, 9, 8; W = 10, one blank between columns
         "Load Load                Load                  Axial    Pile-head  Pile-head  Max Shear Max Moment\n"
-        "Case Type   Pile-head    Type     Pile-head   Loading  Deflection  Rotation    in Pile    in Pile \n"
-        " No.  1      Load 1       2        Load 2       lbs      inches     radians      lbs      in-lbs  \n"
+        "Case Type   Pile-head    Type     Pile-head   Loading  Deflection  Rotation    in Pile    in Pile\n"
+        " No.  1      Load 1       2        Load 2       lbs      inches     radians      lbs      in-lbs\n"
         "---- ----- ---------- ---------- ---------- ---------- ---------- ---------- ---------- ----------\n"
         "  1  V, lb      1500.  M, in-lb        0.00       0.00    -2.0000   -0.01000      1500.    250000.\n"
         "  2  V, lb   500.0000   S, rad         0.00    100000.     2.0000       0.00  -500.0000  -1.00E+08\n"
         "\n"
         "\n"
         "Maximum pile-head deflection = -2.0000000000 inches\n"  // the first of two equal magnitudes
-        "Maximum pile-head rotation   = -0.0100000000 radians = -0.572958 deg. \n";
+        "Maximum pile-head rotation   = -0.0100000000 radians = -0.572958 deg.\n";
     EXPECT_EQ(Report(), expected);
     const std::string label = "Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)";
     const std::vector<std::string> plot = {
@@ -96,7 +96,7 @@ TEST_F(Results_Summary, ConventionalNarrowSIWithDecimalComma) {
         Title_Block("Summary of Pile-head Responses for Conventional Analyses", 12) +
         "Definitions of Pile-head Loading Conditions:\n"
         "\n"
-        "Load Type 1: Load 1 = Shear, V, kN, and Load 2 = Moment, M, kN-m \n"
+        "Load Type 1: Load 1 = Shear, V, kN, and Load 2 = Moment, M, kN-m\n"
         "Load Type 2: Load 1 = Shear, V, kN, and Load 2 = Slope, S, radians\n"
         "Load Type 3: Load 1 = Shear, V, kN, and Load 2 = Rot. Stiffness, R, kN-m/rad.\n"
         "Load Type 4: Load 1 = Top Deflection, y, m, and Load 2 = Moment, M, kN-m\n"
@@ -104,15 +104,15 @@ TEST_F(Results_Summary, ConventionalNarrowSIWithDecimalComma) {
         "\n"
         "\n"
         // codes 1, 11, 7, 10, 9, 8 and four empty positions; W = 12, three blanks between
-        "Load            Pile-head      Pile-head      Max Shear     Max Moment \n"
-        "Case   Load    Deflection      Rotation        in Pile        in Pile  \n"
-        " No.   Type      meters         radians          kN            kN-m    \n"
+        "Load            Pile-head      Pile-head      Max Shear     Max Moment\n"
+        "Case   Load    Deflection      Rotation        in Pile        in Pile\n"
+        " No.   Type      meters         radians          kN            kN-m\n"
         "----   ----   ------------   ------------   ------------   ------------\n"
         "  1      3        0,012500      -0,003100     120,500000          2000,\n"
         "\n"
         "\n"
         "Maximum pile-head deflection = 0,0125000000 meters\n"
-        "Maximum pile-head rotation   = -0,0031000000 radians = -0,177617 deg. \n";
+        "Maximum pile-head rotation   = -0,0031000000 radians = -0,177617 deg.\n";
     EXPECT_EQ(Report(), expected);
     // The plot file keeps the decimal point.
     const std::vector<std::string> plot = {
@@ -128,7 +128,7 @@ TEST_F(Results_Summary, NoLoadCasesWritesHeadingsAndZeroMaxima) {
     const std::string report = Report();
     EXPECT_NE(report.find("----   ----   ------------   ------------   ------------   ------------\n\n\n"
                           "Maximum pile-head deflection = 0.0000000000 inches\n"
-                          "Maximum pile-head rotation   = 0.0000000000 radians = 0.000000 deg. \n"),
+                          "Maximum pile-head rotation   = 0.0000000000 radians = 0.000000 deg.\n"),
               std::string::npos);
     EXPECT_TRUE(Plot().empty());
 }
@@ -145,10 +145,10 @@ TEST_F(Results_Summary, OtherUnitSystemWritesNothingUnitSpecific) {
         "Definitions of Pile-head Loading Conditions:\n"
         "\n"
         "Load Load                Load                  Axial    Pile-head  Pile-head  Max Shear Max Moment\n"
-        "Case Type   Pile-head    Type     Pile-head   Loading  Deflection  Rotation    in Pile    in Pile \n"
+        "Case Type   Pile-head    Type     Pile-head   Loading  Deflection  Rotation    in Pile    in Pile\n"
         "---- ----- ---------- ---------- ---------- ---------- ---------- ---------- ---------- ----------\n"
         "  1      10.0000        0.00       0.00     0.5000       0.00    10.0000       0.00\n"
-        "Maximum pile-head rotation   = 0.0000000000 radians = 0.000000 deg. \n";
+        "Maximum pile-head rotation   = 0.0000000000 radians = 0.000000 deg.\n";
     EXPECT_EQ(Report(), expected);
     ASSERT_EQ(Plot().size(), 1u);
     EXPECT_EQ(Plot()[0].substr(104), "Line 13: TopV(kN),  TopY(m),  Max Moment(kN-m),   Max Shear(kN),  Rotation(rad)");
@@ -163,7 +163,7 @@ TEST_F(Results_Summary, NotANumberNeverBecomesTheLargestDeflection) {
     Write_Results_Summary();
     const std::string report = Report();
     EXPECT_NE(report.find("Maximum pile-head deflection = 0.2500000000 inches\n"
-                          "Maximum pile-head rotation   = -0.0020000000 radians = -0.114592 deg. \n"),
+                          "Maximum pile-head rotation   = -0.0020000000 radians = -0.114592 deg.\n"),
               std::string::npos);
 }
 
@@ -179,17 +179,17 @@ TEST_F(Results_Summary, LRFDFullWidthUSHasFixedHeaderAndFactoredLoads) {
     Write_Results_Summary();
     const std::string expected =
         Title_Block("Summary of Pile Responses for LRFD Analyses", 19) +
-        "                                                                          Maximum        Maximum                    \n"
-        "Load     Pile-head       Pile-head        Axial        Pile-head          Moment          Shear          Pile-Head  \n"
-        "Case       Shear           Moment        Loading       Deflection         in Pile        in Pile         Rotation   \n"
-        " No.        lbs            in-lbs          lbs           inches            in-lbs          lbs            radians   \n"
+        "                                                                          Maximum        Maximum\n"
+        "Load     Pile-head       Pile-head        Axial        Pile-head          Moment          Shear          Pile-Head\n"
+        "Case       Shear           Moment        Loading       Deflection         in Pile        in Pile         Rotation\n"
+        " No.        lbs            in-lbs          lbs           inches            in-lbs          lbs            radians\n"
         "----  --------------  --------------  --------------  --------------  --------------  --------------  --------------\n"
         // (I3, 1X), then two blanks and a field of 14 per value
         "  1           12000.        -600000.        0.000000      0.37500000        1500000.         -12500.     -0.00420000\n"
         "\n"
         "\n"
         "Maximum pile-head deflection = 0.3750000000 inches\n"
-        "Maximum pile-head rotation   = -0.0042000000 radians = -0.240642 deg. \n" +
+        "Maximum pile-head rotation   = -0.0042000000 radians = -0.240642 deg.\n" +
         Title_Block("LRFD Performance by Load Case Combination", 20);
     // The performance table follows (lrfd_performance_test.cpp).
     EXPECT_EQ(Report().substr(0, expected.size()), expected);
@@ -211,16 +211,16 @@ TEST_F(Results_Summary, LRFDNarrowSIAndTheShearColumnsOfSectionOne) {
     Write_Results_Summary();
     const std::string expected =
         Title_Block("Summary of Pile Responses for LRFD Analyses", 19) +
-        "                         Maximum        Maximum                 \n"
-        "Load     Pile-head       Moment          Shear        Pile-Head \n"
-        "Case    Deflection       in Pile        in Pile       Rotation  \n"
-        " No.      meters          kN-m            kN           radians  \n"
+        "                         Maximum        Maximum\n"
+        "Load     Pile-head       Moment          Shear        Pile-Head\n"
+        "Case    Deflection       in Pile        in Pile       Rotation\n"
+        " No.      meters          kN-m            kN           radians\n"
         "----   ------------   ------------   ------------   ------------\n"
         "  1       0.0040000   -350.2500000     90.0000000        0.00000\n"
         "\n"
         "\n"
         "Maximum pile-head deflection = 0.0040000000 meters\n"
-        "Maximum pile-head rotation   = 0.0000000000 radians = 0.000000 deg. \n" +
+        "Maximum pile-head rotation   = 0.0000000000 radians = 0.000000 deg.\n" +
         Title_Block("LRFD Performance by Load Case Combination", 20);
     EXPECT_EQ(Report().substr(0, expected.size()), expected);
     // Two tables, the first followed by one empty line, then the critical cases.

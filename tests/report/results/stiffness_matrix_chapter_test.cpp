@@ -50,21 +50,21 @@ TEST_F(Stiffness_Chapter, UsChapterAndPlotRecords) {
     const std::string dashes(80, '-');
     const std::string indent(19, ' ');
     EXPECT_EQ(Report().substr(0, 400),
-              ("\n\n" + dashes + "\n" + indent + "    Computed Pile-head Stiffness Matrix Values   \n" + indent +
-               "   K[2,2], K[2,3], K[3,2], K[3,3] for Pile Head  \n" + dashes +
+              ("\n\n" + dashes + "\n" + indent + "    Computed Pile-head Stiffness Matrix Values\n" + indent +
+               "   K[2,2], K[2,3], K[3,2], K[3,3] for Pile Head\n" + dashes +
                "\n\nComputation Method Used for Pile-head Stiffnesses\n" + std::string(49, '-') +
                "\n\n  Computations Based on Input Maximum Displacements\n\n\n"
-               "  The K[2,2] and K[3,2] stiffnesses are computed using the zero rotation and \n"
-               "  shear pile-head condition. \n\n")
+               "  The K[2,2] and K[3,2] stiffnesses are computed using the zero rotation and\n"
+               "  shear pile-head condition.\n\n")
                   .substr(0, 400));
     // K22 = 1000 / 0.5 = 2000, K32 = 4000 / 0.5 = 8000; the deflection keeps its sign.
-    EXPECT_NE(Report().find("     inches       radians       lbs         in-lbs       lb/in.     in-lb/in. \n"
+    EXPECT_NE(Report().find("     inches       radians       lbs         in-lbs       lb/in.     in-lb/in.\n"
                             "  -----------  -----------  -----------  -----------  -----------  -----------\n"
                             "   -0.5000000      0.00000 1000.0000000        4000.        2000.        8000.\n"),
               std::string::npos)
         << Report();
     // K23 = 1000 / 0.004 = 250000, K33 = 3200 / 0.004 = 800000.
-    EXPECT_NE(Report().find("     inches       radians       lbs         in-lbs       lb/rad     in-lb/rad \n"),
+    EXPECT_NE(Report().find("     inches       radians       lbs         in-lbs       lb/rad     in-lb/rad\n"),
               std::string::npos);
     EXPECT_NE(Report().find("      0.00000    0.0040000 1000.0000000        3200.      250000.      800000.\n\n"),
               std::string::npos)
@@ -86,10 +86,10 @@ TEST_F(Stiffness_Chapter, SiHeadingsAndMethodLines) {
     const std::string r = Report();
     EXPECT_EQ(r.find("  Computations Based"), std::string::npos);
     EXPECT_NE(r.find(std::string(49, '-') + "\n\n\n  The K[2,2]"), std::string::npos);
-    EXPECT_NE(r.find("     meters       radians       kN          kN-m          kN/m        kN-m/m  \n"),
+    EXPECT_NE(r.find("     meters       radians       kN          kN-m          kN/m        kN-m/m\n"),
               std::string::npos);
-    EXPECT_NE(r.find("   Deflection    Rotation   Shear Reac.   Mom. React.    V/rot.       M/rot.  \n"
-                     "     meters       radians       kN           kN-m        kN/rad      kN-m/rad \n"),
+    EXPECT_NE(r.find("   Deflection    Rotation   Shear Reac.   Mom. React.    V/rot.       M/rot.\n"
+                     "     meters       radians       kN           kN-m        kN/rad      kN-m/rad\n"),
               std::string::npos);
 
     const struct {

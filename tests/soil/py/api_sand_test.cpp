@@ -152,7 +152,7 @@ TEST_F(API_Sand, InputChecks) {
     Pile_Geometry_Data.GroundSlope = Pile_Geometry_Data.EffectiveSlope = 25.0 * Pi / 180.0;
     Curve_At(Compute_PY_API_Sand, 60.0, {0.1});
     EXPECT_EQ(Error_Code(), 102);
-    EXPECT_NE(Report().find("In this case, for layer 1 the ground slope angle is 25.00 degrees "), std::string::npos);
+    EXPECT_NE(Report().find("In this case, for layer 1 the ground slope angle is 25.00 degrees"), std::string::npos);
 }
 
 TEST_F(API_Sand, NothingAtTheGroundSurface) {

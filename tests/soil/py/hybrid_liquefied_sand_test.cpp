@@ -158,7 +158,7 @@ TEST_F(Hybrid_Liquefied_Sand, LowerOfTheDilativeAndResidualCurves) {
     EXPECT_NEAR(Report_Value("Intersection point p_i "), 30.006, 1e-12);
     EXPECT_NEAR(Report_Value("Pu on Residual Curve"), 40.0, 1e-12);
     EXPECT_NEAR(Report_Value("Yu on Residual Curve"), 0.24, 1e-12);
-    EXPECT_TRUE(Report_Has("NOTE: The lower section of the p-y curve is defined by dilative curve for "));
+    EXPECT_TRUE(Report_Has("NOTE: The lower section of the p-y curve is defined by dilative curve for"));
     // Printed points: 11 up to the crossing, 4 on the parabola, then 0.24 and 0.36 m.
     const auto pts = Printed_Curve();
     ASSERT_EQ(pts.size(), 17u);

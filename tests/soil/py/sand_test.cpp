@@ -159,7 +159,7 @@ TEST_F(Reese_Sand, InputChecks) {
     EXPECT_EQ(Warnings(302), 2);
     // Counted at both nodes, written once: a layer outside the range must not
     // write a block at every node of every pass.
-    const std::string text = "An unreasonable value for friction angle was input for a Reese sand layer. ";
+    const std::string text = "An unreasonable value for friction angle was input for a Reese sand layer.";
     const std::size_t first = Messages().find(text);
     EXPECT_NE(first, std::string::npos);
     EXPECT_EQ(Messages().find(text, first + 1), std::string::npos);
@@ -172,7 +172,7 @@ TEST_F(Reese_Sand, InputChecks) {
     p(60.0, 0.1);
     EXPECT_EQ(Error_Code(), 109);
     EXPECT_NE(Report().find("Reese sand criteria for layer 1."), std::string::npos);
-    EXPECT_NE(Report().find("In this case, the ground slope angle for layer 1 is 31.00 degrees "), std::string::npos);
+    EXPECT_NE(Report().find("In this case, the ground slope angle for layer 1 is 31.00 degrees"), std::string::npos);
 }
 
 TEST_F(Reese_Sand, ModulusNotANumberIsRuntimeError31) {
@@ -181,7 +181,7 @@ TEST_F(Reese_Sand, ModulusNotANumberIsRuntimeError31) {
     Curve_At(Compute_PY_Sand, 60.0, {0.1, 0.1});
     EXPECT_EQ(Error_Code(), 231);
     EXPECT_NE(Report().find("**** Runtime Error No. 31 ****\n\n"
-                            "The computed value of soil modulus computed in Reese Sand is not-a-number for \n"
+                            "The computed value of soil modulus computed in Reese Sand is not-a-number for\n"
                             "node number 1. Depth of node below pile head = 5.000 ft\n"),
               std::string::npos);
     EXPECT_EQ(Report().find("ended prematurely"), std::string::npos);

@@ -149,14 +149,14 @@ TEST_F(Stiff_Clay_Free_Water, CohesionChecksAndWarnings) {
     EXPECT_EQ(Error_Code(), 0);
     Curve_At(Compute_PY_Stiff_Clay_Free_Water, 60.0, {0.1, 0.1});
     EXPECT_EQ(Error_Code(), 114);
-    EXPECT_NE(Messages().find("Problem:  A zero was input for the cohesion of a stiff clay. "), std::string::npos);
+    EXPECT_NE(Messages().find("Problem:  A zero was input for the cohesion of a stiff clay."), std::string::npos);
     // The block opens without empty lines; the report closes it with the premature end.
     EXPECT_EQ(Report(),
               "**** Input Data Error No. 14 ****\n\n"
-              "An error was detected in the input data used to compute p-y curves in \n"
+              "An error was detected in the input data used to compute p-y curves in\n"
               "stiff clay with free water.\n\n"
-              "Problem:  A zero was input for the cohesion of a stiff clay. \n\n"
-              "Solution:  Check and compare the values of shear strength and revise the \n"
+              "Problem:  A zero was input for the cohesion of a stiff clay.\n\n"
+              "Solution:  Check and compare the values of shear strength and revise the\n"
               "input so that the strength values are correct for the soil type specified.\n\n\n\n"
               "Torvi ended prematurely due to input error number INP00014\n");
 

@@ -136,7 +136,7 @@ TEST_F(Stiff_Clay_No_Free_Water, DefaultEpsilon50AndChecks) {
     EXPECT_EQ(Error_Code(), 113);
     EXPECT_NE(Messages().find("**** Input Data Error No. 13 ****\n\nAn error was detected in the input data.\n"
                               "Problem:  Zero was input for cohesion of stiff clay without free water.\n\n"
-                              "Solution:  Please check the values of soil shear strength and revise \n"
+                              "Solution:  Please check the values of soil shear strength and revise\n"
                               "the input data.\n\n"),
               std::string::npos);
 }
