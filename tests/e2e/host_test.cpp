@@ -199,6 +199,45 @@ TEST_F(Host, TheConsoleShowsTheErrorThatEndedTheRunAndTheWarnings) {
     }
 }
 
+// Standard output or standard error that cannot be written (a full device,
+// a closed stream) ends the host with 2, whatever the run's status: the
+// status line was never seen. A closed stream is no file of the run's either.
+TEST_F(Host, OutputThatCannotBeWrittenEndsWithTwo) {
+    // A line passed over: the console's standard error has text to write.
+    Write_File(Path("pile.txt"), Minimal_Input_With("Units USCS\n", "Units USCS\nBogus\n"));
+    const struct {
+        const char* redirect;
+        const char* args;
+        int exit_code;
+    } cases[] = {
+        {"> host_out.txt 2> host_err.txt", "pile.txt", 0},
+        {"> /dev/full 2> host_err.txt", "pile.txt", 2},
+        {"> host_out.txt 2> /dev/full", "pile.txt", 2},
+        {">&- 2> host_err.txt", "pile.txt", 2},
+        {"> host_out.txt 2>&-", "pile.txt", 2},
+        {"> /dev/full 2> host_err.txt", "--version", 2},
+        {"> /dev/full 2> host_err.txt", "--help", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.redirect) + " " + c.args);
+        std::filesystem::remove(Path("pile.report.txt"));
+        std::filesystem::remove(Path("host_err.txt"));
+        const std::string cmd = std::string(TORVI_HOST_PATH) + " " + c.args + " " + c.redirect;
+        const int rc = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(rc));
+        EXPECT_EQ(WEXITSTATUS(rc), c.exit_code);
+        if (std::string(c.args) == "pile.txt") {
+            const std::string report = Read_File(Path("pile.report.txt"));
+            EXPECT_EQ(report.find("Report: "), std::string::npos);
+            EXPECT_NE(report.find("This analysis ended normally"), std::string::npos);
+        }
+        if (std::string(c.redirect).find("> /dev/full 2> host_err.txt") == 0) {
+            EXPECT_NE(Read_File(Path("host_err.txt")).find("torvi: cannot write to standard output\n"),
+                      std::string::npos);
+        }
+    }
+}
+
 TEST_F(Host, OutputFolderAndDecimalComma) {
     Write_File(Path("pile.txt"), Minimal_Input);
     EXPECT_EQ(Run("--comma --out results pile.txt"), 0);
