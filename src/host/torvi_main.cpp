@@ -65,7 +65,8 @@ void Print_Help() {
           "  0  the run ended normally or with warnings\n"
           "  1  an input error or a runtime error ended the run (its message is shown;\n"
           "     see the report)\n"
-          "  2  the run could not be started (arguments, input file, output folder)\n"
+          "  2  the run could not be started (arguments, input file, output folder),\n"
+          "     or this program's own output could not be written\n"
           "\n"
           "The input data file: docs/input-format.md in the Torvi sources\n",
           stdout);
