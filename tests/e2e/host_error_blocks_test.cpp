@@ -1,8 +1,8 @@
 // The console after a run that an error ended: through the torvi host, an
-// input file for every error number that an input file reaches, and standard
-// error holding the whole block of the error whose code the status gives, as
-// the message file (or, for the errors written there alone, the report)
-// holds it, and nothing else.
+// input file for each error number that an input file reaches, in every form
+// of block title, and standard error holding the whole block of the error
+// whose code the status gives, as the message file (or, for the errors
+// written there alone, the report) holds it, and nothing else.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -111,6 +111,9 @@ TEST_F(Host_Error_Blocks, TheConsoleShowsTheWholeBlockOfTheErrorTheStatusGives) 
          "Solution: Increase the depth of the soil profile or shorten the pile length."},
         // 1.5 cycles: the block of error 28 comes first, then that of error
         // 22, whose code the run ends with.
+        {121, "a p-multiplier above the ground",
+         With_Options("UsePYModifiers YES\n", {"END\n", "GROUPEFF\n2\n1 -1 0.8 1\n2 50 0.8 1\nEND\n"}), Title(121),
+         "          ground surface."},
         {122, "1.5 cycles", With_Options("Loading CYCLIC\n1.5\n"), Title(122), cycles_line("1.5")},
         {125, "an empty file", "", Title(125), "Size of the input data file is 0 bytes. No analysis could be performed."},
         {126, "a micropile", Edit(Pile, {"11\n40\n2\n29000000\n24\n24\n36.9\n36.9\n2549\n2549\n", "14\n40\n0\n"}),
@@ -182,6 +185,10 @@ TEST_F(Host_Error_Blocks, TheConsoleShowsTheWholeBlockOfTheErrorTheStatusGives) 
          "***** Input Data Error No. 97 *****", "Input load number is 3 and the expected load number is 2 (line 41)", true},
         {198, "101 LRFD loads", LRFD("LRFD LOADS\n101\n"), "***** Input Data Error No. 98 *****",
          "This is outside of the valid range to 1 to 100", true},
+        // A title without a number.
+        {195, "an unknown bar line", Edit(Shaft, {"Rebar Arrangement Not Same", "Rebars as above\nRebar Arrangement Not Same"}),
+         "INPUT ERROR - Unrecognized command for rebar continuation from section above option",
+         "Solution: Correct the input data file."},
         // The notice before the block is shown with it.
         {199, "an unknown soil model code", Edit(Pile, {"5 0 50", "25 0 50"}),
          "INPUT ERROR - Unrecognized soil model code 25 for soil layer 1 (the codes are 1 to 18)",
@@ -203,6 +210,15 @@ TEST_F(Host_Error_Blocks, TheConsoleShowsTheWholeBlockOfTheErrorTheStatusGives) 
          true, 1},
         {211, "a thrust above the buckling load", Edit(Pile, {"1 1 1000 0 0 1", "1 1 1000 0 1E9 1"}), Title(211),
          "Solution: Reduce the axial thrust, or stiffen the pile, and repeat the analysis."},
+        // A stiffness case that runs out of passes; a title without a number.
+        {245, "a stiffness case not converged",
+         Edit(Pile, {"Units USCS\n", "Units USCS\nComputeKmatrix YES\n", "IterationsLimit\n100", "IterationsLimit\n30",
+                     "1E-5", "1E-6", "5 0 50\n60 32 60\n62 34 90", "1 0 50\n110 100 0.02\n112 200 0.02",
+                     "1 1 1000 0 0 1", "1 1 100 0 0 1", "END\n", "FOUNDATION STIFFNESS\n2\n5\n0\n50\n0.5\nEND\n"}),
+         "A computational error occurred when computing the pile-head stiffness matrix",
+         "The analysis has reached the iterations limit. Please increase the maximum iterations allowed and repeat the "
+         "analysis.",
+         true},
         {239, "bars wider than the shaft", Shaft, "**** RUNTIME ERROR NO. 39 ****",
          "Solution: Correct the pile geometry data.", true},
         {241, "a bar cover of 0", Edit(Shaft, {"\n12\n4000", "\n36\n4000", "8\n2\n15\n0.79\n3\n", "8\n2\n1.0\n0.79\n0\n"}),
