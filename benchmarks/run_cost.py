@@ -8,7 +8,10 @@ other going first, so that a change in the machine's load falls on all of them
 alike, each process in a fresh folder. For each run and build: the median
 CPU time (user + system) of one process, the largest peak resident memory, and
 with --instructions the instruction count under callgrind. With two builds the
-last column is the CPU of the second over the first.
+last columns are the CPU of the second over the first: the ratio of the
+medians, and the median of the ratios of the processes run one after the
+other (each pair met the same state of the machine). The first run is the
+start of the host alone (torvi --version): no file is read or written.
 """
 import os
 import shutil
@@ -20,6 +23,7 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 RUNS = [
+    ("host start, --version", None),
     ("steel pipe example", os.path.join(ROOT, "examples", "steel_pipe_si.txt")),
     ("100 cases, 500 increments", os.path.join(HERE, "inputs", "api_sand_100_cases.txt")),
     ("drilled shaft, nonlinear EI", os.path.join(HERE, "inputs", "drilled_shaft_nonlinear_ei.txt")),
@@ -63,9 +67,15 @@ def build_launcher(work):
     subprocess.run(["cc", "-O2", "-static", "-o", LAUNCHER, src], check=True)
 
 
+def arguments(folder):
+    """in.txt when the folder holds one, else --version."""
+    return ["in.txt"] if os.path.exists(os.path.join(folder, "in.txt")) else ["--version"]
+
+
 def one_process(torvi, folder, name):
     """CPU seconds and peak resident KiB of one run of torvi on in.txt in folder."""
-    out = subprocess.run([LAUNCHER, torvi, "in.txt"], cwd=folder, capture_output=True, text=True).stdout.split()
+    out = subprocess.run([LAUNCHER, torvi] + arguments(folder), cwd=folder, capture_output=True,
+                         text=True).stdout.split()
     code, us, uu, ss, su, rss = (int(x) for x in out)
     if code not in (0, 1):
         sys.exit(f"{name}: torvi ended with code {code}")
@@ -74,7 +84,7 @@ def one_process(torvi, folder, name):
 
 def instructions(torvi, folder):
     out = os.path.join(folder, "callgrind.out")
-    r = subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}", torvi, "in.txt"],
+    r = subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}", torvi] + arguments(folder),
                        cwd=folder, capture_output=True, text=True)
     for line in r.stderr.splitlines():
         if "Collected :" in line:
@@ -105,7 +115,7 @@ def main():
         if count_instr:
             header += f" {'instructions':>14}"
         if len(builds) == 2:
-            header += f" {'CPU ratio':>10}"
+            header += f" {'CPU ratio':>10} {'paired':>7}"
         print(f"median of {repeat} processes per run and build")
         print(header)
         elastic = {}
@@ -119,7 +129,8 @@ def main():
                 # earlier run belongs to the file system, not to the engine.
                 shutil.rmtree(folders[name], ignore_errors=True)
                 os.makedirs(folders[name])
-                shutil.copy(input_path, os.path.join(folders[name], "in.txt"))
+                if input_path is not None:
+                    shutil.copy(input_path, os.path.join(folders[name], "in.txt"))
                 return folders[name]
 
             cpu = {name: [] for name, _ in builds}
@@ -139,8 +150,10 @@ def main():
                 line = f"{title:30} {name:10} {med:9.2f} {rss[name]:9d}"
                 if count_instr:
                     line += f" {instructions(torvi, fresh(name)):14,d}"
-                if len(builds) == 2:
-                    line += f" {'' if first is None else f'{med / first:10.2f}'}"
+                if len(builds) == 2 and first is not None:
+                    a, b = (cpu[n] for n, _ in builds)
+                    paired = statistics.median(y / x for x, y in zip(a, b) if x > 0)
+                    line += f" {med / first:10.3f} {paired:7.3f}"
                 first = med if first is None else first
                 print(line, flush=True)
                 if "elastic" in title and "nonlinear" not in title:

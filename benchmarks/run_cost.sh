@@ -1,6 +1,7 @@
 #!/bin/sh
 # Whole-process cost of a run, the current tree against an earlier commit,
 # both built the same way (Release, without the tests):
+#   - the start of the host alone (torvi --version),
 #   - the steel pipe example (examples/steel_pipe_si.txt),
 #   - 100 load cases on 500 increments (inputs/api_sand_100_cases.txt),
 #   - a drilled shaft with nonlinear bending stiffness and the same shaft

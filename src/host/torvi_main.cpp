@@ -8,14 +8,13 @@
 // own, naming the input and outputs by absolute path, so no file of the user's
 // is ever overwritten by them; LGO runs there, the folder is removed, and this
 // program says where the report is and what the returned status means, with
-// the message block of the error that ended the run and the number of
-// warnings on standard error.
+// the message block of the error that ended the run, the OPTIONS lines passed
+// over and the number of warnings on standard error (run_messages.hpp).
 // Exit code: 0 for a status <= 0, 1 for an error status, 2 for a problem of
-// this program itself (bad arguments, missing input, unwritable folder).
+// this program itself (bad arguments, missing input, unwritable folder, its
+// own output lost).
 #include <fcntl.h>
 #include <signal.h>
-#include <strings.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -28,6 +27,7 @@
 #include <system_error>
 
 #include "engine/lgo.hpp"
+#include "host/run_messages.hpp"
 
 namespace fs = std::filesystem;
 
@@ -65,7 +65,8 @@ void Print_Help() {
           "  0  the run ended normally or with warnings\n"
           "  1  an input error or a runtime error ended the run (its message is shown;\n"
           "     see the report)\n"
-          "  2  the run could not be started (arguments, input file, output folder)\n"
+          "  2  the run could not be started (arguments, input file, output folder),\n"
+          "     or this program's own output could not be written\n"
           "\n"
           "The input data file: docs/input-format.md in the Torvi sources\n",
           stdout);
@@ -226,170 +227,48 @@ bool Write_Lines(const std::string& path, const std::string* names, int count) {
     return std::fclose(f) == 0 && written;
 }
 
-// The lines of a regular file, one by one. Anything else (a named pipe, a
-// terminal) is not read: opening or reading it could wait for ever.
-class Line_Reader {
-public:
-    explicit Line_Reader(const std::string& path) {
-        const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) return;
-        struct stat st;
-        if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (f_ = fdopen(fd, "r")) == nullptr) close(fd);
-    }
-    ~Line_Reader() {
-        std::free(line_);
-        if (f_ != nullptr) std::fclose(f_);
-    }
-    Line_Reader(const Line_Reader&) = delete;
-    Line_Reader& operator=(const Line_Reader&) = delete;
-    // The next line without its line end and trailing blanks; false at the end.
-    bool Next() {
-        if (f_ == nullptr) return false;
-        ssize_t n = getline(&line_, &size_, f_);
-        if (n < 0) return false;
-        while (n > 0 && (line_[n - 1] == '\n' || line_[n - 1] == '\r' || line_[n - 1] == ' ')) --n;
-        line_[n] = '\0';
-        return true;
-    }
-    const char* Line() const { return line_; }
-
-private:
-    FILE* f_ = nullptr;
-    char* line_ = nullptr;
-    std::size_t size_ = 0;
-};
-
-bool Begins_With(const char* s, const char* start) { return std::strncmp(s, start, std::strlen(start)) == 0; }
-
-bool Contains_Error(const char* s) {
-    for (; *s != '\0'; ++s)
-        if (strncasecmp(s, "error", 5) == 0) return true;
-    return false;
-}
-
-// The first line of an error's message block: its title in asterisks (in any
-// of the engine's spellings, "**** Input Data Error No. 25 ****", "**** INPUT
-// ERROR NO. 61 ****", "  ****  Runtime Error No. 10  ****  ", ...) or one of
-// its few titles without them.
-bool Is_Error_Title(const char* line) {
-    line += std::strspn(line, " ");
-    if (line[0] == '*') return Contains_Error(line);
-    return Begins_With(line, "INPUT ERROR") || Begins_With(line, "Internal error") ||
-           Begins_With(line, "A computational error");
-}
-
-// The lines the run's ending adds after the block of the error that ended it.
-bool Is_Ending_Line(const char* line) {
-    return Begins_With(line, "The analysis ended due to ") || Begins_With(line, "Torvi ended prematurely due to ");
-}
-
-constexpr int Max_Block_Lines = 60;
-
-// The message block of an error in the file PATH, up to the ending lines or
-// two empty lines in a row: the first block when FIRST, else the last one
-// before the ending lines. Empty when the file holds none.
-std::string Error_Block(const std::string& path, bool first) {
-    Line_Reader file(path);
-    std::string block, candidate;
-    int lines = 0, empty_run = 0;
-    bool open_block = false;
-    auto close_block = [&] {
-        if (open_block) {
-            // The empty lines that ended the block are not part of it.
-            std::size_t n = candidate.size();
-            while (n >= 2 && candidate[n - 2] == '\n') --n;
-            block = candidate.substr(0, n);
-        }
-        open_block = false;
-        return first && !block.empty();
-    };
-    while (file.Next()) {
-        const char* line = file.Line();
-        if (Is_Ending_Line(line)) break;
-        if (Is_Error_Title(line)) {
-            if (close_block()) return block;
-            candidate = std::string(line) + "\n";
-            open_block = true;
-            lines = 1;
-            empty_run = 0;
-            continue;
-        }
-        if (!open_block) continue;
-        empty_run = line[0] == '\0' ? empty_run + 1 : 0;
-        if (empty_run == 2 || lines == Max_Block_Lines) {
-            if (close_block()) return block;
-            continue;
-        }
-        candidate.append(line).append("\n");
-        ++lines;
-    }
-    close_block();
-    return block;
-}
-
-// The warnings that the report's summary of warning messages counts, all
-// occurrences and distinct numbers; zero when it has none.
-void Count_Warnings(const std::string& report, long& total, long& numbers) {
-    total = 0;
-    numbers = 0;
-    Line_Reader file(report);
-    const char* const Count_Line = "The following warning was reported ";
-    bool dashes = false, in_summary = false;
-    while (file.Next()) {
-        const char* line = file.Line();
-        const char* text = line + std::strspn(line, " ");
-        // Only the last summary counts, never a line of the input quoted before it.
-        if (dashes && std::strcmp(text, "Summary of Warning Messages") == 0) {
-            in_summary = true;
-            total = 0;
-            numbers = 0;
-        } else if (in_summary && Begins_With(line, Count_Line)) {
-            total += std::atol(line + std::strlen(Count_Line));
-            numbers += 1;
-        }
-        dashes = std::strspn(line, "-") == 80 && line[80] == '\0';
-    }
-}
-
-// After the run: the message block of the error that ended it, so that what
-// went wrong is seen without opening the files, and how many warnings the
-// report lists. The block is taken from the message file, which quotes none
-// of the input but the lines that its messages name; the errors whose block
-// goes to the report alone are taken from there.
-void Tell_Errors_And_Warnings(int32_t status, const std::string& messages, const std::string& report) {
-    if (status == 0) return;
-    if (status >= 100 && status <= 299) {
-        std::string block = Error_Block(messages, true);
-        if (block.empty()) block = Error_Block(report, false);
-        if (!block.empty()) Put_Error_Text(block + "\n");
-    }
-    long total = 0, numbers = 0;
-    Count_Warnings(report, total, numbers);
-    if (total <= 0) return;
-    const std::string see = ": see the summary of warning messages at the end of the report\n";
-    if (total == 1)
-        Put_Error_Text("1 warning" + see);
-    else if (numbers == 1)
-        Put_Error_Text(std::to_string(total) + " warnings of one kind" + see);
-    else
-        Put_Error_Text(std::to_string(total) + " warnings of " + std::to_string(numbers) + " kinds" + see);
-}
-
-// The whole of a small file; empty when it cannot be read.
+// The start of a small file, at most Max_Early_Bytes of it; empty when it
+// cannot be read.
+constexpr std::size_t Max_Early_Bytes = 1 << 20;
 std::string File_Text(const std::string& path) {
     std::string text;
     if (FILE* f = std::fopen(path.c_str(), "rb")) {
         char block[4096];
         std::size_t got;
-        while ((got = std::fread(block, 1, sizeof block, f)) > 0) text.append(block, got);
+        while (text.size() < Max_Early_Bytes && (got = std::fread(block, 1, sizeof block, f)) > 0) text.append(block, got);
         std::fclose(f);
     }
     return text;
 }
 
-}  // namespace
+// A standard stream closed by whoever started this program would hand its
+// number to the next file opened, and what is written to the stream would
+// land in that file: each closed one is held open on /dev/null. False when
+// standard output or standard error was closed, whose text is then lost.
+bool Hold_Standard_Streams() {
+    bool all_open = true;
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        const int null = open("/dev/null", O_RDWR);
+        if (null >= 0 && null != fd) {
+            dup2(null, fd);
+            close(null);
+        }
+        if (fd > 0) all_open = false;
+    }
+    return all_open;
+}
 
-int main(int argc, char** argv) {
+// Whether everything this program printed reached its standard output and
+// standard error; a failure on standard output is said on standard error.
+bool Output_Written() {
+    const bool out_ok = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+    if (!out_ok) std::fputs("torvi: cannot write to standard output\n", stderr);
+    const bool err_ok = std::fflush(stderr) == 0 && std::ferror(stderr) == 0;
+    return out_ok && err_ok;
+}
+
+int Run(int argc, char** argv) {
     bool comma = false;
     std::string out_dir, input;
     for (int i = 1; i < argc; ++i) {
@@ -462,15 +341,24 @@ int main(int argc, char** argv) {
     // Messages written before the message file was open land in the working
     // folder, which is about to go: pass them on.
     const std::string early = File_Text(work.Message_File());
-    Put_Error_Text(early);
+    Put_Error_Text(torvi::host::Shown_Text(early));
     // Every name from here on is absolute: a folder to go back to that is gone
     // is no reason to fail the run.
     if (!old_dir.empty()) fs::current_path(old_dir, ec);
     // Messages of a run that ended before its files were open are all shown,
     // and its report and message file are not of this run.
-    if (early.empty()) Tell_Errors_And_Warnings(status, names_text[3], report);
+    if (early.empty()) Put_Error_Text(torvi::host::After_Run_Text(status, names_text[3], report));
 
     std::printf("Report: %s\n", report.c_str());
     std::printf("Status %ld: %s\n", static_cast<long>(status), Status_Words(status).c_str());
     return status <= 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool streams_open = Hold_Standard_Streams();
+    const int code = Run(argc, argv);
+    // A status line that was never seen is no run that went well.
+    return Output_Written() && streams_open ? code : 2;
 }

@@ -139,10 +139,13 @@ std::string Minimal_Input_With(const std::string& from, const std::string& to, s
 
 // The console tells what ended a run, with the error's block as the engine
 // wrote it (from the message file, or from the report for the errors written
-// there alone), and how many warnings the report lists; the status line and
-// the exit code stay as they were.
+// there alone), the OPTIONS lines passed over with their numbers, and how many
+// warnings the report lists; the status line and the exit code stay as they
+// were.
 TEST_F(Host, TheConsoleShowsTheErrorThatEndedTheRunAndTheWarnings) {
     const std::string summary = ": see the summary of warning messages at the end of the report\n";
+    // Each OPTIONS line passed over is named with its number.
+    const std::string passed_over = "OPTIONS lines that are no option, passed over (warning 320):\n";
     // The layer's line is one further down when an option line is added.
     auto error_41 = [](const char* line) {
         return "**** Input Data Error No. 41 ****\n\n"
@@ -176,12 +179,14 @@ TEST_F(Host, TheConsoleShowsTheErrorThatEndedTheRunAndTheWarnings) {
          "         The value of IterationsLimit is 3 (line 13).\n"
          "Solution:  Correct input value to be between 30 and 1000 iterations.\n\n"},
         {"an unknown option line", Minimal_Input_With("Units USCS\n", "Units USCS\nBogus\n"), 0,
-         "Status -320: ended with warning 320", "1 warning" + summary},
+         "Status -320: ended with warning 320", passed_over + "Line 10:  Bogus\n1 warning" + summary},
         {"two unknown option lines", Minimal_Input_With("Units USCS\n", "Units USCS\nBogus\nOther\n"), 0,
-         "Status -320: ended with warning 320", "2 warnings of one kind" + summary},
+         "Status -320: ended with warning 320",
+         passed_over + "Line 10:  Bogus\nLine 11:  Other\n2 warnings of one kind" + summary},
         {"an error after a warning", Minimal_Input_With("Units USCS\n", "Units USCS\nBogus\n",
                                                      Minimal_Input_With("5 0 50\n", "5 0 -50\n")),
-         1, "Status 141: ended with input error 41", error_41("35") + "1 warning" + summary},
+         1, "Status 141: ended with input error 41",
+         error_41("35") + passed_over + "Line 10:  Bogus\n1 warning" + summary},
     };
     for (const auto& r : runs) {
         SCOPED_TRACE(r.what);
@@ -191,6 +196,45 @@ TEST_F(Host, TheConsoleShowsTheErrorThatEndedTheRunAndTheWarnings) {
         EXPECT_EQ(Read_File(Path("host_out.txt")),
                   "Report: " + Path("pile.report.txt").string() + "\n" + r.status + "\n");
         EXPECT_EQ(err_, r.err);
+    }
+}
+
+// Standard output or standard error that cannot be written (a full device,
+// a closed stream) ends the host with 2, whatever the run's status: the
+// status line was never seen. A closed stream is no file of the run's either.
+TEST_F(Host, OutputThatCannotBeWrittenEndsWithTwo) {
+    // A line passed over: the console's standard error has text to write.
+    Write_File(Path("pile.txt"), Minimal_Input_With("Units USCS\n", "Units USCS\nBogus\n"));
+    const struct {
+        const char* redirect;
+        const char* args;
+        int exit_code;
+    } cases[] = {
+        {"> host_out.txt 2> host_err.txt", "pile.txt", 0},
+        {"> /dev/full 2> host_err.txt", "pile.txt", 2},
+        {"> host_out.txt 2> /dev/full", "pile.txt", 2},
+        {">&- 2> host_err.txt", "pile.txt", 2},
+        {"> host_out.txt 2>&-", "pile.txt", 2},
+        {"> /dev/full 2> host_err.txt", "--version", 2},
+        {"> /dev/full 2> host_err.txt", "--help", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.redirect) + " " + c.args);
+        std::filesystem::remove(Path("pile.report.txt"));
+        std::filesystem::remove(Path("host_err.txt"));
+        const std::string cmd = std::string(TORVI_HOST_PATH) + " " + c.args + " " + c.redirect;
+        const int rc = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(rc));
+        EXPECT_EQ(WEXITSTATUS(rc), c.exit_code);
+        if (std::string(c.args) == "pile.txt") {
+            const std::string report = Read_File(Path("pile.report.txt"));
+            EXPECT_EQ(report.find("Report: "), std::string::npos);
+            EXPECT_NE(report.find("This analysis ended normally"), std::string::npos);
+        }
+        if (std::string(c.redirect).find("> /dev/full 2> host_err.txt") == 0) {
+            EXPECT_NE(Read_File(Path("host_err.txt")).find("torvi: cannot write to standard output\n"),
+                      std::string::npos);
+        }
     }
 }
 

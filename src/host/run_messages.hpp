@@ -1,0 +1,56 @@
+#pragma once
+// What the host shows on the console from the files of a run it has ended:
+// the message block of the error that ended it, the OPTIONS lines passed over
+// and the number of warnings. Those files sit in a folder that others may
+// write in while the run goes on, so their text is read as anyone's: every
+// line shown is cut to a length, every block to a number of lines and bytes,
+// and control characters are shown as escapes, never sent to the terminal.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace torvi::host {
+
+// The most of one line, of one block and of the list of passed-over lines
+// that is shown; what lies beyond is marked as cut.
+inline constexpr std::size_t Max_Shown_Line_Bytes = 2048;
+inline constexpr int Max_Shown_Block_Lines = 200;
+inline constexpr std::size_t Max_Shown_Block_Bytes = 32 * 1024;
+inline constexpr int Max_Shown_Passed_Over_Lines = 50;
+
+// RAW as the console shows it: a tab and well-formed UTF-8 (but for the C1
+// controls) as they are, any other byte below 32, DEL and any byte of a
+// malformed sequence as \xNN; cut at Max_Shown_Line_Bytes with a mark.
+std::string Shown_Line(std::string_view raw);
+
+// Every line of TEXT through Shown_Line, at most Max_Shown_Block_Lines lines
+// and Max_Shown_Block_Bytes bytes, with a mark where it is cut.
+std::string Shown_Text(std::string_view text);
+
+// The message block of the error whose code is STATUS (100 + n for input
+// error n, 200 + n for runtime error n, 999 for an internal error), as the
+// message file holds it, or the report for the errors written there alone;
+// every line with its line end. Empty when neither holds it.
+std::string Error_Block(int32_t status, const std::string& messages, const std::string& report);
+
+// The warnings that the last summary of warning messages of the report
+// counts: all occurrences and distinct numbers. A count too large for its
+// type is held at the largest value, and said to be.
+struct Warning_Counts {
+    int64_t total = 0;
+    int64_t numbers = 0;
+    bool saturated = false;
+};
+Warning_Counts Count_Warnings(const std::string& report);
+
+// The OPTIONS lines that the message file quotes as passed over with warning
+// 320 ("Line 10:  Bogus"), one a line, at most Max_Shown_Passed_Over_Lines of
+// them and a line that says how many more there are.
+std::string Passed_Over_Option_Lines(const std::string& messages);
+
+// All that the console gets after a run that returned STATUS: the error block
+// of an error status, the passed-over OPTIONS lines and the warning count.
+std::string After_Run_Text(int32_t status, const std::string& messages, const std::string& report);
+
+}  // namespace torvi::host

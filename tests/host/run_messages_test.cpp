@@ -1,0 +1,167 @@
+// What the host shows of a run's files when those files are not the engine's:
+// written over by someone else while the run went on, with counts past any
+// integer, lines of many megabytes, terminal escapes, or no regular file at
+// all.
+#include "host/run_messages.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <string>
+
+#include "test_support.hpp"
+
+namespace torvi::host {
+namespace {
+
+using test::Write_File;
+
+const std::string Dashes(80, '-');
+
+std::string Summary(const std::string& count_lines) {
+    return "\n" + Dashes + "\n                           Summary of Warning Messages\n" + Dashes + "\n\n" + count_lines;
+}
+
+class Run_Messages : public test::Work_Folder_Test {
+protected:
+    std::string Messages() const { return Path("messages.txt").string(); }
+    std::string Report() const { return Path("report.txt").string(); }
+};
+
+TEST_F(Run_Messages, WarningCountsAreCheckedAndHeldAtTheLargestValue) {
+    const struct {
+        const char* what;
+        std::string counts;
+        int64_t total, numbers;
+        bool saturated;
+        std::string console;
+    } cases[] = {
+        {"two numbers", "The following warning was reported 3 times\n\nThe following warning was reported 4 times\n", 7,
+         2, false, "7 warnings of 2 kinds"},
+        // The sum of these two passes 2^63 - 1.
+        {"near 2^63", "The following warning was reported 9223372036854775000 times\n"
+                      "The following warning was reported 9223372036854775000 times\n",
+         INT64_MAX, 2, true, "at least 9223372036854775807 warnings of 2 kinds"},
+        {"23 digits", "The following warning was reported 12345678901234567890123 times\n", INT64_MAX, 1, true,
+         "at least 9223372036854775807 warnings of one kind"},
+        // No count at all, or one below 1, counts nothing.
+        {"no number", "The following warning was reported many times\nThe following warning was reported -5 times\n"
+                      "The following warning was reported 2 times\n",
+         2, 1, false, "2 warnings of one kind"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write_File(Report(), "The following warning was reported 99 times\n" + Summary(c.counts));
+        const Warning_Counts w = Count_Warnings(Report());
+        EXPECT_EQ(w.total, c.total);
+        EXPECT_EQ(w.numbers, c.numbers);
+        EXPECT_EQ(w.saturated, c.saturated);
+        EXPECT_EQ(After_Run_Text(-300, Messages(), Report()),
+                  c.console + ": see the summary of warning messages at the end of the report\n");
+    }
+}
+
+// Tab and UTF-8 text as they are; every other control character, DEL, the
+// C1 controls (U+0080 to U+009F, CSI among them) and malformed bytes as
+// escapes, so nothing in a file can move the cursor or recolour the terminal.
+TEST_F(Run_Messages, ControlCharactersAreShownAsEscapes) {
+    const std::string raw = std::string("a\x1b[2J\x1b]0;title\x07 b\tc\x7f d") + '\0' + "\r e \xc3\xa9 \xe2\x82\xac " +
+                            "\xc2\x9b" + "31m \xff \xc3 \xed\xa0\x80 \xf0\x9f\x98\x80";
+    EXPECT_EQ(Shown_Line(raw), "a\\x1b[2J\\x1b]0;title\\x07 b\tc\\x7f d\\x00\\x0d e \xc3\xa9 \xe2\x82\xac \\xc2\\x9b31m "
+                               "\\xff \\xc3 \\xed\\xa0\\x80 \xf0\x9f\x98\x80");
+    // The same through a whole error block read from a file.
+    Write_File(Messages(), "**** Input Data Error No. 41 ****\n\nProblem:  \x1b[31mred\x1b[0m\n\n"
+                           "The analysis ended due to input error No. 41.\n");
+    EXPECT_EQ(Error_Block(141, Messages(), Report()),
+              "**** Input Data Error No. 41 ****\n\nProblem:  \\x1b[31mred\\x1b[0m\n");
+}
+
+// A line of 64 MB is read through once and shown cut to a few kilobytes; the
+// lines after it are still found.
+TEST_F(Run_Messages, ALongLineIsCut) {
+    {
+        FILE* f = std::fopen(Messages().c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs("**** Input Data Error No. 41 ****\n\nProblem:  ", f);
+        const std::string mega(1 << 20, 'A');
+        for (int k = 0; k < 64; ++k) std::fwrite(mega.data(), 1, mega.size(), f);
+        std::fputs("\nSolution: Correct it.\n\nThe analysis ended due to input error No. 41.\n", f);
+        std::fclose(f);
+    }
+    const std::string block = Error_Block(141, Messages(), Report());
+    const std::string problem = "Problem:  " + std::string(Max_Shown_Line_Bytes - 10, 'A') + " [line cut]\n";
+    EXPECT_EQ(block, "**** Input Data Error No. 41 ****\n\n" + problem + "Solution: Correct it.\n");
+    // Blanks after a line's end are no text cut from it.
+    Write_File(Messages(), "**** Input Data Error No. 41 ****\nLine 3:  x" + std::string(10000, ' ') + "\n");
+    EXPECT_EQ(Error_Block(141, Messages(), Report()), "**** Input Data Error No. 41 ****\nLine 3:  x\n");
+}
+
+// A block of a thousand lines, or of lines that fill its bytes first, is cut
+// where it passes the bound, with a mark.
+TEST_F(Run_Messages, ALongBlockIsCut) {
+    const struct {
+        const char* what;
+        std::string line;
+        int lines;
+        int shown;
+    } cases[] = {
+        {"many lines", "Problem:  x", 1000, Max_Shown_Block_Lines - 1},
+        // The title takes 31 bytes with its line end, each line 2001.
+        {"many bytes", std::string(2000, 'y'), 100, static_cast<int>((Max_Shown_Block_Bytes - 31) / 2001)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string file = "**** Runtime Error No. 9 ****\n";
+        for (int k = 0; k < c.lines; ++k) file += c.line + "\n";
+        Write_File(Messages(), file + "The analysis ended due to runtime error No. 9.\n");
+        std::string expected = "**** Runtime Error No. 9 ****\n";
+        for (int k = 0; k < c.shown; ++k) expected += c.line + "\n";
+        EXPECT_EQ(Error_Block(209, Messages(), Report()), expected + "[block cut: the rest is in the file]\n");
+    }
+}
+
+// A named pipe at a file's name is not opened for reading, which would wait
+// for a writer for ever; the report is read instead.
+TEST_F(Run_Messages, ANamedPipeIsNotRead) {
+    ASSERT_EQ(mkfifo(Messages().c_str(), 0600), 0);
+    Write_File(Report(), "**** Input Data Error No. 81 ****\n\nProblem:  3\n\n\n\n"
+                         "Torvi ended prematurely due to input error number INP00081\n");
+    EXPECT_EQ(Error_Block(181, Messages(), Report()), "**** Input Data Error No. 81 ****\n\nProblem:  3\n");
+    EXPECT_EQ(Passed_Over_Option_Lines(Messages()), "");
+}
+
+// Of several blocks the one of the status's code; a block ends at the next
+// title or at a line of the run, whatever empty lines it holds; what follows
+// the run's ending line (the warning summary of the report) is never taken.
+TEST_F(Run_Messages, TheBlockOfTheStatusIsChosen) {
+    Write_File(Messages(), "Reading soil layering data\n\n"
+                           "**** Input Data Error No. 28 ****\n\nProblem:  28\n\n\n"
+                           "**** Input Data Error No. 22 ****\n\nProblem:  22\n\n\nmore of 22\n"
+                           "Output of input data completed\n\n"
+                           "The analysis ended due to input error No. 22.\n\n"
+                           "**** Input Data Error No. 22 ****\nafter the ending\n"
+                           "**** Warning - POSSIBLE INPUT ERROR ****\n");
+    EXPECT_EQ(Error_Block(122, Messages(), Report()),
+              "**** Input Data Error No. 22 ****\n\nProblem:  22\n\n\nmore of 22\n");
+    EXPECT_EQ(Error_Block(128, Messages(), Report()), "**** Input Data Error No. 28 ****\n\nProblem:  28\n");
+    // No block of another number, nor a warning, stands for the status's.
+    EXPECT_EQ(Error_Block(141, Messages(), Report()), "");
+    EXPECT_EQ(Error_Block(222, Messages(), Report()), "");
+}
+
+TEST_F(Run_Messages, PassedOverOptionLinesAreListedUpToABound) {
+    std::string file = "Reading analysis options\n";
+    for (int k = 1; k <= Max_Shown_Passed_Over_Lines + 10; ++k)
+        file += "\n**** Warning ****\n\nThis line of the section OPTIONS is no option that this program knows and\n"
+                "was passed over: its option is not set.\nLine " + std::to_string(k + 8) + ":  Bogus\x1b[1m" +
+                std::string(200, ' ') + "\n\n";
+    Write_File(Messages(), file);
+    std::string expected = "OPTIONS lines that are no option, passed over (warning 320):\n";
+    for (int k = 1; k <= Max_Shown_Passed_Over_Lines; ++k)
+        expected += "Line " + std::to_string(k + 8) + ":  Bogus\\x1b[1m\n";
+    EXPECT_EQ(Passed_Over_Option_Lines(Messages()), expected + "[and 10 more: see the report]\n");
+}
+
+}  // namespace
+}  // namespace torvi::host
