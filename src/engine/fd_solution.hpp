@@ -66,12 +66,14 @@ double fn_Head_Shear_Moment_Gradient();
 
 // What the stiffness of the pile leaves at its head once the nodes below
 // node 2 are eliminated from the tip up (the recursion of the last pass) and
-// the imaginary nodes are taken from the rows of the head condition: the
-// rows of nodes 1 and 2 over (y1, y2), K(1, 1) K(1, 2) / K(2, 1) K(2, 2);
-// node 2's row over y2 alone (size 1, in K(2, 2)) when the head deflection is
-// held. Size 0 when the rows leave nothing to judge by: no recursion of three
-// nodes, a condition the pass does not solve, or a rotational restraint of
-// exactly -2 E(1) / h, which ties y1 to y2 and not y0.
+// the imaginary nodes are taken from the rows of the head condition, over
+// (y1, y2): K(2, .) is node 2's row, K(1, .) node 1's as the recursion leaves
+// it, with a multiple of node 2's row taken in, so that the pivots K(2, 2)
+// and K(1, 1) - K(1, 2) K(2, 1) / K(2, 2) are those of the stiffness at the
+// two nodes. With the head deflection held, node 2's row over y2 alone
+// (size 1, in K(2, 2)). Size 0 when the rows leave nothing to judge by: no
+// recursion of three nodes, a condition the pass does not solve, or a
+// rotational restraint of exactly -2 E(1) / h, which ties y1 to y2 and not y0.
 struct Head_Stiffness {
     int size;
     double K11, K12, K21, K22;
