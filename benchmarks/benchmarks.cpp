@@ -8,14 +8,24 @@
 //    bars) at one thrust: the time per curve and per point.
 // 4. A whole run of a reinforced drilled shaft with nonlinear bending
 //    stiffness against the same run with its elastic section.
+// 5. Scientific number fields, ES15.7 as in the node records of the plot
+//    file: the time per field.
+//
+//   torvi_benchmarks [pass] [run] [curve] [shaft] [fields]
+//
+// runs the parts named, all of them without a name.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <cmath>
 
@@ -27,6 +37,7 @@
 #include "engine/model/case_result_records.hpp"
 #include "engine/model/records.hpp"
 #include "engine/node_grid.hpp"
+#include "engine/output/fortran_format.hpp"
 #include "engine/output/run_units.hpp"
 #include "section/moment_curvature.hpp"
 #include "section/section_codes.hpp"
@@ -206,9 +217,51 @@ void Time_Moment_Curvature() {
     Close_Run_Units();
 }
 
-}  // namespace
+// The fields of the node records of the plot file, six a record: depth,
+// deflection, moment, shear, soil reaction and bending stiffness, each at
+// its usual magnitudes (in, lbs) with random mantissas and signs, so that
+// the rounding remainders, whose bits a branch would have to guess, are as
+// random as a run's. The values are drawn once, the same every time.
+void Time_Scientific_Fields(int runs) {
+    struct Column {
+        double low, high;  // decimal exponents of the smallest and largest magnitude
+        bool sign;         // takes either sign
+    };
+    const Column columns[6] = {{0.0, 3.1, false}, {-6.0, 0.0, true}, {3.0, 8.0, true},
+                               {2.0, 5.0, true},  {0.0, 3.0, true},  {9.0, 11.0, false}};
+    constexpr int Records = 4096, Passes = 200;
+    std::mt19937_64 bits(20261213);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::vector<double> values;
+    values.reserve(6 * Records);
+    for (int r = 0; r < Records; ++r)
+        for (const Column& c : columns) {
+            const double magnitude = std::pow(10.0, c.low + (c.high - c.low) * unit(bits));
+            values.push_back(c.sign && unit(bits) < 0.5 ? -magnitude : magnitude);
+        }
+    std::string record;
+    record.reserve(200);
+    std::size_t check = 0;
+    double best = 1e30;
+    for (int run = 0; run < runs; ++run) {
+        const auto t0 = Clock::now();
+        for (int pass = 0; pass < Passes; ++pass)
+            for (std::size_t r = 0; r < values.size(); r += 6) {
+                record.clear();
+                for (std::size_t c = 0; c < 6; ++c) torvi::Append_ES(record, values[r + c], 15, 7);
+                check += static_cast<unsigned char>(record[14]);
+            }
+        best = std::min(best, Seconds_Since(t0));
+    }
+    static volatile std::size_t sink;  // keeps the fields from being optimised away
+    sink = check;
+    const double fields = static_cast<double>(Passes) * static_cast<double>(values.size());
+    std::printf("\nES15.7 fields of plot records, six a record at their usual magnitudes (best of %d)\n", runs);
+    std::printf("%14s %14s\n", "fields", "ns per field");
+    std::printf("%14.0f %14.2f\n", fields, best * 1e9 / fields);
+}
 
-int main() {
+void Time_Solution_Passes() {
     using namespace torvi;
     std::printf("%10s %8s %18s %22s\n", "increments", "nodes", "us per FD pass", "ms per converged case");
     for (int increments : {100, 200, 500}) {
@@ -231,8 +284,19 @@ int main() {
                     per_case * 1e3, used);
     }
     Close_Run_Units();
-    Time_Whole_Run(5);
-    Time_Moment_Curvature();
-    Time_Nonlinear_Stiffness_Run(5);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> named(argv + 1, argv + argc);
+    auto wanted = [&](std::string_view part) {
+        return named.empty() || std::find(named.begin(), named.end(), part) != named.end();
+    };
+    if (wanted("pass")) Time_Solution_Passes();
+    if (wanted("run")) Time_Whole_Run(5);
+    if (wanted("curve")) Time_Moment_Curvature();
+    if (wanted("shaft")) Time_Nonlinear_Stiffness_Run(5);
+    if (wanted("fields")) Time_Scientific_Fields(5);
     return 0;
 }

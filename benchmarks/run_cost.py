@@ -1,17 +1,27 @@
 #!/usr/bin/env python3
 """Whole-process cost of the torvi host on the benchmark runs.
 
-    run_cost.py [--repeat N] [--instructions] NAME=TORVI [NAME=TORVI ...]
+    run_cost.py [--repeat N] [--instructions] [--limit R] NAME=TORVI [NAME=TORVI ...]
 
-Every run is repeated N times, the builds taking turns, first one then the
-other going first, so that a change in the machine's load falls on all of them
-alike, each process in a fresh folder. For each run and build: the median
-CPU time (user + system) of one process, the largest peak resident memory, and
-with --instructions the instruction count under callgrind. With two builds the
-last columns are the CPU of the second over the first: the ratio of the
-medians, and the median of the ratios of the processes run one after the
-other (each pair met the same state of the machine). The first run is the
-start of the host alone (torvi --version): no file is read or written.
+Every run is repeated N times (N = 0: not timed), the builds taking turns,
+first one then the other going first, so that a change in the machine's load
+falls on all of them alike, each process in a fresh folder. For each run and
+build: the median CPU time (user + system) of one process, the largest peak
+resident memory, and with --instructions the instructions of one process.
+The first run is the start of the host alone (torvi --version): no file is
+read or written.
+
+With two builds, each repetition runs the two back to back: the CPU of the
+second over the first in that pair is one ratio, and the last columns give
+the median of these ratios and their interquartile range. On a shared
+machine a pair sees the same load, so the ratios scatter far less than the
+times; the range says how far a change of speed can be told from noise.
+
+The instructions decide, since they do not depend on the machine's load:
+counted by `perf stat -e instructions:u` where the machine has the counter,
+else under valgrind's callgrind. With two builds the second may take at most
+R times the instructions of the first on every run (R = 1.02 by default);
+the exit status is 1 when it takes more.
 """
 import os
 import shutil
@@ -82,41 +92,89 @@ def one_process(torvi, folder, name):
     return us + ss + (uu + su) * 1e-6, rss
 
 
-def instructions(torvi, folder):
+def perf_counts_instructions():
+    """Whether `perf stat` can count this machine's user-mode instructions."""
+    if shutil.which("perf") is None:
+        return False
+    r = subprocess.run(["perf", "stat", "-x,", "-e", "instructions:u", "true"], capture_output=True, text=True)
+    for line in r.stderr.splitlines():
+        fields = line.split(",")
+        if len(fields) > 2 and fields[2].startswith("instructions"):
+            return fields[0].isdigit()
+    return False
+
+
+def instructions(torvi, folder, counter):
+    """User-mode instructions of one run of torvi in folder."""
+    if counter == "perf":
+        r = subprocess.run(["perf", "stat", "-x,", "-e", "instructions:u", torvi] + arguments(folder), cwd=folder,
+                           capture_output=True, text=True)
+        for line in r.stderr.splitlines():
+            fields = line.split(",")
+            if len(fields) > 2 and fields[2].startswith("instructions") and fields[0].isdigit():
+                return int(fields[0])
+        sys.exit(f"perf stat gave no count:\n{r.stderr}")
     out = os.path.join(folder, "callgrind.out")
     r = subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}", torvi] + arguments(folder),
                        cwd=folder, capture_output=True, text=True)
     for line in r.stderr.splitlines():
         if "Collected :" in line:
             return int(line.split(":")[-1])
-    return 0
+    sys.exit(f"callgrind gave no count:\n{r.stderr}")
+
+
+def quartiles(values):
+    """Median and the first and third quartiles."""
+    if len(values) < 2:
+        return values[0], values[0], values[0]
+    q1, q2, q3 = statistics.quantiles(values, n=4, method="inclusive")
+    return q2, q1, q3
 
 
 def main():
     args = sys.argv[1:]
-    repeat, count_instr, builds = 30, False, []
+    repeat, count_instr, limit, builds = 30, False, 1.02, []
     while args:
         a = args.pop(0)
         if a == "--repeat":
             repeat = int(args.pop(0))
         elif a == "--instructions":
             count_instr = True
+        elif a == "--limit":
+            limit = float(args.pop(0))
         elif "=" in a:
             name, path = a.split("=", 1)
             builds.append((name, os.path.abspath(path)))
         else:
             sys.exit(__doc__)
-    if not builds:
+    if not builds or repeat < 0 or (repeat == 0 and not count_instr):
         sys.exit(__doc__)
+    counter = None
+    if count_instr:
+        counter = "perf" if perf_counts_instructions() else "callgrind"
+        if counter == "callgrind" and shutil.which("valgrind") is None:
+            sys.exit("no instruction counter: perf cannot count here and valgrind is not installed")
+    pair = len(builds) == 2
+    timed = repeat > 0
     work = tempfile.mkdtemp(prefix="torvi_cost_")
+    over_limit = []
     try:
         build_launcher(work)
-        header = f"{'run':30} {'build':10} {'CPU ms':>9} {'peak KiB':>9}"
+        header = f"{'run':30} {'build':10}"
+        if timed:
+            header += f" {'CPU ms':>9} {'peak KiB':>9}"
         if count_instr:
             header += f" {'instructions':>14}"
-        if len(builds) == 2:
-            header += f" {'CPU ratio':>10} {'paired':>7}"
-        print(f"median of {repeat} processes per run and build")
+            if pair:
+                header += f" {'ratio':>7}"
+        if timed and pair:
+            header += f" {'CPU ratio':>10} {'IQR':>13}"
+        if timed:
+            print(f"median of {repeat} processes per run and build" +
+                  (", CPU ratios of the processes paired" if pair else ""))
+        if count_instr:
+            print(f"instructions of one process, counted by {counter}" +
+                  (f"; the second build may take at most {limit:g} times the first's" if pair else ""))
         print(header)
         elastic = {}
         nonlinear = {}
@@ -135,8 +193,9 @@ def main():
 
             cpu = {name: [] for name, _ in builds}
             rss = {name: 0 for name, _ in builds}
-            for name, torvi in builds:  # one untimed run each: file cache, page cache
-                one_process(torvi, fresh(name), title)
+            if timed:
+                for name, torvi in builds:  # one untimed run each: file cache, page cache
+                    one_process(torvi, fresh(name), title)
             for r in range(repeat):
                 # The order turns too: a process run just after another
                 # may find the machine warmer or colder than the first did.
@@ -144,27 +203,42 @@ def main():
                     c, m = one_process(torvi, fresh(name), title)
                     cpu[name].append(c)
                     rss[name] = max(rss[name], m)
-            first = None
+            counts = {name: instructions(torvi, fresh(name), counter) for name, torvi in builds} if count_instr else {}
+            first = builds[0][0]
             for name, torvi in builds:
-                med = statistics.median(cpu[name]) * 1e3
-                line = f"{title:30} {name:10} {med:9.2f} {rss[name]:9d}"
+                line = f"{title:30} {name:10}"
+                if timed:
+                    med = statistics.median(cpu[name]) * 1e3
+                    line += f" {med:9.2f} {rss[name]:9d}"
                 if count_instr:
-                    line += f" {instructions(torvi, fresh(name)):14,d}"
-                if len(builds) == 2 and first is not None:
-                    a, b = (cpu[n] for n, _ in builds)
-                    paired = statistics.median(y / x for x, y in zip(a, b) if x > 0)
-                    line += f" {med / first:10.3f} {paired:7.3f}"
-                first = med if first is None else first
+                    line += f" {counts[name]:14,d}"
+                    if pair:
+                        if name == first:
+                            line += f" {'':>7}"
+                        else:
+                            ratio = counts[name] / counts[first]
+                            line += f" {ratio:7.4f}"
+                            if ratio > limit:
+                                over_limit.append(f"{title}: {ratio:.4f}")
+                if timed and pair and name != first:
+                    ratios = [b / a for a, b in zip(cpu[first], cpu[name]) if a > 0]
+                    med_r, q1, q3 = quartiles(ratios)
+                    line += f" {med_r:10.3f} {q1:6.3f}-{q3:6.3f}"
                 print(line, flush=True)
-                if "elastic" in title and "nonlinear" not in title:
-                    elastic[name] = med
-                if "nonlinear" in title:
-                    nonlinear[name] = med
+                if timed and "elastic" in title and "nonlinear" not in title:
+                    elastic[name] = statistics.median(cpu[name])
+                if timed and "nonlinear" in title:
+                    nonlinear[name] = statistics.median(cpu[name])
         for name, _ in builds:
             if name in elastic and name in nonlinear:
                 print(f"nonlinear EI over elastic, {name}: {nonlinear[name] / elastic[name]:.2f}")
     finally:
         shutil.rmtree(work, ignore_errors=True)
+    if over_limit:
+        print(f"instructions above {limit:g} times the first build's: " + "; ".join(over_limit))
+        sys.exit(1)
+    if count_instr and pair:
+        print(f"instructions within {limit:g} times the first build's on every run")
 
 
 if __name__ == "__main__":

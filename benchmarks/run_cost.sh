@@ -6,23 +6,29 @@
 #   - 100 load cases on 500 increments (inputs/api_sand_100_cases.txt),
 #   - a drilled shaft with nonlinear bending stiffness and the same shaft
 #     elastic (inputs/drilled_shaft_nonlinear_ei.txt, inputs/drilled_shaft_elastic.txt).
-# Prints the median CPU time (user + system) of one process, the peak
-# resident memory and, with --instructions, the instruction count under
-# callgrind (needs valgrind); then checks that both builds write the same
-# files on every example and corpus input.
+# Prints the median CPU time (user + system) of one process, the median and
+# interquartile range of the CPU ratios of the two builds' processes run in
+# pairs, the peak resident memory and, with --instructions, the instruction
+# count of one process (perf where the machine counts instructions, else
+# callgrind, which needs valgrind); then checks that both builds write the
+# same files on every example and corpus input.
 #
-#   benchmarks/run_cost.sh [--repeat N] [--instructions] [BASE_COMMIT]
+#   benchmarks/run_cost.sh [--repeat N] [--instructions] [--limit R] [BASE_COMMIT]
 #
-# BASE_COMMIT defaults to HEAD~ ; with BASE_COMMIT "none" only the current
-# tree is measured.
+# The instruction counts decide a change of speed, since the machine's load
+# does not move them: with --instructions the script fails when the current
+# tree takes more than R (1.02 by default) times the base's instructions on
+# any run. --repeat 0 counts instructions only. BASE_COMMIT defaults to
+# HEAD~ ; with BASE_COMMIT "none" only the current tree is measured.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
-repeat=30; instr=; base=HEAD~
+repeat=30; instr=; limit=1.02; base=HEAD~
 while [ $# -gt 0 ]; do
     case $1 in
         --repeat) repeat=$2; shift 2 ;;
         --instructions) instr=--instructions; shift ;;
+        --limit) limit=$2; shift 2 ;;
         *) base=$1; shift ;;
     esac
 done
@@ -35,7 +41,7 @@ build "$root" "$work/current-build"
 if [ "$base" = none ]; then
     sync
     python3 "$here/run_cost.py" --repeat "$repeat" $instr current="$work/current-build/torvi"
-    exit 0
+    exit $?
 fi
 rm -rf "$work/base-src"; mkdir -p "$work/base-src"
 git -C "$root" archive "$base" | tar -x -C "$work/base-src"
@@ -43,5 +49,8 @@ build "$work/base-src" "$work/base-build"
 # The builds' files reach the disk before the first timed process, not while it
 # writes its own.
 sync
-python3 "$here/run_cost.py" --repeat "$repeat" $instr base="$work/base-build/torvi" current="$work/current-build/torvi"
-"$here/compare_outputs.sh" "$work/base-build/torvi" "$work/current-build/torvi"
+status=0
+python3 "$here/run_cost.py" --repeat "$repeat" $instr --limit "$limit" \
+    base="$work/base-build/torvi" current="$work/current-build/torvi" || status=1
+"$here/compare_outputs.sh" "$work/base-build/torvi" "$work/current-build/torvi" || status=1
+exit $status

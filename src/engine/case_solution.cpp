@@ -206,6 +206,11 @@ void Set_Up_Load_Case(int32_t k, const Trial_Set_Up& trial) {
         Write_Line(Unit::Messages, trial.progress_line);
     else
         Write_Line(Unit::Messages, Line_For(Unit::Messages).A("Computing lateral response of pile for load number ").I(k, 0));
+    // The imaginary nodes above the head keep the previous case's deflections,
+    // on purpose: the stiffness update below reads node 1's curvature through
+    // y0, so a case of a nonlinear-stiffness run starts from the head
+    // curvature the case before left. The passes of every later case, and the
+    // last figures of its results, rest on that start.
     nd.YNode.Fill(0.0);
     const int n = std::min(nd.NumNodes, MaxNodes);
     if (case_loads && Is_True(opt.ib_UseLRFD))

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -75,25 +76,8 @@ std::vector<std::string> Small_Pivot_Details(Unit u, int k, const Head_Matrix& A
     return lines;
 }
 
-// Row r of the head system from column 1 on; the columns after the last
-// coefficient keep the zeros the matrix starts from.
-void Set_Row(Head_Matrix& A, int r, std::initializer_list<double> coefficients) {
-    int c = 1;
-    for (const double v : coefficients) A(r, c++) = v;
-}
-
 // The nodes of the recursion: node n + 2 must fit the work arrays.
 int FD_Node_Count() { return std::clamp(Pile_Node_Data.NumNodes, 0, std::min(MaxNodes, FDWorkSlots - 2)); }
-
-// The head system's shear row over (y3, y2, y1, y0, y-1), divided by E(1),
-// for e = E(2) / E(1) and q = Q h^2 / E(1). Node 2 bends at its own
-// stiffness, as in its recursion row and its printed moment; taking E(1)
-// there too would shift the head shear by (E(1) - E(2)) times node 2's
-// curvature over 2h. With e = 1 the row is the uniform pile's, term for term.
-struct Head_Shear_Row {
-    double y3, y2, y1, y0, ym1;
-    Head_Shear_Row(double e, double q) : y3(e), y2(-(2.0 * e - q)), y1(e - 1.0), y0(2.0 - q), ym1(-1.0) {}
-};
 
 }  // namespace
 
@@ -122,89 +106,117 @@ void Solve_Gauss(Array2<double, HeadSystemSize, HeadSystemSize>& A, Array1<doubl
     }
 }
 
-double fn_Head_Shear_Moment_Gradient() {
-    const auto& nd = Pile_Node_Data;
-    const double h = nd.PileIncrement;
-    const double E1 = nd.EINode(1), E2 = nd.EINode(2);
-    const double y1 = nd.YNode(1), y2 = nd.YNode(2), y3 = nd.YNode(3);
-    const double y0 = nd.YImagNode0, ym1 = nd.YImagNodeM1;
-    // Written as the uniform pile's difference plus what node 2's own
-    // stiffness adds, which vanishes when the two are equal.
-    return (E1 * (y3 - 2.0 * y2 + 2.0 * y0 - ym1) + (E2 - E1) * (y1 - 2.0 * y2 + y3)) / (2.0 * h * h * h);
+Head_Row Head_Shear_Row(double E1, double E2, double h, double Q, double V) {
+    // Divided by E(1): e = E(2) / E(1), q = Q h^2 / E(1). With e = 1 the row is
+    // the uniform pile's, term for term; taking E(1) at node 2 would shift the
+    // head shear by (E(1) - E(2)) times node 2's curvature over 2h.
+    const double e = E2 / E1, q = Q * (h * h) / E1;
+    return {Head_Row_Settles::Node_Minus_1, {e, -(2.0 * e - q), e - 1.0, 2.0 - q, -1.0}, 2.0 * V * (h * h * h) / E1};
 }
 
-bool Pile_Is_Stable() {
+namespace {
+
+// The other boundary rows of the head. A moment and a restraint take node
+// 1's stiffness, the node they act at.
+
+// E(1) (y2 - 2 y1 + y0) / h^2 = M, scaled by h^2 / E(1).
+Head_Row Head_Moment_Row(double E1, double h, double M) {
+    return {Head_Row_Settles::Node_0, {0.0, 1.0, -2.0, 1.0, 0.0}, M * (h * h) / E1};
+}
+
+// (y2 - y0) / 2h = S, scaled by 2h.
+Head_Row Head_Slope_Row(double h, double S) {
+    return {Head_Row_Settles::Node_0, {0.0, 1.0, 0.0, -1.0, 0.0}, 2.0 * h * S};
+}
+
+// The moment is R times the slope: the moment row less r = h R / 2E(1) times
+// the slope row, both scaled as above.
+Head_Row Head_Restraint_Row(double E1, double h, double R) {
+    const double r = h * R / (2.0 * E1);
+    return {Head_Row_Settles::Node_0, {0.0, 1.0 - r, -2.0, 1.0 + r, 0.0}, 0.0};
+}
+
+// y1 = Y.
+Head_Row Head_Deflection_Row(double Y) { return {Head_Row_Settles::Node_1, {0.0, 0.0, 1.0, 0.0, 0.0}, Y}; }
+
+}  // namespace
+
+Head_Condition Head_Condition_Of_Case() {
     const auto& nd = Pile_Node_Data;
     const auto& st = Pile_Solution_State;
-    if (!(st.AxialLoadQ > 0.0)) return true;
-    const auto& fd = FD_Recursion_Data;
-    const auto& D = fd.DenomNode;
-    const int n = FD_Node_Count();
-    // The elimination from the tip up is that of a symmetric matrix with its
-    // rows scaled by positive factors: its pivots have the signs of the
-    // eigenvalues (Sylvester), so all of them must be positive.
-    for (int m = n; m >= 3; --m)
-        if (!(D(m) > 0.0)) return false;
-    if (n < 3) return true;
-    // Left are the rows of nodes 1 and 2, reaching the imaginary nodes above
-    // the head, D(m) y(m) - D(m) a(m) y(m - 1) + E(1) y(m - 2) = 0. The
-    // unloaded head condition ties y0 = alpha y1 + beta y2.
-    const double E1 = nd.EINode(1);
-    const int type = st.i_Current_Load_Type;
-    double alpha = 0.0, beta = 0.0;
-    switch (type) {
+    const double h = nd.PileIncrement, E1 = nd.EINode(1);
+    switch (st.i_Current_Load_Type) {
         case Head_Shear_Moment:
-        case Head_Deflection_Moment: alpha = 2.0, beta = -1.0; break;  // zero moment
+            return {Head_Solve::Five_Unknowns,
+                    {Head_Shear_Row(E1, nd.EINode(2), h, st.AxialLoadQ, st.VHead), Head_Moment_Row(E1, h, st.MHead)}};
         case Head_Shear_Slope:
-        case Head_Deflection_Slope: alpha = 0.0, beta = 1.0; break;  // zero slope
-        case Head_Shear_Rotational_Stiffness: {
-            const double r = nd.PileIncrement * st.RHead / (2.0 * E1);
-            // A restraint of exactly -2 E(1) / h ties y1 to y2, not y0: the
-            // pivots below node 2 are all there is to judge by.
-            if (1.0 + r == 0.0) return true;
-            alpha = 2.0 / (1.0 + r), beta = -(1.0 - r) / (1.0 + r);
-            break;
-        }
-        default: return true;  // no head condition the pass solves
+            return {Head_Solve::Five_Unknowns,
+                    {Head_Shear_Row(E1, nd.EINode(2), h, st.AxialLoadQ, st.VHead), Head_Slope_Row(h, st.SHead)}};
+        case Head_Shear_Rotational_Stiffness:
+            return {Head_Solve::Five_Unknowns, {Head_Shear_Row(E1, nd.EINode(2), h, st.AxialLoadQ, st.VHead),
+                                                Head_Restraint_Row(E1, h, st.RHead)}};
+        case Head_Deflection_Moment:
+            return {Head_Solve::Four_Unknowns, {Head_Moment_Row(E1, h, st.MHead), Head_Deflection_Row(st.YHead)}};
+        case Head_Deflection_Slope:
+            // The head is held at Y from where the soil has moved it.
+            return {Head_Solve::Deflection_Held,
+                    {Head_Deflection_Row(st.YHead + Soil_Movement_Data.Node_Soil_Movement(1)),
+                     Head_Slope_Row(h, st.SHead)}};
+        default:
+            return {Head_Solve::None, {}};
     }
-    const double D2 = D(2), A2 = D(2) * fd.CoefYm1Node(2);
-    const double p2 = D2 + beta * E1;
-    // An imposed head deflection holds y1: node 2 is the last free node.
-    if (type == Head_Deflection_Moment || type == Head_Deflection_Slope) return p2 > 0.0;
-    if (!(p2 > 0.0)) return false;
-    // The unloaded head shear gives y-1 from y3 = a(3) y2 - b(3) y1, y2, y1
-    // and y0, as the head system's first row does.
-    const double h = nd.PileIncrement;
-    const Head_Shear_Row row(nd.EINode(2) / E1, st.AxialLoadQ * (h * h) / E1);
-    const double gamma1 = row.y1 - row.y3 * fd.CoefYm2Node(3) + row.y0 * alpha;
-    const double gamma2 = row.y3 * fd.CoefYm1Node(3) + row.y2 + row.y0 * beta;
-    const double D1 = D(1), A1 = D(1) * fd.CoefYm1Node(1);
-    const double r11 = D1 - A1 * alpha + E1 * gamma1, r12 = -A1 * beta + E1 * gamma2;
-    const double r21 = -A2 + E1 * alpha;
-    return r11 - r12 * r21 / p2 > 0.0;
 }
 
-void Solve_Pile_Deflections(int32_t iteration) {
-    auto& nd = Pile_Node_Data;
-    auto& st = Pile_Solution_State;
+namespace {
+
+// The row of `condition` that settles `what`, or none.
+const Head_Row* Row_Settling(const Head_Condition& condition, Head_Row_Settles what) {
+    for (const Head_Row& row : condition.rows)
+        if (row.settles == what) return &row;
+    return nullptr;
+}
+
+// y0 = alpha y1 + beta y2 + t from a row that settles node 0; false when
+// the row does not reach y0.
+struct Node_0_Terms {
+    double alpha, beta, t;
+};
+bool Node_0_From(const Head_Row& row, Node_0_Terms& y0) {
+    const auto& a = row.a;
+    if (a[Head_Y0] == 0.0) return false;
+    y0 = {-a[Head_Y1] / a[Head_Y0], -a[Head_Y2] / a[Head_Y0], row.rhs / a[Head_Y0]};
+    return true;
+}
+
+// A row of the head system: sum of a(j) y(j) over the head unknowns = rhs.
+struct System_Row {
+    std::array<double, Head_Unknowns> a;
+    double rhs;
+};
+
+// The recursion row at node m = 1, 2 or 3: y(m) - a(m) y(m - 1) + b(m) y(m - 2) = c(m).
+System_Row Recursion_Row(int m) {
+    const auto& fd = FD_Recursion_Data;
+    System_Row row{{}, fd.LoadTermNode(m) + fd.TipTermNode(m)};
+    const auto j = static_cast<std::size_t>(Head_Y3 + 3 - m);  // the column of y(m)
+    row.a[j] = 1.0;
+    row.a[j + 1] = -fd.CoefYm1Node(m);
+    row.a[j + 2] = fd.CoefYm2Node(m);
+    return row;
+}
+
+// The eliminated system from the tip up to node 1: for every node,
+//   y(m) = a(m) y(m - 1) - b(m) y(m - 2) + c(m),   c = L + T,
+// where L carries the distributed load and T the tip shear.
+void Eliminate_From_The_Tip(int n) {
+    const auto& nd = Pile_Node_Data;
     auto& fd = FD_Recursion_Data;
-    auto& hs = Head_System_Data;
-    const int n = FD_Node_Count();
     const double h = nd.PileIncrement;
-    const double Q = st.AxialLoadQ;
+    const double Q = Pile_Solution_State.AxialLoadQ;
+    const double VTip = Pile_Solution_State.VTip;
     const double h2 = h * h, h3 = h2 * h, h4 = h2 * h2;
     const double Qh2 = Q * h2;
     auto E = [&](int i) { return nd.EINode(i); };
-
-    if (iteration == 1) st.DYMaxPrev = 0.0;
-    st.VTip = Is_True(Run_Options.ib_UseTipShear) && n >= 1 ? Tip_Shear_At(nd.YNode(n)) : 0.0;
-
-    // The beam-column equations form a five-band system; eliminating it from
-    // the tip upwards leaves every node tied to the two above it,
-    //   y(m) = a(m) y(m - 1) - b(m) y(m - 2) + c(m),   c = L + T,
-    // where L carries the distributed load and T the tip shear. Only the
-    // head's few unknowns are then left, and the back-substitution below
-    // recovers the rest in one sweep: O(n) work and storage, not a band solve.
     auto& a = fd.CoefYm1Node;
     auto& b = fd.CoefYm2Node;
     auto& D = fd.DenomNode;
@@ -220,7 +232,7 @@ void Solve_Pile_Deflections(int32_t iteration) {
         b(n) = (E(n) + En1) / D(n);
         a(n) = 2.0 * (E(n) + En1 - Qh2) / D(n);
         L(n) = nd.WNode(n) * h4 / D(n);
-        T(n) = -2.0 * st.VTip * h3 / D(n);
+        T(n) = -2.0 * VTip * h3 / D(n);
     }
     for (int m = n - 1; m >= 1; --m) {
         // The tip moment is zero: at m = n - 1 every term in E(m + 1) is absent.
@@ -234,90 +246,92 @@ void Solve_Pile_Deflections(int32_t iteration) {
         L(m) = (nd.WNode(m) * h4 + L(m + 1) * P - Ep * L(m + 2)) / D(m);
         T(m) = (T(m + 1) * P - Ep * T(m + 2)) / D(m);
     }
-    auto c = [&](int m) { return L(m) + T(m); };
+}
 
-    // The head system: the recursion rows at the top nodes, which reach the
-    // imaginary nodes y0 and y-1 above the head, closed by the two boundary
-    // conditions of the case's head condition:
-    //   shear V     (M(2) - M(0)) / 2h + Q (y2 - y0) / 2h = V, with
-    //               M(2) = E(2) (y1 - 2 y2 + y3) / h^2, M(0) = E(1) (y-1 - 2 y0 + y1) / h^2
-    //   moment M    E(1) (y2 - 2 y1 + y0) / h^2 = M
-    //   slope S     (y2 - y0) / 2h = S
-    //   stiffness R moment = R times slope
-    //   deflection  y1 = Y (with slope, plus the soil movement at the head)
-    // Shear-led conditions solve for (y3, y2, y1, y0, y-1), deflection with
-    // moment for (y2, y1, y0, y-1); deflection with slope fixes y1 and y2 - y0
-    // outright and needs no solve.
-    const double y1_old = nd.YNode(1);
-    const double y2_old = nd.YNode(2);
-    auto& A = hs.HeadMatrix;
-    auto& rhs = hs.HeadRHS;
-    auto& x = hs.HeadSolution;
-    A.Fill(0.0);
-    rhs.Fill(0.0);
-    A(1, 1) = 1.0;
-    const double E1 = E(1);
-    const int type = st.i_Current_Load_Type;
-    if (type == Head_Shear_Moment || type == Head_Shear_Slope || type == Head_Shear_Rotational_Stiffness) {
-        // Unknowns (y3, y2, y1, y0, y-1).
-        const Head_Shear_Row row(E(2) / E1, Qh2 / E1);
-        Set_Row(A, 1, {row.y3, row.y2, row.y1, row.y0, row.ym1});
-        rhs(1) = 2.0 * st.VHead * h3 / E1;
-        Set_Row(A, 2, {1.0, -a(3), b(3)});
-        rhs(2) = c(3);
-        Set_Row(A, 3, {0.0, 1.0, -a(2), b(2)});
-        rhs(3) = c(2);
-        if (type == Head_Shear_Moment) {
-            Set_Row(A, 4, {0.0, 1.0, -2.0, 1.0});
-            rhs(4) = st.MHead * h2 / E1;
-        } else if (type == Head_Shear_Slope) {
-            Set_Row(A, 4, {0.0, 1.0, 0.0, -1.0});
-            rhs(4) = 2.0 * h * st.SHead;
-        } else {
-            const double r = h * st.RHead / (2.0 * E1);
-            Set_Row(A, 4, {0.0, 1.0 - r, -2.0, 1.0 + r});
-        }
-        Set_Row(A, 5, {0.0, 0.0, 1.0, -a(1), b(1)});
-        rhs(5) = c(1);
-        Solve_Gauss(A, rhs, x, 5);
-        if (Error_Raised()) return;
-        nd.YNode(2) = x(2);
-        nd.YNode(1) = x(3);
-        nd.YImagNode0 = x(4);
-        nd.YImagNodeM1 = x(5);
-    } else if (type == Head_Deflection_Moment) {
-        // Unknowns (y2, y1, y0, y-1).
-        Set_Row(A, 1, {1.0, -2.0, 1.0});
-        rhs(1) = st.MHead * h2 / E1;
-        Set_Row(A, 2, {0.0, 1.0});
-        rhs(2) = st.YHead;
-        Set_Row(A, 3, {1.0, -a(2), b(2)});
-        rhs(3) = c(2);
-        Set_Row(A, 4, {0.0, 1.0, -a(1), b(1)});
-        rhs(4) = c(1);
-        Solve_Gauss(A, rhs, x, 4);
-        if (Error_Raised()) return;
-        nd.YNode(2) = x(1);
-        nd.YNode(1) = x(2);
-        nd.YImagNode0 = x(3);
-        nd.YImagNodeM1 = x(4);
-    } else if (type == Head_Deflection_Slope) {
-        const double S = st.SHead;
-        const double y1 = st.YHead + Soil_Movement_Data.Node_Soil_Movement(1);
-        const double y2 = (a(2) * y1 + 2.0 * h * S * b(2) + c(2)) / (1.0 + b(2));
-        const double y0 = y2 - 2.0 * h * S;
-        nd.YNode(1) = y1;
-        nd.YNode(2) = y2;
-        nd.YImagNode0 = y0;
-        nd.YImagNodeM1 = (a(1) * y0 + c(1) - y1) / b(1);
+// The head system of a condition solved by elimination, over the columns
+// from y3 (five unknowns) or y2 (four) on. The elimination exchanges no
+// rows, so their order is part of the solution: the head rows first, the
+// recursion rows from node 3 up, the second head row of five unknowns among
+// them. False on a small pivot, with no deflection written.
+bool Solve_Head_System(const Head_Condition& condition) {
+    auto& nd = Pile_Node_Data;
+    auto& hs = Head_System_Data;
+    const bool five = condition.solve == Head_Solve::Five_Unknowns;
+    const int first = five ? Head_Y3 : Head_Y2;
+    const int size = Head_Unknowns - first;
+    const System_Row head_1{condition.rows[0].a, condition.rows[0].rhs};
+    const System_Row head_2{condition.rows[1].a, condition.rows[1].rhs};
+    const std::array<System_Row, 5> order =
+        five ? std::array{head_1, Recursion_Row(3), Recursion_Row(2), head_2, Recursion_Row(1)}
+             : std::array{head_1, head_2, Recursion_Row(2), Recursion_Row(1), System_Row{}};
+    for (int r = 1; r <= size; ++r) {
+        const System_Row& row = order[static_cast<std::size_t>(r - 1)];
+        for (int j = first; j < Head_Unknowns; ++j)
+            hs.HeadMatrix(r, j - first + 1) = row.a[static_cast<std::size_t>(j)];
+        hs.HeadRHS(r) = row.rhs;
     }
+    Solve_Gauss(hs.HeadMatrix, hs.HeadRHS, hs.HeadSolution, size);
+    if (Error_Raised()) return false;
+    auto x = [&](Head_Unknown u) { return hs.HeadSolution(u - first + 1); };
+    nd.YNode(2) = x(Head_Y2);
+    nd.YNode(1) = x(Head_Y1);
+    nd.YImagNode0 = x(Head_Y0);
+    nd.YImagNodeM1 = x(Head_Ym1);
+    return true;
+}
 
+// A condition that holds node 1's deflection, solved by hand: y1 from its
+// row, y0 = alpha y1 + beta y2 + t from the other, y2 from the recursion row
+// at node 2, y-1 from the one at node 1.
+void Solve_Held_Head(const Head_Condition& condition) {
+    auto& nd = Pile_Node_Data;
+    const auto& fd = FD_Recursion_Data;
+    const Head_Row* held = Row_Settling(condition, Head_Row_Settles::Node_1);
+    const Head_Row* other = Row_Settling(condition, Head_Row_Settles::Node_0);
+    Node_0_Terms z;
+    if (held == nullptr || other == nullptr || !Node_0_From(*other, z)) return;
+    const double a1 = fd.CoefYm1Node(1), b1 = fd.CoefYm2Node(1), c1 = fd.LoadTermNode(1) + fd.TipTermNode(1);
+    const double a2 = fd.CoefYm1Node(2), b2 = fd.CoefYm2Node(2), c2 = fd.LoadTermNode(2) + fd.TipTermNode(2);
+    const double y1 = held->rhs / held->a[Head_Y1];
+    const double y2 = (a2 * y1 - b2 * (z.alpha * y1 + z.t) + c2) / (1.0 + b2 * z.beta);
+    const double y0 = z.alpha * y1 + z.beta * y2 + z.t;
+    nd.YNode(1) = y1;
+    nd.YNode(2) = y2;
+    nd.YImagNode0 = y0;
+    nd.YImagNodeM1 = (a1 * y0 + c1 - y1) / b1;
+}
+
+// Nodes 1 and 2 and the imaginary nodes above the head from the head
+// condition of the case. False on a small pivot.
+bool Solve_Head() {
+    auto& hs = Head_System_Data;
+    hs.HeadMatrix.Fill(0.0);
+    hs.HeadRHS.Fill(0.0);
+    hs.HeadMatrix(1, 1) = 1.0;
+    const Head_Condition condition = Head_Condition_Of_Case();
+    switch (condition.solve) {
+        case Head_Solve::Five_Unknowns:
+        case Head_Solve::Four_Unknowns: return Solve_Head_System(condition);
+        case Head_Solve::Deflection_Held: Solve_Held_Head(condition); return true;
+        case Head_Solve::None: return true;  // nodes 1 and 2 keep their deflections
+    }
+    return true;
+}
+
+// Nodes 3 to n from the head down, each from the new deflections of the two
+// above it, and the change measures of the pass against the deflections it
+// started from (y1_old and y2_old for nodes 1 and 2).
+void Substitute_From_The_Head(int n, double y1_old, double y2_old) {
+    auto& nd = Pile_Node_Data;
+    auto& st = Pile_Solution_State;
+    const auto& fd = FD_Recursion_Data;
     double dymax = std::max(std::abs(y1_old - nd.YNode(1)), std::abs(y2_old - nd.YNode(2)));
     if (std::isnan(nd.YNode(1) - y1_old) || std::isnan(nd.YNode(2) - y2_old)) dymax = std::nan("");
     int node_of_max = 2;
     for (int m = 3; m <= n; ++m) {
         const double old = nd.YNode(m);
-        nd.YNode(m) = c(m) + a(m) * nd.YNode(m - 1) - b(m) * nd.YNode(m - 2);
+        nd.YNode(m) = fd.LoadTermNode(m) + fd.TipTermNode(m) + fd.CoefYm1Node(m) * nd.YNode(m - 1) -
+                      fd.CoefYm2Node(m) * nd.YNode(m - 2);
         const double change = std::abs(old - nd.YNode(m));
         // A change that is not a number is kept, so that the loop sees it.
         if (!std::isnan(dymax) && (change > dymax || std::isnan(change))) {
@@ -329,7 +343,81 @@ void Solve_Pile_Deflections(int32_t iteration) {
     st.NodeDYMax = node_of_max;
     st.DeltaDYMax = std::abs(st.DYMax - st.DYMaxPrev);
     st.DYMaxPrev = st.DYMax;
+}
+
+}  // namespace
+
+void Solve_Pile_Deflections(int32_t iteration) {
+    auto& nd = Pile_Node_Data;
+    auto& st = Pile_Solution_State;
+    const int n = FD_Node_Count();
+    if (iteration == 1) st.DYMaxPrev = 0.0;
+    st.VTip = Is_True(Run_Options.ib_UseTipShear) && n >= 1 ? Tip_Shear_At(nd.YNode(n)) : 0.0;
+
+    // The beam-column equations form a five-band system; eliminating it from
+    // the tip upwards leaves every node tied to the two above it. Only the
+    // head's few unknowns are then left, and the back-substitution recovers
+    // the rest in one sweep: O(n) work and storage, not a band solve.
+    Eliminate_From_The_Tip(n);
+    const double y1_old = nd.YNode(1);
+    const double y2_old = nd.YNode(2);
+    if (!Solve_Head()) return;
+    Substitute_From_The_Head(n, y1_old, y2_old);
+    // Zero curvature at the tip.
     if (n >= 2) nd.YNode(n + 1) = 2.0 * nd.YNode(n) - nd.YNode(n - 1);
+}
+
+double fn_Head_Shear_Moment_Gradient() {
+    const auto& nd = Pile_Node_Data;
+    const double h = nd.PileIncrement, E1 = nd.EINode(1);
+    const Head_Row row = Head_Shear_Row(E1, nd.EINode(2), h, 0.0, 0.0);
+    const std::array<double, Head_Unknowns> y = {nd.YNode(3), nd.YNode(2), nd.YNode(1), nd.YImagNode0,
+                                                 nd.YImagNodeM1};
+    double sum = row.a[0] * y[0];
+    for (std::size_t j = 1; j < y.size(); ++j) sum += row.a[j] * y[j];
+    return E1 * sum / (2.0 * h * h * h);
+}
+
+Head_Stiffness Head_Stiffness_Of_Last_Pass() {
+    const Head_Stiffness none{0, 0.0, 0.0, 0.0, 0.0};
+    if (FD_Node_Count() < 3) return none;
+    const auto& fd = FD_Recursion_Data;
+    const auto& D = fd.DenomNode;
+    const Head_Condition condition = Head_Condition_Of_Case();
+    const Head_Row* node_0 = Row_Settling(condition, Head_Row_Settles::Node_0);
+    Node_0_Terms z;
+    if (condition.solve == Head_Solve::None || node_0 == nullptr || !Node_0_From(*node_0, z)) return none;
+    // The rows of nodes 1 and 2 reach the imaginary nodes above the head,
+    //   D(m) y(m) - D(m) a(m) y(m - 1) + E(m - 1) y(m - 2) = 0,
+    // with E(0) taken as E(1); y0 follows from the row that settles it.
+    const double E1 = Pile_Node_Data.EINode(1);
+    const double D2 = D(2), A2 = D(2) * fd.CoefYm1Node(2);
+    const double K22 = D2 + z.beta * E1;
+    const double K21 = -A2 + E1 * z.alpha;
+    // An imposed head deflection holds y1: node 2 is the last free node.
+    if (Row_Settling(condition, Head_Row_Settles::Node_1) != nullptr) return {1, 0.0, 0.0, 0.0, K22};
+    const Head_Row* shear = Row_Settling(condition, Head_Row_Settles::Node_Minus_1);
+    if (shear == nullptr) return none;
+    // The unloaded shear row gives y-1 from y3 = a(3) y2 - b(3) y1, y2, y1 and y0.
+    const auto& s = shear->a;
+    const double g1 = (s[Head_Y1] - s[Head_Y3] * fd.CoefYm2Node(3) + s[Head_Y0] * z.alpha) / -s[Head_Ym1];
+    const double g2 = (s[Head_Y3] * fd.CoefYm1Node(3) + s[Head_Y2] + s[Head_Y0] * z.beta) / -s[Head_Ym1];
+    const double D1 = D(1), A1 = D(1) * fd.CoefYm1Node(1);
+    return {2, D1 - A1 * z.alpha + E1 * g1, -A1 * z.beta + E1 * g2, K21, K22};
+}
+
+bool Pile_Is_Stable() {
+    if (!(Pile_Solution_State.AxialLoadQ > 0.0)) return true;
+    const auto& D = FD_Recursion_Data.DenomNode;
+    // The elimination from the tip up is that of a symmetric matrix with its
+    // rows scaled by positive factors: its pivots have the signs of the
+    // eigenvalues (Sylvester), so all of them must be positive.
+    for (int m = FD_Node_Count(); m >= 3; --m)
+        if (!(D(m) > 0.0)) return false;
+    const Head_Stiffness K = Head_Stiffness_Of_Last_Pass();
+    if (K.size == 0) return true;  // the pivots below node 2 are all there is to judge by
+    if (!(K.K22 > 0.0)) return false;
+    return K.size == 1 || K.K11 - K.K12 * K.K21 / K.K22 > 0.0;
 }
 
 }  // namespace torvi

@@ -20,66 +20,69 @@ struct Value_Range {
 
 namespace ranges {
 
+// Inline: one object of each range in the program, which the table at the
+// end points at from every file that includes this header.
+
 // Length of a section along the pile: feet, metres.
-constexpr Value_Range Section_Length{0.1, 1000.0, "ft", 0.03048, 304.8, "m"};
+inline constexpr Value_Range Section_Length{0.1, 1000.0, "ft", 0.03048, 304.8, "m"};
 // Outside sizes of a cross-section: diameters, widths, depths.
-constexpr Value_Range Section_Size{0.1, 600.0, "in", 2.54, 15240.0, "mm"};
+inline constexpr Value_Range Section_Size{0.1, 600.0, "in", 2.54, 15240.0, "mm"};
 // Wall thicknesses of casings, cores and pipes, diameters of cores and voids.
-constexpr Value_Range Part_Size{0.01, 600.0, "in", 0.254, 15240.0, "mm"};
+inline constexpr Value_Range Part_Size{0.01, 600.0, "in", 0.254, 15240.0, "mm"};
 // Corner chamfer of a square pile; 0 for none.
-constexpr Value_Range Corner_Chamfer{0.0, 600.0, "in", 0.0, 15240.0, "mm"};
+inline constexpr Value_Range Corner_Chamfer{0.0, 600.0, "in", 0.0, 15240.0, "mm"};
 // One reinforcing bar.
-constexpr Value_Range Bar_Diameter{0.01, 20.0, "in", 0.254, 508.0, "mm"};
-constexpr Value_Range Bar_Area{1.0e-4, 50.0, "sq. in.", 0.064516, 32258.0, "sq. mm"};
+inline constexpr Value_Range Bar_Diameter{0.01, 20.0, "in", 0.254, 508.0, "mm"};
+inline constexpr Value_Range Bar_Area{1.0e-4, 50.0, "sq. in.", 0.064516, 32258.0, "sq. mm"};
 // Largest coarse aggregate; 0 when not given.
-constexpr Value_Range Aggregate_Size{0.0, 10.0, "in", 0.0, 254.0, "mm"};
+inline constexpr Value_Range Aggregate_Size{0.0, 10.0, "in", 0.0, 254.0, "mm"};
 // Compressive strength of concrete, f'c.
-constexpr Value_Range Concrete_Strength{100.0, 40000.0, "psi", 689.476, 275790.0, "kPa"};
+inline constexpr Value_Range Concrete_Strength{100.0, 40000.0, "psi", 689.476, 275790.0, "kPa"};
 // Yield stresses of bars, casings, cores and pipes.
-constexpr Value_Range Steel_Strength{1000.0, 500000.0, "psi", 6894.76, 3.44737e6, "kPa"};
+inline constexpr Value_Range Steel_Strength{1000.0, 500000.0, "psi", 6894.76, 3.44737e6, "kPa"};
 // Moduli of elasticity of bars, casings, cores and pipes, and of elastic sections.
-constexpr Value_Range Elastic_Modulus{1.0e5, 1.0e9, "psi", 689476.0, 6.89475e9, "kPa"};
+inline constexpr Value_Range Elastic_Modulus{1.0e5, 1.0e9, "psi", 689476.0, 6.89475e9, "kPa"};
 // Shear capacity of a section: 0 or less when not given.
-constexpr Value_Range Shear_Capacity{-std::numeric_limits<double>::infinity(), 1.0e10, "lbs",
+inline constexpr Value_Range Shear_Capacity{-std::numeric_limits<double>::infinity(), 1.0e10, "lbs",
                                      -std::numeric_limits<double>::infinity(), 4.44822e7, "kN"};
 // Cross-section area and moment of inertia of an elastic section.
-constexpr Value_Range Section_Area{1.0e-4, 1.0e6, "sq. in.", 0.064516, 6.4516e8, "sq. mm"};
-constexpr Value_Range Section_Inertia{1.0e-6, 1.0e11, "in^4", 0.416232, 4.16231e16, "mm^4"};
+inline constexpr Value_Range Section_Area{1.0e-4, 1.0e6, "sq. in.", 0.064516, 6.4516e8, "sq. mm"};
+inline constexpr Value_Range Section_Inertia{1.0e-6, 1.0e11, "in^4", 0.416232, 4.16231e16, "mm^4"};
 // Plastic moment capacity of an elastic-plastic section.
-constexpr Value_Range Plastic_Moment{1.0, 1.0e13, "in-lb", 1.12985e-4, 1.12984e9, "kN-m"};
+inline constexpr Value_Range Plastic_Moment{1.0, 1.0e13, "in-lb", 1.12985e-4, 1.12984e9, "kN-m"};
 // The points of a user bending curve: the axial thrust of the curve, the
 // moment (0 at the origin), and the bending stiffness or the curvature.
-constexpr Value_Range User_Thrust{-1.0e10, 1.0e10, "lbs", -4.44822e7, 4.44822e7, "kN"};
-constexpr Value_Range User_Moment{0.0, 1.0e13, "in-lb", 0.0, 1.12984e9, "kN-m"};
-constexpr Value_Range User_Stiffness{1.0, 1.0e17, "lb-in^2", 2.86982e-6, 2.86981e11, "kN-m^2"};
-constexpr Value_Range User_Curvature{1.0e-12, 1.0, "rad/in", 3.93701e-11, 39.37, "rad/m"};
+inline constexpr Value_Range User_Thrust{-1.0e10, 1.0e10, "lbs", -4.44822e7, 4.44822e7, "kN"};
+inline constexpr Value_Range User_Moment{0.0, 1.0e13, "in-lb", 0.0, 1.12984e9, "kN-m"};
+inline constexpr Value_Range User_Stiffness{1.0, 1.0e17, "lb-in^2", 2.86982e-6, 2.86981e11, "kN-m^2"};
+inline constexpr Value_Range User_Curvature{1.0e-12, 1.0, "rad/in", 3.93701e-11, 39.37, "rad/m"};
 
 // Depths below the pile head: soil layer tops and bottoms, rows of the p-
 // and y-multipliers, points of distributed loads and of soil movements,
 // depths of printed p-y curves. The
 // longest pile is 20 sections of the longest length; the soil may start as
 // far above the head.
-constexpr Value_Range Depth{-20000.0, 20000.0, "ft", -6096.0, 6096.0, "m"};
+inline constexpr Value_Range Depth{-20000.0, 20000.0, "ft", -6096.0, 6096.0, "m"};
 // Displacements of the tip shear curve and of user p-y curves: the range of
 // MaxDeflectionLimit, either way; a pile moved farther has left the soil.
-constexpr Value_Range Displacement{-10000.0, 10000.0, "in", -254.0, 254.0, "m"};
+inline constexpr Value_Range Displacement{-10000.0, 10000.0, "in", -254.0, 254.0, "m"};
 // Free-field soil movements: the same range, given in millimetres in SI.
-constexpr Value_Range Soil_Movement{-10000.0, 10000.0, "in", -254000.0, 254000.0, "mm"};
+inline constexpr Value_Range Soil_Movement{-10000.0, 10000.0, "in", -254000.0, 254000.0, "mm"};
 // Lateral forces per length of pile: distributed loads and the soil
 // reactions of user p-y curves, as the LRFD distributed loads.
-constexpr Value_Range Line_Load{-1.0e10, 1.0e10, "lb/in", -1.75126e9, 1.75126e9, "kN/m"};
+inline constexpr Value_Range Line_Load{-1.0e10, 1.0e10, "lb/in", -1.75126e9, 1.75126e9, "kN/m"};
 // MaxDeflectionLimit: a hundred times the recommended 100 in (2.54 m), so
 // that a limit meant as no limit at all is still taken; beyond it a pile
 // that finds almost no soil would be reported as converged far away.
-constexpr Value_Range Deflection_Limit{0.0, 10000.0, "in", 0.0, 254.0, "m"};
+inline constexpr Value_Range Deflection_Limit{0.0, 10000.0, "in", 0.0, 254.0, "m"};
 // Pile-head values of the load cases and the special analyses: forces,
 // moments, slopes and rotations, rotational restraints. The axial loads of a
 // section-only run and the shears of the tip shear curve take the range of
 // the forces.
-constexpr Value_Range Head_Force{-1.0e10, 1.0e10, "lbs", -4.44822e7, 4.44822e7, "kN"};
-constexpr Value_Range Head_Moment{-1.0e13, 1.0e13, "in-lbs", -1.12984e9, 1.12984e9, "kN-m"};
-constexpr Value_Range Head_Rotation{-1.0, 1.0, "radians", -1.0, 1.0, "radians"};
-constexpr Value_Range Rotational_Restraint{0.0, 1.0e15, "in-lbs/rad", 0.0, 1.12984e11, "kN-m/rad"};
+inline constexpr Value_Range Head_Force{-1.0e10, 1.0e10, "lbs", -4.44822e7, 4.44822e7, "kN"};
+inline constexpr Value_Range Head_Moment{-1.0e13, 1.0e13, "in-lbs", -1.12984e9, 1.12984e9, "kN-m"};
+inline constexpr Value_Range Head_Rotation{-1.0, 1.0, "radians", -1.0, 1.0, "radians"};
+inline constexpr Value_Range Rotational_Restraint{0.0, 1.0e15, "in-lbs/rad", 0.0, 1.12984e11, "kN-m/rad"};
 
 // Every range above by its name, for the check that the input reference
 // states each as the reader checks it: a range added above takes a row here.

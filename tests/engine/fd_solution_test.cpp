@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 #include "engine/model/codes.hpp"
 #include "engine/node_response.hpp"
@@ -425,6 +427,245 @@ TEST_F(Top_Segment_Of_Node_One, PrintedHeadShearIsWhatThePrintedMomentsImply) {
             EXPECT_NEAR(nd.VNode(1), implied, 1e-8 * std::abs(implied));
             if (hc.type <= 3) {
                 EXPECT_NEAR(nd.VNode(1), hc.load1, 1e-9 * hc.load1);
+            }
+        }
+    }
+}
+
+// The head rows against the whole finite-difference system, written out here
+// from the beam-column equation and solved densely: the five-point row of
+// every node (E(0) taken as E(1), the tip moment zero), the tip row with the
+// tip shear, and the two boundary conditions of the head stated from the
+// node moments, M(0) = E(1) (y-1 - 2 y0 + y1) / h^2 and M(2) = E(2) (y1 -
+// 2 y2 + y3) / h^2. The pile changes stiffness at every node, the head
+// stiffer or softer than the node below it, under thrust, a distributed
+// load, a tip shear and, for the held head, a soil movement.
+class Head_Rows : public test::Solver_Test {
+protected:
+    static constexpr int Increments = 30;
+    static inline const double Q = 0.2 * std::sqrt(k * EI);  // a fifth of the free tip's buckling load
+    static constexpr double Tip_Shear = 500.0;
+    static constexpr double Soil_Movement = 0.01;
+    // Unknowns y(-1), y(0), y(1) ... y(n) at columns 0 ... n + 1.
+    static int Col(int node) { return node + 1; }
+
+    struct Dense {
+        int size = 0;
+        std::vector<std::vector<long double>> A;  // rows of [coefficients | right-hand side]
+    };
+
+    // Pile, soil, loads and head condition for one pass; returns n.
+    static int Set_Up(int type, double load1, double load2, double E1) {
+        Set_Pile(L, EI, Increments);
+        Set_Case(1, type, load1, load2, Q);
+        Run_Options.ib_UseTipShear = True_Value;
+        auto& ts = Tip_Shear_Data;
+        ts.Num_Tip_Shear_Points = 2;
+        ts.Tip_Shear_Displacement(1) = 0.0, ts.Tip_Shear_Force(1) = Tip_Shear;
+        ts.Tip_Shear_Displacement(2) = 1.0, ts.Tip_Shear_Force(2) = 3.0 * Tip_Shear;
+        Set_Up_Load_Case(1);
+        auto& nd = Pile_Node_Data;
+        const int n = nd.NumNodes;
+        for (int i = 1; i <= n; ++i) {
+            nd.EINode(i) = EI * (1.0 + 0.3 * std::sin(1.7 * i));
+            nd.EsNode(i) = k * (0.5 + static_cast<double>(i) / n);
+            nd.WNode(i) = 20.0 * std::cos(0.9 * i);
+        }
+        nd.EINode(1) = E1;
+        nd.EINode(2) = 2.5 * EI;
+        Soil_Movement_Data.Node_Soil_Movement(1) = Soil_Movement;
+        return n;
+    }
+
+    // The system of the pass written out, for the head condition of the
+    // case; `homogeneous` drops every load.
+    static Dense Whole_System(int type, double load1, double load2, bool homogeneous) {
+        const auto& nd = Pile_Node_Data;
+        const int n = nd.NumNodes;
+        const double h = nd.PileIncrement, h2 = h * h, h3 = h2 * h, h4 = h2 * h2;
+        auto E = [&](int i) { return i < 1 ? nd.EINode(1) : nd.EINode(i); };
+        Dense d;
+        d.size = n + 2;
+        const auto size = static_cast<std::size_t>(d.size);
+        d.A.assign(size, std::vector<long double>(size + 1, 0.0L));
+        auto at = [&](int row, int node) -> long double& {
+            return d.A[static_cast<std::size_t>(row)][static_cast<std::size_t>(Col(node))];
+        };
+        auto rhs = [&](int row) -> long double& { return d.A[static_cast<std::size_t>(row)].back(); };
+        const double load = homogeneous ? 0.0 : 1.0;
+        // Rows 0 and 1: the head. Each is the condition times a factor.
+        auto moment = [&](int row, double scale) {  // E(1) y'' at node 1
+            at(row, 0) += scale * E(1) / h2, at(row, 1) += -2.0 * scale * E(1) / h2, at(row, 2) += scale * E(1) / h2;
+        };
+        auto slope = [&](int row, double scale) {  // (y2 - y0) / 2h
+            at(row, 2) += scale / (2 * h), at(row, 0) += -scale / (2 * h);
+        };
+        auto shear = [&](int row) {  // (M(2) - M(0)) / 2h + Q (y2 - y0) / 2h
+            for (const auto& [node, c] : {std::pair{1, 1.0}, {2, -2.0}, {3, 1.0}})
+                at(row, node) += E(2) * c / (2 * h3);
+            for (const auto& [node, c] : {std::pair{-1, 1.0}, {0, -2.0}, {1, 1.0}})
+                at(row, node) -= E(1) * c / (2 * h3);
+            slope(row, Q);
+        };
+        switch (type) {
+            case 1: shear(0), rhs(0) = load * load1, moment(1, 1.0), rhs(1) = load * load2; break;
+            case 2: shear(0), rhs(0) = load * load1, slope(1, 1.0), rhs(1) = load * load2; break;
+            case 3: shear(0), rhs(0) = load * load1, moment(1, 1.0), slope(1, -load2); break;
+            case 4: at(0, 1) = 1.0, rhs(0) = load * load1, moment(1, 1.0), rhs(1) = load * load2; break;
+            default: at(0, 1) = 1.0, rhs(0) = load * (load1 + Soil_Movement), slope(1, 1.0), rhs(1) = load * load2;
+        }
+        // Rows 2 ... n + 1: the nodes. At n - 1 the tip's stiffness drops out.
+        for (int m = 1; m <= n - 1; ++m) {
+            const int row = m + 1;
+            const double Em = E(m - 1), E0 = E(m), Ep = m == n - 1 ? 0.0 : E(m + 1);
+            at(row, m - 2) += Em;
+            at(row, m - 1) += -2 * Em - 2 * E0 + Q * h2;
+            at(row, m) += Em + 4 * E0 + Ep - 2 * Q * h2 + nd.EsNode(m) * h4;
+            at(row, m + 1) += -2 * E0 - 2 * Ep + Q * h2;
+            if (m + 2 <= n) at(row, m + 2) += Ep;
+            rhs(row) = load * nd.WNode(m) * h4;
+        }
+        const double Et = E(n) + E(n - 1);
+        at(n + 1, n) = nd.EsNode(n) * h4 + Et - 2 * Q * h2;
+        at(n + 1, n - 1) = -2 * (Et - Q * h2);
+        at(n + 1, n - 2) = Et;
+        rhs(n + 1) = load * (nd.WNode(n) * h4 - 2 * Tip_Shear * h3);
+        return d;
+    }
+
+    // Gauss-Jordan elimination with partial pivoting of the first `size`
+    // rows over their first `size` columns; the columns after them, right-hand
+    // sides, end as the solutions.
+    static void Eliminate(std::vector<std::vector<long double>>& A, int size) {
+        const std::size_t m = static_cast<std::size_t>(size), width = A[0].size();
+        for (std::size_t c = 0; c < m; ++c) {
+            std::size_t p = c;
+            for (std::size_t r = c + 1; r < m; ++r)
+                if (std::fabs(A[r][c]) > std::fabs(A[p][c])) p = r;
+            std::swap(A[c], A[p]);
+            for (std::size_t r = 0; r < m; ++r) {
+                if (r == c) continue;
+                const long double f = A[r][c] / A[c][c];
+                for (std::size_t j = c; j < width; ++j) A[r][j] -= f * A[c][j];
+            }
+        }
+        for (std::size_t r = 0; r < m; ++r) {
+            const long double p = A[r][r];
+            for (std::size_t j = 0; j < width; ++j) A[r][j] /= p;
+        }
+    }
+};
+
+struct Head_Row_Case {
+    int type;
+    double load1, load2;
+};
+// Head moment and shear, a given slope, a restraint, a held deflection with
+// a moment and with a slope.
+const Head_Row_Case Head_Row_Cases[] = {
+    {1, 10000.0, 500000.0}, {2, 10000.0, 0.002}, {3, 10000.0, 4.0e10}, {4, 0.5, 500000.0}, {5, 0.5, 0.002},
+};
+
+TEST_F(Head_Rows, OnePassIsTheDenseSolutionOfTheWholeSystem) {
+    for (const double E1 : {0.4 * EI, 4.0 * EI}) {
+        for (const auto& c : Head_Row_Cases) {
+            SCOPED_TRACE(testing::Message() << "head type " << c.type << ", E(1) " << E1);
+            const int n = Set_Up(c.type, c.load1, c.load2, E1);
+            Solve_Pile_Deflections(1);
+            ASSERT_EQ(Run_Status.i_Error_Code, 0);
+            EXPECT_EQ(Pile_Solution_State.VTip, Tip_Shear);
+            Dense d = Whole_System(c.type, c.load1, c.load2, false);
+            Eliminate(d.A, d.size);
+            auto exact = [&](int node) {
+                return static_cast<double>(d.A[static_cast<std::size_t>(Col(node))].back());
+            };
+            double largest = 0.0;
+            for (int i = -1; i <= n; ++i) largest = std::max(largest, std::abs(exact(i)));
+            const auto& nd = Pile_Node_Data;
+            EXPECT_NEAR(nd.YImagNodeM1, exact(-1), 1e-9 * largest);
+            EXPECT_NEAR(nd.YImagNode0, exact(0), 1e-9 * largest);
+            for (int i = 1; i <= n; ++i) EXPECT_NEAR(nd.YNode(i), exact(i), 1e-9 * largest) << i;
+
+            // The printed head shear is the one the head rows impose, for the
+            // shear conditions the applied shear.
+            Compute_Node_Responses(1);
+            const double h = nd.PileIncrement;
+            const double M0 = E1 * (exact(-1) - 2 * exact(0) + exact(1)) / (h * h);
+            const double M2 = nd.EINode(2) * (exact(1) - 2 * exact(2) + exact(3)) / (h * h);
+            const double V = (M2 - M0) / (2 * h) + Q * (exact(2) - exact(0)) / (2 * h);
+            if (c.type <= 3) {
+                EXPECT_NEAR(V, c.load1, 1e-9 * c.load1);
+                EXPECT_NEAR(nd.VNode(1), c.load1, 1e-9 * c.load1);
+            } else if (c.type == 4) {
+                EXPECT_NEAR(nd.VNode(1), V, 1e-7 * std::abs(V));
+            }
+        }
+    }
+}
+
+// What the stability check judges the head by is what is left of the whole
+// system, unloaded, at nodes 1 and 2 (node 2 alone with the deflection held)
+// once the imaginary nodes and the nodes below node 2 are eliminated: the
+// Schur complement of the dense system.
+TEST_F(Head_Rows, StabilityCheckJudgesTheComplementOfTheWholeSystem) {
+    for (const double E1 : {0.4 * EI, 4.0 * EI}) {
+        for (const auto& c : Head_Row_Cases) {
+            SCOPED_TRACE(testing::Message() << "head type " << c.type << ", E(1) " << E1);
+            const int n = Set_Up(c.type, c.load1, c.load2, E1);
+            Solve_Pile_Deflections(1);
+            const Head_Stiffness K = Head_Stiffness_Of_Last_Pass();
+            const bool held = c.type >= 4;
+            ASSERT_EQ(K.size, held ? 1 : 2);
+
+            // Eliminated: every unknown but the kept nodes, by every row but
+            // the kept nodes' (with the deflection held, y1 and y-1 go, and
+            // with them the held row and node 1's, the only ones they reach).
+            const Dense d = Whole_System(c.type, c.load1, c.load2, true);
+            std::vector<int> kept_rows, kept_cols, rows, cols;
+            for (int node = held ? 2 : 1; node <= 2; ++node) {
+                kept_rows.push_back(node + 1);
+                kept_cols.push_back(Col(node));
+            }
+            for (int r = held ? 1 : 0; r < d.size; ++r)
+                if (std::find(kept_rows.begin(), kept_rows.end(), r) == kept_rows.end() && !(held && r == 2))
+                    rows.push_back(r);
+            for (int node = -1; node <= n; ++node)
+                if (std::find(kept_cols.begin(), kept_cols.end(), Col(node)) == kept_cols.end() &&
+                    !(held && (node == -1 || node == 1)))
+                    cols.push_back(Col(node));
+            ASSERT_EQ(rows.size(), cols.size());
+            // [A_ee | A_ek] eliminated gives A_ee^-1 A_ek; the complement is
+            // A_kk - A_ke A_ee^-1 A_ek.
+            std::vector<std::vector<long double>> block;
+            for (const int r : rows) {
+                std::vector<long double> line;
+                const auto& full = d.A[static_cast<std::size_t>(r)];
+                for (const int j : cols) line.push_back(full[static_cast<std::size_t>(j)]);
+                for (const int j : kept_cols) line.push_back(full[static_cast<std::size_t>(j)]);
+                block.push_back(line);
+            }
+            Eliminate(block, static_cast<int>(rows.size()));
+            const std::size_t kept = kept_rows.size();
+            std::vector<std::vector<double>> S(kept, std::vector<double>(kept));
+            double largest = 0.0;
+            for (std::size_t a = 0; a < kept; ++a) {
+                for (std::size_t b = 0; b < kept; ++b) {
+                    const auto& row = d.A[static_cast<std::size_t>(kept_rows[a])];
+                    long double s = row[static_cast<std::size_t>(kept_cols[b])];
+                    for (std::size_t e = 0; e < cols.size(); ++e)
+                        s -= row[static_cast<std::size_t>(cols[e])] * block[e][cols.size() + b];
+                    S[a][b] = static_cast<double>(s);
+                    largest = std::max(largest, std::abs(S[a][b]));
+                }
+            }
+            // Node 2's row is the complement's; node 1's has taken a multiple
+            // of it on the way up, which leaves the pivots as they are.
+            if (held) {
+                EXPECT_NEAR(K.K22, S[0][0], 1e-9 * largest);
+            } else {
+                EXPECT_NEAR(K.K21, S[1][0], 1e-9 * largest);
+                EXPECT_NEAR(K.K22, S[1][1], 1e-9 * largest);
+                EXPECT_NEAR(K.K11 - K.K12 * K.K21 / K.K22, S[0][0] - S[0][1] * S[1][0] / S[1][1], 1e-9 * largest);
             }
         }
     }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -295,24 +296,37 @@ TEST(Value_Ranges, SIEndsAreTheUSEndsConvertedAndRoundedInward) {
         if (std::abs(q - std::round(q)) < 1e-6) q = std::round(q);
         return (up ? std::ceil(q) : std::floor(q)) * scale;
     };
-    const std::pair<Value_Range, double> checked[] = {
-        {ranges::Section_Length, 0.3048},         {ranges::Section_Size, 25.4},
-        {ranges::Part_Size, 25.4},                {ranges::Corner_Chamfer, 25.4},
-        {ranges::Bar_Diameter, 25.4},             {ranges::Bar_Area, 645.16},
-        {ranges::Aggregate_Size, 25.4},           {ranges::Concrete_Strength, psi_kpa},
-        {ranges::Steel_Strength, psi_kpa},        {ranges::Elastic_Modulus, psi_kpa},
-        {ranges::Shear_Capacity, lbf_kn},         {ranges::Section_Area, 645.16},
-        {ranges::Section_Inertia, 416231.4256},   {ranges::Plastic_Moment, lbf_kn * in_m},
-        {ranges::User_Thrust, lbf_kn},            {ranges::User_Moment, lbf_kn * in_m},
-        {ranges::User_Stiffness, lbf_kn * in_m * in_m}, {ranges::User_Curvature, 1.0 / in_m},
-        {ranges::Depth, 0.3048},                  {ranges::Deflection_Limit, in_m},
-        {ranges::Head_Force, lbf_kn},             {ranges::Head_Moment, lbf_kn * in_m},
-        {ranges::Head_Rotation, 1.0},             {ranges::Rotational_Restraint, lbf_kn * in_m},
-        {ranges::Displacement, in_m},             {ranges::Soil_Movement, 25.4},
-        {ranges::Line_Load, lbf_kn / in_m},
+    // The factor of every pair of units the ranges are given in, from the
+    // definitions of the inch, the foot and the pound-force; a range in a new
+    // pair of units finds none and fails.
+    const struct {
+        std::string_view us, si;
+        double factor;
+    } factors[] = {
+        {"ft", "m", 0.3048},
+        {"in", "mm", 25.4},
+        {"in", "m", in_m},
+        {"sq. in.", "sq. mm", 645.16},
+        {"in^4", "mm^4", 25.4 * 25.4 * 25.4 * 25.4},
+        {"psi", "kPa", psi_kpa},
+        {"lbs", "kN", lbf_kn},
+        {"in-lb", "kN-m", lbf_kn * in_m},
+        {"in-lbs", "kN-m", lbf_kn * in_m},
+        {"in-lbs/rad", "kN-m/rad", lbf_kn * in_m},
+        {"lb-in^2", "kN-m^2", lbf_kn * in_m * in_m},
+        {"rad/in", "rad/m", 1.0 / in_m},
+        {"lb/in", "kN/m", lbf_kn / in_m},
+        {"radians", "radians", 1.0},
     };
-    for (const auto& [r, factor] : checked) {
-        SCOPED_TRACE(r.si_unit);
+    // Every range of the code's table, which holds every range the reader
+    // checks against (see the input reference test).
+    for (const auto& [name, range] : ranges::All) {
+        const Value_Range& r = *range;
+        SCOPED_TRACE(name);
+        double factor = 0.0;
+        for (const auto& f : factors)
+            if (f.us == r.us_unit && f.si == r.si_unit) factor = f.factor;
+        ASSERT_GT(factor, 0.0) << "no factor from " << r.us_unit << " to " << r.si_unit;
         if (std::isinf(r.us_low))
             EXPECT_EQ(r.si_low, r.us_low);
         else
