@@ -313,8 +313,8 @@ TEST_F(Host, AnEmptyTmpdirIsPassedOverAndOneThatNamesNoFolderIsNamed) {
     }
 }
 
-// A host stopped by SIGTERM or SIGINT in the middle of a run removes its
-// working folder, then ends by the signal. The run is held at a set point:
+// A host stopped by SIGTERM, SIGINT or SIGHUP in the middle of a run removes
+// its working folder, then ends by the signal. The run is held at a set point:
 // its report is a named pipe that no one reads, whose opening waits for ever.
 TEST_F(Host, AStopSignalRemovesTheWorkingFolder) {
     if (!std::filesystem::exists("/proc/self/cwd")) GTEST_SKIP() << "no /proc on this system";
@@ -322,7 +322,7 @@ TEST_F(Host, AStopSignalRemovesTheWorkingFolder) {
     Write_File(Path("pile.txt"), Minimal_Input);
     ASSERT_EQ(mkfifo(Path("pile.report.txt").c_str(), 0600), 0);
     const std::string tmp = Path("tmp").string();
-    for (const int sig : {SIGTERM, SIGINT}) {
+    for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(sig);
         const pid_t child = fork();
         ASSERT_NE(child, -1);
@@ -330,8 +330,7 @@ TEST_F(Host, AStopSignalRemovesTheWorkingFolder) {
             sigset_t none;
             sigemptyset(&none);
             sigprocmask(SIG_SETMASK, &none, nullptr);
-            signal(SIGTERM, SIG_DFL);
-            signal(SIGINT, SIG_DFL);
+            for (const int stop : {SIGTERM, SIGINT, SIGHUP}) signal(stop, SIG_DFL);
             const int null = open("/dev/null", O_WRONLY);
             dup2(null, 1);
             dup2(null, 2);
