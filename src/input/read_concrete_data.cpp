@@ -194,7 +194,8 @@ Outside Outside_Concrete(const Pile_Section_Data_Record& s, double x, double y, 
     const Circle_Fit fit = Fit_Circle(shape, x, y, d);
     const std::string u = std::string(" ") + Input_Length_Unit();
     auto shown = [&](double v) { return Shown_Number(As_Input(v)) + u; };
-    const std::string at_most = "Its centre must lie at most " + shown(fit.most_from_centre) + " from the centre of the section.";
+    const std::string at_most =
+        "Its centre must lie at most " + shown(fit.most_from_centre) + " from the centre of the section.";
     const std::string at_least =
         "Its centre must lie at least " + shown(fit.least_from_centre) + " from the centre of the section.";
     switch (fit.crossed) {
@@ -206,8 +207,8 @@ Outside Outside_Concrete(const Pile_Section_Data_Record& s, double x, double y, 
     }
     switch (shape.form) {
         case Outline_Form::Rectangle:
-            return {"outside the section", "Its centre must lie within " + shown(fit.most_x) + " across the width and " +
-                                               shown(fit.most_y) + " across the depth."};
+            return {"outside the section", "Its centre must lie within " + shown(fit.most_x) +
+                                               " across the width and " + shown(fit.most_y) + " across the depth."};
         case Outline_Form::Square: {
             std::string allowed = "Its centre must lie within " + shown(fit.most_x) + " of both centre lines";
             if (shape.corner_sum > 0.0)
