@@ -17,7 +17,7 @@
 #include "input/read_input_data.hpp"
 #include "input/value_ranges.hpp"
 #include "section/bar_layout.hpp"
-#include "section/section_codes.hpp"
+#include "section/concrete_outline.hpp"
 
 namespace torvi {
 
@@ -188,72 +188,34 @@ struct Outside {
 };
 
 // Whether a bar or strand of diameter d centred at (x, y) lies in the
-// concrete of the section. Lengths as stored; a touch within rounding is inside.
+// concrete of the section, in the words of the input. Lengths as stored.
 Outside Outside_Concrete(const Pile_Section_Data_Record& s, double x, double y, double d) {
-    const double D = s.Section_Diameter;
-    const double slack = 1.0e-9 * D;
-    const double r = std::hypot(x, y);
-    const double half = d / 2.0;
+    const Concrete_Outline shape = Concrete_Outline_Of(s);
+    const Circle_Fit fit = Fit_Circle(shape, x, y, d);
     const std::string u = std::string(" ") + Input_Length_Unit();
     auto shown = [&](double v) { return Shown_Number(As_Input(v)) + u; };
-    auto within = [&](double diameter) -> Outside {
-        if (r + half <= diameter / 2.0 + slack) return {};
-        return {"outside the section", "Its centre must lie at most " + shown(diameter / 2.0 - half) +
-                                           " from the centre of the section."};
-    };
-    auto clear_of = [&](double diameter, const char* what) -> Outside {
-        if (r - half >= diameter / 2.0 - slack) return {};
-        return {what, "Its centre must lie at least " + shown(diameter / 2.0 + half) +
-                          " from the centre of the section."};
-    };
-    // A square of half side h whose corners are cut along |x| + |y| = corner_sum (0: not cut).
-    auto within_square = [&](double h, double corner_sum) -> Outside {
-        const double ax = std::abs(x), ay = std::abs(y);
-        const bool corner = corner_sum > 0.0 && ax + ay + half * std::sqrt(2.0) > corner_sum + slack;
-        if (ax + half <= h + slack && ay + half <= h + slack && !corner) return {};
-        std::string allowed = "Its centre must lie within " + shown(h - half) + " of both centre lines";
-        if (corner_sum > 0.0) allowed += ", and its distances to them may add up to " +
-                                         shown(corner_sum - half * std::sqrt(2.0)) + " at most";
-        return {"outside the section", allowed + "."};
-    };
-    switch (s.i_Section_Type) {
-        case Section_Rectangular_Concrete: {
-            const double a = s.Section_Width / 2.0 - half, b = s.Section_Depth / 2.0 - half;
-            if (std::abs(x) <= a + slack && std::abs(y) <= b + slack) return {};
-            return {"outside the section", "Its centre must lie within " + shown(a) + " across the width and " +
-                                               shown(b) + " across the depth."};
+    const std::string at_most =
+        "Its centre must lie at most " + shown(fit.most_from_centre) + " from the centre of the section.";
+    const std::string at_least =
+        "Its centre must lie at least " + shown(fit.least_from_centre) + " from the centre of the section.";
+    switch (fit.crossed) {
+        case Concrete_Boundary::None: return {};
+        case Concrete_Boundary::Casing: return {"into the casing or beyond it", at_most};
+        case Concrete_Boundary::Core: return {"into the steel core", at_least};
+        case Concrete_Boundary::Void: return {"into the void", at_least};
+        case Concrete_Boundary::Outline: break;
+    }
+    switch (shape.form) {
+        case Outline_Form::Rectangle:
+            return {"outside the section", "Its centre must lie within " + shown(fit.most_x) +
+                                               " across the width and " + shown(fit.most_y) + " across the depth."};
+        case Outline_Form::Square: {
+            std::string allowed = "Its centre must lie within " + shown(fit.most_x) + " of both centre lines";
+            if (shape.corner_sum > 0.0)
+                allowed += ", and its distances to them may add up to " + shown(fit.most_sum) + " at most";
+            return {"outside the section", allowed + "."};
         }
-        case Section_Drilled_Shaft:
-        case Section_Round_Prestressed: return within(D);
-        case Section_Cased_Shaft:
-        case Section_Cased_Shaft_With_Core: {
-            Outside o = within(D - 2.0 * s.Casing_Wall_Thickness);
-            if (o.where) o.where = "into the casing or beyond it";
-            if (o.where || s.i_Section_Type == Section_Cased_Shaft) return o;
-            const double core = s.Core_Outside_Diameter;
-            const double bore = core - 2.0 * s.Core_Wall_Thickness;
-            // Inside a filled core a bar stands in concrete; never in the core's wall.
-            if (Is_True(s.b_FillCoreWithConcrete) && r + half <= bore / 2.0 + slack) return {};
-            return clear_of(core, "into the steel core");
-        }
-        case Section_Round_Prestressed_Void: {
-            const Outside o = within(D);
-            return o.where ? o : clear_of(s.Void_Diameter, "into the void");
-        }
-        case Section_Square_Prestressed:
-        case Section_Square_Prestressed_Void: {
-            const Outside o = within_square(D / 2.0, s.Corner_Chamfer > 0.0 ? D - s.Corner_Chamfer : 0.0);
-            if (o.where || s.i_Section_Type == Section_Square_Prestressed) return o;
-            return clear_of(s.Void_Diameter, "into the void");
-        }
-        case Section_Octagonal_Prestressed:
-        case Section_Octagonal_Prestressed_Void: {
-            // The outline of the analysis.
-            const Outside o = within_square(D / 2.0, D / 2.0 + Octagon_Side_Factor * D);
-            if (o.where || s.i_Section_Type == Section_Octagonal_Prestressed) return o;
-            return clear_of(s.Void_Diameter, "into the void");
-        }
-        default: return {};
+        default: return {"outside the section", at_most};
     }
 }
 
@@ -297,33 +259,12 @@ bool Check_Bar_Area_Fits_Diameter(double area, double d, const std::string& fiel
     return false;
 }
 
-// The area within the outline of the section, less its void: stored units.
-double Gross_Section_Area(const Pile_Section_Data_Record& s) {
-    const double D = s.Section_Diameter;
-    auto circle = [](double d) { return Pi * d * d / 4.0; };
-    switch (s.i_Section_Type) {
-        case Section_Rectangular_Concrete: return s.Section_Depth * s.Section_Width;
-        case Section_Round_Prestressed_Void: return circle(D) - circle(s.Void_Diameter);
-        case Section_Square_Prestressed: return D * D - 2.0 * s.Corner_Chamfer * s.Corner_Chamfer;
-        case Section_Square_Prestressed_Void:
-            return D * D - 2.0 * s.Corner_Chamfer * s.Corner_Chamfer - circle(s.Void_Diameter);
-        case Section_Octagonal_Prestressed:
-        case Section_Octagonal_Prestressed_Void: {
-            // Four corners cut at the outline the analysis takes.
-            const double leg = D / 2.0 - Octagon_Side_Factor * D;
-            const double octagon = D * D - 2.0 * leg * leg;
-            return s.i_Section_Type == Section_Octagonal_Prestressed ? octagon : octagon - circle(s.Void_Diameter);
-        }
-        default: return circle(D);
-    }
-}
-
 // The steel of the bars or strands takes less than the whole section: input
 // error 40 otherwise, naming the lines that gave them.
 bool Check_Steel_Area(const Pile_Section_Data_Record& s, int k, bool strands, int n, const std::string& lines) {
     double steel = 0.0;
     for (int i = 1; i <= n; ++i) steel += s.Bar_Area(i);
-    const double gross = Gross_Section_Area(s);
+    const double gross = Gross_Area(Concrete_Outline_Of(s));
     if (steel < gross) return true;
     const std::string a = std::string(" ") + Input_Area_Unit();
     Raise_Input_Error(Input_Error_Bad_Value,
@@ -379,15 +320,14 @@ std::string Lines_Text(int first, int last) {
 // circle in the bore of its casing. Then the cage offset.
 bool Check_Circle_In_Concrete(const Pile_Section_Data_Record& s, int k, const Layout_Source& src, int offset_line) {
     Bar_Coords X{}, Y{};
-    const bool cased = s.i_Section_Type == Section_Cased_Shaft || s.i_Section_Type == Section_Cased_Shaft_With_Core;
-    if (cased) {
+    if (Concrete_Outline_Of(s).cased) {
         double d = s.Bar_Diameter_Input;
         Logical done = False_Value;
         Layout_Source bore = src;
         bore.owner = "the bore of the casing of " + src.owner;
         bore.diameter_line = 0;  // the bore follows from two lines
-        Compute_Bar_Positions_Circle(X, Y, s.Section_Diameter - 2.0 * s.Casing_Wall_Thickness, s.Cover_Thickness, d,
-                                     s.Num_Bar_Bundles, s.Num_Bars_Per_Bundle, done, &bore);
+        Compute_Bar_Positions_Circle(X, Y, Bar_Circle_Diameter(s), s.Cover_Thickness, d, s.Num_Bar_Bundles,
+                                     s.Num_Bars_Per_Bundle, done, &bore);
         if (!Is_True(done) || Error_Raised()) return false;
         for (int i = 1; i <= s.NumBars; ++i) Y(i) += s.Rebar_Cage_Offset;
     } else {
@@ -578,7 +518,7 @@ void Read_Autopositioned_Strands(Pile_Section_Data_Record& s, int k) {
     }
     s.Strand_Diameter = s.Bar_Diameter(1);
     s.Strand_Area = s.Bar_Area(1);
-    if (layout != 0 && (s.Section_Diameter - s.Strand_Diameter) / 2.0 - s.Strand_Cover <= 0.0) {
+    if (layout != 0 && Strand_Square_Half_Side(s.Section_Diameter, s.Strand_Cover, s.Strand_Diameter) <= 0.0) {
         // The square of strand centres would have no size, or turn inside out.
         const double most = As_Input((s.Section_Diameter - s.Strand_Diameter) / 2.0);
         Raise_Input_Error(Input_Error_Bad_Value,

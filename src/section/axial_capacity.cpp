@@ -9,6 +9,7 @@
 #include "engine/model/records.hpp"
 #include "engine/model/unit_system.hpp"
 #include "engine/output/run_units.hpp"
+#include "section/concrete_outline.hpp"
 #include "section/concrete_parameters.hpp"
 #include "section/section_codes.hpp"
 
@@ -169,37 +170,6 @@ Capacity_Inputs Inputs_Of_Section(const Pile_Section_Data_Record& sec) {
     return in;
 }
 
-bool Has_Void(int32_t type) {
-    return type == Section_Round_Prestressed_Void || type == Section_Square_Prestressed_Void ||
-           type == Section_Octagonal_Prestressed_Void;
-}
-
-// Area within the outline of a prestressed section, its void taken out:
-// the circle, the square less its four chamfered corners, the octagon of
-// the set-up (a square less four corners of legs D/2 - 0.2071 D).
-double Prestressed_Gross_Area(const Pile_Section_Data_Record& sec) {
-    const int32_t type = sec.i_Section_Type;
-    const double D = sec.Section_Diameter;
-    double area = 0.0;
-    switch (type) {
-        case Section_Round_Prestressed:
-        case Section_Round_Prestressed_Void: area = Circle_Area(D); break;
-        case Section_Square_Prestressed:
-        case Section_Square_Prestressed_Void: {
-            const double c = sec.Corner_Chamfer;
-            area = D * D - 2.0 * c * c;
-            break;
-        }
-        default: {
-            const double leg = D / 2.0 - Octagon_Side_Factor * D;
-            area = D * D - 2.0 * leg * leg;
-            break;
-        }
-    }
-    if (Has_Void(type)) area -= Circle_Area(sec.Void_Diameter);
-    return area;
-}
-
 // The PCI capacities of the prestress set-up: Pn = (0.85 f'c - 0.60 f_pc)
 // Ag with f_pc the concrete's stress after losses, Nt = As fpu. A section
 // without concrete or strands has none (its set-up refuses it).
@@ -209,7 +179,7 @@ Axial_Capacities Prestressed_Capacities(const Pile_Section_Data_Record& sec) {
     const bool autopositioned = Is_True(sec.b_Autoposition_Strands);
     double As = 0.0;
     for (int32_t i = 1; i <= n; ++i) As += autopositioned ? sec.Strand_Area : sec.Bar_Area(i);
-    const double Ag = Prestressed_Gross_Area(sec);
+    const double Ag = Gross_Area(Concrete_Outline_Of(sec));
     const double Ac = Ag - As;
     if (!(Ac > 0.0) || !(As > 0.0)) return {};
     const double fc = To_Section_Stress(sec.Concrete_fc);

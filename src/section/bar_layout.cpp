@@ -80,7 +80,7 @@ void Place_On_Square(Bar_Coords& X, Bar_Coords& Y, double a, int32_t N, int32_t 
 
 void Compute_Strand_Positions_Square(Bar_Coords& X, Bar_Coords& Y, double s, double c, double d, int32_t N,
                                      bool extra_to_rows, Logical& done) {
-    const double a = (s - d) / 2.0 - c;
+    const double a = Strand_Square_Half_Side(s, c, d);
     done = True_Value;
     if (N < 1 || N > MaxBars) return;
     const int32_t q = N / 4, r = N % 4;
@@ -214,6 +214,8 @@ void Compute_Bar_Positions_Circle(Bar_Coords& X, Bar_Coords& Y, double D, double
         }
     }
 }
+
+double Strand_Square_Half_Side(double s, double c, double d) { return (s - d) / 2.0 - c; }
 
 void Compute_Strand_Positions_Square1(Bar_Coords& X, Bar_Coords& Y, double s, double c, double d, int32_t N,
                                       Logical& done) {

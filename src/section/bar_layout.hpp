@@ -43,6 +43,10 @@ void Raise_Strand_Count_Error(int32_t n, const Layout_Source& source);
 // bundle of other than 1 to 3 bars, naming the source; false when raised.
 bool Check_Bundles(int32_t nb, int32_t m, const Layout_Source& source);
 
+// Half side of the square of strand centres in a square of side s: (s - d)/2
+// - c for strands of diameter d under the cover c.
+double Strand_Square_Half_Side(double s, double c, double d);
+
 // N strands around the square of strand centres of half side (s - d)/2 - c,
 // counter-clockwise from the bottom-left corner; with N mod 4 = 1 or 3 the
 // last strand at the centre. With N mod 4 = 2 or 3 the two extra strands go

@@ -12,6 +12,7 @@
 #include "engine/output/report_primitives.hpp"
 #include "engine/output/run_units.hpp"
 #include "section/bar_layout.hpp"
+#include "section/concrete_outline.hpp"
 #include "section/elastic_sections.hpp"
 #include "section/moment_curvature.hpp"
 #include "section/section_codes.hpp"
@@ -93,17 +94,23 @@ void Copy_Bar_Inputs(const Pile_Section_Data_Record& sec) {
     Section_Outline_Data.NumBars = std::clamp(sec.NumBars, 0, MaxSectionBars);
 }
 
-// The octagon or the chamfered square: corners cut by a from the half
-// width h, counter-clockwise from the bottom edge.
-void Set_Cut_Square_Outline(double h, double a) {
+// The outline of the concrete: a circle by its diameter, a rectangle or a
+// square by its depth and width, the polygon of a square with cut corners by
+// its vertices, with its depth and width only when it has no void (a hollow
+// polygon takes its depth from the outline alone).
+void Set_Outline(const Pile_Section_Data_Record& sec) {
     auto& o = Section_Outline_Data;
-    const double x[8] = {a, h, h, a, -a, -h, -h, -a};
-    const double y[8] = {-h, -a, a, h, h, a, -a, -h};
-    o.NumOutlinePoints = 8;
-    for (int k = 0; k < 8; ++k) {
-        o.OutlineX(k + 1) = x[k];
-        o.OutlineY(k + 1) = y[k];
+    const Concrete_Outline shape = Concrete_Outline_Of(sec);
+    if (shape.form == Outline_Form::Circle) {
+        o.StationDepth(1) = shape.depth;
+        return;
     }
+    if (shape.corner_sum > 0.0) {
+        Store_Outline(Polygon_Of(shape));
+        if (shape.centre == Concrete_Outline::Centre::Void) return;
+    }
+    o.StationDepth(1) = shape.depth;
+    o.StationWidth(1) = shape.width;
 }
 
 void Set_Central_Core(int32_t count, double diameter) {
@@ -117,33 +124,12 @@ void Set_Central_Core(int32_t count, double diameter) {
 
 void Set_Up_Prestressed(const Pile_Section_Data_Record& sec) {
     auto& m = Section_Material_Data;
-    auto& o = Section_Outline_Data;
-    const int32_t type = sec.i_Section_Type;
-    const double D = sec.Section_Diameter;
-    const bool has_void = type == Section_Round_Prestressed_Void || type == Section_Square_Prestressed_Void ||
-                          type == Section_Octagonal_Prestressed_Void;
+    const bool has_void = Concrete_Outline_Of(sec).centre == Concrete_Outline::Centre::Void;
     m.CoreConcreteModel = Concrete_None;
     m.MaxAggregateSize = sec.Max_Aggregate_Size;
     m.ConcreteStrength = To_Section_Stress(sec.Concrete_fc);
     Set_Central_Core(has_void ? 1 : 0, has_void ? sec.Void_Diameter : 0.0);
-    const double h = D / 2.0;
-    switch (type) {
-        case Section_Round_Prestressed:
-        case Section_Round_Prestressed_Void: o.StationDepth(1) = D; break;
-        case Section_Square_Prestressed:
-        case Section_Square_Prestressed_Void:
-            if (sec.Corner_Chamfer != 0.0) {
-                Set_Cut_Square_Outline(h, h - sec.Corner_Chamfer);
-                if (type == Section_Square_Prestressed) o.StationDepth(1) = o.StationWidth(1) = D;
-            } else {
-                o.StationDepth(1) = o.StationWidth(1) = D;
-            }
-            break;
-        default:
-            Set_Cut_Square_Outline(h, Octagon_Side_Factor * D);
-            if (type == Section_Octagonal_Prestressed) o.StationDepth(1) = o.StationWidth(1) = D;
-            break;
-    }
+    Set_Outline(sec);
 }
 
 // Step of the set-up that differs by type (types 0 to 10).
@@ -153,15 +139,14 @@ void Set_Up_By_Type(const Pile_Section_Data_Record& sec) {
     const double D = sec.Section_Diameter, t = sec.Casing_Wall_Thickness;
     switch (sec.i_Section_Type) {
         case Section_Rectangular_Concrete:
-            o.StationDepth(1) = sec.Section_Depth;
-            o.StationWidth(1) = sec.Section_Width;
+            Set_Outline(sec);
             m.CoreConcreteModel = Concrete_None;
             Copy_Bar_Inputs(sec);
             m.ConcreteStrength = To_Section_Stress(sec.Concrete_fc);
             Clear_Casing();
             break;
         case Section_Drilled_Shaft:
-            o.StationDepth(1) = D;
+            Set_Outline(sec);
             m.CoreConcreteModel = Concrete_None;
             Copy_Bar_Inputs(sec);
             m.ConcreteStrength = To_Section_Stress(sec.Concrete_fc);
@@ -169,7 +154,7 @@ void Set_Up_By_Type(const Pile_Section_Data_Record& sec) {
             break;
         case Section_Cased_Shaft:
         case Section_Cased_Shaft_With_Core:
-            o.StationDepth(1) = D;
+            Set_Outline(sec);
             m.CoreConcreteModel = Concrete_None;
             Copy_Bar_Inputs(sec);
             m.ConcreteStrength = To_Section_Stress(sec.Concrete_fc);
@@ -246,9 +231,7 @@ bool Place_Bars(Pile_Section_Data_Record& sec, Section_Bar_Summary& bars) {
                                    ""});
                 return false;
             }
-            const double D = sec.i_Section_Type == Section_Drilled_Shaft
-                                 ? sec.Section_Diameter
-                                 : sec.Section_Diameter - 2.0 * sec.Casing_Wall_Thickness;
+            const double D = Bar_Circle_Diameter(sec);
             Logical done = False_Value;
             Layout_Source source;
             source.owner = "Section " + std::to_string(Run_Status.i_Current_Section) + " in the section SECTIONS";

@@ -12,6 +12,7 @@
 #include "engine/output/run_units.hpp"
 #include "section/axial_capacity.hpp"
 #include "section/bar_layout.hpp"
+#include "section/concrete_outline.hpp"
 #include "section/concrete_parameters.hpp"
 #include "section/rebar_report.hpp"
 #include "section/strand_details.hpp"
@@ -145,7 +146,7 @@ void Write_Rectangular(const Pile_Section_Data_Record& sec, const Section_Bar_Su
     Stress_Line("Modulus of Elasticity of Reinforcing Bars", m.SteelModulus);
     Stress_Line("Compressive Strength of Concrete", m.ConcreteStrength);
     Rupture_Line(m.ConcreteStrength);
-    const double Ag = sec.Section_Depth * sec.Section_Width;
+    const double Ag = Gross_Area(Concrete_Outline_Of(sec));
     Value_Line("Gross Area of Pile", Ag, lbl.SecLblArea);
     Value_Line("Total Area of Reinforcing Steel", bars.total_area, lbl.SecLblArea);
     Value_Line("Area Ratio of Steel Reinforcement", bars.total_area / (0.01 * Ag), "percent");
@@ -165,7 +166,7 @@ void Write_Drilled_Shaft(const Pile_Section_Data_Record& sec, const Section_Bar_
     Count_Line(sec.NumBars);
     Stress_Line("Yield Stress of Reinforcing Bars", m.SteelStrength);
     Stress_Line("Modulus of Elasticity of Reinforcing Bars", m.SteelModulus);
-    const double Ag = Circle_Area(D);
+    const double Ag = Gross_Area(Concrete_Outline_Of(sec));
     Value_Line("Gross Area of Shaft", Ag, lbl.SecLblArea);
     Value_Line("Total Area of Reinforcing Steel", bars.total_area, lbl.SecLblArea);
     Fixed_Line("Area Ratio of Steel Reinforcement ", 100.0 * bars.total_area / Ag, 12, 2, "percent");
@@ -192,7 +193,7 @@ void Write_Cased_Shaft(const Pile_Section_Data_Record& sec, const Section_Bar_Su
     Value_Line("Offset of Center of Rebar Cage from Center of Pile", sec.Rebar_Cage_Offset, lbl.SecLblLength);
     Stress_Line("Yield Stress of Reinforcing Bars", m.SteelStrength);
     Stress_Line("Modulus of Elasticity of Reinforcing Bars", m.SteelModulus);
-    const double Ag = Circle_Area(D);
+    const double Ag = Gross_Area(Concrete_Outline_Of(sec));
     const double Acas = Ag - Circle_Area(Di);
     Value_Line("Gross Area of Pile", Ag, lbl.SecLblArea);
     Value_Line("Area of Concrete", Ag - Acas - bars.total_area, lbl.SecLblArea);
@@ -233,7 +234,7 @@ void Write_Cased_Shaft_With_Core(const Pile_Section_Data_Record& sec, const Sect
         Stress_Line("Yield Stress of Reinforcing Bars", m.SteelStrength);
         Stress_Line("Modulus of Elasticity of Reinforcing Bars", m.SteelModulus);
     }
-    const double Ag = Circle_Area(D);
+    const double Ag = Gross_Area(Concrete_Outline_Of(sec));
     const double concrete = filled ? Ag - bars.total_area - m.CasingArea - m.CoreArea
                                    : Ag - bars.total_area - Circle_Area(Dc) - m.CasingArea;
     const double steel = bars.total_area + m.CasingArea + m.CoreArea;

@@ -10,6 +10,7 @@
 #include "engine/output/fortran_format.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
+#include "section/concrete_outline.hpp"
 #include "section/concrete_parameters.hpp"
 #include "section/section_codes.hpp"
 #include "section/slice_areas.hpp"
@@ -46,15 +47,13 @@ void Turn_Section(double angle) {
     switch (kind) {
         case Kind_Square_Pile:
         case Kind_Square_Pile_With_Core: {
-            const double w = o.BendingWidth / 2.0, d = o.BendingDepth / 2.0;
-            o.NumOutlinePoints = 4;
+            Concrete_Outline box;
+            box.form = Outline_Form::Rectangle;
+            box.width = o.BendingWidth;
+            box.depth = o.BendingDepth;
             o.OutlineX.Fill(0.0);
             o.OutlineY.Fill(0.0);
-            const double xs[4] = {-w, w, w, -w}, ys[4] = {-d, -d, d, d};
-            for (int i = 0; i < 4; ++i) {
-                o.OutlineX(i + 1) = xs[i];
-                o.OutlineY(i + 1) = ys[i];
-            }
+            Store_Outline(Polygon_Of(box));
             outline = true;
             break;
         }

@@ -15,13 +15,8 @@
 namespace torvi {
 namespace {
 
-class Section_Driver : public test::Section_Fixture {
+class Section_Driver : public test::Section_Driver_Fixture {
 protected:
-    void SetUp() override {
-        Section_Fixture::SetUp();
-        Run_Status.i_Current_Section = 1;
-        Pile_Section_Map.i_Number_of_Sections = 1;
-    }
     // A 36 in drilled shaft in US input units (in, psi) with a circle of
     // eight single bars, 1 in diameter, 3 in cover.
     static Pile_Section_Data_Record& Shaft() {

@@ -39,4 +39,14 @@ protected:
     static bool Report_Has(const std::string& fragment) { return Report().find(fragment) != std::string::npos; }
 };
 
+// The section driver's tests: one pile section, section 1 the current one.
+class Section_Driver_Fixture : public Section_Fixture {
+protected:
+    void SetUp() override {
+        Section_Fixture::SetUp();
+        Run_Status.i_Current_Section = 1;
+        Pile_Section_Map.i_Number_of_Sections = 1;
+    }
+};
+
 }  // namespace torvi::test
