@@ -19,6 +19,53 @@ double Curvature_At_Node(int32_t i) {
     return std::abs((nd.YNode(i + 1) - 2.0 * nd.YNode(i) + above) / (h * h));
 }
 
+int32_t Node_Curve_Section(int32_t i, int32_t t) {
+    const auto& w = PY_Depth_Work;
+    if (i < 1 || i > MaxNodes || t < 1 || w.Node_Generation == 0) return 0;
+    const int parity = (t & 1) + 1;
+    return w.EI_Curve_Generation(i, parity) == w.Node_Generation ? w.EI_Curve_Section(i, parity) : 0;
+}
+
+Curve_Piece Curve_Piece_At(int32_t s, int32_t t, double phi) {
+    const auto& mc = Moment_Curvature_Tables;
+    Curve_Piece p;
+    if (s < 1 || s > MaxSections || t < 1 || t > MaxAxialThrusts || !(phi >= 0.0)) return p;
+    const int np = std::min(mc.NumCurvPnts(s, t), MaxMCPoints);
+    if (np < 1 || !Curvatures_Rise(s, t)) return p;
+    const double scale = US_Units() ? Lb_Per_Kip : 1.0;
+    p.found = true;
+    const double c_first = mc.CurvatureCurve(s, t, 1);
+    if (phi <= c_first) {
+        p.b = mc.EICurve(s, t, 1) * scale;
+        p.hi = c_first;
+        return p;
+    }
+    if (phi >= mc.CurvatureCurve(s, t, np)) {
+        p.a = mc.MomentCurve(s, t, np) * scale;
+        p.lo = mc.CurvatureCurve(s, t, np);
+        p.hi = HUGE_VAL;
+        return p;
+    }
+    int lo = 2, hi = np;
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (mc.CurvatureCurve(s, t, mid) >= phi)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    const int k = lo - 1;
+    const double c0 = mc.CurvatureCurve(s, t, k), c1 = mc.CurvatureCurve(s, t, k + 1);
+    const double m0 = mc.MomentCurve(s, t, k), m1 = mc.MomentCurve(s, t, k + 1);
+    // A segment steeper than the first stiffness stands for a jump of the
+    // moment between two close points, not for a stiffness of the section.
+    p.b = std::min((m1 - m0) / (c1 - c0), mc.EICurve(s, t, 1)) * scale;
+    p.a = m0 * scale - p.b * c0;
+    p.lo = c0;
+    p.hi = c1;
+    return p;
+}
+
 double fn_EI_at_Node(int32_t i, int32_t s, int32_t t, bool rising) {
     auto& nd = Pile_Node_Data;
     const auto& mc = Moment_Curvature_Tables;
@@ -26,6 +73,12 @@ double fn_EI_at_Node(int32_t i, int32_t s, int32_t t, bool rising) {
     // computed holds only cleared entries, and a stiffness of zero from them
     // would leave the pile without bending stiffness.
     if (i < 1 || i > MaxNodes) return 0.0;
+    if (t >= 1) {
+        auto& w = PY_Depth_Work;
+        const int parity = (t & 1) + 1;
+        w.EI_Curve_Section(i, parity) = s;
+        w.EI_Curve_Generation(i, parity) = w.Node_Generation;
+    }
     if (s < 1 || s > MaxSections || t < 1 || t > MaxAxialThrusts) return nd.EINode(i);
     const int np = std::min(mc.NumCurvPnts(s, t), MaxMCPoints);
     if (np < 1) return nd.EINode(i);

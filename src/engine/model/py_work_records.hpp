@@ -75,6 +75,11 @@ struct PY_Depth_Work_Record {
     // node and the parity of the thrust row: only a first guess, checked
     // before it is taken.
     Array2<int32_t, NodeSlots, 2> EI_Segment;
+    // The pile section whose curves each node's last stiffness lookup took,
+    // by node and the parity of the thrust row, and the node generation of
+    // that lookup (Node_Curve_Section).
+    Array2<int32_t, NodeSlots, 2> EI_Curve_Section;
+    Array2<int32_t, NodeSlots, 2> EI_Curve_Generation;
     // Bumped whenever the nodes of a case are set up; 0 (never set up) keeps
     // every lookup fresh.
     int32_t Node_Generation;
