@@ -369,6 +369,21 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
     return result;
 }
 
+std::string Stop_Reason(const Iteration_Result& r, const std::string& what) {
+    switch (r.outcome) {
+        case Case_Outcome::Passes_Exhausted:
+            return what + " did not converge within the limit of " + std::to_string(Run_Options.IterationsLimit) +
+                   " iterations";
+        case Case_Outcome::Deflection_Limit:
+            return "the pile-head deflection of " + what + " reached the excess deflection limit";
+        case Case_Outcome::Unstable: return "the pile is unstable under the axial thrust of " + what;
+        case Case_Outcome::Not_A_Number: return "the deflections of " + what + " are not numbers";
+        case Case_Outcome::Run_Error:
+        case Case_Outcome::Converged: break;
+    }
+    return "the runtime error reported above";
+}
+
 void Set_Up_Load_Case(int32_t k, const Trial_Set_Up& trial) {
     auto& nd = Pile_Node_Data;
     const auto& opt = Run_Options;
