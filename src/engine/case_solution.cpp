@@ -8,8 +8,8 @@
 #include "engine/fd_solution.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
-#include "engine/model/records.hpp"
 #include "engine/model/pile_queries.hpp"
+#include "engine/model/records.hpp"
 #include "engine/model/unit_system.hpp"
 #include "engine/node_grid.hpp"
 #include "engine/node_response.hpp"
@@ -163,16 +163,19 @@ double Moment_Gap(const Array1<double, NodeSlots>& m) {
 // ordinary passes are left alone while they converge briskly, so that the
 // answers of such cases stay as they were: a run of tangent passes starts
 // only once the ordinary passes creep (each change of deflection at least
-// nine tenths of the one before) within a hundred tolerances of the answer. A run that
-// goes astray (deflections that are no number or pass the limit, moments far
-// off the curves, or no nearer them after ten passes) is given up: the state
-// before it is put back, and the next run must start nearer.
+// nine tenths of the one before) within a hundred tolerances of the answer.
+// A run that goes astray (deflections that are no number or pass the limit,
+// moments far off the curves, or no nearer them after ten passes) is given
+// up: the state before it is put back, and the next run must start nearer.
 struct Tangent_Control {
     bool on = false;         // a run of tangent passes is under way
     bool judge = false;      // the next pass is an ordinary one, to judge convergence
     int32_t failures = 0;    // runs given up
+    int32_t pauses = 0;      // runs paused
     int32_t passes = 0;      // tangent passes of the current run
+    int32_t stale = 0;       // tangent passes since best_gap last halved
     double entry_gap = 0.0;  // Moment_Gap before the run
+    double best_gap = 0.0;   // the least Moment_Gap of the run
     double dy_last = 0.0;    // DYMax of the last pass
 };
 
@@ -186,14 +189,15 @@ constexpr double Tangent_Reach = 100.0;
 constexpr double Tangent_Reach_After_Failure = 0.1;
 constexpr double Tangent_Gap_Blowup = 100.0;
 constexpr int32_t Tangent_Window = 10;
+constexpr int32_t Tangent_Most_Pauses = 3;
 
 // After ordinary pass j, before its updates: whether a run starts after them.
 bool Tangent_Run_Due(int32_t j, const Tangent_Control& c) {
     const double dy = std::abs(Pile_Solution_State.DYMax);
     const double reach = Tangent_Reach * Run_Options.ConvergenceTolerance *
                          std::pow(Tangent_Reach_After_Failure, c.failures);
-    return !c.on && j >= Tangent_First_Pass && c.dy_last > 0.0 && dy < c.dy_last && dy >= Tangent_Creep * c.dy_last &&
-           dy <= reach;
+    return !c.on && c.pauses < Tangent_Most_Pauses && j >= Tangent_First_Pass && c.dy_last > 0.0 && dy < c.dy_last &&
+           dy >= Tangent_Creep * c.dy_last && dy <= reach;
 }
 
 // The p-y and bending-stiffness updates after pass j; false on a run error.
@@ -230,13 +234,23 @@ bool Tangent_Pass(int32_t j, const Iteration_Control& control, Tangent_Control& 
         const double gap = Moment_Gap(moments);
         ++c.passes;
         kept = gap <= Tangent_Gap_Blowup * c.entry_gap && (c.passes < Tangent_Window || gap < c.entry_gap);
+        c.stale = c.passes == 1 || gap < 0.5 * c.best_gap ? 0 : c.stale + 1;
+        c.best_gap = c.passes == 1 ? gap : std::min(c.best_gap, gap);
     }
     if (!kept) {
         Restore_Pass_State(Tangent_Entry);
         c.on = false;
         ++c.failures;
+        return false;
     }
-    return kept;
+    // A run whose moments come no nearer the curves stands still on nodes
+    // that keep their secant (a plateau the moment crosses): the ordinary
+    // passes do the same for less, until the passes creep again.
+    if (c.stale >= Tangent_Window) {
+        c.on = false;
+        ++c.pauses;
+    }
+    return true;
 }
 
 }  // namespace

@@ -23,21 +23,60 @@ constexpr double Least_Stiffness_Fraction = 0.002;
 // the last point of their curve are let onto its last segment.
 constexpr int Most_Rounds = 8;
 
-// The straight piece of node i's curve at curvature phi (>= 0), interpolated
-// in the axial load between rows t and t + 1 as the stiffness update
-// interpolates the secant.
-Curve_Piece Node_Piece(int32_t i, int32_t t, double P, double phi) {
+// Whether the curvatures of the curve of section s at row t + r (r 0 or 1)
+// rise, asked once per section and row in a pass.
+class Rising_Curves {
+public:
+    explicit Rising_Curves(int32_t t) : t_(t) { std::fill(&known_[0][0], &known_[0][0] + 2 * (MaxSections + 1), -1); }
+    bool operator()(int32_t s, int r) {
+        signed char& k = known_[r][s];
+        if (k < 0) k = Curvatures_Rise(s, t_ + r) ? 1 : 0;
+        return k == 1;
+    }
+
+private:
+    int32_t t_;
+    signed char known_[2][MaxSections + 1];
+};
+
+// Whether the stiffness update interpolates between rows t and t + 1 at
+// axial load P, and the weight of row t.
+bool Interpolates(int32_t t, double P, double& f) {
     const auto& mc = Moment_Curvature_Tables;
-    const int32_t s = Node_Curve_Section(i, t);
-    if (s < 1) return {};
-    const Curve_Piece A = Curve_Piece_At(s, t, phi);
-    if (!A.found || !(t < mc.NumAxialThrusts && t + 1 <= MaxAxialThrusts && P > mc.AxialThrustLoad(1))) return A;
-    if (Node_Curve_Section(i, t + 1) != s) return {};
-    const Curve_Piece B = Curve_Piece_At(s, t + 1, phi);
-    if (!B.found) return {};
-    const double f = (mc.AxialThrustLoad(t + 1) - P) / (mc.AxialThrustLoad(t + 1) - mc.AxialThrustLoad(t));
+    if (!(t < mc.NumAxialThrusts && t + 1 <= MaxAxialThrusts && P > mc.AxialThrustLoad(1))) return false;
+    f = (mc.AxialThrustLoad(t + 1) - P) / (mc.AxialThrustLoad(t + 1) - mc.AxialThrustLoad(t));
+    return true;
+}
+
+// Piece B weighed with piece A as the stiffness update weighs the secants of
+// rows t + 1 and t.
+Curve_Piece Mixed(const Curve_Piece& A, const Curve_Piece& B, double f) {
+    if (!A.found || !B.found) return {};
     auto mix = [f](double a, double b) { return b - (b - a) * f; };
     return {true, mix(A.a, B.a), mix(A.b, B.b), std::max(A.lo, B.lo), std::min(A.hi, B.hi)};
+}
+
+// The piece of node i's curve that the stiffness update after the last pass
+// took, interpolated in the axial load between rows t and t + 1 as the
+// update interpolates the secant.
+Curve_Piece Node_Piece(int32_t i, int32_t t, double P) {
+    int32_t s = 0, s2 = 0;
+    const Curve_Piece A = Node_Lookup_Piece(i, t, s);
+    double f = 0.0;
+    if (!A.found || !Interpolates(t, P, f)) return A;
+    const Curve_Piece B = Node_Lookup_Piece(i, t + 1, s2);
+    return s2 == s ? Mixed(A, B, f) : Curve_Piece{};
+}
+
+// The piece of node i's curve at curvature phi (>= 0), interpolated so.
+Curve_Piece Node_Piece_At(int32_t i, int32_t t, double P, double phi, Rising_Curves& rising) {
+    int32_t s = 0;
+    Node_Lookup_Piece(i, t, s);
+    if (s < 1 || s > MaxSections) return {};
+    const Curve_Piece A = Curve_Piece_At(s, t, phi, rising(s, 0));
+    double f = 0.0;
+    if (!A.found || !Interpolates(t, P, f)) return A;
+    return Mixed(A, Curve_Piece_At(s, t + 1, phi, rising(s, 1)), f);
 }
 
 // The law of a node in the pass: M = sign (a + b |phi|) on `piece`.
@@ -114,54 +153,61 @@ bool Solve_Tangent_Pass(int32_t j, int32_t t, double P, Array1<double, NodeSlots
     // node keeps its secant there, so that no constant moment enters the tie.
     const int first = type == Head_Shear_Rotational_Stiffness ? 2 : 1;
     static Array1<Node_Law, NodeSlots> laws;
-    int32_t count = 0;
+    // The nodes on a law, and among them those held at the last moment.
+    static Array1<int32_t, NodeSlots> on, held;
+    int32_t count = 0, ons = 0, helds = 0;
     // The two nodes at the tip keep their secant: its rows tie the moment
     // there to zero, and the moment there is small.
-    for (int i = 1; i <= n; ++i) {
-        Node_Law& L = laws(i);
-        L = {};
-        if (i < first || i > n - 2) continue;
+    for (int i = 1; i <= n; ++i) laws(i).on = false;
+    for (int i = first; i <= n - 2; ++i) {
         const int32_t section_type = Section_Type_Of_Node(i);
         if (section_type == Section_Elastic || section_type == Section_Elastic_Plastic) continue;
         const double secant = nd.EINode(i);
         if (!(secant > 0.0)) continue;
-        const double k = Signed_Curvature(i);
-        const Curve_Piece piece = Node_Piece(i, t, P, std::abs(k));
+        const Curve_Piece piece = Node_Piece(i, t, P);
         if (!piece.found) continue;
         // On a flat piece inside the curve (a plateau, a fall past a peak)
         // the moment does not tell the curvature: the node keeps its secant.
         if (piece.b < Least_Stiffness_Fraction * secant && piece.hi < HUGE_VAL) continue;
+        const double k = Signed_Curvature(i);
+        Node_Law L;
         L.on = true;
         L.sign = k < 0.0 ? -1.0 : 1.0;
         Set_Law(L, piece, std::abs(k), secant);
         // On the curve's first, straight piece the law is the secant itself.
-        if (L.a != 0.0 || L.b != secant) ++count;
+        if (L.a == 0.0 && L.b == secant) continue;
+        laws(i) = L;
+        ++count;
+        on(++ons) = i;
+        if (piece.hi == HUGE_VAL) held(++helds) = i;
     }
     if (count == 0) return false;
+    // What the rounds change, to be put back: the stiffness of the nodes on
+    // a law, the load terms, the head values, and for a round after the
+    // first the deflections before the pass.
     static Deflections before;
     static Array1<double, NodeSlots> E, W, m0;
-    Keep(before);
-    E = nd.EINode;
-    W = nd.WNode;
+    if (helds > 0) Keep(before);
+    const double k0 = (nd.YImagNodeM1 - 2.0 * nd.YImagNode0 + nd.YNode(1)) / (h * h);
+    for (int q = 1; q <= ons; ++q) E(on(q)) = nd.EINode(on(q));
+    for (int k = 1; k <= n; ++k) {
+        W(k) = nd.WNode(k);
+        m0(k) = 0.0;
+    }
     const double MHead = st.MHead, VHead = st.VHead;
     const double h2 = h * h;
+    Rising_Curves rising(t);
     for (int round = 1;; ++round) {
         // M = b phi + m0, m0 = sign a.
-        m0.Fill(0.0);
-        for (int i = 1; i <= n - 2; ++i) {
-            const Node_Law& L = laws(i);
-            if (!L.on) continue;
-            nd.EINode(i) = L.b;
-            m0(i) = L.sign * L.a;
+        for (int q = 1; q <= ons; ++q) {
+            const int32_t i = on(q);
+            nd.EINode(i) = laws(i).b;
+            m0(i) = laws(i).sign * laws(i).a;
         }
         // The pass gives the imaginary node above the head the head node's
         // stiffness, as the ordinary pass gives it the head node's secant:
         // its constant moment keeps the difference at its own curvature.
-        double m0_imaginary = 0.0;
-        if (laws(1).on) {
-            const double k0 = (before.YImagNodeM1 - 2.0 * before.YImagNode0 + before.YNode(1)) / h2;
-            m0_imaginary = (E(1) - laws(1).b) * k0;
-        }
+        const double m0_imaginary = laws(1).on ? (E(1) - laws(1).b) * k0 : 0.0;
         // Row k balances the second difference of the moments M(k - 1),
         // M(k), M(k + 1) with the load term: the constant moments move there.
         for (int k = 1; k <= n - 1; ++k) {
@@ -176,8 +222,8 @@ bool Solve_Tangent_Pass(int32_t j, int32_t t, double P, Array1<double, NodeSlots
             st.VHead = VHead - (m0(2) - m0_imaginary) / (2.0 * h);
         Solve_Pile_Deflections(j);
         for (int i = 1; i <= n - 2; ++i) moments(i) = nd.EINode(i) * Signed_Curvature(i) + m0(i);
-        nd.EINode = E;
-        nd.WNode = W;
+        for (int q = 1; q <= ons; ++q) nd.EINode(on(q)) = E(on(q));
+        for (int k = 1; k <= n - 1; ++k) nd.WNode(k) = W(k);
         st.MHead = MHead;
         st.VHead = VHead;
         if (Error_Raised()) return true;
@@ -185,14 +231,12 @@ bool Solve_Tangent_Pass(int32_t j, int32_t t, double P, Array1<double, NodeSlots
         // taken back below the last point's, or turned, goes onto the last
         // segment, and the pass is solved again.
         bool changed = false;
-        for (int i = 1; i <= n - 2; ++i) {
-            Node_Law& L = laws(i);
-            if (!L.on || L.piece.hi < HUGE_VAL) continue;
-            const double k = Signed_Curvature(i);
-            if (L.sign * k >= L.piece.lo) continue;
-            const Curve_Piece last = Node_Piece(i, t, P, 0.999999 * L.piece.lo);
+        for (int q = 1; q <= helds; ++q) {
+            Node_Law& L = laws(held(q));
+            if (L.piece.hi < HUGE_VAL || L.sign * Signed_Curvature(held(q)) >= L.piece.lo) continue;
+            const Curve_Piece last = Node_Piece_At(held(q), t, P, 0.999999 * L.piece.lo, rising);
             if (!last.found) continue;
-            Set_Law(L, last, L.piece.lo, E(i));
+            Set_Law(L, last, L.piece.lo, E(held(q)));
             changed = true;
         }
         if (!changed || round >= Most_Rounds) break;

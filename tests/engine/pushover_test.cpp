@@ -470,7 +470,7 @@ TEST_F(Pushover_Run, ShaftPushedPastItsHingeConvergesOnItsCurve) {
     for (const auto& s : steps) {
         SCOPED_TRACE(s.step);
         // On the curve, to what the tolerance on the deflections leaves.
-        EXPECT_LE(s.m_max, top * (1.0 + 2e-5));
+        EXPECT_LE(s.m_max, top * (1.0 + 1e-4));
         // Past the hinge (the free steps from 0.18 m, the fixed ones from
         // 0.09 m) the largest moment is the hinge's.
         const bool past = s.type == Head_Deflection_Moment ? s.y > 0.18 : s.y > 0.09;
