@@ -14,9 +14,10 @@ namespace torvi {
 
 namespace {
 
-// A node held at the last moment of its curve keeps this fraction of its
-// secant as its stiffness: its moment stays nearly put, and a stiffness of
-// nothing would leave the pass without a bending term there.
+// A node on a piece flatter than this fraction of its secant (held at the
+// last moment of its curve, past its last point) takes this fraction as its
+// stiffness: its moment stays nearly put, and a stiffness of nothing would
+// leave the pass without a bending term there.
 constexpr double Least_Stiffness_Fraction = 0.002;
 
 // Rounds of a pass in which held nodes that the solution takes back below
