@@ -8,12 +8,14 @@
 #include "engine/fd_solution.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
+#include "engine/model/pile_queries.hpp"
 #include "engine/model/records.hpp"
 #include "engine/model/unit_system.hpp"
 #include "engine/node_grid.hpp"
 #include "engine/node_response.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
+#include "engine/tangent_pass.hpp"
 #include "soil/node_layers.hpp"
 #include "soil/py_pass.hpp"
 
@@ -76,6 +78,181 @@ Out_Line Trace_Line(Unit u, int32_t j, const char* y_label) {
         .ES(st.DeltaDYMax, 12, 4);
 }
 
+// Thrust row and axial load of the bending-stiffness update, as it takes
+// them; false in runs without nonlinear bending stiffness or without curves.
+bool Bending_Thrust_Row(int32_t& t, double& v) {
+    if (Run_Options.i_Analysis_Type < Analysis_Nonlinear_EI) return false;
+    v = Pile_Solution_State.AxialLoadQ;
+    if (US_Units()) v /= Lb_Per_Kip;
+    t = Axial_Thrust_Row(v);
+    return t >= 1;
+}
+
+// What the passes of a case carry from one to the next: the deflections, the
+// stiffnesses, soil moduli and load terms of the next pass, and the work of
+// the last solution that the verdicts read.
+struct Pass_State {
+    Array1<double, NodeSlots> YNode, EINode, EsNode, WNode;
+    double YImagNode0 = 0.0, YImagNodeM1 = 0.0, DYMax = 0.0, DeltaDYMax = 0.0, DYMaxPrev = 0.0, VTip = 0.0;
+    int32_t NodeDYMax = 0;
+    FD_Recursion_Data_Record recursion{};
+    Head_System_Data_Record head{};
+};
+void Keep_Pass_State(Pass_State& k) {
+    const auto& nd = Pile_Node_Data;
+    const auto& st = Pile_Solution_State;
+    k.YNode = nd.YNode;
+    k.EINode = nd.EINode;
+    k.EsNode = nd.EsNode;
+    k.WNode = nd.WNode;
+    k.YImagNode0 = nd.YImagNode0;
+    k.YImagNodeM1 = nd.YImagNodeM1;
+    k.DYMax = st.DYMax;
+    k.DeltaDYMax = st.DeltaDYMax;
+    k.DYMaxPrev = st.DYMaxPrev;
+    k.VTip = st.VTip;
+    k.NodeDYMax = st.NodeDYMax;
+    k.recursion = FD_Recursion_Data;
+    k.head = Head_System_Data;
+}
+void Restore_Pass_State(const Pass_State& k) {
+    auto& nd = Pile_Node_Data;
+    auto& st = Pile_Solution_State;
+    nd.YNode = k.YNode;
+    nd.EINode = k.EINode;
+    nd.EsNode = k.EsNode;
+    nd.WNode = k.WNode;
+    nd.YImagNode0 = k.YImagNode0;
+    nd.YImagNodeM1 = k.YImagNodeM1;
+    st.DYMax = k.DYMax;
+    st.DeltaDYMax = k.DeltaDYMax;
+    st.DYMaxPrev = k.DYMaxPrev;
+    st.VTip = k.VTip;
+    st.NodeDYMax = k.NodeDYMax;
+    FD_Recursion_Data = k.recursion;
+    Head_System_Data = k.head;
+}
+
+double Signed_Curvature(int32_t i) {
+    const auto& nd = Pile_Node_Data;
+    const double h = nd.PileIncrement;
+    const double above = i == 1 ? nd.YImagNode0 : nd.YNode(i - 1);
+    return (above - 2.0 * nd.YNode(i) + nd.YNode(i + 1)) / (h * h);
+}
+
+// The moment of every node in the balance of an ordinary pass.
+void Pass_Moments(Array1<double, NodeSlots>& m) {
+    const int n = std::min(Pile_Node_Data.NumNodes, MaxNodes);
+    for (int i = 1; i <= n - 2; ++i) m(i) = Pile_Node_Data.EINode(i) * Signed_Curvature(i);
+}
+
+// The largest gap between the moments of a pass's balance and those of the
+// curves at its curvatures (the secants the update after it left): nothing
+// at the answer.
+double Moment_Gap(const Array1<double, NodeSlots>& m) {
+    const int n = std::min(Pile_Node_Data.NumNodes, MaxNodes);
+    double gap = 0.0;
+    for (int i = 1; i <= n - 2; ++i) {
+        if (Section_Type_Of_Node(i) == Section_Elastic) continue;
+        gap = std::max(gap, std::abs(m(i) - Pile_Node_Data.EINode(i) * Signed_Curvature(i)));
+    }
+    return gap;
+}
+
+// The turn of a case's passes to the tangent of the bending curves. The
+// ordinary passes are left alone while they converge briskly, so that the
+// answers of such cases stay as they were: a run of tangent passes starts
+// only once the ordinary passes creep (each change of deflection at least
+// nine tenths of the one before) within a hundred tolerances of the answer.
+// A run that goes astray (deflections that are no number or pass the limit,
+// moments far off the curves, or no nearer them after ten passes) is given
+// up: the state before it is put back, and the next run must start nearer.
+struct Tangent_Control {
+    bool on = false;         // a run of tangent passes is under way
+    bool judge = false;      // the next pass is an ordinary one, to judge convergence
+    int32_t failures = 0;    // runs given up
+    int32_t pauses = 0;      // runs paused
+    int32_t passes = 0;      // tangent passes of the current run
+    int32_t stale = 0;       // tangent passes since best_gap last halved
+    double entry_gap = 0.0;  // Moment_Gap before the run
+    double best_gap = 0.0;   // the least Moment_Gap of the run
+    double dy_last = 0.0;    // DYMax of the last pass
+};
+
+// The state before the run under way, put back when it is given up; kept
+// whenever a run starts, before it is read.
+Pass_State Tangent_Entry;
+
+constexpr int32_t Tangent_First_Pass = 6;
+constexpr double Tangent_Creep = 0.9;
+constexpr double Tangent_Reach = 100.0;
+constexpr double Tangent_Reach_After_Failure = 0.1;
+constexpr double Tangent_Gap_Blowup = 100.0;
+constexpr int32_t Tangent_Window = 10;
+constexpr int32_t Tangent_Most_Pauses = 3;
+
+// After ordinary pass j, before its updates: whether a run starts after them.
+bool Tangent_Run_Due(int32_t j, const Tangent_Control& c) {
+    const double dy = std::abs(Pile_Solution_State.DYMax);
+    const double reach = Tangent_Reach * Run_Options.ConvergenceTolerance *
+                         std::pow(Tangent_Reach_After_Failure, c.failures);
+    return !c.on && c.pauses < Tangent_Most_Pauses && j >= Tangent_First_Pass && c.dy_last > 0.0 && dy < c.dy_last &&
+           dy >= Tangent_Creep * c.dy_last && dy <= reach;
+}
+
+// The p-y and bending-stiffness updates after pass j; false on a run error.
+bool Update_After_Pass(int32_t j, const Iteration_Control& control) {
+    if (control.soil_update)
+        control.soil_update(j + 1);
+    else
+        Compute_PY_All_Layers(j + 1);
+    if (Error_Raised()) return false;
+    Update_Bending_Stiffness_For_Case();
+    return !Error_Raised();
+}
+
+// Tangent pass j of the run under way, its updates included. False when it
+// was not solved (no node takes a tangent) or was given up, the state then
+// as before the run; `error` on a run error.
+bool Tangent_Pass(int32_t j, const Iteration_Control& control, Tangent_Control& c, bool& error) {
+    static Array1<double, NodeSlots> moments;
+    int32_t t = 0;
+    double v = 0.0;
+    if (!Bending_Thrust_Row(t, v) || !Solve_Tangent_Pass(j, t, v, moments)) return false;
+    if (Error_Raised()) {
+        error = true;
+        return false;
+    }
+    const auto& opt = Run_Options;
+    const double y1 = Pile_Node_Data.YNode(1);
+    bool kept = std::isfinite(y1) && std::isfinite(Pile_Solution_State.DYMax) && std::abs(y1) < opt.MaxDeflectionLimit;
+    if (kept) {
+        if (!Update_After_Pass(j, control)) {
+            error = true;
+            return false;
+        }
+        const double gap = Moment_Gap(moments);
+        ++c.passes;
+        kept = gap <= Tangent_Gap_Blowup * c.entry_gap && (c.passes < Tangent_Window || gap < c.entry_gap);
+        c.stale = c.passes == 1 || gap < 0.5 * c.best_gap ? 0 : c.stale + 1;
+        c.best_gap = c.passes == 1 ? gap : std::min(c.best_gap, gap);
+    }
+    if (!kept) {
+        Restore_Pass_State(Tangent_Entry);
+        c.on = false;
+        ++c.failures;
+        return false;
+    }
+    // A run whose moments come no nearer the curves stands still on nodes
+    // that keep their secant (a plateau the moment crosses): the ordinary
+    // passes do the same for less, until the passes creep again.
+    if (c.stale >= Tangent_Window) {
+        c.on = false;
+        ++c.pauses;
+    }
+    return true;
+}
+
 }  // namespace
 
 void Set_Head_Condition_Of_Case(int32_t k) {
@@ -122,10 +299,31 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
     const auto& opt = Run_Options;
     const int32_t limit = opt.IterationsLimit;
     Iteration_Result result;
+    Tangent_Control tangents;
+    static Array1<double, NodeSlots> moments;
+    int32_t t_row = 0;
+    double v_row = 0.0;
+    const bool curves = Bending_Thrust_Row(t_row, v_row);
     for (int32_t j = 1; j <= limit; ++j) {
         result.pass = j;
         Node_Response.MMaxAbs = Node_Response.StressMaxAbs = Node_Response.VMaxAbs = 0.0;
-        Solve_Pile_Deflections(j);
+        // The last pass stays an ordinary one: the verdict of a case whose
+        // passes run out is judged on it.
+        bool tangent = false;
+        if (tangents.on && !tangents.judge && j < limit) {
+            bool error = false;
+            tangent = Tangent_Pass(j, control, tangents, error);
+            if (error) {
+                result.outcome = Case_Outcome::Run_Error;
+                return result;
+            }
+        }
+        bool run_due = false;
+        if (!tangent) {
+            Solve_Pile_Deflections(j);
+            run_due = curves && Tangent_Run_Due(j, tangents);
+            if (run_due) Pass_Moments(moments);
+        }
         if (Error_Raised()) {
             result.outcome = Case_Outcome::Run_Error;
             return result;
@@ -138,7 +336,9 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
         st.DYMaxMin = j == 1 ? st.DYMax : std::min(st.DYMaxMin, st.DYMax);
         if (control.trace && j > limit - Reported_Last_Passes)
             result.last_passes.push_back(Trace_Line(Unit::Report, j, " Y(top) =").Str());
-        if (std::abs(st.DYMax) <= opt.ConvergenceTolerance) {
+        // A tangent pass is no pass of the secant stiffness that the results
+        // are given with: an ordinary pass after it judges convergence.
+        if (std::abs(st.DYMax) <= opt.ConvergenceTolerance && !tangent) {
             if (j > 5) {
                 result.converged = true;
                 // A deflection that has settled beyond the limit is no more an
@@ -152,7 +352,7 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
                                                                                  : Case_Outcome::Converged;
                 return result;
             }
-        } else if (j > 10 && std::abs(Pile_Node_Data.YNode(1)) >= opt.MaxDeflectionLimit) {
+        } else if (!tangent && j > 10 && std::abs(Pile_Node_Data.YNode(1)) >= opt.MaxDeflectionLimit) {
             result.outcome = Case_Outcome::Deflection_Limit;
             return result;
         }
@@ -163,23 +363,39 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
             result.pass = limit + 1;
             return result;
         }
-        if (control.soil_update)
-            control.soil_update(j + 1);
-        else
-            Compute_PY_All_Layers(j + 1);
-        if (Error_Raised()) {
-            result.outcome = Case_Outcome::Run_Error;
-            return result;
+        if (!tangent) {
+            if (!Update_After_Pass(j, control)) {
+                result.outcome = Case_Outcome::Run_Error;
+                return result;
+            }
+            if (run_due) {
+                tangents.on = true;
+                tangents.passes = 0;
+                tangents.entry_gap = Moment_Gap(moments);
+                Keep_Pass_State(Tangent_Entry);
+            }
         }
-        Update_Bending_Stiffness_For_Case();
-        if (Error_Raised()) {
-            result.outcome = Case_Outcome::Run_Error;
-            return result;
-        }
+        tangents.judge = tangent && std::abs(st.DYMax) <= opt.ConvergenceTolerance;
+        tangents.dy_last = std::abs(st.DYMax);
     }
     result.outcome = Case_Outcome::Passes_Exhausted;
     result.pass = (limit > 0 ? limit : 0) + 1;
     return result;
+}
+
+std::string Stop_Reason(const Iteration_Result& r, const std::string& what) {
+    switch (r.outcome) {
+        case Case_Outcome::Passes_Exhausted:
+            return what + " did not converge within the limit of " + std::to_string(Run_Options.IterationsLimit) +
+                   " iterations";
+        case Case_Outcome::Deflection_Limit:
+            return "the pile-head deflection of " + what + " reached the excess deflection limit";
+        case Case_Outcome::Unstable: return "the pile is unstable under the axial thrust of " + what;
+        case Case_Outcome::Not_A_Number: return "the deflections of " + what + " are not numbers";
+        case Case_Outcome::Run_Error:
+        case Case_Outcome::Converged: break;
+    }
+    return "the runtime error reported above";
 }
 
 void Set_Up_Load_Case(int32_t k, const Trial_Set_Up& trial) {

@@ -53,6 +53,11 @@ struct Iteration_Result {
 // Passes of the pile solution on the set-up case until it converges or stops.
 Iteration_Result Iterate_To_Convergence(const Iteration_Control& control = {});
 
+// Why the passes of `what` ("step 6") stopped short, for the report: "step 6
+// did not converge within the limit of 500 iterations". A run error is one
+// reported above.
+std::string Stop_Reason(const Iteration_Result& r, const std::string& what);
+
 // The head condition and axial load of case k of the solved cases, as given:
 // the load cases of a conventional run, a pushover's steps, the stiffness cases.
 void Set_Head_Condition_Of_Case(int32_t k);

@@ -44,8 +44,14 @@ void Record_Trial(int32_t e) {
     ls.LS_TopV(e) = ls.LS_HeadV(e);
 }
 
+// Where the trials stopped short: the trial (0 when none did) and its passes.
+struct Trials_Stop {
+    int32_t trial = 0;
+    Iteration_Result passes;
+};
+
 // The trials from the full length down; false when a run error ended them.
-bool Solve_Trials(int32_t k) {
+bool Solve_Trials(int32_t k, Trials_Stop& stop) {
     const auto& opt = Run_Options;
     auto& geo = Pile_Geometry_Data;
     const double full = geo.PileLength;
@@ -68,15 +74,22 @@ bool Solve_Trials(int32_t k) {
         // The trial carries the case's own loads, distributed load and soil
         // movement, exactly as the case was solved at full length.
         Set_Up_Load_Case(k, trial);
-        if (Error_Raised()) return false;
+        if (Error_Raised()) {
+            stop.trial = b;
+            stop.passes.outcome = Case_Outcome::Run_Error;
+            return false;
+        }
         // A trial that settles beyond the deflection limit is passed over
         // below, not taken for the end of the study; one on a pile the thrust
         // buckles ends the trials, as one that does not converge does.
         Iteration_Control control;
         control.limit_converged = false;
         const Iteration_Result r = Iterate_To_Convergence(control);
-        if (r.outcome == Case_Outcome::Run_Error) return false;
-        if (r.outcome != Case_Outcome::Converged) return true;
+        if (r.outcome != Case_Outcome::Converged) {
+            stop.trial = b;
+            stop.passes = r;
+            return r.outcome != Case_Outcome::Run_Error;
+        }
         const auto& st = Pile_Solution_State;
         if (std::abs(Pile_Node_Data.YNode(1)) <= opt.MaxDeflectionLimit &&
             std::abs(st.DYMax) < opt.ConvergenceTolerance) {
@@ -96,8 +109,18 @@ void Compute_Deflection_vs_Pile_Length(int32_t k) {
     }
     auto& geo = Pile_Geometry_Data;
     const double full = geo.PileLength;
-    if (!Solve_Trials(k)) return;
-    Write_Length_Study_Chapter(k);
+    Trials_Stop stop;
+    const bool ran = Solve_Trials(k, stop);
+    // A trial that stops the study leaves the longer lengths reported, with
+    // where and why it stopped; after a run error the run ends here.
+    Length_Study_Stop note;
+    if (stop.trial >= 1) {
+        note.trial = stop.trial;
+        note.shorter_percent = static_cast<int32_t>(std::lround(100.0 * Length_Step_Fraction * (stop.trial - 1)));
+        note.reason = Stop_Reason(stop.passes, "trial " + std::to_string(stop.trial));
+    }
+    Write_Length_Study_Chapter(k, note);
+    if (!ran) return;
     geo.PileLength = full;
     Pile_Node_Data.PileIncrement = geo.NumberPileIncrements > 0 ? full / geo.NumberPileIncrements : 0.0;
 }

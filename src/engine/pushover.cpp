@@ -146,23 +146,40 @@ void Raise_Step_Unstable(int32_t j) {
                      j);
 }
 
-// Solves step j; false when the run ends.
+// The chapter of the steps before step j, which ended the analysis, with
+// the reason; nothing when j is the first.
+void Write_Steps_Before(int32_t j, const Iteration_Result& r) {
+    if (j > 1) Write_Pushover_Results(j, Stop_Reason(r, "step " + std::to_string(j)));
+}
+
+// Solves step j; false when the run ends. A step that stops the analysis
+// leaves the steps before it reported, ahead of the error that tells why.
 bool Solve_Step(int32_t j) {
     Set_Up_Step(j);
-    if (Error_Raised()) return false;
+    if (Error_Raised()) {
+        Iteration_Result r;
+        r.outcome = Case_Outcome::Run_Error;
+        Write_Steps_Before(j, r);
+        return false;
+    }
     Iteration_Control control;
     control.trace = false;
     const Iteration_Result r = Iterate_To_Convergence(control);
+    if (r.outcome == Case_Outcome::Converged) {
+        Record_Step(j);
+        return true;
+    }
+    Write_Steps_Before(j, r);
     switch (r.outcome) {
-        case Case_Outcome::Converged: Record_Step(j); return true;
         // An imposed head deflection holds the head, so above its buckling
         // load the step's solution still settles, on an equilibrium the pile
         // cannot keep, or never settles: either way the advice names the thrust.
-        case Case_Outcome::Unstable: Raise_Step_Unstable(j); return false;
+        case Case_Outcome::Unstable: Raise_Step_Unstable(j); break;
         case Case_Outcome::Passes_Exhausted:
-        case Case_Outcome::Deflection_Limit: Raise_Step_Stopped(r, j); return false;
-        case Case_Outcome::Run_Error: return false;
-        case Case_Outcome::Not_A_Number: Raise_Not_A_Number(r.pass, j); return false;
+        case Case_Outcome::Deflection_Limit: Raise_Step_Stopped(r, j); break;
+        case Case_Outcome::Not_A_Number: Raise_Not_A_Number(r.pass, j); break;
+        case Case_Outcome::Run_Error:
+        case Case_Outcome::Converged: break;
     }
     return false;
 }

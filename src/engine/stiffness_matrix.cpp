@@ -12,6 +12,7 @@
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
 #include "report/results/results_report.hpp"
+#include "report/results/stiffness_matrix_chapter.hpp"
 
 namespace torvi {
 
@@ -101,21 +102,37 @@ void Raise_Unstable_Case_Error(int32_t k) {
                          "Please reduce the axial thrust of load case 1 and repeat the analysis.", ""});
 }
 
+// The chapter of the cases before case k, which ended the series, with the
+// reason.
+void Write_Cases_Before(int32_t k, const Iteration_Result& r) {
+    Write_Stopped_Stiffness_Matrix_Chapter(k, Stop_Reason(r, "case " + std::to_string(k)));
+}
+
 // Solves case k and hands it to the results report; false when the run ends.
+// A case that stops the series leaves the cases before it reported, ahead of
+// the error that tells why.
 bool Solve_Stiffness_Case(int32_t k) {
-    if (!Set_Up_Stiffness_Case(k)) return false;
+    if (!Set_Up_Stiffness_Case(k)) {
+        Iteration_Result r;
+        r.outcome = Case_Outcome::Run_Error;
+        Write_Cases_Before(k, r);
+        return false;
+    }
     const Iteration_Result r = Iterate_To_Convergence();
+    if (r.outcome == Case_Outcome::Converged) {
+        Run_Status.ib_Stiffness_Case = True_Value;
+        Collect_Load_Case_Results(k, r.pass);
+        Write_Load_Case_Results(k);
+        return !Error_Raised();
+    }
+    Write_Cases_Before(k, r);
     switch (r.outcome) {
-        case Case_Outcome::Converged:
-            Run_Status.ib_Stiffness_Case = True_Value;
-            Collect_Load_Case_Results(k, r.pass);
-            Write_Load_Case_Results(k);
-            return !Error_Raised();
-        case Case_Outcome::Run_Error: return false;
-        case Case_Outcome::Not_A_Number: Raise_Not_A_Number_Error(r.pass); return false;
-        case Case_Outcome::Unstable: Raise_Unstable_Case_Error(k); return false;
+        case Case_Outcome::Not_A_Number: Raise_Not_A_Number_Error(r.pass); break;
+        case Case_Outcome::Unstable: Raise_Unstable_Case_Error(k); break;
         case Case_Outcome::Deflection_Limit:
-        case Case_Outcome::Passes_Exhausted: Raise_Stopped_Case_Error(k, r); return false;
+        case Case_Outcome::Passes_Exhausted: Raise_Stopped_Case_Error(k, r); break;
+        case Case_Outcome::Run_Error:
+        case Case_Outcome::Converged: break;
     }
     return false;
 }

@@ -15,6 +15,27 @@ namespace torvi {
 // which finds the one segment a scan from the first point would find.
 double fn_EI_at_Node(int32_t i, int32_t s, int32_t t, bool rising = false);
 
+// The straight piece of the curve of section s at thrust row t that holds
+// curvature phi (>= 0): M = a + b phi for lo <= phi <= hi, as fn_EI_at_Node
+// reads the curve (the first point's stiffness up to its curvature, the
+// segments between the points, the last moment beyond the last point), with
+// b in the units of EINode and a in those of the moments of the pile
+// solution (lb-in^2 and in-lb in US customary runs). `found` is false where
+// the curve has no such piece: no points, or curvatures that do not rise
+// (`rising`, what Curvatures_Rise(s, t) tells, asked once by the caller).
+struct Curve_Piece {
+    bool found = false;
+    double a = 0.0, b = 0.0;
+    double lo = 0.0, hi = 0.0;
+};
+Curve_Piece Curve_Piece_At(int32_t s, int32_t t, double phi, bool rising);
+
+// The piece of the curve of thrust row t that node i's last fn_EI_at_Node
+// lookup took in this node generation (the first point's stiffness where the
+// lookup gave it by the moment), and in `section` the pile section of that
+// curve; `found` is false where no lookup of this generation took a piece.
+Curve_Piece Node_Lookup_Piece(int32_t i, int32_t t, int32_t& section);
+
 // True when the curvatures of the curve of section s at thrust row t strictly
 // rise over its points.
 bool Curvatures_Rise(int32_t s, int32_t t);

@@ -37,5 +37,28 @@ TEST_F(Special_Examples, RunToANormalEndWithTheirChapters) {
     }
 }
 
+// The study of the bundled example stops when the head of its sixteenth
+// trial, the pile 75 percent shorter, passes the deflection limit: the
+// chapter lists the fifteen longer lengths and says where and why the trials
+// stopped, and the run, whose study may end so, ends normally.
+TEST_F(Special_Examples, LengthStudyThatStopsSaysWhereAndWhy) {
+    Write_Standard_Run(Read_File(std::string(TORVI_EXAMPLES) + "/length_study_si.txt"));
+    EXPECT_EQ(LGO(8008, 1), 0);
+    const std::string report = Read_File(Path("out.txt"));
+    const auto lines = test::Lines_Of(report);
+    std::size_t rule = 0;
+    while (rule < lines.size() && lines[rule] != "------------  ------------  ------------  ------------") ++rule;
+    ASSERT_LT(rule + 20, lines.size());
+    EXPECT_EQ(lines[rule + 1].substr(0, 11), "   20.00000");
+    EXPECT_EQ(lines[rule + 15].substr(0, 11), "    6.00000");
+    EXPECT_EQ(lines[rule + 16], "");
+    EXPECT_EQ(lines[rule + 17], "The trials stopped at trial 16, the pile 75 percent shorter than given:");
+    EXPECT_EQ(lines[rule + 18], "the shorter lengths were not tried.");
+    EXPECT_EQ(lines[rule + 19], "Reason: the pile-head deflection of trial 16 reached the excess deflection limit.");
+    EXPECT_NE(Read_File(Path("plot.txt")).find("   15" + std::string(99, ' ') +
+                                               "Line 11a: Num. points on Ytop vs. pile length curve for load case 1"),
+              std::string::npos);
+}
+
 }  // namespace
 }  // namespace torvi

@@ -72,12 +72,13 @@ struct Pinned_Example {
 // (7.5 sqrt(4000) + 200000 / (pi 18^2)) pi 36^3 / 32 = 3.07E6 in-lb (347 kN-m);
 // the free-head moment, 669 kN-m, is about twice that, and the head deflects
 // 42.8 mm where the gross section gave 23.5 mm. SI and US agree to the digits
-// printed.
+// printed. The passes of their fixed-head case creep on the flat part of the
+// curve before they meet the tolerance, and finish on its tangent.
 const Pinned_Example Pinned[] = {
     {"steel_pipe_si.txt", {{0.02000844, 223.79322191, 4.0}, {0.00505087, -212.96497482, 0.0}}},  // m, kN-m, m
     {"steel_pipe_us.txt", {{0.78773397, 1980737.0, 13.1233596}, {0.19885321, -1884899.0, 0.0}}},  // in, in-lb, ft
-    {"drilled_shaft_si.txt", {{0.04278221, 669.14878552, 4.7244}, {0.00706701, -545.32118691, 0.0}}},
-    {"drilled_shaft_us.txt", {{1.68433915, 5922466.0, 15.5}, {0.27822866, -4826499.0, 0.0}}},
+    {"drilled_shaft_si.txt", {{0.04278221, 669.14878552, 4.7244}, {0.00706706, -545.31958939, 0.0}}},
+    {"drilled_shaft_us.txt", {{1.68433915, 5922466.0, 15.5}, {0.27823078, -4826485.0, 0.0}}},
 };
 
 constexpr double Pin_Tolerance = 1e-6;  // relative

@@ -2,6 +2,7 @@
 // elastic foundation, its state between runs and its failures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/model/codes.hpp"
 #include "engine/output/fortran_format.hpp"
 #include "engine/pushover.hpp"
+#include "engine/drilled_shaft_input.hpp"
 #include "engine/solver_fixture.hpp"
 #include "engine/winkler_pile_fixture.hpp"
 #include "test_support.hpp"
@@ -386,6 +388,127 @@ TEST_F(Pushover_Run, BundledExampleRuns) {
     for (std::size_t j = 1; j < 6; ++j) EXPECT_LT(steps[j].v / steps[j].y, steps[j - 1].v / steps[j - 1].y);
     const std::string messages = Read_File(Path("msg.txt"));
     EXPECT_NE(messages.find("Computing pile response for pushover case 12"), std::string::npos);
+}
+
+// ---------------------------------------------------------------------------
+// A reinforced concrete shaft pushed past its plastic hinge.
+
+// The pushover of the drilled shaft, free then fixed head, from 5 mm to
+// 0.3 m in ten logarithmic steps under 889.6 kN: well past the hinge.
+std::string Shaft_Pushover(int iterations) {
+    return test::Drilled_Shaft_Input(iterations, "ComputePushover YES\n",
+                                     "PILE PUSHOVER ANALYSIS DATA\n2\n0\n10\n0.3\n0.005\n889.64432\n");
+}
+
+// Nominal moment capacity of the round section by the rectangular stress
+// block (ACI 318: 0.85 f'c over beta1 c, beta1 = 0.85, concrete strain 0.003
+// at the edge, elastic-perfectly plastic bars), under the axial load P: the
+// neutral axis found by bisection on the balance of forces (kN, m).
+double Hand_Nominal_Moment(double P) {
+    const double pi = std::acos(-1.0);
+    const double R = 0.4572, fc = 27579.029, fy = 413685.44, Es = 199947961.5, Ab = 645.16e-6, rb = 0.366674;
+    auto section = [&](double c, double& M) {
+        const double a = std::min(0.85 * c, 2.0 * R);
+        const double th = 2.0 * std::acos((R - a) / R);
+        const double A = R * R * (th - std::sin(th)) / 2.0;
+        const double C = 0.85 * fc * A;
+        double N = C;
+        M = A > 0.0 ? C * 4.0 * R * std::pow(std::sin(th / 2.0), 3) / (3.0 * (th - std::sin(th))) : 0.0;
+        for (int i = 0; i < 12; ++i) {
+            const double y = rb * std::cos(2.0 * pi * i / 12.0), d = R - y;
+            double f = std::clamp(Es * 0.003 * (c - d) / c, -fy, fy);
+            if (d < a) f -= 0.85 * fc;  // the bar takes the place of concrete
+            N += f * Ab;
+            M += f * Ab * y;
+        }
+        return N;
+    };
+    double lo = 0.01, hi = 2.0 * R, M = 0.0;
+    for (int k = 0; k < 100; ++k) {
+        const double c = 0.5 * (lo + hi);
+        (section(c, M) > P ? hi : lo) = c;
+    }
+    section(0.5 * (lo + hi), M);
+    return M;
+}
+
+// The number after the thrust on the first row under "Nominal Mom. Cap.".
+double Report_Nominal_Moment(const std::string& report) {
+    const auto lines = Lines_Of(report);
+    for (std::size_t i = 0; i + 3 < lines.size(); ++i) {
+        if (lines[i].find("Nominal Mom. Cap.") == std::string::npos) continue;
+        std::istringstream in(lines[i + 3]);
+        double load = 0, thrust = 0, mn = 0;
+        in >> load >> thrust >> mn;
+        return mn;
+    }
+    ADD_FAILURE() << "no nominal moment capacity";
+    return NAN;
+}
+
+// At the advised tolerance the passes of the steps past the hinge used to
+// creep on the flat top of the curve until the iterations ran out. They now
+// converge, and the moment of the hinge stays on the section's curve: at its
+// last moment, the top of the moment-curvature file, within a few percent of
+// the nominal moment capacity of the section analysis and of the hand value.
+TEST_F(Pushover_Run, ShaftPushedPastItsHingeConvergesOnItsCurve) {
+    Write_Standard_Run(Shaft_Pushover(500));
+    ASSERT_EQ(LGO(8008, 1), 0);
+    const std::string report = Read_File(Path("out.txt"));
+    EXPECT_NE(report.find("This analysis ended normally"), std::string::npos);
+    double top = 0.0;
+    for (const auto& line : Lines_Of(Read_File(Path("mc1.txt")))) {
+        std::istringstream in(line);
+        double m = 0, phi = 0;
+        if (in >> m >> phi) top = std::max(top, m);
+    }
+    const double Mn = Report_Nominal_Moment(report);
+    const double hand = Hand_Nominal_Moment(889.64432);
+    EXPECT_NEAR(Mn, hand, 0.02 * hand);  // the two capacities agree first
+    const auto steps = Line_17_Records(Read_File(Path("plot.txt")));
+    ASSERT_EQ(steps.size(), 20u);
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        // On the curve, to what the tolerance on the deflections leaves.
+        EXPECT_LE(s.m_max, top * (1.0 + 1e-4));
+        // Past the hinge (the free steps from 0.18 m, the fixed ones from
+        // 0.09 m) the largest moment is the hinge's.
+        const bool past = s.type == Head_Deflection_Moment ? s.y > 0.18 : s.y > 0.09;
+        if (!past) continue;
+        EXPECT_NEAR(s.m_max, top, 1e-4 * top);
+        EXPECT_NEAR(s.m_max, Mn, 0.015 * Mn);
+        EXPECT_NEAR(s.m_max, hand, 0.03 * hand);
+    }
+}
+
+// With too few iterations for its third step the pushover ends the run with
+// runtime error 48, and the chapter and plot records still hold the two
+// steps before it, with where and why the rest stopped.
+TEST_F(Pushover_Run, StepThatStopsLeavesTheStepsBeforeItReported) {
+    Write_Standard_Run(Shaft_Pushover(100));
+    ASSERT_EQ(LGO(8008, 1), 248);
+    const std::string report = Read_File(Path("out.txt"));
+    const auto lines = Lines_Of(report);
+    std::size_t title = 0;
+    while (title < lines.size() && lines[title].find("Results of Push-over Analysis") == std::string::npos) ++title;
+    ASSERT_LT(title + 22, lines.size());
+    EXPECT_EQ(lines[title + 17].substr(0, 20), "    1     Free-head ");
+    EXPECT_EQ(lines[title + 18].substr(0, 20), "    2     Free-head ");
+    EXPECT_EQ(lines[title + 19], "");
+    EXPECT_EQ(lines[title + 20], "The pushover analysis stopped at step 3 of 20:");
+    EXPECT_EQ(lines[title + 21], "steps 3 to 20 were not computed.");
+    EXPECT_EQ(lines[title + 22], "Reason: step 3 did not converge within the limit of 100 iterations.");
+    // The error block follows, and the run is no success.
+    const std::size_t error = report.find("**** Runtime Error No. 48 ****");
+    EXPECT_GT(error, report.find("Reason: step 3"));
+    EXPECT_NE(report.find("The analysis ended due to runtime error No. 48."), std::string::npos);
+    EXPECT_EQ(report.find("This analysis ended normally"), std::string::npos);
+    const std::string plot = Read_File(Path("plot.txt"));
+    EXPECT_NE(plot.find("    2    0    2"), std::string::npos);
+    const auto steps = Line_17_Records(plot);
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_NEAR(steps[0].y, 0.005, 1e-9);
+    EXPECT_NEAR(steps[1].y, 0.005 + 0.295 * std::log(2.0) / std::log(10.0), 1e-9);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/case_results.hpp"
+#include "engine/drilled_shaft_input.hpp"
 #include "engine/lgo.hpp"
 #include "engine/model/codes.hpp"
 #include "report/results/results_report.hpp"
@@ -331,6 +332,40 @@ TEST_F(Stiffness_Example, BundledExampleRunsToItsChapter) {
     EXPECT_EQ(load.PileHeadLoad1(1), 40.0);
     EXPECT_EQ(load.PileHeadLoad2(1), 20.0);
     EXPECT_EQ(load.AxialLoad(1), 200.0);
+}
+
+// The drilled shaft's stiffness series up to 0.2 m and 0.02 rad: its third
+// rotation case needs far more than a hundred passes. The run ends with
+// runtime error 45 after the chapter of the seven cases before it: all five
+// zero-rotation cases, two zero-deflection ones, the plot records of the two
+// points whose two cases were both computed, and where and why the rest
+// stopped.
+TEST_F(Stiffness_Example, CaseThatStopsLeavesTheCasesBeforeItReported) {
+    Write_Standard_Run(test::Drilled_Shaft_Input(100, "ComputeKmatrix YES\n", "FOUNDATION STIFFNESS\n2\n5\n1\n0.2\n0.02\n"));
+    ASSERT_EQ(LGO(8008, 1), 245);
+    const std::string report = test::Read_File(Path("out.txt"));
+    const auto lines = Lines_Of(report);
+    // The rows under the rule of each table, up to the empty line after them.
+    std::vector<std::size_t> rows;
+    std::size_t note = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].rfind("  -----------  -----------", 0) == 0) {
+            rows.push_back(0);
+            for (std::size_t r = i + 1; r < lines.size() && !lines[r].empty(); ++r) ++rows.back();
+        }
+        if (lines[i] == "The pile-head stiffness computations stopped at case 8 of 10:") note = i;
+    }
+    EXPECT_EQ(rows, (std::vector<std::size_t>{5, 2})) << report;
+    ASSERT_GT(note, 0u);
+    EXPECT_EQ(lines[note + 1], "cases 8 to 10 were not computed.");
+    EXPECT_EQ(lines[note + 2], "Reason: case 8 did not converge within the limit of 100 iterations.");
+    EXPECT_GT(report.find("Loading step = 8"), report.find("Reason: case 8"));
+    EXPECT_EQ(report.find("Not-a-Number"), std::string::npos);
+    EXPECT_NE(report.find("The analysis ended due to runtime error No. 45."), std::string::npos);
+    const std::string plot = test::Read_File(Path("plot.txt"));
+    EXPECT_NE(plot.find("    2" + std::string(99, ' ') + "Line 14: Number of stiffness matrix K-values computed"),
+              std::string::npos);
+    EXPECT_EQ(Count_Of(plot, "Line 15: V, M, K22, K23, K32, K33, ytop, theta"), 2);
 }
 
 // An LRFD run's load case 1 is its first combination. The bundled example's

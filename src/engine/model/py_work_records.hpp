@@ -64,6 +64,15 @@ struct Soft_Clay_Node_Values {
     double eps50;          // epsilon-50 of the profile, before any default
 };
 
+// A piece M = a + b phi (lo <= phi <= hi) of a moment-curvature curve, in
+// the units of the pile solution, as a stiffness lookup of a node took it.
+struct EI_Lookup_Piece {
+    int32_t generation;  // node generation of the lookup; 0: none
+    int32_t section;     // pile section of the curve
+    int32_t found;       // 1: the curve has the piece (its curvatures rise)
+    double a, b, lo, hi;
+};
+
 struct PY_Depth_Work_Record {
     Array1<API_Sand_Angle_Terms, NodeSlots> API_Sand;  // by node (or output depth) index
     Array1<API_Sand_Node_Values, NodeSlots> API_Sand_Node;  // by node index, solve mode only
@@ -75,6 +84,9 @@ struct PY_Depth_Work_Record {
     // node and the parity of the thrust row: only a first guess, checked
     // before it is taken.
     Array2<int32_t, NodeSlots, 2> EI_Segment;
+    // The straight piece of its curve that each node's last stiffness lookup
+    // took, by node and the parity of the thrust row (Node_Lookup_Piece).
+    Array2<EI_Lookup_Piece, NodeSlots, 2> EI_Piece;
     // Bumped whenever the nodes of a case are set up; 0 (never set up) keeps
     // every lookup fresh.
     int32_t Node_Generation;

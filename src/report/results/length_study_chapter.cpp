@@ -8,6 +8,7 @@
 #include "engine/model/unit_system.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "engine/output/run_units.hpp"
+#include "report/results/series_stop.hpp"
 
 namespace torvi {
 
@@ -63,7 +64,7 @@ void Write_Head_Condition(int32_t k) {
 
 }  // namespace
 
-void Write_Length_Study_Chapter(int32_t k) {
+void Write_Length_Study_Chapter(int32_t k, const Length_Study_Stop& stop) {
     const bool us = US_Units();
     const auto& ls = Length_Study_Results;
     const int32_t n = ls.Num_Length_Points(k);
@@ -102,6 +103,11 @@ void Write_Length_Study_Chapter(int32_t k) {
         Write_Line(Unit::Report, "");
         Write_Plot_Record(Out_Line().I(0, 5),
                           "Line 11b: Num. points on Ytop vs. pile length curve for load case " + Format_I(k, 0));
+    }
+    if (stop.trial >= 1) {
+        Write_Series_Stop_Note("The trials stopped at trial " + std::to_string(stop.trial) + ", the pile " +
+                                   std::to_string(stop.shorter_percent) + " percent shorter than given:",
+                               "the shorter lengths were not tried.", stop.reason);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/model/solution_records.hpp"
 #include "engine/model/unit_system.hpp"
 #include "engine/output/report_primitives.hpp"
+#include "report/results/series_stop.hpp"
 
 namespace torvi {
 
@@ -123,7 +124,7 @@ void Write_Control_Value(const std::string& label, double x, const std::string& 
 
 }  // namespace
 
-void Write_Pushover_Results() {
+void Write_Pushover_Results(int32_t stopped, const std::string& reason) {
     if (!Is_True(Run_Options.ib_ComputePushover)) return;
     const auto& c = Pushover_Control;
     const auto& r = Pushover_Results;
@@ -181,6 +182,15 @@ void Write_Pushover_Results() {
     if (both)
         for (int32_t s = r.NumPushoverFree + 1; s <= r.NumPushoverFree + r.NumPushoverFixed && s <= MaxCaseSlots; ++s)
             Write_Step_Row(s, true);
+    if (stopped >= 1) {
+        const int32_t steps = both ? 2 * c.NumPushoverPoints : c.NumPushoverPoints;
+        const std::string rest = stopped < steps ? "steps " + std::to_string(stopped) + " to " + std::to_string(steps) +
+                                                       " were not computed."
+                                                 : "step " + std::to_string(stopped) + " was not computed.";
+        Write_Series_Stop_Note("The pushover analysis stopped at step " + std::to_string(stopped) + " of " +
+                                   std::to_string(steps) + ":",
+                               rest, reason);
+    }
 }
 
 }  // namespace torvi

@@ -1,6 +1,7 @@
 #pragma once
 // The chapter "Results of Push-over Analysis" and its plot records.
 #include <cstdint>
+#include <string>
 
 #include "engine/model/fixed_array.hpp"
 
@@ -19,6 +20,9 @@ inline Pushover_Table_Layout_Record Pushover_Table_Layout{};
 
 // The chapter from Pushover_Control and Pushover_Results, with the plot
 // records "Line 16" and "Line 17"; nothing when no pushover is asked for.
-void Write_Pushover_Results();
+// When step `stopped` (from 2) ended the analysis, the chapter holds the
+// steps computed before it and a note of where and why (`reason`, the end of
+// a sentence) the rest stopped.
+void Write_Pushover_Results(int32_t stopped = 0, const std::string& reason = {});
 
 }  // namespace torvi

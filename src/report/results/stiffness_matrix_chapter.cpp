@@ -1,5 +1,6 @@
 #include "report/results/stiffness_matrix_chapter.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "report/results/results_report.hpp"
+#include "report/results/series_stop.hpp"
 
 namespace torvi {
 
@@ -69,10 +71,12 @@ void Write_Method_Lines(int32_t method) {
     Write_Blank_Line();
 }
 
-void Write_Plot_Records(int32_t n, const Stiffness_Terms* terms) {
+// "Line 14" with the number of points, then "Line 15" for points 1 .. points
+// of a series of n points.
+void Write_Plot_Records_Of(int32_t n, int32_t points, const Stiffness_Terms* terms) {
     const auto& s = Load_Case_Summary;
-    Write_Plot_Record(Out_Line().I(n, 5), "Line 14: Number of stiffness matrix K-values computed");
-    for (int32_t j = 1; j <= n; ++j) {
+    Write_Plot_Record(Out_Line().I(points, 5), "Line 14: Number of stiffness matrix K-values computed");
+    for (int32_t j = 1; j <= points; ++j) {
         const Stiffness_Terms& t = terms[j - 1];
         // Eight values fill 120 columns: the label follows them directly.
         Write_Line(Unit::Plot, Out_Line()
@@ -88,6 +92,8 @@ void Write_Plot_Records(int32_t n, const Stiffness_Terms* terms) {
     }
 }
 
+void Write_Plot_Records(int32_t n, const Stiffness_Terms* terms) { Write_Plot_Records_Of(n, n, terms); }
+
 void Write_Row(int32_t k, double k1, double k2) {
     const auto& s = Load_Case_Summary;
     Write_Real_Value(s.HeadYCase(k), Value_Width);
@@ -101,7 +107,8 @@ void Write_Row(int32_t k, double k1, double k2) {
 
 const char* const Table_Rule = "  -----------  -----------  -----------  -----------  -----------  -----------";
 
-void Write_Zero_Rotation_Table(int32_t n, const Stiffness_Terms* terms, bool us) {
+// The rows of the first table are cases 1 .. rows.
+void Write_Zero_Rotation_Table(int32_t n, const Stiffness_Terms* terms, bool us, int32_t rows) {
     Write_Blank_Line();
     Write_Text_Line("  The K[2,2] and K[3,2] stiffnesses are computed using the zero rotation and ");
     Write_Text_Line("  shear pile-head condition. ");
@@ -114,10 +121,11 @@ void Write_Zero_Rotation_Table(int32_t n, const Stiffness_Terms* terms, bool us)
     Write_Text_Line(us ? "     inches       radians       lbs         in-lbs       lb/in.     in-lb/in. "
                        : "     meters       radians       kN          kN-m          kN/m        kN-m/m  ");
     Write_Text_Line(Table_Rule);
-    for (int32_t j = 1; j <= n; ++j) Write_Row(j, terms[j - 1].K22, terms[j - 1].K32);
+    for (int32_t j = 1; j <= rows && j <= n; ++j) Write_Row(j, terms[j - 1].K22, terms[j - 1].K32);
 }
 
-void Write_Zero_Deflection_Table(int32_t n, const Stiffness_Terms* terms, bool us) {
+// The rows of the second table are cases n + 1 .. n + rows.
+void Write_Zero_Deflection_Table(int32_t n, const Stiffness_Terms* terms, bool us, int32_t rows) {
     Write_Blank_Line();
     Write_Text_Line("  The K[2,3] and K[3,3] stiffnesses are computed using the zero displacment and ");
     Write_Text_Line("  moment pile-head condition. ");
@@ -134,7 +142,7 @@ void Write_Zero_Deflection_Table(int32_t n, const Stiffness_Terms* terms, bool u
         Write_Text_Line("     meters       radians       kN           kN-m        kN/rad      kN-m/rad ");
     }
     Write_Text_Line(Table_Rule);
-    for (int32_t j = 1; j <= n; ++j) Write_Row(n + j, terms[j - 1].K23, terms[j - 1].K33);
+    for (int32_t j = 1; j <= rows && j <= n; ++j) Write_Row(n + j, terms[j - 1].K23, terms[j - 1].K33);
 }
 
 }  // namespace
@@ -164,9 +172,44 @@ void Write_Stiffness_Matrix_Chapter() {
     Write_Title_Lines();
     Write_Method_Lines(c.i_KMethod);
     Write_Plot_Records(n, terms);
-    Write_Zero_Rotation_Table(n, terms, us);
-    Write_Zero_Deflection_Table(n, terms, us);
+    Write_Zero_Rotation_Table(n, terms, us, n);
+    Write_Zero_Deflection_Table(n, terms, us, n);
     Write_Blank_Line();
+}
+
+void Write_Stopped_Stiffness_Matrix_Chapter(int32_t stopped, const std::string& reason) {
+    const auto& c = Pile_Head_Stiffness_Control;
+    const auto& s = Load_Case_Summary;
+    const int32_t n = c.NumKPoints;
+    if (n < 1 || 2 * n > MaxCaseSlots || stopped < 2 || stopped > 2 * n) return;
+    const int32_t first = std::min(stopped - 1, n), second = std::max(stopped - 1 - n, 0);
+    Stiffness_Terms terms[MaxCaseSlots / 2];
+    // A term of a case not computed, or with a zero divisor, is not a number:
+    // never a stiffness the report would show as one.
+    auto term = [](double reaction, double displacement) {
+        double k = 0.0;
+        return Quotient(reaction, displacement, k) ? k : std::nan("");
+    };
+    for (int32_t j = 1; j <= n; ++j) {
+        Stiffness_Terms& t = terms[j - 1];
+        t.K22 = j <= first ? term(s.HeadVCase(j), s.HeadYCase(j)) : std::nan("");
+        t.K32 = j <= first ? term(s.HeadMCase(j), s.HeadYCase(j)) : std::nan("");
+        t.K23 = j <= second ? term(s.HeadVCase(n + j), s.HeadSlopeCase(n + j)) : std::nan("");
+        t.K33 = j <= second ? term(s.HeadMCase(n + j), s.HeadSlopeCase(n + j)) : std::nan("");
+    }
+    const bool us = US_Units();
+    Write_Title_Lines();
+    Write_Method_Lines(c.i_KMethod);
+    // A point of the plot records needs both of its cases.
+    Write_Plot_Records_Of(n, second, terms);
+    Write_Zero_Rotation_Table(n, terms, us, first);
+    if (second > 0) Write_Zero_Deflection_Table(n, terms, us, second);
+    const std::string rest = stopped < 2 * n ? "cases " + std::to_string(stopped) + " to " + std::to_string(2 * n) +
+                                                   " were not computed."
+                                             : "case " + std::to_string(stopped) + " was not computed.";
+    Write_Series_Stop_Note("The pile-head stiffness computations stopped at case " + std::to_string(stopped) + " of " +
+                                   std::to_string(2 * n) + ":",
+                               rest, reason);
 }
 
 }  // namespace torvi
