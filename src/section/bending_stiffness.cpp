@@ -31,11 +31,12 @@ Curve_Piece Node_Lookup_Piece(int32_t i, int32_t t, int32_t& section) {
 
 namespace {
 
-// The piece node i's lookup of curve (s, t) took; none when `found` is false.
+// The piece node i's lookup of curve (s, t) took, where the pieces are kept;
+// none when `found` is false.
 void Keep_Lookup_Piece(int32_t i, int32_t s, int32_t t, bool found, double a = 0.0, double b = 0.0, double lo = 0.0,
                        double hi = 0.0) {
     auto& w = PY_Depth_Work;
-    w.EI_Piece(i, (t & 1) + 1) = {w.Node_Generation, s, found ? 1 : 0, a, b, lo, hi};
+    if (w.Keep_EI_Pieces) w.EI_Piece(i, (t & 1) + 1) = {w.Node_Generation, s, found ? 1 : 0, a, b, lo, hi};
 }
 
 }  // namespace
