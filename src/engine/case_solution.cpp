@@ -134,7 +134,8 @@ void Restore_Pass_State(const Pass_State& k) {
     Head_System_Data = k.head;
 }
 
-double Signed_Curvature(int32_t i) {
+// Inlined: the tangent passes ask it of every node several times a pass.
+[[gnu::always_inline]] inline double Signed_Curvature(int32_t i) {
     const auto& nd = Pile_Node_Data;
     const double h = nd.PileIncrement;
     const double above = i == 1 ? nd.YImagNode0 : nd.YNode(i - 1);
