@@ -19,16 +19,6 @@ double Curvature_At_Node(int32_t i) {
     return std::abs((nd.YNode(i + 1) - 2.0 * nd.YNode(i) + above) / (h * h));
 }
 
-Curve_Piece Node_Lookup_Piece(int32_t i, int32_t t, int32_t& section) {
-    const auto& w = PY_Depth_Work;
-    section = 0;
-    if (i < 1 || i > MaxNodes || t < 1 || w.Node_Generation == 0) return {};
-    const EI_Lookup_Piece& e = w.EI_Piece(i, (t & 1) + 1);
-    if (e.generation != w.Node_Generation) return {};
-    section = e.section;
-    return {e.found == 1, e.a, e.b, e.lo, e.hi};
-}
-
 namespace {
 
 // The piece node i's lookup of curve (s, t) took, where the pieces are kept
