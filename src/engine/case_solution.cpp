@@ -9,6 +9,7 @@
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/pile_queries.hpp"
+#include "engine/model/py_work_records.hpp"
 #include "engine/model/records.hpp"
 #include "engine/model/unit_system.hpp"
 #include "engine/node_grid.hpp"
@@ -133,7 +134,8 @@ void Restore_Pass_State(const Pass_State& k) {
     Head_System_Data = k.head;
 }
 
-double Signed_Curvature(int32_t i) {
+// Inlined: the tangent passes ask it of every node several times a pass.
+[[gnu::always_inline]] inline double Signed_Curvature(int32_t i) {
     const auto& nd = Pile_Node_Data;
     const double h = nd.PileIncrement;
     const double above = i == 1 ? nd.YImagNode0 : nd.YNode(i - 1);
@@ -201,13 +203,17 @@ bool Tangent_Run_Due(int32_t j, const Tangent_Control& c) {
 }
 
 // The p-y and bending-stiffness updates after pass j; false on a run error.
-bool Update_After_Pass(int32_t j, const Iteration_Control& control) {
+// With `pieces` the stiffness lookups keep the pieces of the curves they take,
+// which a tangent pass after the updates solves on.
+bool Update_After_Pass(int32_t j, const Iteration_Control& control, bool pieces) {
     if (control.soil_update)
         control.soil_update(j + 1);
     else
         Compute_PY_All_Layers(j + 1);
     if (Error_Raised()) return false;
+    PY_Depth_Work.Keep_EI_Pieces = pieces;
     Update_Bending_Stiffness_For_Case();
+    PY_Depth_Work.Keep_EI_Pieces = false;
     return !Error_Raised();
 }
 
@@ -227,7 +233,7 @@ bool Tangent_Pass(int32_t j, const Iteration_Control& control, Tangent_Control& 
     const double y1 = Pile_Node_Data.YNode(1);
     bool kept = std::isfinite(y1) && std::isfinite(Pile_Solution_State.DYMax) && std::abs(y1) < opt.MaxDeflectionLimit;
     if (kept) {
-        if (!Update_After_Pass(j, control)) {
+        if (!Update_After_Pass(j, control, true)) {
             error = true;
             return false;
         }
@@ -364,7 +370,9 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
             return result;
         }
         if (!tangent) {
-            if (!Update_After_Pass(j, control)) {
+            // A tangent pass may follow only a pass after which a run is due
+            // or one during a run.
+            if (!Update_After_Pass(j, control, run_due || tangents.on)) {
                 result.outcome = Case_Outcome::Run_Error;
                 return result;
             }

@@ -103,7 +103,8 @@ void Set_Law(Node_Law& L, const Curve_Piece& piece, double phi, double secant) {
     }
 }
 
-double Signed_Curvature(int32_t i) {
+// Inlined: the tangent passes ask it of every node several times a pass.
+[[gnu::always_inline]] inline double Signed_Curvature(int32_t i) {
     const auto& nd = Pile_Node_Data;
     const double h = nd.PileIncrement;
     const double above = i == 1 ? nd.YImagNode0 : nd.YNode(i - 1);

@@ -19,24 +19,19 @@ double Curvature_At_Node(int32_t i) {
     return std::abs((nd.YNode(i + 1) - 2.0 * nd.YNode(i) + above) / (h * h));
 }
 
-Curve_Piece Node_Lookup_Piece(int32_t i, int32_t t, int32_t& section) {
-    const auto& w = PY_Depth_Work;
-    section = 0;
-    if (i < 1 || i > MaxNodes || t < 1 || w.Node_Generation == 0) return {};
-    const EI_Lookup_Piece& e = w.EI_Piece(i, (t & 1) + 1);
-    if (e.generation != w.Node_Generation) return {};
-    section = e.section;
-    return {e.found == 1, e.a, e.b, e.lo, e.hi};
-}
-
 namespace {
 
-// The piece node i's lookup of curve (s, t) took; none when `found` is false.
+// The piece node i's lookup of curve (s, t) took, where the pieces are kept
+// (the caller asks Keeps_Pieces first); none when `found` is false.
 void Keep_Lookup_Piece(int32_t i, int32_t s, int32_t t, bool found, double a = 0.0, double b = 0.0, double lo = 0.0,
                        double hi = 0.0) {
     auto& w = PY_Depth_Work;
     w.EI_Piece(i, (t & 1) + 1) = {w.Node_Generation, s, found ? 1 : 0, a, b, lo, hi};
 }
+
+// Only the updates before a tangent pass keep the pieces, and only they need
+// the stiffness of the piece.
+bool Keeps_Pieces() { return PY_Depth_Work.Keep_EI_Pieces; }
 
 }  // namespace
 
@@ -88,12 +83,12 @@ double fn_EI_at_Node(int32_t i, int32_t s, int32_t t, bool rising) {
     // would leave the pile without bending stiffness.
     if (i < 1 || i > MaxNodes) return 0.0;
     if (s < 1 || s > MaxSections || t < 1 || t > MaxAxialThrusts) {
-        if (t >= 1) Keep_Lookup_Piece(i, s, t, false);
+        if (t >= 1 && Keeps_Pieces()) Keep_Lookup_Piece(i, s, t, false);
         return nd.EINode(i);
     }
     const int np = std::min(mc.NumCurvPnts(s, t), MaxMCPoints);
     if (np < 1) {
-        Keep_Lookup_Piece(i, s, t, false);
+        if (Keeps_Pieces()) Keep_Lookup_Piece(i, s, t, false);
         return nd.EINode(i);
     }
     const double scale = US_Units() ? Lb_Per_Kip : 1.0;
@@ -102,16 +97,16 @@ double fn_EI_at_Node(int32_t i, int32_t s, int32_t t, bool rising) {
     // The pieces are kept for the tangent passes, which solve on them.
     const double c_first = mc.CurvatureCurve(s, t, 1), c_last = mc.CurvatureCurve(s, t, np);
     if (std::abs(nd.MNode(i)) <= mc.MomentCurve(s, t, 1)) {
-        Keep_Lookup_Piece(i, s, t, rising, 0.0, E0, 0.0, c_first);
+        if (Keeps_Pieces()) Keep_Lookup_Piece(i, s, t, rising, 0.0, E0, 0.0, c_first);
         return E0;
     }
     const double phi = Curvature_At_Node(i);
     if (phi <= c_first) {
-        Keep_Lookup_Piece(i, s, t, rising, 0.0, E0, 0.0, c_first);
+        if (Keeps_Pieces()) Keep_Lookup_Piece(i, s, t, rising, 0.0, E0, 0.0, c_first);
         return E0;
     }
     if (phi >= c_last) {
-        Keep_Lookup_Piece(i, s, t, rising, mc.MomentCurve(s, t, np) * scale, 0.0, c_last, HUGE_VAL);
+        if (Keeps_Pieces()) Keep_Lookup_Piece(i, s, t, rising, mc.MomentCurve(s, t, np) * scale, 0.0, c_last, HUGE_VAL);
         return mc.MomentCurve(s, t, np) / phi * scale;
     }
     // Here np >= 2. A curve whose curvatures do not rise finds no segment
@@ -149,12 +144,12 @@ double fn_EI_at_Node(int32_t i, int32_t s, int32_t t, bool rising) {
     const double c0 = mc.CurvatureCurve(s, t, k), c1 = mc.CurvatureCurve(s, t, k + 1);
     const double m0 = mc.MomentCurve(s, t, k), m1 = mc.MomentCurve(s, t, k + 1);
     const double m = m0 == m1 ? m0 : c1 == c0 ? m1 : m0 + (m1 - m0) * (phi - c0) / (c1 - c0);
-    if (rising) {
+    if (Keeps_Pieces() && rising) {
         // A segment steeper than the first stiffness stands for a jump of the
         // moment between two close points, not for a stiffness of the section.
         const double b = std::min((m1 - m0) / (c1 - c0), mc.EICurve(s, t, 1)) * scale;
         Keep_Lookup_Piece(i, s, t, true, m0 * scale - b * c0, b, c0, c1);
-    } else {
+    } else if (Keeps_Pieces()) {
         Keep_Lookup_Piece(i, s, t, false);
     }
     return m / phi * scale;

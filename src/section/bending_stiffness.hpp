@@ -3,6 +3,7 @@
 
 #include "engine/model/fixed_array.hpp"
 #include "engine/model/maxima.hpp"
+#include "engine/model/py_work_records.hpp"
 
 namespace torvi {
 
@@ -34,7 +35,16 @@ Curve_Piece Curve_Piece_At(int32_t s, int32_t t, double phi, bool rising);
 // lookup took in this node generation (the first point's stiffness where the
 // lookup gave it by the moment), and in `section` the pile section of that
 // curve; `found` is false where no lookup of this generation took a piece.
-Curve_Piece Node_Lookup_Piece(int32_t i, int32_t t, int32_t& section);
+// Inline: a tangent pass asks it of every node.
+inline Curve_Piece Node_Lookup_Piece(int32_t i, int32_t t, int32_t& section) {
+    const auto& w = PY_Depth_Work;
+    section = 0;
+    if (i < 1 || i > MaxNodes || t < 1 || w.Node_Generation == 0) return {};
+    const EI_Lookup_Piece& e = w.EI_Piece(i, (t & 1) + 1);
+    if (e.generation != w.Node_Generation) return {};
+    section = e.section;
+    return {e.found == 1, e.a, e.b, e.lo, e.hi};
+}
 
 // True when the curvatures of the curve of section s at thrust row t strictly
 // rise over its points.

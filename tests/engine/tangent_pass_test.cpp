@@ -9,6 +9,7 @@
 #include "engine/case_solution.hpp"
 #include "engine/fd_solution.hpp"
 #include "engine/model/codes.hpp"
+#include "engine/model/py_work_records.hpp"
 #include "engine/tangent_pass.hpp"
 #include "section/bending_stiffness.hpp"
 #include "solver_fixture.hpp"
@@ -74,6 +75,8 @@ TEST_F(Tangent_Pass, ConvergesOnTheSecantAnswer) {
         Set_Case(1, h.type, h.load1, h.load2);
         int32_t passes = 0;
         ASSERT_EQ(Solve_On_Constant_Soil(k, passes), Case_Outcome::Converged);
+        // The updates before the tangent passes keep the pieces they take.
+        PY_Depth_Work.Keep_EI_Pieces = true;
         Update_Bending_Stiffness_For_Case();
         const double scale = Largest_Deflection();
         Array1<double, NodeSlots> moments;

@@ -87,6 +87,9 @@ struct PY_Depth_Work_Record {
     // The straight piece of its curve that each node's last stiffness lookup
     // took, by node and the parity of the thrust row (Node_Lookup_Piece).
     Array2<EI_Lookup_Piece, NodeSlots, 2> EI_Piece;
+    // Whether the lookups keep their pieces: only the tangent passes read
+    // them, so only the updates before a tangent pass need to.
+    bool Keep_EI_Pieces;
     // Bumped whenever the nodes of a case are set up; 0 (never set up) keeps
     // every lookup fresh.
     int32_t Node_Generation;
