@@ -93,53 +93,28 @@ bool Bending_Thrust_Row(int32_t& t, double& v) {
 // stiffnesses, soil moduli and load terms of the next pass, and the work of
 // the last solution that the verdicts read.
 struct Pass_State {
-    Array1<double, NodeSlots> YNode, EINode, EsNode, WNode;
-    double YImagNode0 = 0.0, YImagNodeM1 = 0.0, DYMax = 0.0, DeltaDYMax = 0.0, DYMaxPrev = 0.0, VTip = 0.0;
-    int32_t NodeDYMax = 0;
+    Pass_Deflections deflections;
+    Array1<double, NodeSlots> EINode, EsNode, WNode;
     FD_Recursion_Data_Record recursion{};
     Head_System_Data_Record head{};
 };
 void Keep_Pass_State(Pass_State& k) {
     const auto& nd = Pile_Node_Data;
-    const auto& st = Pile_Solution_State;
-    k.YNode = nd.YNode;
+    k.deflections.Keep();
     k.EINode = nd.EINode;
     k.EsNode = nd.EsNode;
     k.WNode = nd.WNode;
-    k.YImagNode0 = nd.YImagNode0;
-    k.YImagNodeM1 = nd.YImagNodeM1;
-    k.DYMax = st.DYMax;
-    k.DeltaDYMax = st.DeltaDYMax;
-    k.DYMaxPrev = st.DYMaxPrev;
-    k.VTip = st.VTip;
-    k.NodeDYMax = st.NodeDYMax;
     k.recursion = FD_Recursion_Data;
     k.head = Head_System_Data;
 }
 void Restore_Pass_State(const Pass_State& k) {
     auto& nd = Pile_Node_Data;
-    auto& st = Pile_Solution_State;
-    nd.YNode = k.YNode;
+    k.deflections.Restore();
     nd.EINode = k.EINode;
     nd.EsNode = k.EsNode;
     nd.WNode = k.WNode;
-    nd.YImagNode0 = k.YImagNode0;
-    nd.YImagNodeM1 = k.YImagNodeM1;
-    st.DYMax = k.DYMax;
-    st.DeltaDYMax = k.DeltaDYMax;
-    st.DYMaxPrev = k.DYMaxPrev;
-    st.VTip = k.VTip;
-    st.NodeDYMax = k.NodeDYMax;
     FD_Recursion_Data = k.recursion;
     Head_System_Data = k.head;
-}
-
-// Inlined: the tangent passes ask it of every node several times a pass.
-[[gnu::always_inline]] inline double Signed_Curvature(int32_t i) {
-    const auto& nd = Pile_Node_Data;
-    const double h = nd.PileIncrement;
-    const double above = i == 1 ? nd.YImagNode0 : nd.YNode(i - 1);
-    return (above - 2.0 * nd.YNode(i) + nd.YNode(i + 1)) / (h * h);
 }
 
 // The moment of every node in the balance of an ordinary pass.

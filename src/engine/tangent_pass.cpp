@@ -103,46 +103,33 @@ void Set_Law(Node_Law& L, const Curve_Piece& piece, double phi, double secant) {
     }
 }
 
-// Inlined: the tangent passes ask it of every node several times a pass.
-[[gnu::always_inline]] inline double Signed_Curvature(int32_t i) {
-    const auto& nd = Pile_Node_Data;
-    const double h = nd.PileIncrement;
-    const double above = i == 1 ? nd.YImagNode0 : nd.YNode(i - 1);
-    return (above - 2.0 * nd.YNode(i) + nd.YNode(i + 1)) / (h * h);
-}
+}  // namespace
 
-// What a round of the pass reads of the deflections before it.
-struct Deflections {
-    Array1<double, NodeSlots> YNode;
-    double YImagNode0 = 0.0, YImagNodeM1 = 0.0, DYMax = 0.0, DeltaDYMax = 0.0, DYMaxPrev = 0.0, VTip = 0.0;
-    int32_t NodeDYMax = 0;
-};
-void Keep(Deflections& k) {
+void Pass_Deflections::Keep() {
     const auto& nd = Pile_Node_Data;
     const auto& st = Pile_Solution_State;
-    k.YNode = nd.YNode;
-    k.YImagNode0 = nd.YImagNode0;
-    k.YImagNodeM1 = nd.YImagNodeM1;
-    k.DYMax = st.DYMax;
-    k.DeltaDYMax = st.DeltaDYMax;
-    k.DYMaxPrev = st.DYMaxPrev;
-    k.VTip = st.VTip;
-    k.NodeDYMax = st.NodeDYMax;
-}
-void Restore(const Deflections& k) {
-    auto& nd = Pile_Node_Data;
-    auto& st = Pile_Solution_State;
-    nd.YNode = k.YNode;
-    nd.YImagNode0 = k.YImagNode0;
-    nd.YImagNodeM1 = k.YImagNodeM1;
-    st.DYMax = k.DYMax;
-    st.DeltaDYMax = k.DeltaDYMax;
-    st.DYMaxPrev = k.DYMaxPrev;
-    st.VTip = k.VTip;
-    st.NodeDYMax = k.NodeDYMax;
+    YNode = nd.YNode;
+    YImagNode0 = nd.YImagNode0;
+    YImagNodeM1 = nd.YImagNodeM1;
+    DYMax = st.DYMax;
+    DeltaDYMax = st.DeltaDYMax;
+    DYMaxPrev = st.DYMaxPrev;
+    VTip = st.VTip;
+    NodeDYMax = st.NodeDYMax;
 }
 
-}  // namespace
+void Pass_Deflections::Restore() const {
+    auto& nd = Pile_Node_Data;
+    auto& st = Pile_Solution_State;
+    nd.YNode = YNode;
+    nd.YImagNode0 = YImagNode0;
+    nd.YImagNodeM1 = YImagNodeM1;
+    st.DYMax = DYMax;
+    st.DeltaDYMax = DeltaDYMax;
+    st.DYMaxPrev = DYMaxPrev;
+    st.VTip = VTip;
+    st.NodeDYMax = NodeDYMax;
+}
 
 bool Solve_Tangent_Pass(int32_t j, int32_t t, double P, Array1<double, NodeSlots>& moments) {
     auto& nd = Pile_Node_Data;
@@ -187,9 +174,9 @@ bool Solve_Tangent_Pass(int32_t j, int32_t t, double P, Array1<double, NodeSlots
     // What the rounds change, to be put back: the stiffness of the nodes on
     // a law, the load terms, the head values, and for a round after the
     // first the deflections before the pass.
-    static Deflections before;
+    static Pass_Deflections before;
     static Array1<double, NodeSlots> E, W, m0;
-    if (helds > 0) Keep(before);
+    if (helds > 0) before.Keep();
     const double k0 = (nd.YImagNodeM1 - 2.0 * nd.YImagNode0 + nd.YNode(1)) / (h * h);
     for (int q = 1; q <= ons; ++q) E(on(q)) = nd.EINode(on(q));
     for (int k = 1; k <= n; ++k) {
@@ -242,7 +229,7 @@ bool Solve_Tangent_Pass(int32_t j, int32_t t, double P, Array1<double, NodeSlots
             changed = true;
         }
         if (!changed || round >= Most_Rounds) break;
-        Restore(before);
+        before.Restore();
     }
     return true;
 }

@@ -33,6 +33,22 @@ void Keep_Lookup_Piece(int32_t i, int32_t s, int32_t t, bool found, double a = 0
 // the stiffness of the piece.
 bool Keeps_Pieces() { return PY_Depth_Work.Keep_EI_Pieces; }
 
+// The segment (k, k + 1) of a curve of np >= 2 points with rising
+// curvatures that holds phi: the first point at or beyond phi closes it
+// (none for a phi that is not a number: the last segment).
+inline int Segment_Holding(int32_t s, int32_t t, int np, double phi) {
+    const auto& mc = Moment_Curvature_Tables;
+    int lo = 2, hi = np;
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (mc.CurvatureCurve(s, t, mid) >= phi)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    return lo - 1;
+}
+
 }  // namespace
 
 Curve_Piece Curve_Piece_At(int32_t s, int32_t t, double phi, bool rising) {
@@ -55,15 +71,7 @@ Curve_Piece Curve_Piece_At(int32_t s, int32_t t, double phi, bool rising) {
         p.hi = HUGE_VAL;
         return p;
     }
-    int lo = 2, hi = np;
-    while (lo < hi) {
-        const int mid = (lo + hi) / 2;
-        if (mc.CurvatureCurve(s, t, mid) >= phi)
-            hi = mid;
-        else
-            lo = mid + 1;
-    }
-    const int k = lo - 1;
+    const int k = Segment_Holding(s, t, np, phi);
     const double c0 = mc.CurvatureCurve(s, t, k), c1 = mc.CurvatureCurve(s, t, k + 1);
     const double m0 = mc.MomentCurve(s, t, k), m1 = mc.MomentCurve(s, t, k + 1);
     // A segment steeper than the first stiffness stands for a jump of the
@@ -121,17 +129,7 @@ double fn_EI_at_Node(int32_t i, int32_t s, int32_t t, bool rising) {
             phi <= mc.CurvatureCurve(s, t, guess + 1)) {
             k = guess;
         } else {
-            // The first point at or beyond phi closes the segment (none for a
-            // phi that is not a number: the last segment, as the scan gives).
-            int lo = 2, hi = np;
-            while (lo < hi) {
-                const int mid = (lo + hi) / 2;
-                if (mc.CurvatureCurve(s, t, mid) >= phi)
-                    hi = mid;
-                else
-                    lo = mid + 1;
-            }
-            k = lo - 1;
+            k = Segment_Holding(s, t, np, phi);
             guess = k;
         }
     } else {
