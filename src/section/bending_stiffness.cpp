@@ -22,16 +22,12 @@ double Curvature_At_Node(int32_t i) {
 namespace {
 
 // The piece node i's lookup of curve (s, t) took, where the pieces are kept
-// (the caller asks Keeps_Pieces first); none when `found` is false.
+// (the lookups that keep them); none when `found` is false.
 void Keep_Lookup_Piece(int32_t i, int32_t s, int32_t t, bool found, double a = 0.0, double b = 0.0, double lo = 0.0,
                        double hi = 0.0) {
     auto& w = PY_Depth_Work;
     w.EI_Piece(i, (t & 1) + 1) = {w.Node_Generation, s, found ? 1 : 0, a, b, lo, hi};
 }
-
-// Only the updates before a tangent pass keep the pieces, and only they need
-// the stiffness of the piece.
-bool Keeps_Pieces() { return PY_Depth_Work.Keep_EI_Pieces; }
 
 // The segment (k, k + 1) of a curve of np >= 2 points with rising
 // curvatures that holds phi: the first point at or beyond phi closes it
@@ -47,6 +43,15 @@ inline int Segment_Holding(int32_t s, int32_t t, int np, double phi) {
             lo = mid + 1;
     }
     return lo - 1;
+}
+
+// The slope of segment (k, k + 1) of the curve of section s at row t, in the
+// tables' units. A segment steeper than the first stiffness stands for a jump
+// of the moment between two close points, not for a stiffness of the section.
+inline double Segment_Stiffness(int32_t s, int32_t t, int k) {
+    const auto& mc = Moment_Curvature_Tables;
+    const double c0 = mc.CurvatureCurve(s, t, k), c1 = mc.CurvatureCurve(s, t, k + 1);
+    return std::min((mc.MomentCurve(s, t, k + 1) - mc.MomentCurve(s, t, k)) / (c1 - c0), mc.EICurve(s, t, 1));
 }
 
 }  // namespace
@@ -72,18 +77,20 @@ Curve_Piece Curve_Piece_At(int32_t s, int32_t t, double phi, bool rising) {
         return p;
     }
     const int k = Segment_Holding(s, t, np, phi);
-    const double c0 = mc.CurvatureCurve(s, t, k), c1 = mc.CurvatureCurve(s, t, k + 1);
-    const double m0 = mc.MomentCurve(s, t, k), m1 = mc.MomentCurve(s, t, k + 1);
-    // A segment steeper than the first stiffness stands for a jump of the
-    // moment between two close points, not for a stiffness of the section.
-    p.b = std::min((m1 - m0) / (c1 - c0), mc.EICurve(s, t, 1)) * scale;
-    p.a = m0 * scale - p.b * c0;
-    p.lo = c0;
-    p.hi = c1;
+    p.b = Segment_Stiffness(s, t, k) * scale;
+    p.a = mc.MomentCurve(s, t, k) * scale - p.b * mc.CurvatureCurve(s, t, k);
+    p.lo = mc.CurvatureCurve(s, t, k);
+    p.hi = mc.CurvatureCurve(s, t, k + 1);
     return p;
 }
 
-double fn_EI_at_Node(int32_t i, int32_t s, int32_t t, bool rising) {
+namespace {
+
+// The lookup of fn_EI_at_Node; with Keep it also keeps the piece it takes for
+// the tangent passes. Two builds of one lookup, so that the plain one, asked
+// of every node on every pass, carries none of the keeping.
+template <bool Keep>
+[[gnu::noinline]] double EI_Lookup(int32_t i, int32_t s, int32_t t, bool rising) {
     auto& nd = Pile_Node_Data;
     const auto& mc = Moment_Curvature_Tables;
     // Without a curve for the node there is nothing to look up: a row never
@@ -91,30 +98,31 @@ double fn_EI_at_Node(int32_t i, int32_t s, int32_t t, bool rising) {
     // would leave the pile without bending stiffness.
     if (i < 1 || i > MaxNodes) return 0.0;
     if (s < 1 || s > MaxSections || t < 1 || t > MaxAxialThrusts) {
-        if (t >= 1 && Keeps_Pieces()) Keep_Lookup_Piece(i, s, t, false);
+        if constexpr (Keep)
+            if (t >= 1) Keep_Lookup_Piece(i, s, t, false);
         return nd.EINode(i);
     }
     const int np = std::min(mc.NumCurvPnts(s, t), MaxMCPoints);
     if (np < 1) {
-        if (Keeps_Pieces()) Keep_Lookup_Piece(i, s, t, false);
+        if constexpr (Keep) Keep_Lookup_Piece(i, s, t, false);
         return nd.EINode(i);
     }
     const double scale = US_Units() ? Lb_Per_Kip : 1.0;
     const double E0 = mc.EICurve(s, t, 1) * scale;
     nd.EIInitialNode(i) = E0;
-    // The pieces are kept for the tangent passes, which solve on them.
-    const double c_first = mc.CurvatureCurve(s, t, 1), c_last = mc.CurvatureCurve(s, t, np);
     if (std::abs(nd.MNode(i)) <= mc.MomentCurve(s, t, 1)) {
-        if (Keeps_Pieces()) Keep_Lookup_Piece(i, s, t, rising, 0.0, E0, 0.0, c_first);
+        if constexpr (Keep) Keep_Lookup_Piece(i, s, t, rising, 0.0, E0, 0.0, mc.CurvatureCurve(s, t, 1));
         return E0;
     }
     const double phi = Curvature_At_Node(i);
-    if (phi <= c_first) {
-        if (Keeps_Pieces()) Keep_Lookup_Piece(i, s, t, rising, 0.0, E0, 0.0, c_first);
+    if (phi <= mc.CurvatureCurve(s, t, 1)) {
+        if constexpr (Keep) Keep_Lookup_Piece(i, s, t, rising, 0.0, E0, 0.0, mc.CurvatureCurve(s, t, 1));
         return E0;
     }
-    if (phi >= c_last) {
-        if (Keeps_Pieces()) Keep_Lookup_Piece(i, s, t, rising, mc.MomentCurve(s, t, np) * scale, 0.0, c_last, HUGE_VAL);
+    if (phi >= mc.CurvatureCurve(s, t, np)) {
+        if constexpr (Keep)
+            Keep_Lookup_Piece(i, s, t, rising, mc.MomentCurve(s, t, np) * scale, 0.0, mc.CurvatureCurve(s, t, np),
+                              HUGE_VAL);
         return mc.MomentCurve(s, t, np) / phi * scale;
     }
     // Here np >= 2. A curve whose curvatures do not rise finds no segment
@@ -142,15 +150,21 @@ double fn_EI_at_Node(int32_t i, int32_t s, int32_t t, bool rising) {
     const double c0 = mc.CurvatureCurve(s, t, k), c1 = mc.CurvatureCurve(s, t, k + 1);
     const double m0 = mc.MomentCurve(s, t, k), m1 = mc.MomentCurve(s, t, k + 1);
     const double m = m0 == m1 ? m0 : c1 == c0 ? m1 : m0 + (m1 - m0) * (phi - c0) / (c1 - c0);
-    if (Keeps_Pieces() && rising) {
-        // A segment steeper than the first stiffness stands for a jump of the
-        // moment between two close points, not for a stiffness of the section.
-        const double b = std::min((m1 - m0) / (c1 - c0), mc.EICurve(s, t, 1)) * scale;
-        Keep_Lookup_Piece(i, s, t, true, m0 * scale - b * c0, b, c0, c1);
-    } else if (Keeps_Pieces()) {
-        Keep_Lookup_Piece(i, s, t, false);
+    if constexpr (Keep) {
+        if (rising) {
+            const double b = Segment_Stiffness(s, t, k) * scale;
+            Keep_Lookup_Piece(i, s, t, true, m0 * scale - b * c0, b, c0, c1);
+        } else {
+            Keep_Lookup_Piece(i, s, t, false);
+        }
     }
     return m / phi * scale;
+}
+
+}  // namespace
+
+double fn_EI_at_Node(int32_t i, int32_t s, int32_t t, bool rising) {
+    return PY_Depth_Work.Keep_EI_Pieces ? EI_Lookup<true>(i, s, t, rising) : EI_Lookup<false>(i, s, t, rising);
 }
 
 bool Curvatures_Rise(int32_t s, int32_t t) {
