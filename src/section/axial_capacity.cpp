@@ -22,8 +22,6 @@ constexpr double Concrete_Stress_Factor = 0.85;
 // Share of the concrete's prestress that the PCI squash load gives up.
 constexpr double Prestress_Stress_Factor = 0.60;
 
-double Circle_Area(double d) { return Pi / 4.0 * d * d; }
-
 // A wall at least as thick as the radius leaves no opening; the plain
 // difference would open a hole again and lose steel area.
 double Inner_Diameter(double d, double t) { return std::max(d - 2.0 * t, 0.0); }
@@ -125,10 +123,6 @@ Capacity_Inputs Inputs_Of_Work_Records() {
     in.core_fy = m.CoreYield;
     return in;
 }
-
-// Input stresses in psi (US customary) or kPa: the section works in ksi or
-// kPa, as the section driver converts them.
-double To_Section_Stress(double stress) { return US_Units() ? stress / Psi_Per_Ksi : stress; }
 
 // The bar areas of a section of type 0 to 3 as the section driver lays them
 // into the work records, added in the same order.

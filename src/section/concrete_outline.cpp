@@ -11,12 +11,6 @@
 
 namespace torvi {
 
-namespace {
-
-double Circle_Area(double d) { return Pi / 4.0 * d * d; }
-
-}  // namespace
-
 Concrete_Outline Concrete_Outline_Of(const Pile_Section_Data_Record& s) {
     using Centre = Concrete_Outline::Centre;
     Concrete_Outline o;

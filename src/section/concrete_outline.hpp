@@ -8,6 +8,7 @@
 // width, y across its depth.
 #include <array>
 
+#include "engine/model/constants.hpp"
 #include "engine/model/input_records.hpp"
 
 namespace torvi {
@@ -40,6 +41,9 @@ struct Concrete_Outline {
     bool core_filled = false;
     double core_bore = 0.0;
 };
+
+// Area of a circle of diameter d.
+inline double Circle_Area(double d) { return Pi / 4.0 * d * d; }
 
 // The concrete of section s; form None for the sections without it.
 Concrete_Outline Concrete_Outline_Of(const Pile_Section_Data_Record& s);

@@ -23,14 +23,8 @@ namespace torvi {
 
 namespace {
 
-double Circle_Area(double d) { return Pi / 4.0 * d * d; }
 double Ring_Area(double d, double t) { return Circle_Area(d) - Circle_Area(d - 2.0 * t); }
 double Ring_Inertia(double d, double t) { return Pi / 64.0 * (std::pow(d, 4) - std::pow(d - 2.0 * t, 4)); }
-
-// Input stresses in psi (US customary) or kPa: the section works in ksi or kPa.
-double To_Section_Stress(double stress) {
-    return US_Units() ? stress / Psi_Per_Ksi : stress;
-}
 
 void Set_Constants() {
     auto& sl = Section_Slice_Data;

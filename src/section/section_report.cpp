@@ -23,7 +23,6 @@ namespace {
 
 constexpr int Value_Column = 56;
 
-double Circle_Area(double d) { return Pi / 4.0 * d * d; }
 double Ring_Inertia(double d, double di) { return Pi / 64.0 * (std::pow(d, 4) - std::pow(di, 4)); }
 
 std::string Trimmed(const std::string& s) { return Trim_Right(s); }
