@@ -184,12 +184,7 @@ void Write_Pushover_Results(int32_t stopped, const std::string& reason) {
             Write_Step_Row(s, true);
     if (stopped >= 1) {
         const int32_t steps = both ? 2 * c.NumPushoverPoints : c.NumPushoverPoints;
-        const std::string rest = stopped < steps ? "steps " + std::to_string(stopped) + " to " + std::to_string(steps) +
-                                                       " were not computed."
-                                                 : "step " + std::to_string(stopped) + " was not computed.";
-        Write_Series_Stop_Note("The pushover analysis stopped at step " + std::to_string(stopped) + " of " +
-                                   std::to_string(steps) + ":",
-                               rest, reason);
+        Write_Series_Stop_Note("The pushover analysis", "step", stopped, steps, reason);
     }
 }
 

@@ -204,12 +204,7 @@ void Write_Stopped_Stiffness_Matrix_Chapter(int32_t stopped, const std::string& 
     Write_Plot_Records_Of(n, second, terms);
     Write_Zero_Rotation_Table(n, terms, us, first);
     if (second > 0) Write_Zero_Deflection_Table(n, terms, us, second);
-    const std::string rest = stopped < 2 * n ? "cases " + std::to_string(stopped) + " to " + std::to_string(2 * n) +
-                                                   " were not computed."
-                                             : "case " + std::to_string(stopped) + " was not computed.";
-    Write_Series_Stop_Note("The pile-head stiffness computations stopped at case " + std::to_string(stopped) + " of " +
-                                   std::to_string(2 * n) + ":",
-                               rest, reason);
+    Write_Series_Stop_Note("The pile-head stiffness computations", "case", stopped, 2 * n, reason);
 }
 
 }  // namespace torvi
