@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "engine/distributed_loads.hpp"
 #include "engine/fd_solution.hpp"
@@ -17,6 +18,7 @@
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
 #include "engine/tangent_pass.hpp"
+#include "section/bending_stiffness.hpp"
 #include "soil/node_layers.hpp"
 #include "soil/py_pass.hpp"
 
@@ -98,23 +100,23 @@ struct Pass_State {
     FD_Recursion_Data_Record recursion{};
     Head_System_Data_Record head{};
 };
+// The records beside the deflections that Pass_State holds, and its fields
+// in the same order, so that each copy names them once.
+auto Current_Pass_Records() {
+    auto& nd = Pile_Node_Data;
+    return std::tie(nd.EINode, nd.EsNode, nd.WNode, FD_Recursion_Data, Head_System_Data);
+}
+template <class State>
+auto Kept_Records(State& k) {
+    return std::tie(k.EINode, k.EsNode, k.WNode, k.recursion, k.head);
+}
 void Keep_Pass_State(Pass_State& k) {
-    const auto& nd = Pile_Node_Data;
     k.deflections.Keep();
-    k.EINode = nd.EINode;
-    k.EsNode = nd.EsNode;
-    k.WNode = nd.WNode;
-    k.recursion = FD_Recursion_Data;
-    k.head = Head_System_Data;
+    Kept_Records(k) = Current_Pass_Records();
 }
 void Restore_Pass_State(const Pass_State& k) {
-    auto& nd = Pile_Node_Data;
     k.deflections.Restore();
-    nd.EINode = k.EINode;
-    nd.EsNode = k.EsNode;
-    nd.WNode = k.WNode;
-    FD_Recursion_Data = k.recursion;
-    Head_System_Data = k.head;
+    Current_Pass_Records() = Kept_Records(k);
 }
 
 // The moment of every node in the balance of an ordinary pass.

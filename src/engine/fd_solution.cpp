@@ -194,10 +194,15 @@ struct System_Row {
     double rhs;
 };
 
+// The constant c(m) = L(m) + T(m) of the recursion at node m.
+inline double Recursion_Constant(int m) {
+    return FD_Recursion_Data.LoadTermNode(m) + FD_Recursion_Data.TipTermNode(m);
+}
+
 // The recursion row at node m = 1, 2 or 3: y(m) - a(m) y(m - 1) + b(m) y(m - 2) = c(m).
 System_Row Recursion_Row(int m) {
     const auto& fd = FD_Recursion_Data;
-    System_Row row{{}, fd.LoadTermNode(m) + fd.TipTermNode(m)};
+    System_Row row{{}, Recursion_Constant(m)};
     const auto j = static_cast<std::size_t>(Head_Y3 + 3 - m);  // the column of y(m)
     row.a[j] = 1.0;
     row.a[j + 1] = -fd.CoefYm1Node(m);
@@ -290,8 +295,8 @@ void Solve_Held_Head(const Head_Condition& condition) {
     const Head_Row* other = Row_Settling(condition, Head_Row_Settles::Node_0);
     Node_0_Terms z;
     if (held == nullptr || other == nullptr || !Node_0_From(*other, z)) return;
-    const double a1 = fd.CoefYm1Node(1), b1 = fd.CoefYm2Node(1), c1 = fd.LoadTermNode(1) + fd.TipTermNode(1);
-    const double a2 = fd.CoefYm1Node(2), b2 = fd.CoefYm2Node(2), c2 = fd.LoadTermNode(2) + fd.TipTermNode(2);
+    const double a1 = fd.CoefYm1Node(1), b1 = fd.CoefYm2Node(1), c1 = Recursion_Constant(1);
+    const double a2 = fd.CoefYm1Node(2), b2 = fd.CoefYm2Node(2), c2 = Recursion_Constant(2);
     const double y1 = held->rhs / held->a[Head_Y1];
     const double y2 = (a2 * y1 - b2 * (z.alpha * y1 + z.t) + c2) / (1.0 + b2 * z.beta);
     const double y0 = z.alpha * y1 + z.beta * y2 + z.t;
@@ -330,8 +335,7 @@ void Substitute_From_The_Head(int n, double y1_old, double y2_old) {
     int node_of_max = 2;
     for (int m = 3; m <= n; ++m) {
         const double old = nd.YNode(m);
-        nd.YNode(m) = fd.LoadTermNode(m) + fd.TipTermNode(m) + fd.CoefYm1Node(m) * nd.YNode(m - 1) -
-                      fd.CoefYm2Node(m) * nd.YNode(m - 2);
+        nd.YNode(m) = Recursion_Constant(m) + fd.CoefYm1Node(m) * nd.YNode(m - 1) - fd.CoefYm2Node(m) * nd.YNode(m - 2);
         const double change = std::abs(old - nd.YNode(m));
         // A change that is not a number is kept, so that the loop sees it.
         if (!std::isnan(dymax) && (change > dymax || std::isnan(change))) {

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/fd_solution.hpp"
-#include "engine/model/boundary_depths.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/pile_queries.hpp"
@@ -92,31 +91,18 @@ void Compute_Node_Responses(int32_t i) {
 void Update_Nonlinear_EI(int32_t t, double P) {
     auto& nd = Pile_Node_Data;
     const auto& mc = Moment_Curvature_Tables;
-    const auto& table = Pile_Property_Table;
     const bool us = US_Units();
     const int S = std::clamp(Pile_Section_Map.i_Number_of_Sections, 0, MaxSections);
     const int n = std::min(nd.NumNodes, MaxNodes);
     if (t < 1 || t > MaxAxialThrusts) return;
-    // Whether the curves of rows t and t + 1 rise, asked once per section.
-    signed char rises[2][MaxSections + 1];
-    std::fill(&rises[0][0], &rises[0][0] + 2 * (MaxSections + 1), static_cast<signed char>(-1));
-    auto rising = [&](int s, int row) {
-        signed char& r = rises[row - t][s];
-        if (r < 0) r = Curvatures_Rise(s, row) ? 1 : 0;
-        return r == 1;
-    };
+    Rising_Curves rising(t);
     for (int i = 1; i <= n; ++i) {
         const int32_t type = Section_Type_Of_Node(i);
         if (type == Section_Elastic) continue;
-        // The tables are indexed by the section whose bottom is at or below
-        // the node: a node on a boundary belongs to the upper section.
-        int s = S;
-        for (int k = 1; k <= S; ++k)
-            if (fn_Side_Of_Boundary(nd.XNode(i), table.XPropPoint(2 * k)) <= 0) {
-                s = k;
-                break;
-            }
-        if (s < 1) continue;
+        // The tables are indexed by the node's section in the node map, whose
+        // type is read above: a node on a boundary belongs to the upper one.
+        const int32_t s = Pile_Section_Map.i_SectionOfNode(i);
+        if (s < 1 || s > S) continue;
         // The moment alone: the slope, shear, stress and head values of the
         // full node responses are not read before the results pass, which
         // computes them afresh for every node.
@@ -138,9 +124,9 @@ void Update_Nonlinear_EI(int32_t t, double P) {
             }
             continue;
         }
-        const double EI1 = fn_EI_at_Node(i, s, t, rising(s, t));
+        const double EI1 = fn_EI_at_Node(i, s, t, rising(s, 0));
         if (t < mc.NumAxialThrusts && t + 1 <= MaxAxialThrusts && P > mc.AxialThrustLoad(1)) {
-            const double EI2 = fn_EI_at_Node(i, s, t + 1, rising(s, t + 1));
+            const double EI2 = fn_EI_at_Node(i, s, t + 1, rising(s, 1));
             const double P1 = mc.AxialThrustLoad(t), P2 = mc.AxialThrustLoad(t + 1);
             nd.EINode(i) = EI2 - (EI2 - EI1) * (P2 - P) / (P2 - P1);
         } else {

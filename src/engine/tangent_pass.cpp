@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/fd_solution.hpp"
 #include "engine/model/codes.hpp"
@@ -23,22 +24,6 @@ constexpr double Least_Stiffness_Fraction = 0.002;
 // Rounds of a pass in which held nodes that the solution takes back below
 // the last point of their curve are let onto its last segment.
 constexpr int Most_Rounds = 8;
-
-// Whether the curvatures of the curve of section s at row t + r (r 0 or 1)
-// rise, asked once per section and row in a pass.
-class Rising_Curves {
-public:
-    explicit Rising_Curves(int32_t t) : t_(t) { std::fill(&known_[0][0], &known_[0][0] + 2 * (MaxSections + 1), -1); }
-    bool operator()(int32_t s, int r) {
-        signed char& k = known_[r][s];
-        if (k < 0) k = Curvatures_Rise(s, t_ + r) ? 1 : 0;
-        return k == 1;
-    }
-
-private:
-    int32_t t_;
-    signed char known_[2][MaxSections + 1];
-};
 
 // Whether the stiffness update interpolates between rows t and t + 1 at
 // axial load P, and the weight of row t.
@@ -105,31 +90,27 @@ void Set_Law(Node_Law& L, const Curve_Piece& piece, double phi, double secant) {
 
 }  // namespace
 
-void Pass_Deflections::Keep() {
-    const auto& nd = Pile_Node_Data;
-    const auto& st = Pile_Solution_State;
-    YNode = nd.YNode;
-    YImagNode0 = nd.YImagNode0;
-    YImagNodeM1 = nd.YImagNodeM1;
-    DYMax = st.DYMax;
-    DeltaDYMax = st.DeltaDYMax;
-    DYMaxPrev = st.DYMaxPrev;
-    VTip = st.VTip;
-    NodeDYMax = st.NodeDYMax;
-}
+namespace {
 
-void Pass_Deflections::Restore() const {
+// The values of the current pass that Pass_Deflections holds, field by field.
+auto Current_Pass_Values() {
     auto& nd = Pile_Node_Data;
     auto& st = Pile_Solution_State;
-    nd.YNode = YNode;
-    nd.YImagNode0 = YImagNode0;
-    nd.YImagNodeM1 = YImagNodeM1;
-    st.DYMax = DYMax;
-    st.DeltaDYMax = DeltaDYMax;
-    st.DYMaxPrev = DYMaxPrev;
-    st.VTip = VTip;
-    st.NodeDYMax = NodeDYMax;
+    return std::tie(nd.YNode, nd.YImagNode0, nd.YImagNodeM1, st.DYMax, st.DeltaDYMax, st.DYMaxPrev, st.VTip,
+                    st.NodeDYMax);
 }
+
+// The fields of k in the same order, so that each copy names them once.
+template <class Kept>
+auto Kept_Values(Kept& k) {
+    return std::tie(k.YNode, k.YImagNode0, k.YImagNodeM1, k.DYMax, k.DeltaDYMax, k.DYMaxPrev, k.VTip, k.NodeDYMax);
+}
+
+}  // namespace
+
+void Pass_Deflections::Keep() { Kept_Values(*this) = Current_Pass_Values(); }
+
+void Pass_Deflections::Restore() const { Current_Pass_Values() = Kept_Values(*this); }
 
 bool Solve_Tangent_Pass(int32_t j, int32_t t, double P, Array1<double, NodeSlots>& moments) {
     auto& nd = Pile_Node_Data;

@@ -19,7 +19,6 @@
 
 #include "engine/model/fixed_array.hpp"
 #include "engine/model/maxima.hpp"
-#include "engine/model/records.hpp"
 
 namespace torvi {
 
@@ -32,15 +31,6 @@ struct Pass_Deflections {
     void Keep();
     void Restore() const;
 };
-
-// The curvature at node i of the current deflections, with its sign.
-// Inlined: the tangent passes ask it of every node several times a pass.
-[[gnu::always_inline]] inline double Signed_Curvature(int32_t i) {
-    const auto& nd = Pile_Node_Data;
-    const double h = nd.PileIncrement;
-    const double above = i == 1 ? nd.YImagNode0 : nd.YNode(i - 1);
-    return (above - 2.0 * nd.YNode(i) + nd.YNode(i + 1)) / (h * h);
-}
 
 // Solves pass j on the pieces of the curves, from the deflections of the
 // last pass and the curve lookups of the stiffness update after it (thrust

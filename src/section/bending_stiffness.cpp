@@ -14,9 +14,7 @@ namespace torvi {
 double Curvature_At_Node(int32_t i) {
     const auto& nd = Pile_Node_Data;
     if (i < 1 || i >= nd.NumNodes || i + 1 > NodeSlots) return 0.0;
-    const double above = i == 1 ? nd.YImagNode0 : nd.YNode(i - 1);
-    const double h = nd.PileIncrement;
-    return std::abs((nd.YNode(i + 1) - 2.0 * nd.YNode(i) + above) / (h * h));
+    return std::abs(Signed_Curvature(i));
 }
 
 namespace {

@@ -1,9 +1,11 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/model/fixed_array.hpp"
 #include "engine/model/maxima.hpp"
 #include "engine/model/py_work_records.hpp"
+#include "engine/model/records.hpp"
 
 namespace torvi {
 
@@ -50,6 +52,23 @@ inline Curve_Piece Node_Lookup_Piece(int32_t i, int32_t t, int32_t& section) {
 // rise over its points.
 bool Curvatures_Rise(int32_t s, int32_t t);
 
+// Curvatures_Rise of section s at row t + r (r 0 or 1), asked once per
+// section and row: the stiffness update and a tangent pass ask it of every
+// node.
+class Rising_Curves {
+public:
+    explicit Rising_Curves(int32_t t) : t_(t) { std::fill(&known_[0][0], &known_[0][0] + 2 * (MaxSections + 1), -1); }
+    bool operator()(int32_t s, int r) {
+        signed char& k = known_[r][s];
+        if (k < 0) k = Curvatures_Rise(s, t_ + r) ? 1 : 0;
+        return k == 1;
+    }
+
+private:
+    int32_t t_;
+    signed char known_[2][MaxSections + 1];
+};
+
 // One working table of the section analysis: point p of thrust row t.
 using Table150 = Array2<double, MaxMCPoints, MaxAxialThrusts>;
 
@@ -57,6 +76,16 @@ using Table150 = Array2<double, MaxMCPoints, MaxAxialThrusts>;
 // linear within a segment; anywhere in the last segment or beyond, the
 // last value Y(n). With fewer than two points: Y(1), or 0 without points.
 void fn_Interpolate_Table150(int32_t t, double x, double& y, const Table150& X, const Table150& Y, int32_t n);
+
+// The curvature y'' at node i (1 .. NumNodes - 1) of the current
+// deflections, with its sign. Inlined: the stiffness update and the tangent
+// passes ask it of every node.
+[[gnu::always_inline]] inline double Signed_Curvature(int32_t i) {
+    const auto& nd = Pile_Node_Data;
+    const double h = nd.PileIncrement;
+    const double above = i == 1 ? nd.YImagNode0 : nd.YNode(i - 1);
+    return (nd.YNode(i + 1) - 2.0 * nd.YNode(i) + above) / (h * h);
+}
 
 // Curvature |y''| of node i from the deflections (zero at the tip node).
 double Curvature_At_Node(int32_t i);
