@@ -2,6 +2,7 @@
 // Shared fixtures: a scratch working folder per test, file helpers and a fixed clock.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +34,19 @@ inline std::vector<std::string> Lines_Of(const std::string& text) {
     std::string l;
     while (std::getline(ss, l)) lines.push_back(l);
     return lines;
+}
+
+// The number after the first "=" that follows LABEL in TEXT, LABEL looked
+// for from FROM on: a labelled value of a report. NaN, and a failure of the
+// test, when TEXT holds no such label.
+inline double Value_After(const std::string& text, const std::string& label, std::size_t from = 0) {
+    const std::size_t at = text.find(label, from);
+    const std::size_t eq = at == std::string::npos ? at : text.find('=', at);
+    if (eq == std::string::npos) {
+        ADD_FAILURE() << "no \"" << label << "\" followed by \"=\"";
+        return std::nan("");
+    }
+    return std::stod(text.substr(eq + 1));
 }
 
 // TEXT with the blanks that stand before each line end dropped: the report

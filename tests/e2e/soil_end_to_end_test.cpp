@@ -21,12 +21,8 @@ using test::Write_File;
 constexpr double Pi = 3.141592653589793;
 
 // The number after "=" on the first report line that starts with label.
-double Value_After(const std::string& report, const std::string& label) {
-    for (const auto& line : Lines_Of(report))
-        if (line.rfind(label, 0) == 0) return std::stod(line.substr(line.find('=') + 1));
-    ADD_FAILURE() << "no line " << label;
-    return NAN;
-}
+// The value of the report line that begins with LABEL.
+double Value_After(const std::string& report, const std::string& label) { return test::Value_After(report, "\n" + label); }
 
 // The rows (y, p) of every curve table of the report, in order.
 std::vector<std::pair<double, double>> Curve_Rows(const std::string& report) {

@@ -19,6 +19,7 @@ namespace torvi {
 namespace {
 
 using test::Read_File;
+using test::Value_After;
 
 constexpr double Pi = std::numbers::pi;
 
@@ -73,15 +74,6 @@ std::string Number(double x) {
 }
 
 // The value after the "=" of the report line that starts with the label.
-double Value_After(const std::string& report, const std::string& label) {
-    const std::size_t at = report.find(label);
-    if (at == std::string::npos) {
-        ADD_FAILURE() << "no \"" << label << "\" in the report";
-        return 0.0;
-    }
-    return std::stod(report.substr(report.find('=', at) + 1));
-}
-
 // The report with the lines that continue a sentence joined to it.
 std::string Joined(std::string report) {
     const std::string margin = "\n          ";

@@ -11,15 +11,11 @@ namespace torvi {
 namespace {
 
 using test::Read_File;
+using test::Value_After;
 
 class Drilled_Shaft_Examples : public test::Work_Folder_Test {
 protected:
     // The value after "=" on the first report line that starts with the label.
-    static double Value_After(const std::string& report, const std::string& label, std::size_t from = 0) {
-        const std::size_t at = report.find(label, from);
-        if (at == std::string::npos) return -1.0e30;
-        return std::stod(report.substr(report.find('=', at) + 1));
-    }
     std::string Run_Text(const std::string& text) {
         Write_Standard_Run(text);
         EXPECT_EQ(LGO(8008, 1), 0);

@@ -12,14 +12,10 @@ namespace torvi {
 namespace {
 
 using test::Read_File;
+using test::Value_After;
 
 class LRFD_Run : public test::Work_Folder_Test {
 protected:
-    static double Value_After(const std::string& report, const std::string& label, std::size_t from = 0) {
-        const std::size_t at = report.find(label, from);
-        if (at == std::string::npos) return -1.0e30;
-        return std::stod(report.substr(report.find('=', at) + 1));
-    }
     int Run(const std::string& text) {
         Write_Standard_Run(text);
         return LGO(8008, 1);

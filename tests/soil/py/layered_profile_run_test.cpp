@@ -57,12 +57,8 @@ std::string Input(bool si) {
 }
 
 // The number after "=" on the first report line that starts with text.
-double Value_After(const std::string& report, const std::string& text) {
-    const auto at = report.find("\n" + text);
-    if (at == std::string::npos) return -1.0;
-    const auto eq = report.find('=', at);
-    return std::stod(report.substr(eq + 1));
-}
+// The value of the report line that begins with TEXT.
+double Value_After(const std::string& report, const std::string& text) { return test::Value_After(report, "\n" + text); }
 
 class Layered_Profile_Run : public test::Work_Folder_Test {
 protected:
