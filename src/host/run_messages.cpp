@@ -12,6 +12,8 @@
 #include <limits>
 #include <vector>
 
+#include "engine/output/unseen_characters.hpp"
+
 namespace torvi::host {
 
 namespace {
@@ -94,31 +96,6 @@ private:
 constexpr std::string_view Line_Cut_Mark = " [line cut]";
 constexpr std::string_view Block_Cut_Mark = "[block cut: the rest is in the file]";
 
-// The length of the well-formed UTF-8 sequence at s[i] (2 to 4), or 0.
-std::size_t UTF8_Length(std::string_view s, std::size_t i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char c = byte(i);
-    std::size_t n = 0;
-    unsigned char low = 0x80, high = 0xBF;  // range of the second byte
-    if (c >= 0xC2 && c <= 0xDF) {
-        n = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        n = 3;
-        if (c == 0xE0) low = 0xA0;   // no overlong forms
-        if (c == 0xED) high = 0x9F;  // no surrogates
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        n = 4;
-        if (c == 0xF0) low = 0x90;
-        if (c == 0xF4) high = 0x8F;  // nothing above U+10FFFF
-    } else {
-        return 0;
-    }
-    if (i + n > s.size() || byte(i + 1) < low || byte(i + 1) > high) return 0;
-    for (std::size_t k = 2; k < n; ++k)
-        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
-    return n;
-}
-
 // RAW as shown, CUT telling that the file's line went on past RAW.
 std::string Shown_Line(std::string_view raw, bool cut) {
     std::string out;
@@ -127,20 +104,20 @@ std::string Shown_Line(std::string_view raw, bool cut) {
         out.append(piece);
         return true;
     };
-    auto escape = [](unsigned char c) {
-        static const char Hex[] = "0123456789abcdef";
-        return std::string{'\\', 'x', Hex[c >> 4], Hex[c & 15]};
-    };
+    const auto escape = Byte_Escape;
     for (std::size_t i = 0; i < raw.size();) {
         const auto c = static_cast<unsigned char>(raw[i]);
         bool room = true;
         if (c == '\t' || (c >= 0x20 && c < 0x7F)) {
             room = put(raw.substr(i, 1));
             i += 1;
-        } else if (const std::size_t n = c >= 0x80 ? UTF8_Length(raw, i) : 0; n > 0) {
+        } else if (const std::size_t n = c >= 0x80 ? UTF8_Sequence_Length(raw, i) : 0; n > 0) {
+            const char32_t u = UTF8_Code_Point(raw, i, n);
             // U+0080 to U+009F are the C1 controls, CSI among them.
-            if (n == 2 && c == 0xC2 && static_cast<unsigned char>(raw[i + 1]) < 0xA0)
+            if (u < 0xA0)
                 room = put(escape(c) + escape(static_cast<unsigned char>(raw[i + 1])));
+            else if (Is_Unseen_Code_Point(u))
+                room = put(Code_Point_Escape(u));
             else
                 room = put(raw.substr(i, n));
             i += n;

@@ -21,7 +21,9 @@ inline constexpr int Max_Shown_Passed_Over_Lines = 50;
 
 // RAW as the console shows it: a tab and well-formed UTF-8 (but for the C1
 // controls) as they are, any other byte below 32, DEL and any byte of a
-// malformed sequence as \xNN; cut at Max_Shown_Line_Bytes with a mark.
+// malformed sequence as \xNN, and a space other than the blank or a
+// character that shows as nothing (unseen_characters.hpp) as <U+00A0>; cut
+// at Max_Shown_Line_Bytes with a mark.
 std::string Shown_Line(std::string_view raw);
 
 // Every line of TEXT through Shown_Line, at most Max_Shown_Block_Lines lines

@@ -68,13 +68,13 @@ TEST_F(Reader_Run, SecondRunNeverSeesTheFirstFilesData) {
 
 TEST_F(Reader_Run, PassedOverOptionLineIsWarnedInTheEchoTheSummaryAndTheStatus) {
     Write_Standard_Run("TORVIP8\n" + test::Five_Title_Lines +
-                       File_With("PrintNarowReport YES\n",
+                       File_With("PrintWideReport YES\n",
                                  "SECTIONS\n1\n1\n4\n40\n0\n24\n0.5\n36000\n29000000\n"
                                  "SOIL LAYERS\n1\n5 0 50\n60 32 60\n62 34 90\nLOADING\n1\n1 1 1000 0 0 1\n"));
     EXPECT_EQ(LGO(8008, 1), -320);
     const std::string report = Read_File(Path("out.txt"));
     // After the options of the echo, with the number the line has in the file.
-    const std::size_t block = report.find("was passed over: its option is not set.\nLine 18:  PrintNarowReport YES");
+    const std::size_t block = report.find("was passed over: its option is not set.\nLine 18:  PrintWideReport YES");
     ASSERT_NE(block, std::string::npos) << report;
     EXPECT_LT(report.find("Analysis Control Options:"), block);
     EXPECT_NE(report.find("The following warning was reported 1 times\n\n\n**** Warning ****\n\n"
