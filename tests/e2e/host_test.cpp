@@ -199,6 +199,37 @@ TEST_F(Host, TheConsoleShowsTheErrorThatEndedTheRunAndTheWarnings) {
     }
 }
 
+// "Loading CYCLIC" with a non-breaking space for its blank, as text pasted
+// from a PDF carries it, looks right on the console and in an editor.
+// Passed over, it would have run the static analysis; the run ends on it
+// instead, and every quote of the line shows the character.
+TEST_F(Host, OptionLineWithANonBreakingSpaceEndsTheRunShowingIt) {
+    const std::string results = "Computed Values of Pile Loading and Deflection";
+    Write_File(Path("pile.txt"), Minimal_Input_With("Units USCS\n", "Units USCS\nLoading CYCLIC\n100\n"));
+    ASSERT_EQ(Run("pile.txt"), 0);
+    const std::string cyclic = Read_File(Path("pile.report.txt"));
+    ASSERT_NE(cyclic.find("Cyclic loading criteria were used"), std::string::npos);
+    ASSERT_NE(cyclic.find(results), std::string::npos);
+
+    Write_File(Path("pile.txt"), Minimal_Input_With("Units USCS\n", "Units USCS\nLoading\u00A0CYCLIC\n100\n"));
+    EXPECT_EQ(Run("pile.txt"), 1);
+    EXPECT_EQ(Read_File(Path("host_out.txt")),
+              "Report: " + Path("pile.report.txt").string() + "\nStatus 199: ended with input error 99\n");
+    const std::string quoted = "Line 10:  Loading<U+00A0>CYCLIC\n";
+    const std::string problem = "Problem:  In the section OPTIONS, line 10, \"Loading<U+00A0>CYCLIC\",\n"
+                                "          resembles the option line \"Loading CYCLIC\":\n";
+    EXPECT_NE(err_.find(quoted + "\n" + problem), std::string::npos) << err_;
+    const std::string report = Read_File(Path("pile.report.txt"));
+    const std::string messages = Read_File(Path("pile.messages.txt"));
+    for (const std::string* file : {&report, &messages}) {
+        EXPECT_NE(file->find(quoted + "\n" + problem), std::string::npos) << *file;
+        EXPECT_EQ(file->find("\u00A0"), std::string::npos);
+    }
+    EXPECT_EQ(report.find(results), std::string::npos) << report;
+    EXPECT_EQ(report.find("Static loading"), std::string::npos);
+    EXPECT_EQ(report.find("was passed over"), std::string::npos);
+}
+
 // Standard output or standard error that cannot be written (a full device,
 // a closed stream) ends the host with 2, whatever the run's status: the
 // status line was never seen. A closed stream is no file of the run's either.

@@ -77,6 +77,31 @@ TEST_F(Run_Messages, ControlCharactersAreShownAsEscapes) {
               "**** Input Data Error No. 41 ****\n\nProblem:  \\x1b[31mred\\x1b[0m\n");
 }
 
+// A space that is no blank and a character that shows as nothing are shown
+// as their code points, so that a quoted line that looks like an option line
+// can be seen not to be one; other text beyond ASCII stays as it is.
+TEST_F(Run_Messages, UnseenCharactersAreShownAsTheirCodePoints) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Line 7:  Loading\u00A0CYCLIC", "Line 7:  Loading<U+00A0>CYCLIC"},
+        {"Loading\u2009CYCLIC\u200B", "Loading<U+2009>CYCLIC<U+200B>"},
+        {"\uFEFFUnits SI\u2060", "<U+FEFF>Units SI<U+2060>"},
+        {"\u202Eabc\u202C \u2066x\u2069", "<U+202E>abc<U+202C> <U+2066>x<U+2069>"},
+        {"a\u00ADb\u3000c\u1680d\u205Fe\u202Ff\u2028g", "a<U+00AD>b<U+3000>c<U+1680>d<U+205F>e<U+202F>f<U+2028>g"},
+        // A tag character, beyond the basic plane: five digits.
+        {"x\U000E0041y", "x<U+E0041>y"},
+        {"Pieu for\u00E9 \u2014 \u00B5m \u03C0", "Pieu for\u00E9 \u2014 \u00B5m \u03C0"},
+    };
+    for (const auto& [raw, shown] : cases) {
+        SCOPED_TRACE(shown);
+        EXPECT_EQ(Shown_Line(raw), shown);
+    }
+    // The OPTIONS lines passed over, as the console lists them.
+    Write_File(Messages(), "\n**** Warning ****\n\nThis line of the section OPTIONS is no option that this program "
+                           "knows and\nwas passed over: its option is not set.\nLine 7:  Loading\u00A0CYCLIC\n\n");
+    EXPECT_EQ(Passed_Over_Option_Lines(Messages()),
+              "OPTIONS lines that are no option, passed over (warning 320):\nLine 7:  Loading<U+00A0>CYCLIC\n");
+}
+
 // A line of 64 MB is read through once and shown cut to a few kilobytes; the
 // lines after it are still found.
 TEST_F(Run_Messages, ALongLineIsCut) {
