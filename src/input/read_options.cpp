@@ -423,10 +423,10 @@ const std::vector<Compared_Option>& Compared_Options() {
 }
 
 // The number of characters to insert, delete or replace to make A into B;
-// any number above Most is given as Most + 1.
-std::size_t Edit_Distance(const std::u32string& a, const std::u32string& b, std::size_t Most) {
+// any number above `most` is given as most + 1.
+std::size_t Edit_Distance(const std::u32string& a, const std::u32string& b, std::size_t most) {
     const std::size_t longer = std::max(a.size(), b.size()), shorter = std::min(a.size(), b.size());
-    if (longer - shorter > Most) return Most + 1;
+    if (longer - shorter > most) return most + 1;
     std::vector<std::size_t> row(b.size() + 1);
     for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
     for (std::size_t i = 1; i <= a.size(); ++i) {
@@ -438,7 +438,7 @@ std::size_t Edit_Distance(const std::u32string& a, const std::u32string& b, std:
             diagonal = above;
         }
     }
-    return std::min(row[b.size()], Most + 1);
+    return std::min(row[b.size()], most + 1);
 }
 
 // How a line that is no option line resembles one, in the order tested.

@@ -83,9 +83,10 @@ TEST_F(Reader_Run, PassedOverOptionLineIsWarnedInTheEchoTheSummaryAndTheStatus) 
         << report;
 }
 
-// A cyclic loading line in the wrong case or with a blank too many asks for
-// cyclic p-y curves all the same: the run ends on it and no static analysis
-// takes its place. Spelt right, the same file runs cyclic.
+// A cyclic loading line in the wrong case, with a blank too many, a space
+// that is no blank or a typing slip asks for cyclic p-y curves all the
+// same: the run ends on it and no static analysis takes its place. Spelt
+// right, the same file runs cyclic.
 TEST_F(Reader_Run, MisspeltCyclicLoadingLineEndsTheRunInsteadOfRunningStatic) {
     const auto file = [](const std::string& line) {
         return "TORVIP8\n" + test::Five_Title_Lines +
@@ -99,7 +100,8 @@ TEST_F(Reader_Run, MisspeltCyclicLoadingLineEndsTheRunInsteadOfRunningStatic) {
     const std::string cyclic = Read_File(Path("out.txt"));
     EXPECT_TRUE(has(cyclic, "Cyclic loading criteria were used")) << cyclic;
     EXPECT_TRUE(has(cyclic, results));
-    for (const std::string line : {"Loading Cyclic", "loading cyclic", "Loading  CYCLIC", "Loading\tCYCLIC"}) {
+    for (const std::string line : {"Loading Cyclic", "loading cyclic", "Loading  CYCLIC", "Loading\tCYCLIC",
+                                   "Loading\u00A0CYCLIC", "Loading\u200BCYCLIC", "Loading CYCLICK", "Loading=CYCLIC"}) {
         SCOPED_TRACE(line);
         Write_Standard_Run(file(line));
         EXPECT_EQ(LGO(8008, 1), 199);
