@@ -258,6 +258,7 @@ public:
         for (;;) {
             bool created = false;
             fd_ = Open(created);
+            if (fd_ == Dangling_Link) return Fail("a symbolic link to no file");
             if (fd_ < 0) return Fail(std::strerror(errno));
             struct stat held;
             if (fstat(fd_, &held) != 0) return Fail(std::strerror(errno));
@@ -298,7 +299,10 @@ private:
     static constexpr std::string_view Mark =
         "torvi: the run that holds a lock on this file writes the outputs of its name in this folder.\n";
 
-    // A new lock file with its text, else the file of that name as it is.
+    static constexpr int Dangling_Link = -2;
+
+    // A new lock file with its text, else the file of that name as it is;
+    // Dangling_Link for a name that only a symbolic link to no file holds.
     int Open(bool& created) const {
         for (;;) {
             int fd = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -311,6 +315,8 @@ private:
             if (errno != EEXIST) return -1;
             fd = open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
             if (fd >= 0 || errno != ENOENT) return fd;
+            struct stat link;
+            if (lstat(path_.c_str(), &link) == 0) return Dangling_Link;
             // Removed between the two: made anew.
         }
     }

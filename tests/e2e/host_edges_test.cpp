@@ -252,6 +252,29 @@ TEST_F(Host_Edges, ALockLeftByAKilledRunHoldsNothingBack) {
     EXPECT_FALSE(fs::exists(Path("pile.lock")));
 }
 
+// A lock name that no regular file holds (a folder, a symbolic link to no
+// file) cannot lock the outputs: the run ends at once with 2, writing nothing.
+TEST_F(Host_Edges, ALockNameThatNoFileHoldsEndsTheRunAtOnce) {
+    Write_File(Path("pile.txt"), Pile_Input("A pile"));
+    const struct {
+        const char* what;
+        std::string problem;
+    } cases[] = {{"a folder", "not a regular file"}, {"a dangling link", "a symbolic link to no file"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Path("pile.lock"));
+        if (c.problem == "not a regular file")
+            fs::create_directory(Path("pile.lock"));
+        else
+            fs::create_symlink("nowhere", Path("pile.lock"));
+        EXPECT_EQ(Run({"pile.txt"}), 2);
+        EXPECT_EQ(err_, "torvi: cannot lock the output files with " + Path("pile.lock").string() + ": " + c.problem +
+                            "\n");
+        EXPECT_FALSE(fs::exists(Path("pile.report.txt")));
+        EXPECT_TRUE(Tmp_Is_Empty());
+    }
+}
+
 // A write of the host's that fails because no one reads its standard output
 // or error, or because of a limit on the size of files, ends it with 2 after
 // it has removed its working folder and its lock file: never a kill that
