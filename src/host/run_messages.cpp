@@ -20,7 +20,9 @@ namespace {
 
 // The lines of a regular file, one by one, each kept to a bounded length
 // however long it is in the file. Anything else (a named pipe, a terminal, a
-// device) is not read: opening or reading it could wait for ever.
+// device) is not read: opening or reading it could wait for ever. Only as much
+// is read as the file held when it was opened, and at most
+// Max_Read_File_Bytes: a file that someone keeps writing ends all the same.
 class Line_Reader {
 public:
     explicit Line_Reader(const std::string& path) {
@@ -30,7 +32,9 @@ public:
         if (fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
             close(fd_);
             fd_ = -1;
+            return;
         }
+        left_ = std::min(static_cast<uint64_t>(std::max<off_t>(st.st_size, 0)), Max_Read_File_Bytes);
     }
     ~Line_Reader() {
         if (fd_ >= 0) close(fd_);
@@ -70,14 +74,16 @@ public:
 
 private:
     bool Fill() {
-        if (fd_ < 0) return false;
+        if (fd_ < 0 || left_ == 0) return false;
+        const auto want = static_cast<std::size_t>(std::min<uint64_t>(sizeof buffer_, left_));
         ssize_t got;
         do {
-            got = read(fd_, buffer_, sizeof buffer_);
+            got = read(fd_, buffer_, want);
         } while (got < 0 && errno == EINTR);
         if (got <= 0) return false;
         pos_ = 0;
         end_ = static_cast<std::size_t>(got);
+        left_ -= end_;
         return true;
     }
     void Keep(const char* p, std::size_t n) {
@@ -87,6 +93,7 @@ private:
     }
 
     int fd_ = -1;
+    uint64_t left_ = 0;  // bytes still to read
     char buffer_[1 << 16];
     std::size_t pos_ = 0, end_ = 0;
     std::string line_;
@@ -436,6 +443,15 @@ std::string After_Run_Text(int32_t status, const std::string& messages, const st
     else
         text.append(at_least + std::to_string(w.total) + " warnings of " + std::to_string(w.numbers) + " kinds" + see);
     return text;
+}
+
+std::string Cut_File_Note(const std::string& path) {
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || static_cast<uint64_t>(st.st_size) <= Max_Read_File_Bytes)
+        return {};
+    return "[" + Shown_Line(path) + " holds " + std::to_string(st.st_size) +
+           " bytes, more than the engine writes: only its first " + std::to_string(Max_Read_File_Bytes) +
+           " were read for the above; the rest is cut]\n";
 }
 
 }  // namespace torvi::host

@@ -345,7 +345,7 @@ TEST_F(Host, AnEmptyTmpdirIsPassedOverAndOneThatNamesNoFolderIsNamed) {
 }
 
 // A host stopped by SIGTERM, SIGINT or SIGHUP in the middle of a run removes
-// its working folder, then ends by the signal. The run is held at a set point:
+// its working folder and the lock file of its outputs, then ends by the signal. The run is held at a set point:
 // its report is a named pipe that no one reads, whose opening waits for ever.
 TEST_F(Host, AStopSignalRemovesTheWorkingFolder) {
     if (!std::filesystem::exists("/proc/self/cwd")) GTEST_SKIP() << "no /proc on this system";
@@ -385,6 +385,7 @@ TEST_F(Host, AStopSignalRemovesTheWorkingFolder) {
         ASSERT_EQ(waitpid(child, &status, 0), child);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
         EXPECT_TRUE(Tmp_Is_Empty());
+        EXPECT_FALSE(std::filesystem::exists(Path("pile.lock")));
         std::error_code ec;
         for (const auto& left : std::filesystem::directory_iterator(Path("tmp"), ec))
             std::filesystem::remove_all(left.path(), ec);
@@ -395,7 +396,8 @@ TEST_F(Host, HelpAndVersion) {
     for (const char* help : {"--help", "-h"}) {
         SCOPED_TRACE(help);
         EXPECT_EQ(Run(help), 0);
-        for (const char* text : {"usage: torvi [--comma] [--out DIR] INPUT", "--out DIR", "--comma", "--version",
+        for (const char* text : {"usage: torvi [--comma] [--no-wait] [--out DIR] [--] INPUT", "--out DIR", "--comma",
+                                 "--no-wait", "--version", "NAME.lock",
                                  "NAME.report.txt", "NAME.plot.txt", "NAME.messages.txt", "NAME.mc001.txt",
                                  "  0  the run ended normally", "  1  an input error", "  2  the run could not",
                                  "docs/input-format.md", "TMPDIR (else TMP, TEMP, TEMPDIR)"})

@@ -146,6 +146,32 @@ TEST_F(Run_Messages, ALongBlockIsCut) {
     }
 }
 
+// A file is read no further than a bound that the engine's files never
+// reach (here a sparse file, the size of a run's report written over by
+// another program): a summary beyond it is not counted, and the console is
+// told that only the start was read. One that ends at the bound is read whole.
+TEST_F(Run_Messages, AFileIsReadNoFurtherThanABound) {
+    const auto bound = static_cast<off_t>(Max_Read_File_Bytes);
+    const std::string first = Summary("The following warning was reported 3 times\n");
+    const std::string later = Summary("The following warning was reported 5 times\n");
+    auto write_sparse = [&](off_t later_at) {
+        Write_File(Report(), first);
+        FILE* f = std::fopen(Report().c_str(), "r+b");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(fseeko(f, later_at, SEEK_SET), 0);
+        std::fputs(later.c_str(), f);
+        std::fclose(f);
+    };
+    write_sparse(bound - static_cast<off_t>(later.size()));
+    EXPECT_EQ(Count_Warnings(Report()).total, 5);
+    EXPECT_EQ(Cut_File_Note(Report()), "");
+    write_sparse(bound);
+    EXPECT_EQ(Count_Warnings(Report()).total, 3);
+    EXPECT_EQ(Cut_File_Note(Report()), "[" + Report() + " holds " + std::to_string(bound + later.size()) +
+                                           " bytes, more than the engine writes: only its first " +
+                                           std::to_string(bound) + " were read for the above; the rest is cut]\n");
+}
+
 // A named pipe at a file's name is not opened for reading, which would wait
 // for a writer for ever; the report is read instead.
 TEST_F(Run_Messages, ANamedPipeIsNotRead) {
