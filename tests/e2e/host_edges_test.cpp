@@ -126,6 +126,15 @@ protected:
         close(fd);
         return text;
     }
+    // Whether user nobody may run the host where the build put it.
+    static bool Nobody_Can_Run_Host() {
+        const pid_t child = fork();
+        if (child == 0) {
+            if (setgid(65534) != 0 || setuid(65534) != 0) _exit(1);
+            _exit(access(TORVI_HOST_PATH, X_OK) == 0 ? 0 : 1);
+        }
+        return Wait_For(child) == 0;
+    }
     bool Tmp_Is_Empty() const { return fs::is_empty(Path("tmp")); }
     // Waits until FILE holds TEXT; false after half a minute.
     bool Wait_For_Text(const std::string& file, const std::string& text) const {
@@ -374,6 +383,8 @@ TEST_F(Host_Edges, AnInputThatIsNoReadableFileIsSaidToBeSo) {
         std::string args;
         for (const std::string& a : c.args) args += a + " ";
         SCOPED_TRACE(args);
+        // A build below a folder closed to others (root's home) cannot be run as nobody.
+        if (c.unprivileged && geteuid() == 0 && !Nobody_Can_Run_Host()) continue;
         EXPECT_EQ(Run(c.args, {.unprivileged = c.unprivileged}), c.exit_code);
         EXPECT_EQ(err_, c.err);
         if (c.exit_code == 2) {
