@@ -97,8 +97,8 @@ inline constexpr Value_Range Buckling_Load{1.0, 1.0e10, "lbs", 0.00444823, 4.448
 // and the resistances of the p-y curve report within their fields.
 inline constexpr Value_Range Unit_Weight{0.0, 500.0, "pcf", 0.0, 78.5437, "kN/m^3"};
 // Epsilon-50, the strain at half the strength; 0 asks for the default. Even
-// intact rock strains 1E-04 before it carries half its strength, and no
-// soil strains past 1.
+// intact rock strains some 1E-04 before it carries half its strength (the
+// low end is a tenth of that), and no soil strains past 1.
 inline constexpr Value_Range Strain_Factor{1.0e-5, 1.0, "", 1.0e-5, 1.0, "", true};
 // Subgrade modulus k of the clay, sand and c-phi models; 0 or less asks for
 // the default. Five times the stiffest clay of the published tables; its

@@ -113,7 +113,7 @@ inline Unit_Labels_Record Unit_Labels{};
 struct Unprintable_Result_Record {
     std::vector<std::string> pending_fields;  // each as formatted, without its blanks
     bool found;
-    std::string file;   // "the output report", "the plot output file", ...
+    std::string file;   // "the output report file", "the plot output file", ...
     int32_t line;       // the line's number in that file
     std::string text;   // the line as written
     std::string field;  // the field it shows
