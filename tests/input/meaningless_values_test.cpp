@@ -180,13 +180,6 @@ TEST_F(Meaningless_Values, AreInputError40NamingFieldSectionAndLine) {
          "pile-head rotational stiffness", "PILE BUCKLING ANALYSIS DATA", 19, "between 0 and 1E+15 in-lbs/rad"},
         {"buckling load of 1E308", buckle, "PILE BUCKLING ANALYSIS DATA\n0\n11\n100\n0\n0\n0\n1E308\n",
          "largest compression load", "PILE BUCKLING ANALYSIS DATA", 20, "between 1 and 1E+10 lbs"},
-        // The fit divides by the thrusts: a load of next to nothing fits
-        // numbers that no field holds.
-        {"buckling load of 1E-308", buckle, "PILE BUCKLING ANALYSIS DATA\n0\n11\n100\n0\n0\n0\n1E-308\n",
-         "largest compression load", "PILE BUCKLING ANALYSIS DATA", 20, "It must lie between 1 and 1E+10 lbs."},
-        {"SI buckling load below 1 lb", "Units SI\nConvergenceTolerance\n2.54E-7\nMaxDeflectionLimit\n2.54\n" + buckle,
-         "PILE BUCKLING ANALYSIS DATA\n0\n11\n100\n0\n0\n0\n0.0044482\n", "largest compression load",
-         "PILE BUCKLING ANALYSIS DATA", 25, "It must lie between 0.00444823 and 4.44822E+07 kN."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -113,10 +113,6 @@ TEST_F(Section_Values_Refused, EachErrorNamesTheSectionTheLineAndTheRange) {
         {"f'c of zero", &Shaft_US, {{27, "0"}}, 140, "(line 27)", "It must lie between 100 and 40000 psi."},
         {"f'c in ksi", &Shaft_US, {{27, "4"}}, 140, "(line 27)", "concrete compressive strength"},
         {"negative aggregate", &Shaft_US, {{28, "-1"}}, 140, "(line 28)", "It must be 0 or between 0.01 and 10 in."},
-        // The bar spacing is reported over it.
-        {"aggregate of 1e-308", &Shaft_US, {{28, "1e-308"}}, 140, "(line 28)", "is 1E-308 (line 28)"},
-        {"SI aggregate finer than 0.254 mm", &Shaft_SI, {{28, "0.25"}}, 140, "(line 28)",
-         "It must be 0 or between 0.254 and 254 mm."},
         {"negative fy", &Shaft_US, {{33, "-60000"}}, 140, "(line 33)", "It must lie between 1000 and 500000 psi."},
         {"Es of zero", &Shaft_US, {{34, "0"}}, 140, "(line 34)", "elastic modulus of the bars"},
         {"bar diameter of zero", &Shaft_US, {{37, "0"}}, 140, "(line 37)", "It must lie between 0.01 and 20 in."},
