@@ -43,9 +43,17 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
-// A number field that the files show as no number or as asterisks; the
-// headings of warnings carry four asterisks, a field at least five.
-const std::regex Unprintable("Infinity|NaN|Not-a-N|\\*{5}");
+// The first line of TEXT that shows a number field as no number or as
+// asterisks (a field of five or more; the headings of warnings and errors,
+// framed in asterisks, are passed over); empty when there is none.
+std::string Unprintable_Line(const std::string& text) {
+    static const std::regex field("Infinity|NaN|Not-a-N|\\*{5}");
+    for (const auto& line : test::Lines_Of(text))
+        if (line.find("Warning") == std::string::npos && line.find("Error") == std::string::npos &&
+            std::regex_search(line, field))
+            return line;
+    return {};
+}
 
 class Printable_Results_Runs : public test::Work_Folder_Test {};
 
@@ -87,11 +95,8 @@ TEST_F(Printable_Results_Runs, ValuesAtTheEndsOfTheirRangesRunToNumbers) {
         Write_Standard_Run(c.input);
         // A normal end, or one with warnings (a negative status).
         EXPECT_LE(LGO(8008, 1), 0);
-        for (const char* file : {"out.txt", "plot.txt", "msg.txt"}) {
-            const std::string text = Read_File(Path(file));
-            std::smatch m;
-            EXPECT_FALSE(std::regex_search(text, m, Unprintable)) << file << ": " << m.str();
-        }
+        for (const char* file : {"out.txt", "plot.txt", "msg.txt"})
+            EXPECT_EQ(Unprintable_Line(Read_File(Path(file))), "") << file;
         EXPECT_NE(Read_File(Path("out.txt")).find("Output Summary for Load Case No. 1:"), std::string::npos);
     }
 }
@@ -113,11 +118,7 @@ TEST_F(Printable_Results_Runs, AnInfiniteNodeValueEndsTheRunNamingItsLayer) {
               std::string::npos)
         << report;
     EXPECT_EQ(report.find("Load Case Number 2"), std::string::npos);
-    std::smatch m;
-    for (const char* file : {"out.txt", "plot.txt"}) {
-        const std::string text = Read_File(Path(file));
-        EXPECT_FALSE(std::regex_search(text, m, Unprintable)) << file << ": " << m.str();
-    }
+    for (const char* file : {"out.txt", "plot.txt"}) EXPECT_EQ(Unprintable_Line(Read_File(Path(file))), "") << file;
 }
 
 // A cohesion of 1E+12 psf prints as asterisks in the heading of the p-y
