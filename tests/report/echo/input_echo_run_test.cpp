@@ -66,8 +66,9 @@ TEST_F(Echo_Run, SoilEndingAboveThePileTipEndsTheRun) {
 
 // A bottom of the soil profile on the tip by the boundary rule (within 1/10000
 // of the node spacing, here 0.2 m or 0.4 ft: 2e-5 m, 4e-5 ft) reaches it, in
-// both unit systems; one clearly above it is refused, its depth and the tip's
-// with the decimals that tell them apart.
+// both unit systems, and a p-y curve at the tip lies within the soil; one
+// clearly above it is refused, its depth and the tip's with the decimals
+// that tell them apart.
 TEST_F(Echo_Run, SoilBottomWithinTheBoundaryToleranceOfTheTipReachesIt) {
     struct Case {
         const char* name;
@@ -94,11 +95,15 @@ TEST_F(Echo_Run, SoilBottomWithinTheBoundaryToleranceOfTheTipReachesIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Write_Standard_Run(c.head + c.section + "SOIL LAYERS\n1\n5 0 " + c.bottom + c.layer_model + c.load +
-                           "END\n");
+        // A p-y curve asked for at the tip lies within the soil: no warning.
+        std::string head = c.head;
+        head.insert(head.find("END OPTIONS"), "PrintPYCurves YES\n");
+        const std::string tip = c.head == si_head ? "20" : "40";
+        Write_Standard_Run(head + c.section + "SOIL LAYERS\n1\n5 0 " + c.bottom + c.layer_model + c.load +
+                           "DEPTHS OF PRINTED P-Y CURVES\n1\n1 " + tip + "\nEND\n");
         const std::string shown = c.shown;
         if (shown.empty()) {
-            EXPECT_EQ(LGO(8008, 1), 0);
+            EXPECT_EQ(LGO(8008, 1), 0) << Read_File(Path("out.txt"));
             EXPECT_NE(Read_File(Path("out.txt")).find("extends 0.000 "), std::string::npos);
             continue;
         }
