@@ -151,6 +151,7 @@ TEST_F(Error_Lines, LongCountedBlockNamesItsCount) {
         int code;
         std::string note;      // the lines that name the counts
         std::string solution;  // the counts' lines
+        bool lrfd = false;     // an LRFD block: in the report alone, its lines without margin
     };
     const std::string load = "LOADING\n1\n1 1 20000 0 100000 1\n";
     auto with_loading = [&](const std::string& options, const std::string& loading, const std::string& sections = "") {
@@ -257,6 +258,25 @@ TEST_F(Error_Lines, LongCountedBlockNamesItsCount) {
          "The count of points of the concrete stress-strain curve of Section 1\n"
          "          on line 30 in the section SECTIONS is 3;\n          line 34" + one_more,
          "30"},
+        // The row too many where the next section or load group begins.
+        {"bars of a section before the next",
+         with_sections("SECTIONS\n2\n1\n0\n25\n0\n24\n24\n4000\n0.75\nUse default concrete tensile strength\n"
+                       "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
+                       "Rebar in noncircular pattern\n60000\n29000000\n2\n1 8 1.0 0.79 0 8\n2 8 1.0 0.79 0 -8\n"
+                       "3 8 1.0 0.79 8 0\n2\n4\n25\n0\n24\n0.5\n36000\n29000000\n"),
+         199,
+         "The count of bars of Section 1\n          on line 35 in the section SECTIONS is 2;\n          line 38" +
+             one_more,
+         "35"},
+        {"points of an LRFD distributed load before the next group",
+         with_loading("UseLRFD YES\n", "LRFD LOADS\n2\n1 1 20000 0 100000 2\n1 0 10\n2 10 0\n3 20 0\n"
+                                           "2 2 20000 0 100000 0\n" +
+                                           lrfd_combination),
+         197,
+         "The count of points of the distributed load of LRFD load group 1\n"
+         "on line 40 in the section LRFD LOADS is 2;\nline 43" +
+             one_more,
+         "40", true},
         // Rows followed by a closing line: the row too many pushes it onto
         // the line after the section.
         {"pushover deflections",
@@ -272,7 +292,8 @@ TEST_F(Error_Lines, LongCountedBlockNamesItsCount) {
         const std::string solution =
             "Solution: Correct the line, or the count on line " + c.solution + " if it asks for a row too few.\n";
         for (const std::string& text : {Report(), Messages()}) {
-            EXPECT_NE(text.find("\n          " + c.note), std::string::npos) << text;
+            if (c.lrfd && text != Report()) continue;
+            EXPECT_NE(text.find((c.lrfd ? "\n" : "\n          ") + c.note), std::string::npos) << text;
             EXPECT_NE(text.find(solution), std::string::npos) << text;
         }
     }
