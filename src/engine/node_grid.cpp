@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/model/boundary_depths.hpp"
 #include "engine/model/constants.hpp"
@@ -44,7 +45,40 @@ bool Grid_Puts_Node_In_Section(int32_t s, int32_t increments) {
                                                       Pile_Geometry_Data.PileLength / increments);
 }
 
-void Write_Section_Without_Node_Warning(Unit u, int32_t s, int32_t increments, int32_t below, int32_t enough) {
+// The counts of pile increments nearest to the given one, above and below
+// it within the allowed range, that put a node in section s; 0 for none.
+struct Nearest_Counts {
+    int32_t above = 0, below = 0;
+};
+Nearest_Counts Increments_That_Give_A_Node(int32_t s, int32_t increments) {
+    Nearest_Counts n;
+    for (int32_t m = std::max(increments + 1, MinPileIncrements); m <= MaxPileIncrements && n.above == 0; ++m)
+        if (Grid_Puts_Node_In_Section(s, m)) n.above = m;
+    for (int32_t m = std::min(increments - 1, MaxPileIncrements); m >= MinPileIncrements && n.below == 0; --m)
+        if (Grid_Puts_Node_In_Section(s, m)) n.below = m;
+    return n;
+}
+
+// What the warning advises: the nearest count above the user's first, since
+// a finer grid loses nothing elsewhere, and the nearest below it too.
+std::vector<std::string> Advice(int32_t increments, const Nearest_Counts& n) {
+    const std::string given = std::to_string(increments);
+    if (n.above == 0 && n.below == 0)
+        return {"No number of pile increments from " + std::to_string(MinPileIncrements) + " to " +
+                    std::to_string(MaxPileIncrements) + " puts a node in it: lengthen",
+                "the section or join it to a section next to it."};
+    const bool above = n.above > 0;
+    std::vector<std::string> lines{"With " + std::to_string(above ? n.above : n.below) +
+                                       " pile increments, the nearest number " + (above ? "above" : "below") +
+                                       " the " + given + " given",
+                                   "(NumberPileIncrements in the section OPTIONS), a node would fall in it" +
+                                       std::string(above && n.below > 0 ? ";" : ".")};
+    if (above && n.below > 0) lines.push_back("with " + std::to_string(n.below) + ", the nearest number below, too.");
+    return lines;
+}
+
+void Write_Section_Without_Node_Warning(Unit u, int32_t s, int32_t increments, int32_t below,
+                                        const Nearest_Counts& counts) {
     const char decimal = Decimal_Of(u);
     // Depths and lengths as the input gives them: feet in US customary runs.
     auto shown = [&](double x) {
@@ -55,19 +89,17 @@ void Write_Section_Without_Node_Warning(Unit u, int32_t s, int32_t increments, i
     const std::string unit = " " + Trim_Right(Unit_Labels.Lbl_Depth);
     const int line = Line_Marks().section_length[static_cast<std::size_t>(s)];
     const auto& xp = Pile_Property_Table.XPropPoint;
-    const std::string n = std::to_string(increments), m = std::to_string(enough);
-    Write_Block(u, {"", "**** Warning ****", "",
-                    "Section " + std::to_string(s) + " of the section SECTIONS, " + shown(xp(2 * s) - xp(2 * s - 1)) +
-                        unit + " long" + Line_Note(line) + ", holds no node:",
-                    "it lies between the nodes at " + shown(Grid_Node_Depth(below - 1, increments)) + " and " +
-                        shown(Grid_Node_Depth(below, increments)) + unit + " below the pile head.",
-                    "Its properties have no effect on the results.",
-                    enough > 0 ? "With " + m + " pile increments in place of " + n + " (NumberPileIncrements in the"
-                               : "No number of pile increments from " + std::to_string(MinPileIncrements) + " to " +
-                                     std::to_string(MaxPileIncrements) + " puts a node in it: lengthen",
-                    enough > 0 ? "section OPTIONS) a node would fall in it."
-                               : "the section or join it to a section next to it.",
-                    ""});
+    std::vector<std::string> block{"", "**** Warning ****", "",
+                                   "Section " + std::to_string(s) + " of the section SECTIONS, " +
+                                       shown(xp(2 * s) - xp(2 * s - 1)) + unit + " long" + Line_Note(line) +
+                                       ", holds no node:",
+                                   "it lies between the nodes at " + shown(Grid_Node_Depth(below - 1, increments)) +
+                                       " and " + shown(Grid_Node_Depth(below, increments)) + unit +
+                                       " below the pile head.",
+                                   "Its properties have no effect on the results."};
+    for (auto& l : Advice(increments, counts)) block.push_back(std::move(l));
+    block.emplace_back("");
+    for (const auto& l : block) Write_Line(u, l);
 }
 
 }  // namespace
@@ -79,12 +111,10 @@ void Warn_Of_Sections_Without_Nodes() {
     // Section 1 always holds the head node.
     for (int32_t s = 2; s <= S; ++s) {
         if (Grid_Puts_Node_In_Section(s, increments)) continue;
-        int32_t enough = 0;
-        for (int32_t n = MinPileIncrements; n <= MaxPileIncrements && enough == 0; ++n)
-            if (Grid_Puts_Node_In_Section(s, n)) enough = n;
+        const Nearest_Counts counts = Increments_That_Give_A_Node(s, increments);
         const int32_t below = std::min(First_Node_Not_Above_Section(s, increments), increments + 1);
         for (Unit u : {Unit::Report, Unit::Messages})
-            Write_Section_Without_Node_Warning(u, s, increments, below, enough);
+            Write_Section_Without_Node_Warning(u, s, increments, below, counts);
         Register_Warning(-Section_Without_Node_Warning);
     }
 }

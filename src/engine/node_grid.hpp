@@ -7,8 +7,9 @@ namespace torvi {
 void Build_Node_Grid();
 
 // Warning 357 for every pile section that no node of the grid falls in (its
-// properties then act nowhere), with the number of pile increments that
-// would give it one; the run goes on.
+// properties then act nowhere), with the numbers of pile increments nearest
+// to the given one, above and below it, that would give it one; the run
+// goes on.
 void Warn_Of_Sections_Without_Nodes();
 
 // Node set-up of a load case or trial on the current PileLength: depths along

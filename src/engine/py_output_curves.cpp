@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/model/boundary_depths.hpp"
 #include "engine/model/pile_queries.hpp"
 #include "engine/model/records.hpp"
 #include "engine/output/registers.hpp"
@@ -21,11 +22,12 @@ namespace {
 constexpr int32_t Depth_Below_Layers_Warning = 319;
 
 // A depth below the last layer has no soil to describe it: the curve is
-// given at the bottom of the last layer instead.
+// given at the bottom of the last layer instead. A depth on the bottom by
+// the boundary rule (the tip, where the bottom reaches it) is within it.
 double Depth_Within_Layers(double depth) {
     const auto& soil = Soil_Layer_Data;
     const int32_t layers = std::min(soil.i_Number_of_Layers, LayerSlots);
-    if (layers < 1 || depth <= soil.XLayerBottom(layers)) return depth;
+    if (layers < 1 || fn_Side_Of_Boundary(depth, soil.XLayerBottom(layers)) <= 0) return depth;
     const double bottom = soil.XLayerBottom(layers);
     const std::string unit = Trim_Right(Unit_Labels.Lbl_Depth);
     const char d = Decimal_Of(Unit::Report);

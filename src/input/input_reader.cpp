@@ -35,6 +35,16 @@ bool Is_Keyword_Line(const std::string& text) {
     return false;
 }
 
+// Every row of a counted table begins with a number; a keyword or option
+// line misspelt after a table is no row of it.
+bool Begins_With_A_Number(const std::string& text) {
+    const std::size_t b = text.find_first_not_of(" \t");
+    if (b == std::string::npos) return false;
+    const std::size_t e = text.find_first_of(" \t,/", b);
+    double v = 0.0;
+    return Parse_Real(text.substr(b, e == std::string::npos ? std::string::npos : e - b), v);
+}
+
 }  // namespace
 
 Counted_Rows::Counted_Rows(std::string section, std::string what, int32_t count, int line)
@@ -46,7 +56,56 @@ Counted_Rows::Counted_Rows(std::string section, std::string what, int32_t count,
     Innermost_Counted_Rows = this;
 }
 
-Counted_Rows::~Counted_Rows() { Innermost_Counted_Rows = outer_; }
+Counted_Rows::~Counted_Rows() {
+    Innermost_Counted_Rows = outer_;
+    if (row_ < count_ || Error_Raised()) return;
+    auto& ended = Input_Data_Unit().rows_ended;
+    const int end = Last_Input_Line_Number();
+    if (!ended.empty() && ended.front().end_line != end) ended.clear();
+    ended.push_back({section_, what_, count_, line_, end});
+}
+
+Counted_Rows::Passed_Note Counted_Rows::Count_Passed(int line, int first_end) {
+    const auto& ended = Input_Data_Unit().rows_ended;
+    if (first_end <= 0) first_end = line - 1;
+    if (ended.empty() || ended.front().end_line < first_end || ended.front().end_line >= line ||
+        !Begins_With_A_Number(Input_Line_Text(line)))
+        return {};
+    Passed_Note note;
+    constexpr std::size_t Width = 68;  // behind the margin, to column 78
+    std::vector<std::string> count_lines;
+    // The outer count first: the order in which the file gives them.
+    for (auto t = ended.rbegin(); t != ended.rend(); ++t) {
+        const std::string what = std::string(note.problem.empty() ? "The" : "the") + " count of " + t->what;
+        const std::string where = "on line " + std::to_string(t->count_line) + " in the section " + t->section +
+                                  " is " + std::to_string(t->count) + ";";
+        if (what.size() + 1 + where.size() <= Width) {
+            note.problem.push_back(what + " " + where);
+        } else {
+            note.problem.push_back(what);
+            note.problem.push_back(where);
+        }
+        count_lines.push_back(std::to_string(t->count_line));
+    }
+    const bool one = count_lines.size() == 1;
+    const int end = ended.front().end_line;
+    if (end == line - 1) {
+        note.problem.push_back("line " + std::to_string(line) + " comes after all the rows " +
+                               (one ? "it asks" : "they ask") + " for, and may be one row more.");
+    } else {
+        note.problem.push_back(std::string(one ? "its" : "their") + " rows end on line " + std::to_string(end) +
+                               ": a row more would push the lines after them");
+        note.problem.push_back("down to line " + std::to_string(line) + ".");
+    }
+    std::string counts = count_lines.back();
+    if (!one) {
+        counts = count_lines.front();
+        for (std::size_t k = 1; k + 1 < count_lines.size(); ++k) counts += ", " + count_lines[k];
+        counts += " or " + count_lines.back();
+    }
+    note.solution = "Correct the line, or the count on line " + counts + " if it asks for a row too few.";
+    return note;
+}
 
 std::vector<std::string> Counted_Rows::Broken_Count_Lines(int line, const std::string& text) {
     const Counted_Rows* c = Innermost_Counted_Rows;
@@ -251,7 +310,11 @@ List_Read& List_Read::Number(T& v, bool (*parse)(const std::string&, T&), const 
                                              Shown_Input_Text(t) + "\":",
                                          "          " + Shown_Input_Text(Trim_Right(line_))};
         auto count = Counted_Rows::Broken_Count_Lines(line, line_);
-        if (count.empty()) count.push_back("Solution: Correct the input data file.");
+        if (count.empty()) {
+            const auto passed = Counted_Rows::Count_Passed(line);
+            for (const auto& l : passed.problem) count.push_back("          " + l);
+            count.push_back("Solution: " + (passed.solution.empty() ? "Correct the input data file." : passed.solution));
+        }
         details.insert(details.end(), count.begin(), count.end());
         Raise_Input_Error(Input_Error_Bad_Number, details);
         return *this;

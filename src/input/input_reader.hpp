@@ -42,6 +42,9 @@ bool Check_Count(int32_t n, int32_t lo, int32_t hi, const std::string& section, 
 // file, has its error say which count on which line asked for how many
 // rows, and how many were read: a count too large is found where it is, not
 // where the reading broke. Blocks nest: the innermost open one is named.
+// A block read whole is remembered where it ends (when it goes out of
+// scope): a line refused right after it names its count too, which may be
+// too small.
 //
 //   Counted_Rows rows("LOADING", "load cases", cases);   // after the count's line
 //   for (int k = 1; k <= cases; ++k) { rows.Row(k); ... }
@@ -57,6 +60,16 @@ public:
     // broke at input line `line` (0: at the end of the file) holding `text`;
     // none when no block is open or the line is no keyword line.
     static std::vector<std::string> Broken_Count_Lines(int line, const std::string& text);
+    // For a line refused at input line `line`: every count whose rows, all
+    // read, end on the line before (or from line first_end on, where the
+    // lines after the rows are known), as problem lines without their margin
+    // and a solution; empty when no count's rows end there, or when the line
+    // does not begin with a number as every row does.
+    struct Passed_Note {
+        std::vector<std::string> problem;
+        std::string solution;
+    };
+    static Passed_Note Count_Passed(int line, int first_end = 0);
 
 private:
     std::string section_, what_;

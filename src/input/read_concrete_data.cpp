@@ -93,7 +93,9 @@ void Raise_Rebar_Strand_Error(const std::string& text, bool blank_before, bool b
     std::vector<std::string> details{"Problem:  Line " + std::to_string(line) + " of " + Owner(k) + " cannot stand there:",
                                      "          " + Trim_Right(Quoted_Input_Line(Input_Line_Text(line), line))};
     for (const auto& e : expected) details.push_back("          " + e);
-    details.emplace_back("Solution: Correct the input data file.");
+    const auto passed = Counted_Rows::Count_Passed(line);
+    for (const auto& l : passed.problem) details.push_back("          " + l);
+    details.emplace_back("Solution: " + (passed.solution.empty() ? "Correct the input data file." : passed.solution));
     Raise_Error({.kind = Error_Kind::Input,
                  .n = Input_Error_Rebar_Strand_Line,
                  .details = details,

@@ -1,6 +1,7 @@
 #include "input/read_input_data.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,10 @@ Unrecognized_Line_Context Keyword_Line_Context(const std::string& last_keyword, 
                                         std::to_string(last_line) + ").";
     c.problem.push_back("A keyword line that opens a section, or END, must stand here,");
     c.problem.push_back(after);
+    // The rows of a count in the section just read, followed by its closing
+    // lines, may have pushed them down onto this line.
+    c.count_note_at = c.problem.size();
+    c.rows_end_from = last_line + 1;
     if (last_keyword == "TITLE")
         c.problem.push_back("TITLE takes the five lines after its keyword line, here lines " +
                             std::to_string(last_line + 1) + " to " + std::to_string(last_line + 5) + ".");
@@ -165,8 +170,15 @@ void Raise_Unrecognized_Line(const std::string& input_line, int line_number,
                              const Unrecognized_Line_Context& context) {
     std::vector<std::string> details{"The following line is unrecognized or is out-of-order", "",
                                      Quoted_Input_Line(input_line, line_number), ""};
-    for (auto& l : Context_Lines(context)) details.push_back(std::move(l));
-    if (!context.problem.empty() || !context.solution.empty()) details.emplace_back("");
+    // A line right after the rows of a count may be a row the count left out.
+    Unrecognized_Line_Context c = context;
+    if (auto passed = Counted_Rows::Count_Passed(line_number, c.rows_end_from); !passed.problem.empty()) {
+        const auto at = c.problem.begin() + static_cast<std::ptrdiff_t>(std::min(c.count_note_at, c.problem.size()));
+        c.problem.insert(at, passed.problem.begin(), passed.problem.end());
+        c.solution = passed.solution;
+    }
+    for (auto& l : Context_Lines(c)) details.push_back(std::move(l));
+    if (!c.problem.empty() || !c.solution.empty()) details.emplace_back("");
     details.emplace_back("");
     Raise_Error({.kind = Error_Kind::Input, .n = 99, .details = details, .heading = "***** Input Error No. 99 *****"});
 }

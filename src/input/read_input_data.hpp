@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,11 @@ void Build_Axial_Thrust_List();
 struct Unrecognized_Line_Context {
     std::vector<std::string> problem;  // each line without its "Problem:" margin
     std::string solution;
+    // Where among the problem lines a count whose rows end just above the
+    // line is named (their end by default), and from which line on the rows
+    // may end (0: on the line before alone).
+    std::size_t count_note_at = SIZE_MAX;
+    int rows_end_from = 0;
 };
 // Input error 99 on a line that is not where the file's grammar allows it;
 // the block quotes the line as read (all 256 characters) beside its number.

@@ -17,13 +17,21 @@ namespace torvi {
 
 namespace {
 
+// The points of profile k: 0 for all load cases, else load case k's own.
+std::string Dist_Load_Points(int k) {
+    return k == 0 ? "points of the distributed load profile for all load cases"
+                  : "points of the distributed load profile of load case " + std::to_string(k);
+}
+
 // A profile count of 0 means "no distributed load"; above the profile's 50
 // points nothing may be read.
-bool Read_Dist_Load_Count(int32_t& n, const std::string& what) {
+bool Read_Dist_Load_Count(int32_t& n, int k) {
     List_Read r("LOADING");
     r.Int(n);
-    if (!r.Ok()) return false;
-    return Check_Count(n, 0, MaxDistLoadPoints, "LOADING", what);
+    if (!r.Ok() || !Check_Count(n, 0, MaxDistLoadPoints, "LOADING", Dist_Load_Points(k))) return false;
+    // No points: the table is read whole on its count line.
+    if (n == 0) Counted_Rows none("LOADING", Dist_Load_Points(k), 0);
+    return true;
 }
 
 // Depths of a US customary profile are given in feet and kept in inches.
@@ -33,7 +41,7 @@ bool Read_Dist_Load_Count(int32_t& n, const std::string& what) {
 // pile is known.
 bool Read_Dist_Load_Points(int k) {
     auto& d = Distributed_Load_Profiles;
-    Counted_Rows rows("LOADING", "points of the distributed load", d.NumDistLoadPoints(k));
+    Counted_Rows rows("LOADING", Dist_Load_Points(k), d.NumDistLoadPoints(k));
     for (int j = 1; j <= d.NumDistLoadPoints(k); ++j) {
         rows.Row(j);
         int32_t item = 0;
@@ -117,16 +125,10 @@ bool Read_Soil_Movement_Profile(int k) {
     return true;
 }
 
-}  // namespace
-
-void Read_Loading() {
-    Write_Line(Unit::Messages, "Reading pile head loading data");
+// The rows of the load cases, a table of their own: the distributed loads
+// that may follow are not among its rows.
+bool Read_Load_Cases(int32_t cases) {
     auto& h = Pile_Head_Loading;
-    int32_t cases = 0;
-    List_Read count("LOADING");
-    count.Int(cases);
-    if (!count.Ok() || !Check_Count(cases, 1, MaxLoadCases, "LOADING", "load cases")) return;
-    h.NumLoadCases = cases;
     Counted_Rows rows("LOADING", "load cases", cases);
     for (int k = 1; k <= cases; ++k) {
         rows.Row(k);
@@ -134,10 +136,10 @@ void Read_Loading() {
         int32_t study = 0;
         List_Read r("LOADING");
         r.Int(item).Int(h.i_LoadType(k)).Real(h.PileHeadLoad1(k)).Real(h.PileHeadLoad2(k)).Real(h.AxialLoad(k)).Int(study);
-        if (!r.Ok()) return;
+        if (!r.Ok()) return false;
         if (item != k) {
             Raise_Load_Case_Out_Of_Order(k, item, r.First_Line());
-            return;
+            return false;
         }
         Line_Marks().load_case[k] = Last_Input_Line_Number();
         // Any other code would be solved as a pile without head loads.
@@ -149,7 +151,7 @@ void Read_Loading() {
                                "          The types are 1 (shear and moment), 2 (shear and slope), 3 (shear and",
                                "          rotational stiffness), 4 (deflection and moment), 5 (deflection and slope).",
                                "Solution: Give each load case one of the types 1 to 5."});
-            return;
+            return false;
         }
         // The head values and the axial load within their ranges: beyond them
         // the solution ends in numbers that are no numbers. A deflection is
@@ -167,14 +169,28 @@ void Read_Loading() {
             (!moment && !slope &&
              !Check_Range(h.PileHeadLoad2(k), ranges::Rotational_Restraint, "rotational stiffness", owner, line)) ||
             !Check_Range(h.AxialLoad(k), ranges::Head_Force, "axial load", owner, line))
-            return;
+            return false;
         // The switch turns the deflection-versus-length study off only with 1.
         h.b_TopYvsLength(k) = To_Logical(study != 1);
     }
+    return true;
+}
+
+}  // namespace
+
+void Read_Loading() {
+    Write_Line(Unit::Messages, "Reading pile head loading data");
+    auto& h = Pile_Head_Loading;
+    int32_t cases = 0;
+    List_Read count("LOADING");
+    count.Int(cases);
+    if (!count.Ok() || !Check_Count(cases, 1, MaxLoadCases, "LOADING", "load cases")) return;
+    h.NumLoadCases = cases;
+    if (!Read_Load_Cases(cases)) return;
     auto& d = Distributed_Load_Profiles;
     if (Is_True(Run_Options.ib_UseDistributedLoadingOne)) {
         int32_t n = 0;
-        if (!Read_Dist_Load_Count(n, "points of the distributed load profile for all load cases")) return;
+        if (!Read_Dist_Load_Count(n, 0)) return;
         d.NumDistLoadPoints(0) = n;
         if (n <= 0) {
             d.XDistLoad.Fill(0.0);
@@ -186,8 +202,7 @@ void Read_Loading() {
     if (Is_True(Run_Options.ib_UseDistributedLoadingAll)) {
         for (int k = 1; k <= cases; ++k) {
             int32_t n = 0;
-            if (!Read_Dist_Load_Count(n, "points of the distributed load profile of load case " + std::to_string(k)))
-                return;
+            if (!Read_Dist_Load_Count(n, k)) return;
             d.NumDistLoadPoints(k) = n;
             if (n <= 0) {
                 for (int j = 1; j <= 2; ++j) {

@@ -109,9 +109,16 @@ void Read_LRFD_Loads() {
         const int line = Last_Input_Line_Number();
         Line_Marks().lrfd_group[static_cast<std::size_t>(i)] = line;
         if (g != i) {
-            Raise_LRFD_Input_Error(97, {"Input appears to be out-of-order for LRFD loading", "",
-                                        "Input load number is " + Num(g) + " and the expected load number is " +
-                                            Num(i) + Line_Note(line)});
+            std::vector<std::string> details{"Input appears to be out-of-order for LRFD loading", "",
+                                             "Input load number is " + Num(g) + " and the expected load number is " +
+                                                 Num(i) + Line_Note(line)};
+            // The points of the group before may hold one too many.
+            if (const auto passed = Counted_Rows::Count_Passed(r.First_Line()); !passed.problem.empty()) {
+                details.emplace_back("");
+                details.insert(details.end(), passed.problem.begin(), passed.problem.end());
+                details.push_back("Solution: " + passed.solution);
+            }
+            Raise_LRFD_Input_Error(97, details);
             return;
         }
         // A group of no type would be left out of every combination.

@@ -51,6 +51,7 @@ void Read_Axial_Thrust_Loads() {
     if (!count.Ok()) return;
     // The loads become load cases and thrust rows: 100 of each at most.
     if (!Check_Count(n, 0, MaxAxialThrusts, section, "axial thrust loads")) return;
+    Counted_Rows rows(section, "axial thrust loads", n);
     if (n == 0) {
         h.NumLoadCases = 1;
         return;
@@ -58,7 +59,6 @@ void Read_Axial_Thrust_Loads() {
     h.NumLoadCases = n;
     auto& lines = Line_Marks().thrust_load;
     Write_Line(Unit::Messages, "Reading axial thrust force data for EI-only computations");
-    Counted_Rows rows(section, "axial thrust loads", n);
     for (int i = 1; i <= n; ++i) {
         rows.Row(i);
         int32_t item = 0;
@@ -87,9 +87,9 @@ void Read_Tip_Shear() {
     if (!count.Ok()) return;
     if (!Check_Count(n, 0, MaxTipShearPoints, section, "points of the tip shear curve")) return;
     t.Num_Tip_Shear_Points = n;
+    Counted_Rows rows(section, "points of the tip shear curve", n);
     if (n == 0) return;
     Write_Line(Unit::Messages, "Reading tip shear data");
-    Counted_Rows rows(section, "points of the tip shear curve", n);
     for (int i = 1; i <= n; ++i) {
         rows.Row(i);
         int32_t item = 0;

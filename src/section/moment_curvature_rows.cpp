@@ -108,8 +108,13 @@ bool Compute_MC_Row(int32_t t, double D0, double pipe_limit_strain) {
                 if (p == Step_Growth_Points[g]) step *= Step_Growth_Factors[g];
             c.PointCurvature(p, t) = c.PointCurvature(p - 1, t) + step;
         }
-        Find_Neutral_Axis(t);
-        if (Error_Raised()) return false;
+        if (!Find_Neutral_Axis(t)) {
+            if (Error_Raised()) return false;
+            // Beyond this curvature no strain state carries the thrust: the
+            // curve ends at the point before.
+            c.b_StopCurve = True_Value;
+            break;
+        }
         Take_Stress_Extremes(p, t);
         Compute_Section_Moment(t);
         c.NumRowPoints(t) = p;

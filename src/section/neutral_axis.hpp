@@ -12,10 +12,13 @@ namespace torvi {
 constexpr int32_t Neutral_Axis_Not_Found_Error = 16;
 constexpr int Max_Neutral_Axis_Iterations = 1000;
 
-// Newton search with a central-difference slope from NeutralAxisDepth.
-// Writes PointNeutralAxis and NeutralAxisDepth, or ends the run with runtime
-// error 16 when no depth balances the thrust.
-void Find_Neutral_Axis(int32_t i_ThrustRow);
+// Newton search with a central-difference slope from NeutralAxisDepth, and
+// where it does not converge a search of every depth, nearest to where the
+// point before found it. Writes PointNeutralAxis and NeutralAxisDepth and
+// returns true; false when no depth balances the thrust at the point's
+// curvature: past the first point of a row the section no longer carries
+// the thrust there, at the first point the run ends with runtime error 16.
+bool Find_Neutral_Axis(int32_t i_ThrustRow);
 
 // PointMoment (non-decreasing along the row except for the steel pipe),
 // PointStiffness, PointTopStrain and PointBottomStrain, from the slice forces

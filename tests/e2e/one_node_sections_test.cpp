@@ -317,41 +317,70 @@ TEST_F(Sections_Of_One_Node_Or_None, ASingleNodeBendsAtItsOwnSectionsStiffness) 
 
 // A 0.1 m section from 10 m holds no node of a 0.2 m grid: the node at
 // 10 m lies on its top and belongs to the section above, the next is at
-// 10.2 m. A node falls in it with n increments when 10 < 40 j / n <= 10.1
-// for some node j, that is 3.9604 j <= n < 4 j: no n for j < 26, and n = 103
-// for j = 26 (a node at 10.097 m).
+// 10.2 m. A node j falls in it with n increments when 10 < 40 j / n <= 10.1,
+// that is n / 4 < j <= n / 3.9604. For n = 200 no j does (50 < j <= 50.50);
+// the nearest n above it is 202 (j = 51, a node at 10.099 m; 201 would need
+// 50.25 < j <= 50.75), the nearest below 199 (j = 50, a node at 10.050 m).
+// For n = 100 the nearest above is 103 (j = 26, 10.097 m: 101 and 102 need
+// 25.25 < j <= 25.50 and 25.5 < j <= 25.76), and none lies below: with
+// n = 4 j - k, k >= 1, the bound n >= 3.9604 j asks j >= 25.25 k, so 103 is
+// the smallest n of all.
 TEST_F(Sections_Of_One_Node_Or_None, ASectionWithoutANodeIsNamedWithTheIncrementsThatGiveItOne) {
     // Much softer than the pile around it, and of no effect on the results.
     const std::string sections = Circle_Section(1, 10.0, "6.36E9") + Circle_Section(2, 0.1, "1E8") +
                                  Circle_Section(3, Pile_Length - 10.1, "6.36E9");
-    const std::string input = Pile_Input(sections, 3, true, 200);
-    ASSERT_EQ(Run(Pile_Input(Circle_Section(1, Pile_Length, "6.36E9"), 1, true, 200)), 0);
-    const double uniform_y = Load_Case_Summary.TopY(1), uniform_m = Load_Case_Summary.MaxMoment(1);
+    struct Case {
+        int increments;
+        const char* between;  // the nodes on either side
+        std::string advice;
+        std::vector<int> giving_a_node;
+    };
+    const Case cases[] = {
+        {200, "10 and 10.2",
+         "With 202 pile increments, the nearest number above the 200 given\n"
+         "(NumberPileIncrements in the section OPTIONS), a node would fall in it;\n"
+         "with 199, the nearest number below, too.\n",
+         {202, 199}},
+        {100, "10 and 10.4",
+         "With 103 pile increments, the nearest number above the 100 given\n"
+         "(NumberPileIncrements in the section OPTIONS), a node would fall in it.\n",
+         {103}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.increments);
+        const std::string input = Pile_Input(sections, 3, true, c.increments);
+        ASSERT_EQ(Run(Pile_Input(Circle_Section(1, Pile_Length, "6.36E9"), 1, true, c.increments)), 0);
+        const double uniform_y = Load_Case_Summary.TopY(1), uniform_m = Load_Case_Summary.MaxMoment(1);
 
-    EXPECT_EQ(Run(input), -357);
-    EXPECT_EQ(Load_Case_Summary.TopY(1), uniform_y);
-    EXPECT_EQ(Load_Case_Summary.MaxMoment(1), uniform_m);
-    const auto lines = test::Lines_Of(input);
-    int length_line = 0;
-    for (std::size_t i = 0; i < lines.size() && length_line == 0; ++i)
-        if (lines[i] == "0.1") length_line = static_cast<int>(i) + 1;
-    const std::string block = "**** Warning ****\n\nSection 2 of the section SECTIONS, 0.1 m long (line " +
-                              std::to_string(length_line) +
-                              "), holds no node:\n"
-                              "it lies between the nodes at 10 and 10.2 m below the pile head.\n"
-                              "Its properties have no effect on the results.\n"
-                              "With 103 pile increments in place of 200 (NumberPileIncrements in the\n"
-                              "section OPTIONS) a node would fall in it.\n";
-    const std::string report = Read_File(Path("out.txt"));
-    EXPECT_NE(report.find(block), std::string::npos) << report;
-    EXPECT_NE(Read_File(Path("msg.txt")).find(block), std::string::npos);
-    EXPECT_NE(report.find("The following warning was reported 1 times\n\n\n**** Warning ****\n\n"
-                          "A pile section lies between two nodes of the pile and holds none of them"),
-              std::string::npos);
-    // With those increments it holds one, and says nothing.
-    std::string finer = input;
-    finer.replace(finer.find("NumberPileIncrements\n200\n"), 25, "NumberPileIncrements\n103\n");
-    EXPECT_EQ(Run(finer), 0);
+        EXPECT_EQ(Run(input), -357);
+        EXPECT_EQ(Load_Case_Summary.TopY(1), uniform_y);
+        EXPECT_EQ(Load_Case_Summary.MaxMoment(1), uniform_m);
+        const auto lines = test::Lines_Of(input);
+        int length_line = 0;
+        for (std::size_t i = 0; i < lines.size() && length_line == 0; ++i)
+            if (lines[i] == "0.1") length_line = static_cast<int>(i) + 1;
+        const std::string block = "**** Warning ****\n\nSection 2 of the section SECTIONS, 0.1 m long (line " +
+                                  std::to_string(length_line) +
+                                  "), holds no node:\n"
+                                  "it lies between the nodes at " +
+                                  c.between +
+                                  " m below the pile head.\n"
+                                  "Its properties have no effect on the results.\n" +
+                                  c.advice;
+        const std::string report = Read_File(Path("out.txt"));
+        EXPECT_NE(report.find(block), std::string::npos) << report;
+        EXPECT_NE(Read_File(Path("msg.txt")).find(block), std::string::npos);
+        EXPECT_NE(report.find("The following warning was reported 1 times\n\n\n**** Warning ****\n\n"
+                              "A pile section lies between two nodes of the pile and holds none of them"),
+                  std::string::npos);
+        // With those increments it holds one, and says nothing.
+        const std::string given = "NumberPileIncrements\n" + std::to_string(c.increments) + "\n";
+        for (const int n : c.giving_a_node) {
+            std::string other = input;
+            other.replace(other.find(given), given.size(), "NumberPileIncrements\n" + std::to_string(n) + "\n");
+            EXPECT_EQ(Run(other), 0) << n;
+        }
+    }
 }
 
 // The same problem in US customary units, typed in feet to seven figures:
@@ -371,7 +400,8 @@ TEST_F(Sections_Of_One_Node_Or_None, AWarningInUsUnitsNamesTheSameIncrements) {
     EXPECT_NE(report.find("Section 2 of the section SECTIONS, 0.328084 ft long (line "), std::string::npos) << report;
     EXPECT_NE(report.find("it lies between the nodes at 32.8084 and 33.4646 ft below the pile head.\n"),
               std::string::npos);
-    EXPECT_NE(report.find("With 103 pile increments in place of 200"), std::string::npos);
+    EXPECT_NE(report.find("With 202 pile increments, the nearest number above the 200 given\n"), std::string::npos);
+    EXPECT_NE(report.find("with 199, the nearest number below, too.\n"), std::string::npos);
 }
 
 }  // namespace

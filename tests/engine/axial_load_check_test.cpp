@@ -159,6 +159,14 @@ TEST_F(Axial_Load_Check, BothKindsOfRunRefuseTheSameThrustOnTheSameCapacity) {
         {"shaft, just below the squash load", true, 0.99, 0},
         {"shaft, just beyond its tensile capacity", true, -1.001, 25},
         {"shaft, just within its tensile capacity", true, -0.99, 0},
+        // Nearer still: every thrust let through has its curves, where the
+        // search for the neutral axis once ended with runtime error 16.
+        {"shaft, 0.999 of the squash load", true, 0.999, 0},
+        {"shaft, 0.9999 of the squash load", true, 0.9999, 0},
+        {"shaft, 0.999 of its tensile capacity", true, -0.999, 0},
+        {"shaft, 0.9999 of its tensile capacity", true, -0.9999, 0},
+        {"pipe, 0.999 of its tensile capacity", false, -0.999, 0},
+        {"pipe, 0.9999 of its tensile capacity", false, -0.9999, 0},
     };
     for (const Thrust_Case& c : cases) {
         const Problem p = c.shaft ? Shaft() : Pipe();

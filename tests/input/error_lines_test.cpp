@@ -177,6 +177,174 @@ TEST_F(Error_Lines, ShortCountedBlockNamesItsCount) {
     EXPECT_EQ(Report().find("The count on line"), std::string::npos);
 }
 
+// A count that asks for fewer rows than follow: the first row too many is
+// refused where it stands, and the block names the count and its line (and
+// every count whose rows end there, the outer first). Pile_File's lines: its
+// section SECTIONS from line 19, SOIL LAYERS from 29, LOADING from 37 and the
+// further sections from 40, each one later per option line.
+TEST_F(Error_Lines, LongCountedBlockNamesItsCount) {
+    struct Case {
+        const char* name;
+        std::string file;
+        int code;
+        std::string note;      // the lines that name the counts
+        std::string solution;  // the counts' lines
+        bool lrfd = false;     // an LRFD block: in the report alone, its lines without margin
+    };
+    const std::string load = "LOADING\n1\n1 1 20000 0 100000 1\n";
+    auto with_loading = [&](const std::string& options, const std::string& loading, const std::string& sections = "") {
+        std::string f = Pile_File(options, sections);
+        return f.replace(f.find(load), load.size(), loading);
+    };
+    auto with_sections = [](const std::string& sections) {
+        std::string f = Pile_File("", "");
+        const std::string pipe = "SECTIONS\n1\n1\n4\n50\n0\n24\n0.5\n36000\n29000000\n";
+        return f.replace(f.find(pipe), pipe.size(), sections);
+    };
+    const std::string lrfd_combination = "LRFD FACTORS AND CASES\n1\n1 1.25 1.75 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\n"
+                                         "Strength I\n";
+    const std::string one_more = " comes after all the rows it asks for, and may be one row more.\n";
+    const Case cases[] = {
+        {"load cases", with_loading("", load + "2 1 20000 0 100000 1\n"), 199,
+         "The count of load cases on line 38 in the section LOADING is 1;\n          line 40" + one_more, "38"},
+        {"soil layers",
+         Pile_File("", "", "SOIL LAYERS\n1\n1 0 20\n60 500 0.02\n60 800 0.02\n5 20 50\n60 34 90\n60 34 90\n"), 199,
+         "The count of soil layers on line 30 in the section SOIL LAYERS is 1;\n          line 34" + one_more, "30"},
+        {"pile sections",
+         with_sections("SECTIONS\n1\n1\n4\n25\n0\n24\n0.5\n36000\n29000000\n2\n4\n25\n0\n24\n0.5\n36000\n29000000\n"),
+         199, "The count of pile sections on line 20 in the section SECTIONS is 1;\n          line 29" + one_more, "20"},
+        {"points of the tip shear curve", Pile_File("UseTipShear YES\n", "TIP SHEAR\n2\n1 0 0\n2 0.5 100\n3 1 120\n"),
+         199,
+         "The count of points of the tip shear curve\n          on line 42 in the section TIP SHEAR is 2;\n"
+         "          line 45" + one_more,
+         "42"},
+        {"no point of the tip shear curve", Pile_File("UseTipShear YES\n", "TIP SHEAR\n0\n1 0 0\n"), 199,
+         "The count of points of the tip shear curve\n          on line 42 in the section TIP SHEAR is 0;\n"
+         "          line 43" + one_more,
+         "42"},
+        {"p-y multiplier rows",
+         Pile_File("UsePYModifiers YES\n", "GROUPEFF\n2\n1 0 1 1\n2 20 0.8 1\n3 40 0.6 1\n"), 199,
+         "The count of p-y multiplier rows\n          on line 42 in the section GROUPEFF is 2;\n          line 45" +
+             one_more,
+         "42"},
+        {"p-y output depths", Pile_File("PrintPYCurves YES\n", "DEPTHS OF PRINTED P-Y CURVES\n1\n1 10\n2 20\n"), 199,
+         "The count of output depths\n          on line 42 in the section DEPTHS OF PRINTED P-Y CURVES is 1;\n"
+         "          line 44" + one_more,
+         "42"},
+        {"points of the distributed load",
+         with_loading("UseDistributedLoading ONE\n", load + "2\n1 0 10\n2 10 5\n3 20 0\n"), 199,
+         "The count of points of the distributed load profile for all load cases\n"
+         "          on line 41 in the section LOADING is 2;\n          line 44" + one_more,
+         "41"},
+        {"no point of the distributed load", with_loading("UseDistributedLoading ONE\n", load + "0\n1 0 10\n"), 199,
+         "The count of points of the distributed load profile for all load cases\n"
+         "          on line 41 in the section LOADING is 0;\n          line 42" + one_more,
+         "41"},
+        {"points of the distributed load of a case",
+         with_loading("UseDistributedLoading ALL\n",
+                      "LOADING\n2\n1 1 20000 0 100000 1\n2 1 20000 0 100000 1\n0\n2\n1 0 10\n2 10 5\n3 20 0\n"),
+         199,
+         "The count of points of the distributed load profile of load case 2\n"
+         "          on line 43 in the section LOADING is 2;\n          line 46" + one_more,
+         "43"},
+        {"soil movement points",
+         Pile_File("UseSoilMovement ONE\n", "SOIL MOVEMENTS\n2\n1 0 0.5\n2 10 0\n3 20 0\n"), 199,
+         "The count of soil movement points\n          on line 42 in the section SOIL MOVEMENTS is 2;\n"
+         "          line 45" + one_more,
+         "42"},
+        {"axial thrust loads", with_loading("ComputeEIOnly YES\n", "AXIAL THRUST LOADS\n1\n1 100000\n2 200000\n"),
+         199,
+         "The count of axial thrust loads\n          on line 39 in the section AXIAL THRUST LOADS is 1;\n"
+         "          line 41" + one_more,
+         "39"},
+        {"LRFD loads",
+         with_loading("UseLRFD YES\n",
+                      "LRFD LOADS\n1\n1 1 20000 0 100000 0\n2 2 20000 0 100000 0\n" + lrfd_combination),
+         199, "The count of LRFD loads on line 39 in the section LRFD LOADS is 1;\n          line 41" + one_more,
+         "39"},
+        // Two lines to a combination: its factors and its name.
+        {"LRFD load combinations",
+         with_loading("UseLRFD YES\n", "LRFD LOADS\n1\n1 1 20000 0 100000 0\n" + lrfd_combination +
+                                           "2 1.25 0 0 0 1 0 0 0 0 0 0 0 0 0.9 0.9\nStrength III\n"),
+         199,
+         "The count of LRFD load combinations\n          on line 42 in the section LRFD FACTORS AND CASES is 1;\n"
+         "          line 45" + one_more,
+         "42"},
+        // Counts inside counts, whose rows all end on one line.
+        {"points of an LRFD distributed load",
+         with_loading("UseLRFD YES\n", "LRFD LOADS\n1\n1 1 20000 0 100000 2\n1 0 10\n2 10 0\n3 20 0\n" +
+                                           lrfd_combination),
+         199,
+         "The count of LRFD loads on line 39 in the section LRFD LOADS is 1;\n"
+         "          the count of points of the distributed load of LRFD load group 1\n"
+         "          on line 40 in the section LRFD LOADS is 2;\n"
+         "          line 43 comes after all the rows they ask for, and may be one row more.\n",
+         "39 or 40"},
+        {"points of a user bending curve",
+         with_sections("SECTIONS\n1\n1\n13\n50\n0\n24\n1\n0\n2\n1E6\n2E10\n3E6\n1.8E10\n4E6\n1.7E10\n"), 199,
+         "The count of pile sections on line 20 in the section SECTIONS is 1;\n"
+         "          the count of user curves of Section 1\n          on line 26 in the section SECTIONS is 1;\n"
+         "          the count of points of user curve 1 of Section 1\n          on line 28 in the section SECTIONS is 2;\n"
+         "          line 33 comes after all the rows they ask for, and may be one row more.\n",
+         "20, 26 or 28"},
+        // Inside a section: the row too many stands where the bar lines begin.
+        {"points of a concrete curve",
+         with_sections("SECTIONS\n1\n1\n1\n50\n0\n36\n4000\n0.75\nUse default concrete tensile strength\n"
+                       "Input stress-strain curve for concrete\n3\n1 0 0\n2 0.001 3000\n3 0.003 4000\n4 0.004 3900\n"
+                       "No rebar\n"),
+         195,
+         "The count of points of the concrete stress-strain curve of Section 1\n"
+         "          on line 30 in the section SECTIONS is 3;\n          line 34" + one_more,
+         "30"},
+        // The row too many where the next section or load group begins.
+        {"bars of a section before the next",
+         with_sections("SECTIONS\n2\n1\n0\n25\n0\n24\n24\n4000\n0.75\nUse default concrete tensile strength\n"
+                       "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
+                       "Rebar in noncircular pattern\n60000\n29000000\n2\n1 8 1.0 0.79 0 8\n2 8 1.0 0.79 0 -8\n"
+                       "3 8 1.0 0.79 8 0\n2\n4\n25\n0\n24\n0.5\n36000\n29000000\n"),
+         199,
+         "The count of bars of Section 1\n          on line 35 in the section SECTIONS is 2;\n          line 38" +
+             one_more,
+         "35"},
+        {"points of an LRFD distributed load before the next group",
+         with_loading("UseLRFD YES\n", "LRFD LOADS\n2\n1 1 20000 0 100000 2\n1 0 10\n2 10 0\n3 20 0\n"
+                                           "2 2 20000 0 100000 0\n" +
+                                           lrfd_combination),
+         197,
+         "The count of points of the distributed load of LRFD load group 1\n"
+         "on line 40 in the section LRFD LOADS is 2;\nline 43" +
+             one_more,
+         "40", true},
+        // Rows followed by a closing line: the row too many pushes it onto
+        // the line after the section.
+        {"pushover deflections",
+         Pile_File("ComputePushover YES\n", "PILE PUSHOVER ANALYSIS DATA\n0\n2\n2\n0.5\n1\n1.5\n100000\n"), 199,
+         "The count of pushover deflections\n          on line 44 in the section PILE PUSHOVER ANALYSIS DATA is 2;\n"
+         "          its rows end on line 46: a row more would push the lines after them\n"
+         "          down to line 48.\n",
+         "44"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Run(c.file), c.code);
+        const std::string solution =
+            "Solution: Correct the line, or the count on line " + c.solution + " if it asks for a row too few.\n";
+        for (const std::string& text : {Report(), Messages()}) {
+            if (c.lrfd && text != Report()) continue;
+            EXPECT_NE(text.find((c.lrfd ? "\n" : "\n          ") + c.note), std::string::npos) << text;
+            EXPECT_NE(text.find(solution), std::string::npos) << text;
+        }
+    }
+
+    // A misspelt keyword after the rows is no row: no count is named.
+    std::string misspelt = Pile_File("", "");
+    misspelt.replace(misspelt.find("END\n"), 4, "LOADNG\nEND\n");
+    EXPECT_EQ(Run(misspelt), 199);
+    EXPECT_EQ(Report().find("The count of"), std::string::npos);
+    EXPECT_NE(Report().find("Solution: Correct the line, or the number of lines of the section LOADING above it.\n"),
+              std::string::npos);
+}
+
 // A soft clay with no cohesion at its top alone is accepted: the curves
 // there are zero, and the cohesion grows below.
 TEST_F(Error_Lines, SoftClayWithZeroCohesionAtItsTopRuns) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
 #include "engine/output/registers.hpp"
+#include "section/axial_capacity.hpp"
 #include "section/neutral_axis.hpp"
 #include "section/section_codes.hpp"
 #include "section/section_forces.hpp"
@@ -374,8 +376,107 @@ TEST_F(Moment_Curvature, RowCapacityFromThePoints) {
     }
 }
 
+// Every thrust the capacity check lets through, up to the capacity itself,
+// has its curve: near a capacity the force stands still over a range of
+// depths (every bar yielded) or reaches the thrust only over a narrow one,
+// where Newton's steps alone ended with runtime error 16 at 0.999 of the
+// tensile capacity. The capacities are the engine's own sums, as the check
+// compares them. Every point balances its thrust, and the nominal moment
+// falls towards either capacity. At the tensile capacity every bar yields in
+// tension and the concrete carries nothing, so the moment of every point
+// follows from the bars alone: -fy sum(A y), y the height of a bar above
+// mid-depth; zero for the round shaft with its bars on a circle, and for the
+// rectangle with two bars of 0.6 in2 at 9 in above and four of 1 in2 at 9 in
+// below mid-depth, -60 x (2 x 0.6 x 9 - 4 x 1 x 9) = 1512 in-kips.
+TEST_F(Moment_Curvature, ThrustsUpToEitherCapacityHaveTheirCurves) {
+    struct Shape {
+        const char* name;
+        bool round;
+        double bars_moment;  // in-kips, at the tensile capacity
+    };
+    for (const Shape& shape : {Shape{"round shaft", true, 0.0}, Shape{"rectangle", false, 1512.0}}) {
+        for (const bool tension : {true, false}) {
+            double last_capacity = 0.0;
+            for (const double f : {0.99, 0.999, 0.9999, 1.0}) {
+                SCOPED_TRACE(std::string(shape.name) + (tension ? " in tension at " : " in compression at ") +
+                             std::to_string(f));
+                SetUp();
+                if (shape.round) {
+                    Round_Shaft(36.0, 4.0, 12, 14.0, 1.0);
+                } else {
+                    Rectangle(18.0, 24.0, 5.0);
+                    for (double x : {-6.0, 6.0}) Add_Bar(x, 9.0, 0.6);
+                    for (double x : {-6.0, -2.0, 2.0, 6.0}) Add_Bar(x, -9.0, 1.0);
+                }
+                Set_Up();
+                Compute_Axial_Capacity();
+                Compute_Tensile_Capacity();
+                const auto& m = Section_Material_Data;
+                const double capacity = tension ? m.AxialTensionCapacity : m.AxialCompressionCapacity;
+                const double P = f == 1.0 ? capacity : f * capacity;
+                const double nominal = Run_Row(P);
+                ASSERT_FALSE(Error_Raised()) << Report();
+                auto& c = Section_Curve_Data;
+                const int32_t n = c.NumRowPoints(1);
+                ASSERT_GE(n, 1);
+                for (int32_t p = 1; p <= n; ++p) {
+                    c.i_curve = p;
+                    c.TrialNeutralAxis = c.PointNeutralAxis(p, 1);
+                    Compute_Axial_Thrust_Force(c.PointNeutralAxis(p, 1));
+                    EXPECT_NEAR(Section_Force_Data.TotalAxialForce, P, 1e-6 * std::abs(capacity)) << "point " << p;
+                    if (tension && f == 1.0) {
+                        EXPECT_NEAR(c.PointMoment(p, 1), shape.bars_moment, 0.005 * 1512.0) << "point " << p;
+                    }
+                }
+                if (f > 0.99) {
+                    EXPECT_LE(nominal, last_capacity * (1.0 + 1e-9));
+                }
+                last_capacity = nominal;
+            }
+        }
+    }
+}
+
+// Near the squash load a curve can reach a curvature at which no strain
+// state carries the thrust any more: the concrete, past its peak stress in a
+// deeper band of the section, no longer adds up to it. The row ends at the
+// point before, short of the strain that ends a curve, instead of the run
+// ending with runtime error 16. That no depth balances the thrust there is
+// shown by the force at depths 1/1000 of the section apart, from one
+// section depth above the section to four below its top.
+TEST_F(Moment_Curvature, RowEndsWhereTheSectionNoLongerCarriesTheThrust) {
+    Round_Shaft(36.0, 4.0, 12, 14.4, 1.0);
+    Set_Up();
+    Compute_Axial_Capacity();
+    const double P = 0.9999 * Section_Material_Data.AxialCompressionCapacity;
+    Run_Row(P);
+    ASSERT_FALSE(Error_Raised()) << Report();
+    auto& c = Section_Curve_Data;
+    const int32_t n = c.NumRowPoints(1);
+    ASSERT_GE(n, 2);
+    ASSERT_LT(n, MaxCurvePoints);
+    EXPECT_LT(c.PointTopStrain(n, 1), 0.0038);
+    EXPECT_GT(c.PointMoment(n, 1), 0.0);
+    EXPECT_TRUE(Is_True(c.b_StopCurve));
+    // The curvature the row tried next.
+    c.i_curve = n + 1;
+    ASSERT_GT(c.PointCurvature(n + 1, 1), c.PointCurvature(n, 1));
+    double most = -1e300;
+    for (int i = -1000; i <= 4000; ++i) {
+        const double z = 36.0 * i / 1000.0;
+        c.TrialNeutralAxis = z;
+        c.b_Cracked = c.b_Yielded = False_Value;
+        Compute_Axial_Thrust_Force(z);
+        most = std::max(most, Section_Force_Data.TotalAxialForce);
+    }
+    EXPECT_LT(most, P);
+    EXPECT_GT(most, 0.99 * P);  // only just short of it
+}
+
 // A residual that no depth changes (a pipe without a wall) balances no
-// thrust: the search ends with runtime error 16, not with a depth.
+// thrust: the search of every depth finds none either, and at the first
+// point of a row the run ends with runtime error 16, naming the thrust and
+// the capacities, not with a depth.
 TEST_F(Moment_Curvature, FlatResidualIsNoSolution) {
     Pipe(24.0, 0.0, 36.0);
     Capacities(1000.0, -1000.0);
@@ -396,7 +497,12 @@ TEST_F(Moment_Curvature, FlatResidualIsNoSolution) {
     EXPECT_EQ(Run_Status.i_Error_Code, 216);
     EXPECT_EQ(c.PointNeutralAxis(1, 1), -7.0);
     EXPECT_TRUE(Report_Has("**** Runtime Error No. 16 ****\n\nLocation of neutral axis was not found within 1,000 "
-                           "iterations.\nConvergence for location of neutral axis is not possible.\n"));
+                           "iterations.\nConvergence for location of neutral axis is not possible.\n"
+                           "No depth of the neutral axis balances the axial thrust of the section:\n"
+                           "          Axial thrust load                  = 10 kips\n"
+                           "          Nominal axial compressive capacity = 1000 kips\n"
+                           "          Nominal axial tensile capacity     = -1000 kips\n"))
+        << Report();
 }
 
 // A start depth beyond the section is replaced by half the depth; both

@@ -28,6 +28,13 @@ inline constexpr double Boundary_Fraction_Of_Increment = 1.0e-4;
 inline double fn_Boundary_Tolerance(double h) { return Boundary_Fraction_Of_Increment * std::fabs(h); }
 inline double fn_Boundary_Tolerance() { return fn_Boundary_Tolerance(Pile_Node_Data.PileIncrement); }
 
+// The node spacing that the grid will have on the pile as it stands, for a
+// boundary judged before the grid exists (in the unit the length is held in).
+inline double fn_Grid_Spacing_To_Come() {
+    const auto& geo = Pile_Geometry_Data;
+    return geo.NumberPileIncrements > 0 ? geo.PileLength / geo.NumberPileIncrements : 0.0;
+}
+
 // -1 when depth x lies above the boundary, 0 on it, +1 below it, for nodes
 // spaced h apart.
 inline int32_t fn_Side_Of_Boundary(double x, double boundary, double h) {

@@ -255,6 +255,7 @@ bool Input_Unit::Open(const std::string& path) {
 
 void Input_Unit::Close() {
     lines.clear();
+    rows_ended.clear();
     next_line = 0;
     open = false;
 }

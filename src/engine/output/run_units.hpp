@@ -91,6 +91,14 @@ struct Input_Unit {
     std::vector<std::string> lines;
     std::size_t next_line = 0;  // index of the next line to read
     bool open = false;
+    // A table of rows that a count asked for and that was read whole: the
+    // reader keeps those that end on the line where the last of them ended.
+    struct Counted_Rows_End {
+        std::string section, what;
+        int32_t count = 0;
+        int count_line = 0, end_line = 0;
+    };
+    std::vector<Counted_Rows_End> rows_ended;  // innermost first
     bool Open(const std::string& path);
     void Close();
 };

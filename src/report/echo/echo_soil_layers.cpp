@@ -6,6 +6,7 @@
 #include <string>
 #include <initializer_list>
 
+#include "engine/model/boundary_depths.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
@@ -353,7 +354,10 @@ void Write_Layer_Block(const Layer& y) {
 }
 
 void Closing_Line(int32_t n) {
-    const double e = Soil_Layer_Data.XLayerBottom(n) - Pile_Geometry_Data.PileLength;
+    // A bottom a hair above the tip is on it by the boundary rule: not "-0.000".
+    const double bottom = Soil_Layer_Data.XLayerBottom(n), tip = Pile_Geometry_Data.PileLength;
+    const bool on_tip_above = bottom < tip && fn_Side_Of_Boundary(bottom, tip, fn_Grid_Spacing_To_Come()) == 0;
+    const double e = on_tip_above ? 0.0 : bottom - tip;
     const std::string f = Format_F(e, 15, 3, Decimal());
     const std::size_t first = f.find_first_not_of(' ');
     Line(" (Depth of the lowest soil layer extends " + (first == std::string::npos ? f : f.substr(first)) +

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/model/boundary_depths.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
@@ -83,12 +85,29 @@ bool Property_Point_Count_Fits() {
     return false;
 }
 
-// Input error 18: the soil profile must reach the pile tip.
+// The depths of error 18 in ES form with the fewest decimals, four at least,
+// that tell them apart: a bottom refused a hair above the tip would print
+// as the tip itself with four.
+std::pair<std::string, std::string> Told_Apart(double bottom, double tip, char d) {
+    constexpr int Least_Decimals = 4, Most_Decimals = 16;
+    constexpr int Field_Beyond_Decimals = 8;  // as ES12.4
+    std::string b, t;
+    for (int decimals = Least_Decimals; decimals <= Most_Decimals; ++decimals) {
+        b = Format_ES(bottom, decimals + Field_Beyond_Decimals, decimals, d);
+        t = Format_ES(tip, decimals + Field_Beyond_Decimals, decimals, d);
+        if (b != t) break;
+    }
+    return {b, t};
+}
+
+// Input error 18: the soil profile must reach the pile tip. A bottom on the
+// tip by the boundary rule reaches it: the grid does not exist yet, so the
+// node spacing is the one it will have.
 bool Soil_Reaches_The_Tip() {
     const int n = std::clamp(Soil_Layer_Data.i_Number_of_Layers, 1, LayerSlots);
     const double bottom = Soil_Layer_Data.XLayerBottom(n);
     const double tip = Pile_Geometry_Data.PileLength;
-    if (!(tip > bottom)) return true;
+    if (!(tip > bottom) || fn_Side_Of_Boundary(bottom, tip, fn_Grid_Spacing_To_Come()) == 0) return true;
     // Both depths as entered, in the unit of the soil layer depths; the lines
     // are those of the last layer's depths and of the last section's length,
     // which ends the pile.
@@ -98,10 +117,10 @@ bool Soil_Reaches_The_Tip() {
     const int layer_line = marks.layer_depths[static_cast<std::size_t>(std::min(n, MaxSoilLayers))];
     const int length_line = marks.section_length[static_cast<std::size_t>(sections)];
     auto details = [&](Unit u) {
-        const char d = Decimal_Of(u);
+        const auto [shown_bottom, shown_tip] = Told_Apart(bottom, tip, Decimal_Of(u));
         return std::vector<std::string>{
-            "Problem: The depth at the bottom of the lowermost soil layer is " + Format_ES(bottom, 12, 4, d) + unit,
-            "         This depth is higher than the tip of the pile at " + Format_ES(tip, 12, 4, d) + unit + ".",
+            "Problem: The depth at the bottom of the lowermost soil layer is " + shown_bottom + unit,
+            "         This depth is higher than the tip of the pile at " + shown_tip + unit + ".",
             "         The bottom is that of soil layer " + std::to_string(n) + " in the section SOIL LAYERS" +
                 Line_Note(layer_line) + ";",
             "         the tip ends the last section given in the section SECTIONS" + Line_Note(length_line) + ".",

@@ -250,7 +250,8 @@ inline constexpr const char* W357[] = {
     "",
     "A pile section lies between two nodes of the pile and holds none of them, so",
     "its properties have no effect on the results. Each such section is named in",
-    "the report with the number of pile increments that would give it a node.",
+    "the report with the numbers of pile increments nearest to the one given,",
+    "above and below it, that would give it a node.",
     "",
 };
 inline constexpr const char* W400[] = {

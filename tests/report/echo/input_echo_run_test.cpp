@@ -64,6 +64,59 @@ TEST_F(Echo_Run, SoilEndingAboveThePileTipEndsTheRun) {
     EXPECT_EQ(Read_File(Path("msg.txt")).find("Output of input data completed"), std::string::npos);
 }
 
+// A bottom of the soil profile on the tip by the boundary rule (within 1/10000
+// of the node spacing, here 0.2 m or 0.4 ft: 2e-5 m, 4e-5 ft) reaches it, in
+// both unit systems, and a p-y curve at the tip lies within the soil; one
+// clearly above it is refused, its depth and the tip's with the decimals
+// that tell them apart.
+TEST_F(Echo_Run, SoilBottomWithinTheBoundaryToleranceOfTheTipReachesIt) {
+    struct Case {
+        const char* name;
+        std::string head, section, layer_model, load;
+        const char* bottom;
+        const char* shown;  // the two depths of the refusal, "" when the run goes on
+    };
+    const std::string si_head =
+        "TORVIP8\nTITLE\nTip\n\n\n\n\nOPTIONS\nUnits SI\nNumberPileIncrements\n100\nIterationsLimit\n100\n"
+        "MaxDeflectionLimit\n2.5\nConvergenceTolerance\n1E-5\nEND OPTIONS\n";
+    // A 20 m pipe of 324 mm and a 40 ft elastic pile of 24 in.
+    const std::string si_pile = "SECTIONS\n1\n1\n4\n20\n0\n324\n9.5\n248000\n200000000\n";
+    const std::string si_sand = "\n10 34 25000\n10 34 25000\n";
+    const std::string us_sand = "\n60 32 60\n62 34 90\n";
+    const std::string si_load = "LOADING\n1\n1 1 50 0 200 1\n";
+    const Case cases[] = {
+        {"SI 1e-7 m above", si_head, si_pile, si_sand, si_load, "19.9999999", ""},
+        {"SI 1e-5 m above", si_head, si_pile, si_sand, si_load, "19.99999", ""},
+        {"SI 1e-4 m above", si_head, si_pile, si_sand, si_load, "19.9999", "  1.99999E+01 m|  2.00000E+01 m"},
+        {"SI 1 cm above", si_head, si_pile, si_sand, si_load, "19.99", "  1.9990E+01 m|  2.0000E+01 m"},
+        {"SI 3e-5 m above", si_head, si_pile, si_sand, si_load, "19.99997", "  1.999997E+01 m|  2.000000E+01 m"},
+        {"US 3.3e-7 ft above", Input_Head, Pile_Section, us_sand, One_Load, "39.99999967", ""},
+        {"US 1e-4 ft above", Input_Head, Pile_Section, us_sand, One_Load, "39.9999", "  3.99999E+01 ft|  4.00000E+01 ft"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A p-y curve asked for at the tip lies within the soil: no warning.
+        std::string head = c.head;
+        head.insert(head.find("END OPTIONS"), "PrintPYCurves YES\n");
+        const std::string tip = c.head == si_head ? "20" : "40";
+        Write_Standard_Run(head + c.section + "SOIL LAYERS\n1\n5 0 " + c.bottom + c.layer_model + c.load +
+                           "DEPTHS OF PRINTED P-Y CURVES\n1\n1 " + tip + "\nEND\n");
+        const std::string shown = c.shown;
+        if (shown.empty()) {
+            EXPECT_EQ(LGO(8008, 1), 0) << Read_File(Path("out.txt"));
+            EXPECT_NE(Read_File(Path("out.txt")).find("extends 0.000 "), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(LGO(8008, 1), 118);
+        const std::size_t bar = shown.find('|');
+        EXPECT_NE(Read_File(Path("out.txt"))
+                      .find("Problem: The depth at the bottom of the lowermost soil layer is " + shown.substr(0, bar) +
+                            "\n         This depth is higher than the tip of the pile at " + shown.substr(bar + 1) +
+                            ".\n"),
+                  std::string::npos);
+    }
+}
+
 // Every chapter of the loading echoes the values as the input gives them; the
 // reader keeps US distributed-load depths in inches and SI soil movements in
 // metres, and the echo shows them so, with their labels.
