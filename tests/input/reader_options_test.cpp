@@ -12,7 +12,27 @@ namespace {
 using test::File_With;
 using test::Premature_End;
 
-class Options : public test::Input_File_Test {};
+class Options : public test::Input_File_Test {
+protected:
+    // The whole error-99 block of a line on line 11 that resembles one option
+    // line, in both files, and no option of it set. QUOTED is the line as the
+    // quote under the heading shows it, SHOWN as the problem names it.
+    static void Expect_Resembles_Block(const std::string& quoted, const std::string& shown, const std::string& what,
+                                       const std::string& differs, const std::string& option) {
+        EXPECT_EQ(Lines_Read(), 11u);
+        const std::string block = test::Error_99_Text(quoted, 11) + "In the section OPTIONS, line 11, \"" + shown +
+                                  "\",\n          resembles " + what + ":\n          " + differs +
+                                  "\n          Option lines are matched exactly, blanks at the end of the line "
+                                  "aside;\n          this one is neither taken for that option nor passed over.\n"
+                                  "Solution: Write the line exactly as " + option + ".\n\n\n";
+        EXPECT_EQ(Report(), block + Premature_End(99));
+        EXPECT_EQ(Messages(), "Input of data begun\n\nReading analysis options\n" + block);
+        EXPECT_EQ(Warning_Register.i_Warning_Occurrences(320), 0);
+        EXPECT_EQ(Run_Options.ib_LoadingCyclic, 0);
+        EXPECT_EQ(Run_Options.i_Analysis_Type, 0);
+        EXPECT_EQ(Run_Options.IUNITS, 1);
+    }
+};
 
 TEST_F(Options, OptionLinesStoreTheirFields) {
     const auto& o = Run_Options;
@@ -177,19 +197,8 @@ TEST_F(Options, OptionLineDifferingOnlyInCaseOrBlanksIsInputError99NamingTheOpti
         Reset_All_Records();
         // Line 11, after the required options.
         EXPECT_EQ(Read(File_With(c.line + "\n" + c.next, "")), 199);
-        EXPECT_EQ(Lines_Read(), 11u);
-        const std::string block = test::Error_99_Text(c.line, 11) + "In the section OPTIONS, line 11, \"" +
-                                  Trim_Right(c.line) + "\",\n          resembles the option line \"" + c.option +
-                                  "\":\n          it differs from it only " + c.how +
-                                  ".\n          Option lines are matched exactly, blanks at the end of the line "
-                                  "aside;\n          this one is neither taken for that option nor passed over.\n"
-                                  "Solution: Write the line exactly as " + c.option + ".\n\n\n";
-        EXPECT_EQ(Report(), block + Premature_End(99));
-        EXPECT_EQ(Messages(), "Input of data begun\n\nReading analysis options\n" + block);
-        EXPECT_EQ(Warning_Register.i_Warning_Occurrences(320), 0);
-        EXPECT_EQ(Run_Options.ib_LoadingCyclic, 0);
-        EXPECT_EQ(Run_Options.i_Analysis_Type, 0);
-        EXPECT_EQ(Run_Options.IUNITS, 1);
+        Expect_Resembles_Block(c.line, Trim_Right(c.line), "the option line \"" + c.option + "\"",
+                               "it differs from it only " + c.how + ".", c.option);
         EXPECT_EQ(Pile_Geometry_Data.NumberPileIncrements, 100);
     }
     // The line that closes the section, likewise.
@@ -258,22 +267,12 @@ TEST_F(Options, OptionLineWithUnseenCharactersIsInputError99ShowingThem) {
         SCOPED_TRACE(c.shown);
         Reset_All_Records();
         EXPECT_EQ(Read(File_With(c.line + "\n100\n", "")), 199);
-        EXPECT_EQ(Lines_Read(), 11u);
         const std::string what = c.option == "END OPTIONS" ? "the line \"END OPTIONS\" that closes the section"
                                                            : "the option line \"" + c.option + "\"";
-        const std::string block = test::Error_99_Text(c.shown, 11) + "In the section OPTIONS, line 11, \"" +
-                                  c.shown + "\",\n          resembles " + what +
-                                  ":\n          it differs from it only in characters that show as a blank or as "
-                                  "nothing\n          " + c.how +
-                                  "\n          Option lines are matched exactly, blanks at the end of the line "
-                                  "aside;\n          this one is neither taken for that option nor passed over.\n"
-                                  "Solution: Write the line exactly as " + c.option + ".\n\n\n";
-        EXPECT_EQ(Report(), block + Premature_End(99));
-        EXPECT_EQ(Messages(), "Input of data begun\n\nReading analysis options\n" + block);
-        EXPECT_EQ(Warning_Register.i_Warning_Occurrences(320), 0);
-        EXPECT_EQ(Run_Options.ib_LoadingCyclic, 0);
-        EXPECT_EQ(Run_Options.i_Analysis_Type, 0);
-        EXPECT_EQ(Run_Options.IUNITS, 1);
+        Expect_Resembles_Block(c.shown, c.shown, what,
+                               "it differs from it only in characters that show as a blank or as nothing\n"
+                               "          " + c.how,
+                               c.option);
     }
 }
 
