@@ -10,8 +10,11 @@
 //    stiffness against the same run with its elastic section.
 // 5. Scientific number fields, ES15.7 as in the node records of the plot
 //    file: the time per field.
+// 6. The lines of the section OPTIONS: a million blank lines, a million
+//    option lines and a hundred thousand lines that are no option (each
+//    written as a warning), read through the dispatcher; the time per line.
 //
-//   torvi_benchmarks [pass] [run] [curve] [shaft] [fields]
+//   torvi_benchmarks [pass] [run] [curve] [shaft] [fields] [options]
 //
 // runs the parts named, all of them without a name.
 #include <algorithm>
@@ -39,6 +42,7 @@
 #include "engine/node_grid.hpp"
 #include "engine/output/fortran_format.hpp"
 #include "engine/output/run_units.hpp"
+#include "input/read_input_data.hpp"
 #include "section/moment_curvature.hpp"
 #include "section/section_codes.hpp"
 #include "section/section_setup.hpp"
@@ -261,6 +265,50 @@ void Time_Scientific_Fields(int runs) {
     std::printf("%14.0f %14.2f\n", fields, best * 1e9 / fields);
 }
 
+// The input lines after the tag of a file whose OPTIONS holds the required
+// options and then LINE `count` times; the best time of `runs` reads of it
+// and the run's status.
+std::pair<double, int32_t> Time_Options_Read(const std::string& line, int count, int runs) {
+    using namespace torvi;
+    std::vector<std::string> lines{"OPTIONS",        "Units USCS",         "NumberPileIncrements", "100",
+                                   "IterationsLimit", "100",               "MaxDeflectionLimit",   "100",
+                                   "ConvergenceTolerance", "1E-5"};
+    lines.insert(lines.end(), static_cast<std::size_t>(count), line);
+    lines.insert(lines.end(), {"END OPTIONS", "END"});
+    double best = 1e30;
+    int32_t status = 0;
+    for (int r = 0; r < runs; ++r) {
+        Reset_All_Records();
+        Unit_Stream(Unit::Report).Open_Memory();
+        Unit_Stream(Unit::Messages).Open_Memory();
+        auto& in = Input_Data_Unit();
+        in.lines = lines;
+        in.next_line = 0;
+        const auto t0 = Clock::now();
+        Read_Input_Data();
+        best = std::min(best, Seconds_Since(t0));
+        status = Run_Status.i_Error_Code;
+    }
+    Input_Data_Unit().Close();
+    return {best, status};
+}
+
+void Time_Option_Lines(int runs) {
+    std::printf("\nLines of the section OPTIONS read through the dispatcher (best of %d)\n", runs);
+    std::printf("%28s %10s %8s %14s\n", "line", "lines", "status", "us per line");
+    const struct {
+        const char* what;
+        const char* line;
+        int count;
+    } kinds[] = {{"blank", "", 1000000}, {"option line UseTipShear NO", "UseTipShear NO", 1000000},
+                 {"no option (warning 320)", "Something else", 100000}};
+    for (const auto& k : kinds) {
+        const auto [seconds, status] = Time_Options_Read(k.line, k.count, runs);
+        std::printf("%28s %10d %8d %14.3f\n", k.what, k.count, status, seconds * 1e6 / k.count);
+    }
+    torvi::Close_Run_Units();
+}
+
 void Time_Solution_Passes() {
     using namespace torvi;
     std::printf("%10s %8s %18s %22s\n", "increments", "nodes", "us per FD pass", "ms per converged case");
@@ -298,5 +346,6 @@ int main(int argc, char** argv) {
     if (wanted("curve")) Time_Moment_Curvature();
     if (wanted("shaft")) Time_Nonlinear_Stiffness_Run(5);
     if (wanted("fields")) Time_Scientific_Fields(5);
+    if (wanted("options")) Time_Option_Lines(3);
     return 0;
 }

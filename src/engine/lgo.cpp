@@ -363,7 +363,7 @@ bool Read_And_Prepare_Input() {
         Raise_Input_Error(Input_Error_Missing_Tag,
                           {"Problem:  The file tag TORVIP8 is missing from the start of the input data file;",
                            found.empty() ? std::string("          the file holds no item at all.")
-                                         : "          its first item is \"" + found + "\".",
+                                         : "          its first item is \"" + Shown_Input_Text(found) + "\".",
                            "Solution: Make TORVIP8 the first line of the input data file."});
         return false;
     }

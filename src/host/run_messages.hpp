@@ -19,9 +19,27 @@ inline constexpr int Max_Shown_Block_Lines = 200;
 inline constexpr std::size_t Max_Shown_Block_Bytes = 32 * 1024;
 inline constexpr int Max_Shown_Passed_Over_Lines = 50;
 
+// The most of a report or message file that is read, past anything the
+// engine writes. Its largest report is bounded by its maxima: about a
+// thousand solved cases at most (100 load cases or LRFD combinations, the
+// steps of the stiffness, pushover and buckling series), each with a node
+// table of at most 505 lines of under 200 bytes (about 100 kB), and 20
+// sections times 100 thrusts of moment-curvature tables of 150 rows: some
+// 150 MB. Its message file traces at most 1000 passes of each load case: some
+// 20 MB. A larger file is no engine's, or was written over (a sparse file of
+// many gigabytes, one that keeps growing); what lies beyond is said to be cut.
+inline constexpr uint64_t Max_Read_File_Bytes = uint64_t{256} << 20;
+
+// The line that says that the run's file PATH is larger than
+// Max_Read_File_Bytes, so that what was shown of it came from its start
+// alone; empty when it is not.
+std::string Cut_File_Note(const std::string& path);
+
 // RAW as the console shows it: a tab and well-formed UTF-8 (but for the C1
 // controls) as they are, any other byte below 32, DEL and any byte of a
-// malformed sequence as \xNN; cut at Max_Shown_Line_Bytes with a mark.
+// malformed sequence as \xNN, and a space other than the blank or a
+// character that shows as nothing (unseen_characters.hpp) as <U+00A0>; cut
+// at Max_Shown_Line_Bytes with a mark.
 std::string Shown_Line(std::string_view raw);
 
 // Every line of TEXT through Shown_Line, at most Max_Shown_Block_Lines lines

@@ -1,9 +1,10 @@
 // torvi: runs the engine on one input data file.
 //
-//   torvi [--comma] [--out DIR] INPUT
+//   torvi [--comma] [--no-wait] [--out DIR] [--] INPUT
 //   torvi --help | --version
 //
-// DIR (default: the input's folder) receives the outputs. NAMES.DAT and
+// DIR (default: the input's folder) receives the outputs, which the run owns
+// for its whole length through a lock (Output_Lock). NAMES.DAT and
 // M_vs_EI_report_names.txt go into a fresh working folder of this program's
 // own, naming the input and outputs by absolute path, so no file of the user's
 // is ever overwritten by them; LGO runs there, the folder is removed, and this
@@ -11,10 +12,12 @@
 // the message block of the error that ended the run, the OPTIONS lines passed
 // over and the number of warnings on standard error (run_messages.hpp).
 // Exit code: 0 for a status <= 0, 1 for an error status, 2 for a problem of
-// this program itself (bad arguments, missing input, unwritable folder, its
-// own output lost).
+// this program itself (bad arguments, missing input, unwritable folder, the
+// outputs held by another run with --no-wait, its own output lost).
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -24,6 +27,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "engine/lgo.hpp"
@@ -36,7 +40,8 @@ namespace {
 constexpr std::size_t Max_Name = 256;
 constexpr int Num_MC_Names = 100;
 
-constexpr const char* Usage = "usage: torvi [--comma] [--out DIR] INPUT\n       torvi --help | --version\n";
+constexpr const char* Usage =
+    "usage: torvi [--comma] [--no-wait] [--out DIR] [--] INPUT\n       torvi --help | --version\n";
 
 void Print_Help() {
     fputs(Usage, stdout);
@@ -48,8 +53,12 @@ void Print_Help() {
           "  --out DIR   write the output files into DIR (made when missing);\n"
           "              default: the folder of INPUT\n"
           "  --comma     write the report and the message file with a decimal comma\n"
+          "  --no-wait   end at once (exit code 2) when another run is writing the\n"
+          "              same output files, instead of waiting for it to end\n"
           "  --help      print this text and exit\n"
           "  --version   print the engine's version and exit\n"
+          "  --          end of the options: what follows is INPUT, even when it\n"
+          "              begins with -\n"
           "\n"
           "Files written, NAME being INPUT's name without its extension:\n"
           "  NAME.report.txt     the output report\n"
@@ -61,12 +70,20 @@ void Print_Help() {
           "names when set and not empty, which must then exist; else in\n"
           "XDG_RUNTIME_DIR, /dev/shm or /tmp.\n"
           "\n"
+          "While a run goes on it holds a lock on NAME.lock in DIR, removed when it\n"
+          "ends: a second run on the same output files (the same input run twice, or\n"
+          "two inputs of the same name run into one DIR) waits, saying so, until the\n"
+          "first has ended, then writes its files as if it had been started after\n"
+          "it. The two never write into the same files at once. A lock left behind\n"
+          "by a run that was killed holds nothing back.\n"
+          "\n"
           "Exit codes:\n"
           "  0  the run ended normally or with warnings\n"
           "  1  an input error or a runtime error ended the run (its message is shown;\n"
           "     see the report)\n"
-          "  2  the run could not be started (arguments, input file, output folder),\n"
-          "     or this program's own output could not be written\n"
+          "  2  the run could not be started (arguments, input file, output folder,\n"
+          "     the output files held by another run with --no-wait), or this\n"
+          "     program's own output could not be written\n"
           "\n"
           "The input data file: docs/input-format.md in the Torvi sources\n",
           stdout);
@@ -125,20 +142,24 @@ int Temporary_Folders(const char* folders[3], const char** variable) {
 
 // Every entry the run can make in the working folder, then the folder itself,
 // for a signal handler to remove with unlink and rmdir alone; armed while the
-// folder exists.
+// folder exists. The lock file of the outputs likewise, armed while it is
+// held and is this program's to remove.
 constexpr int Num_Work_Entries = 3;
 const char* volatile Work_Entries[Num_Work_Entries + 1];
 volatile sig_atomic_t Work_Armed = 0;
+const char* volatile Lock_File = nullptr;
+volatile sig_atomic_t Lock_Armed = 0;
 
 const int Stop_Signals[] = {SIGTERM, SIGINT, SIGHUP};
 
-// A stopped run leaves no working folder behind; the signal then ends the
-// program as it would have without this handler.
+// A stopped run leaves no working folder and no lock file behind; the signal
+// then ends the program as it would have without this handler.
 void Remove_Work_And_Stop(int sig) {
     if (Work_Armed != 0) {
         for (int k = 0; k < Num_Work_Entries; ++k) unlink(Work_Entries[k]);
         rmdir(Work_Entries[Num_Work_Entries]);
     }
+    if (Lock_Armed != 0) unlink(Lock_File);
     raise(sig);  // delivered on return, with the default action restored
 }
 
@@ -160,7 +181,6 @@ void Catch_Stop_Signals() {
 class Working_Folder {
 public:
     Working_Folder() {
-        Catch_Stop_Signals();
         const char* folders[3];
         const int n = Temporary_Folders(folders, &variable_);
         std::error_code ec;
@@ -215,6 +235,117 @@ private:
     int error_ = 0;
 };
 
+// The outputs of a run are its folder and its stem with endings of which
+// none ends another (.report.txt, .plot.txt, .messages.txt, .mcNNN.txt): two
+// runs share an output name exactly when they share the folder and the stem.
+// A run holds a kernel lock on the file STEM.lock in the folder for its whole
+// length, so two runs never write into the same files at once. The lock goes
+// with the process however it ends; the file, made by this program and
+// removed by it while it holds the lock, is harmless when a killed run leaves
+// it, and the next run removes it. A lock file is told from a file of the
+// user's of that name, which is locked as it is but never written or removed,
+// by its text.
+class Output_Lock {
+public:
+    enum class Outcome { Held, Busy, Failed };
+
+    // Locks PATH; with WAIT, waits for another run that holds it, calling
+    // ON_WAIT once first. Problem() says why it failed.
+    template <class Notice>
+    Outcome Take(const std::string& path, bool wait, Notice on_wait) {
+        path_ = path;
+        bool told = false;
+        for (;;) {
+            bool created = false;
+            fd_ = Open(created);
+            if (fd_ == Dangling_Link) return Fail("a symbolic link to no file");
+            if (fd_ < 0) return Fail(std::strerror(errno));
+            struct stat held;
+            if (fstat(fd_, &held) != 0) return Fail(std::strerror(errno));
+            if (!S_ISREG(held.st_mode)) return Fail("not a regular file");
+            if (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+                if (errno != EWOULDBLOCK) return Fail(std::strerror(errno));
+                if (!wait) {
+                    Release();
+                    return Outcome::Busy;
+                }
+                if (!told) on_wait();
+                told = true;
+                int locked;
+                while ((locked = flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {
+                }
+                if (locked != 0) return Fail(std::strerror(errno));
+            }
+            // The run that held the lock before may have removed the file: a
+            // lock on a file that the name no longer names excludes no one.
+            struct stat now;
+            if (stat(path_.c_str(), &now) == 0 && now.st_dev == held.st_dev && now.st_ino == held.st_ino) {
+                if (created || Holds_Mark()) {
+                    Lock_File = path_.c_str();
+                    Lock_Armed = 1;
+                }
+                return Outcome::Held;
+            }
+            Release();
+        }
+    }
+    ~Output_Lock() { Release(); }
+    Output_Lock() = default;
+    Output_Lock(const Output_Lock&) = delete;
+    Output_Lock& operator=(const Output_Lock&) = delete;
+    const std::string& Problem() const { return problem_; }
+
+private:
+    static constexpr std::string_view Mark =
+        "torvi: the run that holds a lock on this file writes the outputs of its name in this folder.\n";
+
+    static constexpr int Dangling_Link = -2;
+
+    // A new lock file with its text, else the file of that name as it is;
+    // Dangling_Link for a name that only a symbolic link to no file holds.
+    int Open(bool& created) const {
+        for (;;) {
+            int fd = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd >= 0) {
+                created = true;
+                // A lock file without its text still locks.
+                [[maybe_unused]] const ssize_t written = write(fd, Mark.data(), Mark.size());
+                return fd;
+            }
+            if (errno != EEXIST) return -1;
+            fd = open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0 || errno != ENOENT) return fd;
+            struct stat link;
+            if (lstat(path_.c_str(), &link) == 0) return Dangling_Link;
+            // Removed between the two: made anew.
+        }
+    }
+    bool Holds_Mark() const {
+        char text[Mark.size() + 1];
+        const ssize_t got = pread(fd_, text, sizeof text, 0);
+        return got == static_cast<ssize_t>(Mark.size()) && std::string_view(text, Mark.size()) == Mark;
+    }
+    Outcome Fail(const char* why) {
+        problem_ = why;
+        Release();
+        return Outcome::Failed;
+    }
+    // Removed while still locked, so that a run waiting for it learns that
+    // it must lock the name afresh.
+    void Release() {
+        if (Lock_Armed != 0) {
+            Lock_Armed = 0;
+            unlink(path_.c_str());
+        }
+        if (fd_ >= 0) close(fd_);
+        fd_ = -1;
+    }
+
+    std::string path_;
+    int fd_ = -1;
+    std::string problem_;
+};
+
 // Writes each of COUNT names on a line of its own into a new file PATH.
 bool Write_Lines(const std::string& path, const std::string* names, int count) {
     FILE* f = std::fopen(path.c_str(), "w");
@@ -227,18 +358,53 @@ bool Write_Lines(const std::string& path, const std::string* names, int count) {
     return std::fclose(f) == 0 && written;
 }
 
-// The start of a small file, at most Max_Early_Bytes of it; empty when it
-// cannot be read.
+// The start of the small file of the messages written before the message
+// file was open (a few blocks of a few lines), at most Max_Early_Bytes of it
+// and no more than it held when opened; empty when it is no regular file or
+// cannot be read. What lies beyond is cut when it is shown.
 constexpr std::size_t Max_Early_Bytes = 1 << 20;
 std::string File_Text(const std::string& path) {
     std::string text;
-    if (FILE* f = std::fopen(path.c_str(), "rb")) {
-        char block[4096];
-        std::size_t got;
-        while (text.size() < Max_Early_Bytes && (got = std::fread(block, 1, sizeof block, f)) > 0) text.append(block, got);
-        std::fclose(f);
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return text;
+    struct stat st;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        const auto size = static_cast<std::size_t>(std::min<off_t>(st.st_size, Max_Early_Bytes));
+        text.resize(size);
+        std::size_t at = 0;
+        while (at < size) {
+            const ssize_t got = read(fd, text.data() + at, size - at);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            at += static_cast<std::size_t>(got);
+        }
+        text.resize(at);
     }
+    close(fd);
     return text;
+}
+
+// Why INPUT cannot be the input data file; empty when it can. It is opened
+// here, not only looked at: a file that cannot be read is said to be so.
+std::string Input_Problem(const std::string& input) {
+    struct stat st;
+    if (stat(input.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return "input file not found: " + input;
+        return "cannot read the input file " + input + ": " + std::strerror(errno);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        const char* kind = S_ISDIR(st.st_mode)                           ? "a folder"
+                           : S_ISFIFO(st.st_mode)                        ? "a named pipe"
+                           : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
+                           : S_ISSOCK(st.st_mode)                        ? "a socket"
+                                                                         : "something else";
+        return "input file is " + std::string(kind) + ", not a regular file: " + input;
+    }
+    // Without waiting, should a named pipe have taken its place meanwhile.
+    const int fd = open(input.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return "cannot read the input file " + input + ": " + std::strerror(errno);
+    close(fd);
+    return {};
 }
 
 // A standard stream closed by whoever started this program would hand its
@@ -269,12 +435,20 @@ bool Output_Written() {
 }
 
 int Run(int argc, char** argv) {
-    bool comma = false;
+    bool comma = false, wait = true, options = true;
     std::string out_dir, input;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--comma") {
+        const bool option = options && !a.empty() && a[0] == '-';
+        if (!option) {
+            if (!input.empty()) return Host_Problem("only one input file can be given");
+            input = a;
+        } else if (a == "--") {
+            options = false;
+        } else if (a == "--comma") {
             comma = true;
+        } else if (a == "--no-wait") {
+            wait = false;
         } else if (a == "--out") {
             if (++i >= argc) return Host_Problem("--out needs a folder");
             out_dir = argv[i];
@@ -284,18 +458,14 @@ int Run(int argc, char** argv) {
         } else if (a == "--version") {
             std::printf("torvi %s\n", Torvi_Engine_Version());
             return 0;
-        } else if (!a.empty() && a[0] == '-') {
-            return Host_Problem("unknown option " + a);
-        } else if (input.empty()) {
-            input = a;
         } else {
-            return Host_Problem("only one input file can be given");
+            return Host_Problem("unknown option " + a);
         }
     }
     if (input.empty()) return Host_Problem("no input file; torvi --help says more");
 
+    if (const std::string problem = Input_Problem(input); !problem.empty()) return Host_Problem(problem);
     std::error_code ec;
-    if (!fs::is_regular_file(input, ec)) return Host_Problem("input file not found: " + input);
     const fs::path input_path = fs::absolute(input, ec).lexically_normal();
     const fs::path dir =
         fs::absolute(out_dir.empty() ? input_path.parent_path() : fs::path(out_dir), ec).lexically_normal();
@@ -316,6 +486,20 @@ int Run(int argc, char** argv) {
         if (n.size() > Max_Name) return Host_Problem("file name longer than 256 characters: " + n);
         if (Has_Control_Character(n)) return Host_Problem("file name with a control character: " + n);
     }
+
+    Catch_Stop_Signals();
+    Output_Lock lock;
+    const std::string name = stem.string();
+    const std::string held = "another run is writing " + name + ".report.txt, " + name + ".plot.txt, " + name +
+                             ".messages.txt and " + name + ".mc*.txt in " + dir.string() + " (it holds the lock " +
+                             name + ".lock there)";
+    const auto taken = lock.Take(output(".lock"), wait,
+                                 [&] { Put_Error_Text("torvi: " + held + "; waiting for it to end\n"); });
+    if (taken == Output_Lock::Outcome::Busy)
+        return Host_Problem(held + "; nothing was written: run again when it has ended, or without --no-wait to "
+                                   "wait for it");
+    if (taken == Output_Lock::Outcome::Failed)
+        return Host_Problem("cannot lock the output files with " + output(".lock") + ": " + lock.Problem());
 
     const Working_Folder work;
     if (work.Path().empty()) {
@@ -347,7 +531,12 @@ int Run(int argc, char** argv) {
     if (!old_dir.empty()) fs::current_path(old_dir, ec);
     // Messages of a run that ended before its files were open are all shown,
     // and its report and message file are not of this run.
-    if (early.empty()) Put_Error_Text(torvi::host::After_Run_Text(status, names_text[3], report));
+    if (early.empty()) {
+        Put_Error_Text(torvi::host::After_Run_Text(status, names_text[3], report));
+        // What was shown came from the start of a file that outgrew any of the engine's.
+        if (status != 0)
+            Put_Error_Text(torvi::host::Cut_File_Note(names_text[3]) + torvi::host::Cut_File_Note(report));
+    }
 
     std::printf("Report: %s\n", report.c_str());
     std::printf("Status %ld: %s\n", static_cast<long>(status), Status_Words(status).c_str());
@@ -357,6 +546,12 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A reader of standard output or error that went away, or a limit on the
+    // size of files, makes a write fail (EPIPE, EFBIG) instead of ending this
+    // program before it has removed its working folder and said so; a write
+    // of the engine's that fails so is its error of a failed write.
+    signal(SIGPIPE, SIG_IGN);
+    signal(SIGXFSZ, SIG_IGN);
     const bool streams_open = Hold_Standard_Streams();
     const int code = Run(argc, argv);
     // A status line that was never seen is no run that went well.

@@ -7,6 +7,7 @@
 #include "engine/model/fixed_array.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
+#include "engine/output/unseen_characters.hpp"
 #include "input/read_input_data.hpp"
 
 namespace torvi {
@@ -67,8 +68,35 @@ std::string Input_Line_Text(int n) {
                                                                      : std::string();
 }
 
+std::string Shown_Input_Text(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c < 0x20 && c != '\t') || c == 0x7F) {
+            out += Byte_Escape(c);
+            ++i;
+        } else if (const std::size_t n = c >= 0x80 ? UTF8_Sequence_Length(text, i) : 0; n > 0) {
+            const char32_t u = UTF8_Code_Point(text, i, n);
+            if (u < 0xA0)  // a C1 control, as the console shows it
+                out += Byte_Escape(c) + Byte_Escape(static_cast<unsigned char>(text[i + 1]));
+            else if (Is_Unseen_Code_Point(u))
+                out += Code_Point_Escape(u);
+            else
+                out.append(text.substr(i, n));
+            i += n;
+        } else {
+            // Bytes of no well-formed sequence stay as they are: a file in a
+            // single-byte code page shows its accents in a viewer of that page.
+            out += text[i];
+            ++i;
+        }
+    }
+    return out;
+}
+
 std::string Quoted_Input_Line(const std::string& text, int line_number) {
-    return "Line " + std::to_string(line_number) + ":  " + Fit_Text(text, LineLength);
+    return "Line " + std::to_string(line_number) + ":  " + Shown_Input_Text(Fit_Text(text, LineLength));
 }
 
 bool Check_Count(int32_t n, int32_t lo, int32_t hi, const std::string& section, const std::string& what) {
@@ -219,8 +247,9 @@ List_Read& List_Read::Number(T& v, bool (*parse)(const std::string&, T&), const 
         ok_ = false;
         const int line = Last_Input_Line_Number();
         std::vector<std::string> details{std::string("Problem:  ") + expected + " was expected in the section " +
-                                             section_ + " where line " + std::to_string(line) + " has \"" + t + "\":",
-                                         "          " + Trim_Right(line_)};
+                                             section_ + " where line " + std::to_string(line) + " has \"" +
+                                             Shown_Input_Text(t) + "\":",
+                                         "          " + Shown_Input_Text(Trim_Right(line_))};
         auto count = Counted_Rows::Broken_Count_Lines(line, line_);
         if (count.empty()) count.push_back("Solution: Correct the input data file.");
         details.insert(details.end(), count.begin(), count.end());
@@ -247,8 +276,8 @@ bool List_Read::Ok() {
     ok_ = false;
     Raise_Input_Error(Input_Error_Bad_Number,
                       {"Problem:  Line " + std::to_string(Last_Input_Line_Number()) + " in the section " + section_ +
-                           " has \"" + comma_joined_ + "\", a number written with a decimal comma:",
-                       "          " + Trim_Right(line_),
+                           " has \"" + Shown_Input_Text(comma_joined_) + "\", a number written with a decimal comma:",
+                       "          " + Shown_Input_Text(Trim_Right(line_)),
                        "          The decimal separator of the input data file is a point; a comma",
                        "          separates two values, so every value after it would be shifted.",
                        "Solution: Write the number with a decimal point."});

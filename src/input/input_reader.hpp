@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/output/registers.hpp"
@@ -19,8 +20,13 @@ constexpr int LineLength = 256;
 int Last_Input_Line_Number();
 // The text of line n (1-based) of the input data file; empty beyond its end.
 std::string Input_Line_Text(int n);
+// Text of the input data file as a message quotes it: the spaces other than
+// the blank and the characters that show as nothing written as <U+00A0>, the
+// control characters but the tab as \x1b, all else as it is.
+std::string Shown_Input_Text(std::string_view text);
 // A line of the input data file as error and warning blocks quote it: its
-// number beside the line as read (all 256 characters, trailing blanks too).
+// number beside the line as read (all 256 characters, trailing blanks too),
+// shown as above.
 std::string Quoted_Input_Line(const std::string& text, int line_number);
 
 // Reads the next line whole, cut or blank-padded to 256 characters.

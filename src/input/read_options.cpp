@@ -1,15 +1,17 @@
 #include "input/read_options.hpp"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
-#include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/model/records.hpp"
 #include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
+#include "engine/output/unseen_characters.hpp"
 #include "input/input_reader.hpp"
 #include "input/read_input_data.hpp"
 #include "input/value_ranges.hpp"
@@ -42,16 +44,11 @@ Required_Option_Marks Marks;
 // The lines of the section that are no option, with their numbers.
 std::vector<std::pair<int, std::string>> Passed_Over_Lines;
 
-// The line of the last appearance of each option line read.
-std::map<std::string, int> Option_Lines_Read;
-
 // The value line of an option as the error blocks name it; each block puts
 // it behind its own margin.
 std::string Value_Line_Note(const char* option, const std::string& shown, int line) {
     return "The value of " + std::string(option) + " is " + shown + Line_Note(line) + ".";
 }
-
-bool Is(const std::string& line, const char* option) { return Trim_Right(line) == option; }
 
 // The blocks of the option errors: no empty line before the heading unless
 // the block gives one, to the report alone or to both files.
@@ -309,12 +306,25 @@ const Option_Line Option_Lines_Table[] = {
     {"ComputeInteraction NO", [](const std::string&) { O().ib_ComputeInteraction = False_Value; }},
 };
 
+constexpr std::size_t Option_Line_Count = std::size(Option_Lines_Table);
+
+// The line of the last appearance of each option line read, by its place in
+// the table; 0 for none.
+std::array<int, Option_Line_Count> Option_Lines_Read{};
+
+// A line without the blanks at its end, which do not count.
+std::string_view Without_Trailing_Blanks(std::string_view line) {
+    const std::size_t e = line.find_last_not_of(' ');
+    return e == std::string_view::npos ? std::string_view() : line.substr(0, e + 1);
+}
+
 // Stores what one option line sets and reads its value line; false when the
 // line is no option.
-bool Apply_Option(const std::string& line) {
-    for (const auto& option : Option_Lines_Table) {
-        if (!Is(line, option.text)) continue;
-        Option_Lines_Read[option.text] = Last_Input_Line_Number();
+bool Apply_Option(std::string_view text, const std::string& line) {
+    for (std::size_t k = 0; k < Option_Line_Count; ++k) {
+        const auto& option = Option_Lines_Table[k];
+        if (text != option.text) continue;
+        Option_Lines_Read[k] = Last_Input_Line_Number();
         option.apply(line);
         return true;
     }
@@ -333,56 +343,214 @@ std::string In_Capitals(std::string s) {
     return s;
 }
 
-// The option line, or END OPTIONS, that a line not equal to any of them
-// differs from only in letter case or in its blanks (their number, a tab for
-// a blank, blanks before the first word); null when there is none.
-const char* Resembled_Option_Line(const std::string& line) {
-    const std::string form = In_Capitals(Without_Blanks(line));
-    if (form.empty()) return nullptr;
-    for (const auto& option : Option_Lines_Table)
-        if (form == In_Capitals(Without_Blanks(option.text))) return option.text;
-    return form == "ENDOPTIONS" ? "END OPTIONS" : nullptr;
+// A byte of no well-formed UTF-8 sequence, told apart from every code point.
+constexpr char32_t Stray_Byte = 0x110000;
+
+// One character of a line as a reader sees it: the blank, the tab, every
+// control character and every space or invisible character that looks like
+// a blank or like nothing are all blanks to the near-miss checks.
+struct Line_Character {
+    char32_t c;  // the code point, ASCII letters in capitals; Stray_Byte + byte
+    std::string_view bytes;
+    bool blank;
+};
+
+std::vector<Line_Character> Characters_Of(std::string_view text) {
+    std::vector<Line_Character> out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const std::size_t n = b >= 0x80 ? UTF8_Sequence_Length(text, i) : 0;
+        char32_t c = n > 0 ? UTF8_Code_Point(text, i, n) : b >= 0x80 ? Stray_Byte + b : b;
+        const bool blank = c <= 0x20 || (c >= 0x7F && c < 0xA0) || Is_Unseen_Code_Point(c);
+        if (c >= 'a' && c <= 'z') c -= 'a' - 'A';
+        out.push_back({c, text.substr(i, std::max<std::size_t>(n, 1)), blank});
+        i += std::max<std::size_t>(n, 1);
+    }
+    return out;
 }
 
-std::vector<std::string> Words_In_Capitals(const std::string& line) {
-    std::vector<std::string> words;
-    std::string word;
-    for (char c : line + ' ') {
-        if (c != ' ' && c != '\t') {
-            word += c;
-        } else if (!word.empty()) {
-            words.push_back(In_Capitals(word));
-            word.clear();
+bool Is_Letter_Or_Digit(char32_t c) {
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || (c >= 0x80 && c < Stray_Byte);
+}
+
+// A line, or an option line, as the near-miss checks compare it: its
+// characters but the blanks, in capitals (the form), the same cut at the
+// blanks (the words), and its first word up to a blank or a punctuation mark.
+struct Compared_Line {
+    std::u32string form;
+    std::vector<std::u32string> words;
+    std::u32string first_word;
+};
+
+Compared_Line Compared(const std::vector<Line_Character>& characters) {
+    Compared_Line l;
+    bool in_word = false, first_done = false;
+    for (const auto& ch : characters) {
+        if (ch.blank) {
+            in_word = false;
+            first_done = first_done || !l.form.empty();
+            continue;
+        }
+        if (!in_word) l.words.emplace_back();
+        in_word = true;
+        l.words.back() += ch.c;
+        l.form += ch.c;
+        if (!first_done && Is_Letter_Or_Digit(ch.c))
+            l.first_word += ch.c;
+        else
+            first_done = true;
+    }
+    return l;
+}
+
+// The option lines, and last the line that closes the section, in the form
+// in which a line is compared with them.
+struct Compared_Option {
+    std::string_view text;
+    Compared_Line compared;
+};
+
+const std::vector<Compared_Option>& Compared_Options() {
+    static const std::vector<Compared_Option> options = [] {
+        std::vector<Compared_Option> all;
+        for (const auto& option : Option_Lines_Table)
+            all.push_back({option.text, Compared(Characters_Of(option.text))});
+        all.push_back({"END OPTIONS", Compared(Characters_Of("END OPTIONS"))});
+        return all;
+    }();
+    return options;
+}
+
+// The number of characters to insert, delete or replace to make A into B;
+// any number above `most` is given as most + 1.
+std::size_t Edit_Distance(const std::u32string& a, const std::u32string& b, std::size_t most) {
+    const std::size_t longer = std::max(a.size(), b.size()), shorter = std::min(a.size(), b.size());
+    if (longer - shorter > most) return most + 1;
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
         }
     }
-    return words;
+    return std::min(row[b.size()], most + 1);
 }
 
-// The option line whose words, letter case aside, a line begins with and
-// then goes on (a value written on the option's line, "Loading CYCLIC 100",
-// or a remark); the one of most words, null when there is none.
-const char* Option_Line_With_More(const std::string& line) {
-    const auto words = Words_In_Capitals(line);
-    const char* found = nullptr;
-    std::size_t found_words = 0;
-    for (const auto& option : Option_Lines_Table) {
-        const auto head = Words_In_Capitals(option.text);
-        if (head.size() < words.size() && head.size() > found_words &&
-            std::equal(head.begin(), head.end(), words.begin())) {
-            found = option.text;
-            found_words = head.size();
-        }
+// How a line that is no option line resembles one, in the order tested.
+enum class Resemblance {
+    None,
+    Case_Or_Blanks,  // it differs from one only in letter case and blanks
+    Goes_On,         // it begins with one and goes on after it
+    Beginning,       // it is the beginning of one, the option's first word at least
+    Near,            // within two characters of one
+    First_Word,      // its first word is one's
+};
+
+struct Near_Miss {
+    Resemblance kind = Resemblance::None;
+    std::vector<std::string_view> options;  // the option lines it resembles
+    std::size_t distance = 0;               // for Near
+};
+
+constexpr std::size_t Near_Distance = 2;
+
+// Whether WORDS begin with the words of OPTION and go on after them: with
+// more words, or with a punctuation mark right after its last word (a value
+// or a remark written on the option's line).
+bool Goes_On_After(const std::vector<std::u32string>& words, const std::vector<std::u32string>& option) {
+    if (words.size() < option.size() || option.empty()) return false;
+    if (!std::equal(option.begin(), option.end() - 1, words.begin())) return false;
+    const std::u32string& last = words[option.size() - 1];
+    const std::u32string& head = option.back();
+    if (last == head) return words.size() > option.size();
+    return last.size() > head.size() && last.compare(0, head.size(), head) == 0 &&
+           !Is_Letter_Or_Digit(last[head.size()]);
+}
+
+Near_Miss Resembled_Option_Lines(const Compared_Line& line) {
+    Near_Miss miss;
+    if (line.form.empty()) return miss;
+    const auto& options = Compared_Options();
+    for (const auto& o : options)
+        if (line.form == o.compared.form) return {Resemblance::Case_Or_Blanks, {o.text}, 0};
+    // The option line of most words that the line goes on after.
+    std::size_t most_words = 0;
+    for (const auto& o : options) {
+        if (o.compared.words.size() <= most_words || !Goes_On_After(line.words, o.compared.words)) continue;
+        miss = {Resemblance::Goes_On, {o.text}, 0};
+        most_words = o.compared.words.size();
     }
-    return found;
+    if (miss.kind != Resemblance::None) return miss;
+    // The option lines that the line is the beginning of; else the nearest
+    // within two characters; else those whose first word the line's is.
+    for (const auto& o : options)
+        if (line.form.size() >= o.compared.first_word.size() && o.compared.form.starts_with(line.form))
+            miss.options.push_back(o.text);
+    if (!miss.options.empty()) {
+        miss.kind = Resemblance::Beginning;
+        return miss;
+    }
+    std::size_t least = Near_Distance + 1;
+    for (const auto& o : options) least = std::min(least, Edit_Distance(line.form, o.compared.form, Near_Distance));
+    for (const auto& o : options) {
+        const bool near = least <= Near_Distance ? Edit_Distance(line.form, o.compared.form, Near_Distance) == least
+                                                 : !line.first_word.empty() && line.first_word == o.compared.first_word;
+        if (near) miss.options.push_back(o.text);
+    }
+    if (miss.options.empty()) return miss;
+    miss.kind = least <= Near_Distance ? Resemblance::Near : Resemblance::First_Word;
+    miss.distance = least;
+    return miss;
 }
 
-void Raise_Option_Line_With_More(const std::string& line, int number, const std::string& option) {
+// The distinct characters of a line that are neither blank nor tab but
+// count as blanks (IS_BLANK true) or that lie outside ASCII and count as no
+// blank (IS_BLANK false), as a message shows them: at most four.
+std::vector<std::string> Shown_Characters(const std::vector<Line_Character>& characters, bool is_blank) {
+    std::vector<std::string> shown;
+    for (const auto& ch : characters) {
+        const bool wanted = is_blank ? ch.blank && ch.c != ' ' && ch.c != '\t' : !ch.blank && ch.c >= 0x80;
+        if (!wanted) continue;
+        std::string s = ch.c >= Stray_Byte ? Byte_Escape(static_cast<unsigned char>(ch.bytes[0]))
+                        : is_blank         ? Shown_Input_Text(ch.bytes)
+                                           : Code_Point_Escape(ch.c);
+        if (std::find(shown.begin(), shown.end(), s) == shown.end() && shown.size() < 4) shown.push_back(std::move(s));
+    }
+    return shown;
+}
+
+std::string Joined(const std::vector<std::string>& items, const std::string& between) {
+    std::string text;
+    for (const auto& item : items) text += (text.empty() ? "" : between) + item;
+    return text;
+}
+
+std::string Resembled_What(std::string_view option) {
+    return option == "END OPTIONS" ? "the line \"END OPTIONS\" that closes the section"
+                                   : "the option line \"" + std::string(option) + "\"";
+}
+
+void Raise_Option_Line_With_More(const std::string& line, int number, std::string_view option_view) {
+    const std::string option(option_view);
+    const bool end = option == "END OPTIONS";
     Unrecognized_Line_Context c;
-    c.problem = {"In the section OPTIONS, line " + std::to_string(number) + ", \"" + Trim_Right(line) + "\",",
-                 "begins with the option line \"" + option + "\" and goes on after it.",
-                 "An option line holds the option alone: a value it takes stands on the",
-                 "line after it. This one is neither taken for that option nor passed over."};
-    c.solution = "Write the option line alone as " + option + ", and any value on the next line.";
+    c.problem = {"In the section OPTIONS, line " + std::to_string(number) + ", \"" +
+                     Shown_Input_Text(Trim_Right(line)) + "\",",
+                 "begins with " + Resembled_What(option) + " and goes on after it."};
+    if (end) {
+        c.problem.push_back("That line stands alone; this one neither closes the section nor is");
+        c.problem.push_back("passed over.");
+        c.solution = "Write the line as END OPTIONS alone.";
+    } else {
+        c.problem.push_back("An option line holds the option alone: a value it takes stands on the");
+        c.problem.push_back("line after it. This one is neither taken for that option nor passed over.");
+        c.solution = "Write the option line alone as " + option + ", and any value on the next line.";
+    }
     Raise_Unrecognized_Line(line, number, c);
 }
 
@@ -390,25 +558,94 @@ void Raise_Option_Line_With_More(const std::string& line, int number, const std:
 // left unset and the analysis would differ from the one asked for (static
 // for cyclic, elastic for cracking), so the run ends here on it, before its
 // value line is read as another unknown line.
-void Raise_Misspelt_Option_Line(const std::string& line, int number, const std::string& option) {
+void Raise_Misspelt_Option_Line(const std::string& line, int number, std::string_view option_view,
+                                const std::vector<Line_Character>& characters) {
+    const std::string option(option_view);
     const std::string text = Trim_Right(line);
-    const bool letters = Without_Blanks(text) != Without_Blanks(option);
-    const bool blanks = In_Capitals(text) != In_Capitals(option);
-    const bool tab = text.find('\t') != std::string::npos;
+    // The characters that only look like blanks, or like nothing, are told
+    // apart from the blanks and tabs.
+    std::string plain;
+    for (const auto& ch : characters)
+        if (!ch.blank || ch.c == ' ' || ch.c == '\t') plain += ch.bytes;
+    plain = Trim_Right(plain);
+    const std::vector<std::string> unseen = Shown_Characters(characters, true);
+    const bool letters = Without_Blanks(plain) != Without_Blanks(option);
+    const bool blanks = In_Capitals(plain) != In_Capitals(option);
+    const bool tab = plain.find('\t') != std::string::npos;
     const std::string spacing = tab ? "in its blanks and tabs" : "in its blanks";
     const std::string how = letters && blanks ? "in the case of its letters and " + spacing
                             : letters         ? "in the case of its letters"
                                               : spacing;
-    const std::string what = option == "END OPTIONS" ? "the line \"END OPTIONS\" that closes the section"
-                                                     : "the option line \"" + option + "\"";
     Unrecognized_Line_Context c;
-    c.problem = {"In the section OPTIONS, line " + std::to_string(number) + ", \"" + text + "\",",
-                 "resembles " + what + ":",
-                 "it differs from it only " + how + ".",
-                 "Option lines are matched exactly, blanks at the end of the line aside;",
-                 "this one is neither taken for that option nor passed over."};
+    c.problem = {"In the section OPTIONS, line " + std::to_string(number) + ", \"" + Shown_Input_Text(text) + "\",",
+                 "resembles " + Resembled_What(option) + ":"};
+    if (unseen.empty()) {
+        c.problem.push_back("it differs from it only " + how + ".");
+    } else {
+        c.problem.push_back("it differs from it only in characters that show as a blank or as nothing");
+        c.problem.push_back("(here " + Joined(unseen, ", ") + ")" + (letters || blanks ? " and " + how : "") + ".");
+    }
+    c.problem.push_back("Option lines are matched exactly, blanks at the end of the line aside;");
+    c.problem.push_back("this one is neither taken for that option nor passed over.");
     c.solution = "Write the line exactly as " + option + ".";
     Raise_Unrecognized_Line(line, number, c);
+}
+
+// A line that is the beginning of an option line, lies within two
+// characters of one or begins with the first word of one is that option
+// line mistyped (a word left out, a letter too many or too few, a colon or
+// an equals sign after the option's word) far more likely than a line that
+// means nothing: passed over, it would run another analysis than the one
+// asked for.
+void Raise_Near_Option_Line(const std::string& line, int number, const Near_Miss& miss,
+                            const std::vector<Line_Character>& characters) {
+    std::vector<std::string> named;
+    for (const auto option : miss.options) named.push_back("\"" + std::string(option) + "\"");
+    const bool one = named.size() == 1;
+    Unrecognized_Line_Context c;
+    c.problem = {"In the section OPTIONS, line " + std::to_string(number) + ", \"" +
+                 Shown_Input_Text(Trim_Right(line)) + "\","};
+    if (one) {
+        c.problem.push_back("resembles " + Resembled_What(miss.options.front()) + ":");
+    } else {
+        const bool all_options =
+            std::find(miss.options.begin(), miss.options.end(), "END OPTIONS") == miss.options.end();
+        for (auto& l : Listed_Lines(all_options ? "resembles the option line" : "resembles the line", named))
+            c.problem.push_back(std::move(l));
+    }
+    const std::string_view first = miss.options.front();
+    const std::string word(first.substr(0, first.find(' ')));
+    const std::string counted = miss.distance == 1 ? "one character" : "two characters";
+    const std::string aside = ", letter case and blanks aside.";
+    switch (miss.kind) {
+        case Resemblance::Beginning:
+            c.problem.push_back(one ? "it is only the beginning of it" + aside
+                                    : "It is only the beginning of each of them" + aside);
+            break;
+        case Resemblance::Near:
+            c.problem.push_back(one ? "it differs from it in " + counted + aside
+                                    : "It differs from each of them in " + counted + aside);
+            break;
+        default:
+            c.problem.push_back((one ? "it begins with its first word, " : "It begins with their first word, ") +
+                                word + ", letter case aside.");
+    }
+    const std::vector<std::string> foreign = Shown_Characters(characters, false);
+    if (!foreign.empty())
+        c.problem.push_back("It holds characters outside ASCII, which no option line has: " + Joined(foreign, ", ") +
+                            ".");
+    c.problem.push_back("Option lines are matched exactly, blanks at the end of the line aside;");
+    c.problem.push_back(one ? "this one is neither taken for that option nor passed over."
+                            : "this one is taken for none of them, nor passed over.");
+    c.solution = one ? "Write the line exactly as " + std::string(miss.options.front()) + "."
+                     : "Write the line exactly as the option line it stands for.";
+    Raise_Unrecognized_Line(line, number, c);
+}
+
+void Pass_Over(const std::string& line, int number) {
+    Passed_Over_Lines.emplace_back(number, line);
+    for (Unit u : {Unit::Report, Unit::Messages}) Write_Passed_Over_Option_Warning(u, number, line);
+    Register_Warning(-Warning_Option_Passed_Over);
 }
 
 }  // namespace
@@ -418,25 +655,33 @@ void Read_Options() {
     for (;;) {
         std::string line;
         if (!Read_Line_A256(line, Section)) return;
-        if (Is(line, "END OPTIONS")) return;
-        // A line that differs from an option line only in letter case or
-        // blanks, or that goes on after one, is an error; any other line that is no option is passed
-        // over, and said so: the option it was meant to be is not set. A
-        // blank line means no option.
+        const std::string_view text = Without_Trailing_Blanks(line);
+        if (text == "END OPTIONS") return;
+        // A blank line means no option.
+        if (text.empty()) continue;
         const int number = Last_Input_Line_Number();
-        if (!Apply_Option(line)) {
-            if (const char* option = Resembled_Option_Line(line)) {
-                Raise_Misspelt_Option_Line(line, number, option);
-                return;
-            }
-            if (const char* option = Option_Line_With_More(line)) {
-                Raise_Option_Line_With_More(line, number, option);
-                return;
-            }
-            if (!Trim_Right(line).empty()) {
-                Passed_Over_Lines.emplace_back(number, line);
-                for (Unit u : {Unit::Report, Unit::Messages}) Write_Passed_Over_Option_Warning(u, number, line);
-                Register_Warning(-Warning_Option_Passed_Over);
+        if (!Apply_Option(text, line)) {
+            // A line that resembles an option line (see Resembled_Option_Lines)
+            // is an error; any other is passed over, and said so: the option
+            // it was meant to be is not set.
+            const auto characters = Characters_Of(text);
+            const Compared_Line compared = Compared(characters);
+            const Near_Miss miss = Resembled_Option_Lines(compared);
+            switch (miss.kind) {
+                case Resemblance::Case_Or_Blanks:
+                    Raise_Misspelt_Option_Line(line, number, miss.options.front(), characters);
+                    return;
+                case Resemblance::Goes_On:
+                    Raise_Option_Line_With_More(line, number, miss.options.front());
+                    return;
+                case Resemblance::Beginning:
+                case Resemblance::Near:
+                case Resemblance::First_Word:
+                    Raise_Near_Option_Line(line, number, miss, characters);
+                    return;
+                case Resemblance::None:
+                    Pass_Over(line, number);
+                    break;
             }
         }
         if (Error_Raised()) return;
@@ -455,12 +700,13 @@ std::vector<std::string> Design_Code_Words() { return {std::begin(Design_Codes),
 void Clear_Required_Option_Marks() {
     Marks = Required_Option_Marks{};
     Passed_Over_Lines.clear();
-    Option_Lines_Read.clear();
+    Option_Lines_Read.fill(0);
 }
 
 int Option_Line_Number(const std::string& option_line) {
-    const auto it = Option_Lines_Read.find(option_line);
-    return it == Option_Lines_Read.end() ? 0 : it->second;
+    for (std::size_t k = 0; k < Option_Line_Count; ++k)
+        if (option_line == Option_Lines_Table[k].text) return Option_Lines_Read[k];
+    return 0;
 }
 
 bool Check_Option_Values() {

@@ -7,8 +7,11 @@
 namespace torvi {
 
 // Raised once for every line of OPTIONS that is no option: the line is
-// passed over and the reading goes on. A line that differs from an option
-// line only in letter case or blanks is input error 99 instead.
+// passed over and the reading goes on. A line that resembles an option line
+// (or END OPTIONS) is input error 99 instead: one that differs from it only
+// in letter case or blanks (every character that shows as a blank or as
+// nothing counting as one), that goes on after it, that lies within two
+// characters of it, or whose first word is its first word.
 constexpr int Warning_Option_Passed_Over = 320;
 
 // "OPTIONS" ... "END OPTIONS": the run options, one option line at a time.

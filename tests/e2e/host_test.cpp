@@ -199,6 +199,37 @@ TEST_F(Host, TheConsoleShowsTheErrorThatEndedTheRunAndTheWarnings) {
     }
 }
 
+// "Loading CYCLIC" with a non-breaking space for its blank, as text pasted
+// from a PDF carries it, looks right on the console and in an editor.
+// Passed over, it would have run the static analysis; the run ends on it
+// instead, and every quote of the line shows the character.
+TEST_F(Host, OptionLineWithANonBreakingSpaceEndsTheRunShowingIt) {
+    const std::string results = "Computed Values of Pile Loading and Deflection";
+    Write_File(Path("pile.txt"), Minimal_Input_With("Units USCS\n", "Units USCS\nLoading CYCLIC\n100\n"));
+    ASSERT_EQ(Run("pile.txt"), 0);
+    const std::string cyclic = Read_File(Path("pile.report.txt"));
+    ASSERT_NE(cyclic.find("Cyclic loading criteria were used"), std::string::npos);
+    ASSERT_NE(cyclic.find(results), std::string::npos);
+
+    Write_File(Path("pile.txt"), Minimal_Input_With("Units USCS\n", "Units USCS\nLoading\u00A0CYCLIC\n100\n"));
+    EXPECT_EQ(Run("pile.txt"), 1);
+    EXPECT_EQ(Read_File(Path("host_out.txt")),
+              "Report: " + Path("pile.report.txt").string() + "\nStatus 199: ended with input error 99\n");
+    const std::string quoted = "Line 10:  Loading<U+00A0>CYCLIC\n";
+    const std::string problem = "Problem:  In the section OPTIONS, line 10, \"Loading<U+00A0>CYCLIC\",\n"
+                                "          resembles the option line \"Loading CYCLIC\":\n";
+    EXPECT_NE(err_.find(quoted + "\n" + problem), std::string::npos) << err_;
+    const std::string report = Read_File(Path("pile.report.txt"));
+    const std::string messages = Read_File(Path("pile.messages.txt"));
+    for (const std::string* file : {&report, &messages}) {
+        EXPECT_NE(file->find(quoted + "\n" + problem), std::string::npos) << *file;
+        EXPECT_EQ(file->find("\u00A0"), std::string::npos);
+    }
+    EXPECT_EQ(report.find(results), std::string::npos) << report;
+    EXPECT_EQ(report.find("Static loading"), std::string::npos);
+    EXPECT_EQ(report.find("was passed over"), std::string::npos);
+}
+
 // Standard output or standard error that cannot be written (a full device,
 // a closed stream) ends the host with 2, whatever the run's status: the
 // status line was never seen. A closed stream is no file of the run's either.
@@ -314,7 +345,7 @@ TEST_F(Host, AnEmptyTmpdirIsPassedOverAndOneThatNamesNoFolderIsNamed) {
 }
 
 // A host stopped by SIGTERM, SIGINT or SIGHUP in the middle of a run removes
-// its working folder, then ends by the signal. The run is held at a set point:
+// its working folder and the lock file of its outputs, then ends by the signal. The run is held at a set point:
 // its report is a named pipe that no one reads, whose opening waits for ever.
 TEST_F(Host, AStopSignalRemovesTheWorkingFolder) {
     if (!std::filesystem::exists("/proc/self/cwd")) GTEST_SKIP() << "no /proc on this system";
@@ -354,6 +385,7 @@ TEST_F(Host, AStopSignalRemovesTheWorkingFolder) {
         ASSERT_EQ(waitpid(child, &status, 0), child);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
         EXPECT_TRUE(Tmp_Is_Empty());
+        EXPECT_FALSE(std::filesystem::exists(Path("pile.lock")));
         std::error_code ec;
         for (const auto& left : std::filesystem::directory_iterator(Path("tmp"), ec))
             std::filesystem::remove_all(left.path(), ec);
@@ -364,7 +396,8 @@ TEST_F(Host, HelpAndVersion) {
     for (const char* help : {"--help", "-h"}) {
         SCOPED_TRACE(help);
         EXPECT_EQ(Run(help), 0);
-        for (const char* text : {"usage: torvi [--comma] [--out DIR] INPUT", "--out DIR", "--comma", "--version",
+        for (const char* text : {"usage: torvi [--comma] [--no-wait] [--out DIR] [--] INPUT", "--out DIR", "--comma",
+                                 "--no-wait", "--version", "NAME.lock",
                                  "NAME.report.txt", "NAME.plot.txt", "NAME.messages.txt", "NAME.mc001.txt",
                                  "  0  the run ended normally", "  1  an input error", "  2  the run could not",
                                  "docs/input-format.md", "TMPDIR (else TMP, TEMP, TEMPDIR)"})

@@ -77,6 +77,31 @@ TEST_F(Run_Messages, ControlCharactersAreShownAsEscapes) {
               "**** Input Data Error No. 41 ****\n\nProblem:  \\x1b[31mred\\x1b[0m\n");
 }
 
+// A space that is no blank and a character that shows as nothing are shown
+// as their code points, so that a quoted line that looks like an option line
+// can be seen not to be one; other text beyond ASCII stays as it is.
+TEST_F(Run_Messages, UnseenCharactersAreShownAsTheirCodePoints) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Line 7:  Loading\u00A0CYCLIC", "Line 7:  Loading<U+00A0>CYCLIC"},
+        {"Loading\u2009CYCLIC\u200B", "Loading<U+2009>CYCLIC<U+200B>"},
+        {"\uFEFFUnits SI\u2060", "<U+FEFF>Units SI<U+2060>"},
+        {"\u202Eabc\u202C \u2066x\u2069", "<U+202E>abc<U+202C> <U+2066>x<U+2069>"},
+        {"a\u00ADb\u3000c\u1680d\u205Fe\u202Ff\u2028g", "a<U+00AD>b<U+3000>c<U+1680>d<U+205F>e<U+202F>f<U+2028>g"},
+        // A tag character, beyond the basic plane: five digits.
+        {"x\U000E0041y", "x<U+E0041>y"},
+        {"Pieu for\u00E9 \u2014 \u00B5m \u03C0", "Pieu for\u00E9 \u2014 \u00B5m \u03C0"},
+    };
+    for (const auto& [raw, shown] : cases) {
+        SCOPED_TRACE(shown);
+        EXPECT_EQ(Shown_Line(raw), shown);
+    }
+    // The OPTIONS lines passed over, as the console lists them.
+    Write_File(Messages(), "\n**** Warning ****\n\nThis line of the section OPTIONS is no option that this program "
+                           "knows and\nwas passed over: its option is not set.\nLine 7:  Loading\u00A0CYCLIC\n\n");
+    EXPECT_EQ(Passed_Over_Option_Lines(Messages()),
+              "OPTIONS lines that are no option, passed over (warning 320):\nLine 7:  Loading<U+00A0>CYCLIC\n");
+}
+
 // A line of 64 MB is read through once and shown cut to a few kilobytes; the
 // lines after it are still found.
 TEST_F(Run_Messages, ALongLineIsCut) {
@@ -119,6 +144,32 @@ TEST_F(Run_Messages, ALongBlockIsCut) {
         for (int k = 0; k < c.shown; ++k) expected += c.line + "\n";
         EXPECT_EQ(Error_Block(209, Messages(), Report()), expected + "[block cut: the rest is in the file]\n");
     }
+}
+
+// A file is read no further than a bound that the engine's files never
+// reach (here a sparse file, the size of a run's report written over by
+// another program): a summary beyond it is not counted, and the console is
+// told that only the start was read. One that ends at the bound is read whole.
+TEST_F(Run_Messages, AFileIsReadNoFurtherThanABound) {
+    const auto bound = static_cast<off_t>(Max_Read_File_Bytes);
+    const std::string first = Summary("The following warning was reported 3 times\n");
+    const std::string later = Summary("The following warning was reported 5 times\n");
+    auto write_sparse = [&](off_t later_at) {
+        Write_File(Report(), first);
+        FILE* f = std::fopen(Report().c_str(), "r+b");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(fseeko(f, later_at, SEEK_SET), 0);
+        std::fputs(later.c_str(), f);
+        std::fclose(f);
+    };
+    write_sparse(bound - static_cast<off_t>(later.size()));
+    EXPECT_EQ(Count_Warnings(Report()).total, 5);
+    EXPECT_EQ(Cut_File_Note(Report()), "");
+    write_sparse(bound);
+    EXPECT_EQ(Count_Warnings(Report()).total, 3);
+    EXPECT_EQ(Cut_File_Note(Report()), "[" + Report() + " holds " + std::to_string(bound + later.size()) +
+                                           " bytes, more than the engine writes: only its first " +
+                                           std::to_string(bound) + " were read for the above; the rest is cut]\n");
 }
 
 // A named pipe at a file's name is not opened for reading, which would wait

@@ -6,6 +6,7 @@
 
 #include "engine/lgo.hpp"
 #include "input/input_file_fixture.hpp"
+#include "input/input_reader.hpp"
 
 namespace torvi {
 namespace {
@@ -104,6 +105,43 @@ TEST_F(Error_Lines, EveryValueErrorNamesItsLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Run(c.file), c.code);
+        EXPECT_NE(Report().find(c.says), std::string::npos) << Report();
+        EXPECT_NE(Messages().find(c.says), std::string::npos) << Messages();
+    }
+}
+
+// Wherever a message quotes the input, a space that is no blank, a
+// character that shows as nothing and a control character are written as
+// escapes: invisible in the report, they would leave a line that looks right
+// and is refused. The tab and all other text stay as they are, bytes of no
+// UTF-8 sequence too (a file in a one-byte code page shows its accents).
+TEST_F(Error_Lines, QuotedInputShowsUnseenAndControlCharactersEscaped) {
+    const std::pair<std::string, std::string> texts[] = {
+        {"a\u00A0b\u200Bc\uFEFF", "a<U+00A0>b<U+200B>c<U+FEFF>"},
+        {std::string("x\x1b[1m\x7f") + '\0' + "\r", "x\\x1b[1m\\x7f\\x00\\x0d"},
+        {"\xc2\x9b" "31m", "\\xc2\\x9b31m"},
+        {"tab\there, for\u00E9, for\xe9, \u2014", "tab\there, for\u00E9, for\xe9, \u2014"},
+    };
+    for (const auto& [raw, shown] : texts) EXPECT_EQ(Shown_Input_Text(raw), shown);
+
+    const std::string file = Pile_File("", "");
+    const struct {
+        const char* name;
+        std::string from, to;
+        int code;
+        std::string says;
+    } cases[] = {
+        {"a keyword line", "SOIL LAYERS\n", "SOIL\u00A0LAYERS\n", 199, "\nLine 29:  SOIL<U+00A0>LAYERS\n"},
+        {"a keyword line with an escape", "SOIL LAYERS\n", "SOIL LAYERS\x1b\n", 199, "\nLine 29:  SOIL LAYERS\\x1b\n"},
+        {"a number", "60 500 0.02\n", "60\u00A0500 0.02\n", 191,
+         "where line 32 has \"60<U+00A0>500\":\n          60<U+00A0>500 0.02\n"},
+        {"the file tag", "TORVIP8\n", "\u2060TORVIP8\n", 193, "its first item is \"<U+2060>TORV\"."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = file;
+        text.replace(text.find(c.from), c.from.size(), c.to);
+        EXPECT_EQ(Run(text), c.code);
         EXPECT_NE(Report().find(c.says), std::string::npos) << Report();
         EXPECT_NE(Messages().find(c.says), std::string::npos) << Messages();
     }

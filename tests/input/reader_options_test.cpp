@@ -99,14 +99,12 @@ TEST_F(Options, OptionLinesStoreTheirFields) {
              EXPECT_EQ(o.i_Design_Code, 3);
              EXPECT_EQ(o.ib_ComputeInteraction, 0);
          }},
-        // Unknown lines, and misspelt ones that differ from an option line
-        // in more than letter case and blanks, are passed over, their fields
-        // untouched.
-        {"UseTipShear Y\nComputeKmatrix: YES\nUseLRFD YESS\nSomething else\n\n",
+        // Unknown lines that resemble no option line are passed over, the
+        // fields untouched.
+        {"ShowTipShear YES\nKmatrix YES\nSomething else\n\n",
          [&] {
              EXPECT_EQ(o.ib_UseTipShear, 0);
              EXPECT_EQ(o.ib_ComputeKmatrix, 0);
-             EXPECT_EQ(o.ib_UseLRFD, 0);
          }},
         {"NumberPileIncrements\n40\nIterationsLimit\n1000\nMaxDeflectionLimit\n2.54\n",
          [&] {
@@ -129,9 +127,9 @@ TEST_F(Options, OptionLinesStoreTheirFields) {
 }
 
 TEST_F(Options, LineThatIsNoOptionIsAWarningQuotingItsLineAndReadingGoesOn) {
-    // Lines 11 to 14: a misspelt option with its value line, a blank line and
-    // an option whose first word is misspelt.
-    ASSERT_EQ(Read(File_With("NumberOfIncrementz\n80\n\nUseLRFDs YES\nUseTipShear YES\n", "TIP SHEAR\n1\n1 0 0\n")),
+    // Lines 11 to 14: an unknown option with its value line, a blank line
+    // and another unknown option.
+    ASSERT_EQ(Read(File_With("NumberOfIncrementz\n80\n\nUseMetricUnits YES\nUseTipShear YES\n", "TIP SHEAR\n1\n1 0 0\n")),
               0)
         << Report();
     EXPECT_EQ(Pile_Geometry_Data.NumberPileIncrements, 100);
@@ -143,7 +141,7 @@ TEST_F(Options, LineThatIsNoOptionIsAWarningQuotingItsLineAndReadingGoesOn) {
                "was passed over: its option is not set.\nLine " +
                std::to_string(number) + ":  " + line + "\n\n";
     };
-    const std::string blocks = block("NumberOfIncrementz", 11) + block("80", 12) + block("UseLRFDs YES", 14);
+    const std::string blocks = block("NumberOfIncrementz", 11) + block("80", 12) + block("UseMetricUnits YES", 14);
     EXPECT_EQ(Report(), blocks);
     EXPECT_EQ(Messages(), "Input of data begun\n\nReading analysis options\n" + blocks + "Reading tip shear data\n");
 }
@@ -224,6 +222,166 @@ TEST_F(Options, OptionLineThatGoesOnIsInputError99NamingTheOption) {
         EXPECT_EQ(Warning_Register.i_Warning_Occurrences(320), 0);
         EXPECT_EQ(Run_Options.ib_LoadingCyclic, 0);
         EXPECT_EQ(Run_Options.i_Analysis_Type, 0);
+    }
+}
+
+// Text pasted from a PDF or a web page carries spaces that are no blank,
+// and characters that show as nothing; a NUL or another control character
+// shows as nothing too. Each counts as a blank: the line differs from the
+// option line only in its blanks, and the quote shows which characters they
+// are, so that a line that looks right can be seen not to be.
+TEST_F(Options, OptionLineWithUnseenCharactersIsInputError99ShowingThem) {
+    const std::string nul(1, '\0');
+    const struct {
+        std::string line, shown, option, how;
+    } cases[] = {
+        {"ComputeEIOnly\u00A0NO", "ComputeEIOnly<U+00A0>NO", "ComputeEIOnly NO", "(here <U+00A0>) and in its blanks."},
+        {"Loading\u00A0CYCLIC", "Loading<U+00A0>CYCLIC", "Loading CYCLIC", "(here <U+00A0>) and in its blanks."},
+        {"Loading\u2009CYCLIC", "Loading<U+2009>CYCLIC", "Loading CYCLIC", "(here <U+2009>) and in its blanks."},
+        {"Loading\u200BCYCLIC", "Loading<U+200B>CYCLIC", "Loading CYCLIC", "(here <U+200B>) and in its blanks."},
+        {"Loading \u200BCYCLIC", "Loading <U+200B>CYCLIC", "Loading CYCLIC", "(here <U+200B>)."},
+        {"\uFEFFLoading CYCLIC", "<U+FEFF>Loading CYCLIC", "Loading CYCLIC", "(here <U+FEFF>)."},
+        {"Loading\uFEFFCYCLIC", "Loading<U+FEFF>CYCLIC", "Loading CYCLIC", "(here <U+FEFF>) and in its blanks."},
+        {"Loading" + nul + "CYCLIC", "Loading\\x00CYCLIC", "Loading CYCLIC", "(here \\x00) and in its blanks."},
+        {"Loading CYCLIC" + nul, "Loading CYCLIC\\x00", "Loading CYCLIC", "(here \\x00)."},
+        {"Loading\u3000CYCLIC", "Loading<U+3000>CYCLIC", "Loading CYCLIC", "(here <U+3000>) and in its blanks."},
+        {"Load\u00ADing CYCLIC", "Load<U+00AD>ing CYCLIC", "Loading CYCLIC", "(here <U+00AD>)."},
+        {"\u202ELoading CYCLIC\u202C", "<U+202E>Loading CYCLIC<U+202C>", "Loading CYCLIC",
+         "(here <U+202E>, <U+202C>)."},
+        {"Loading \u2060CYCLIC", "Loading <U+2060>CYCLIC", "Loading CYCLIC", "(here <U+2060>)."},
+        {"loading\u00A0\u200Bcyclic", "loading<U+00A0><U+200B>cyclic", "Loading CYCLIC",
+         "(here <U+00A0>, <U+200B>) and in the case of its letters and in its blanks."},
+        {"Units\x1bSI", "Units\\x1bSI", "Units SI", "(here \\x1b) and in its blanks."},
+        {"END OPTIONS\u00A0", "END OPTIONS<U+00A0>", "END OPTIONS", "(here <U+00A0>)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        Reset_All_Records();
+        EXPECT_EQ(Read(File_With(c.line + "\n100\n", "")), 199);
+        EXPECT_EQ(Lines_Read(), 11u);
+        const std::string what = c.option == "END OPTIONS" ? "the line \"END OPTIONS\" that closes the section"
+                                                           : "the option line \"" + c.option + "\"";
+        const std::string block = test::Error_99_Text(c.shown, 11) + "In the section OPTIONS, line 11, \"" +
+                                  c.shown + "\",\n          resembles " + what +
+                                  ":\n          it differs from it only in characters that show as a blank or as "
+                                  "nothing\n          " + c.how +
+                                  "\n          Option lines are matched exactly, blanks at the end of the line "
+                                  "aside;\n          this one is neither taken for that option nor passed over.\n"
+                                  "Solution: Write the line exactly as " + c.option + ".\n\n\n";
+        EXPECT_EQ(Report(), block + Premature_End(99));
+        EXPECT_EQ(Messages(), "Input of data begun\n\nReading analysis options\n" + block);
+        EXPECT_EQ(Warning_Register.i_Warning_Occurrences(320), 0);
+        EXPECT_EQ(Run_Options.ib_LoadingCyclic, 0);
+        EXPECT_EQ(Run_Options.i_Analysis_Type, 0);
+        EXPECT_EQ(Run_Options.IUNITS, 1);
+    }
+}
+
+// A line that an option line's typing slip makes: a letter too many, too few
+// or another, a colon or an equals sign after the option's first word, a
+// remark or a comma right after it, a word left out. Passed over, each would
+// run a static or an elastic analysis where a cyclic or a cracked one was
+// asked for; input error 99 names the option line(s) it resembles.
+TEST_F(Options, LineNearAnOptionLineIsInputError99NamingIt) {
+    const std::string goes_on = "and goes on after it.\n";
+    const struct {
+        std::string line, resembles, how;
+    } cases[] = {
+        {"Loading CYCLIC,", "begins with the option line \"Loading CYCLIC\" ", goes_on},
+        {"Loading CYCLIC.", "begins with the option line \"Loading CYCLIC\" ", goes_on},
+        {"Loading CYCLIC!remark", "begins with the option line \"Loading CYCLIC\" ", goes_on},
+        {"NumberPileIncrements=100", "begins with the option line \"NumberPileIncrements\" ", goes_on},
+        {"END OPTIONS ! done", "begins with the line \"END OPTIONS\" that closes the section ", goes_on},
+        {"Loading: CYCLIC", "resembles the option line \"Loading CYCLIC\":\n",
+         "it differs from it in one character, letter case and blanks aside.\n"},
+        {"Loading=CYCLIC", "resembles the option line \"Loading CYCLIC\":\n",
+         "it differs from it in one character, letter case and blanks aside.\n"},
+        {"Loadng CYCLIC", "resembles the option line \"Loading CYCLIC\":\n",
+         "it differs from it in one character, letter case and blanks aside.\n"},
+        {"Loading CYCLICK", "resembles the option line \"Loading CYCLIC\":\n",
+         "it differs from it in one character, letter case and blanks aside.\n"},
+        {"Laoding cyclic", "resembles the option line \"Loading CYCLIC\":\n",
+         "it differs from it in two characters, letter case and blanks aside.\n"},
+        {"ComputeEIOnly N0", "resembles the option line \"ComputeEIOnly NO\":\n",
+         "it differs from it in one character, letter case and blanks aside.\n"},
+        {"ComputeEIOnly NOO", "resembles the option line \"ComputeEIOnly NO\":\n",
+         "it differs from it in one character, letter case and blanks aside.\n"},
+        {"END OPTINS", "resembles the line \"END OPTIONS\" that closes the section:\n",
+         "it differs from it in one character, letter case and blanks aside.\n"},
+        // A Cyrillic o, which looks like the Latin one.
+        {"L\u043Eading CYCLIC", "resembles the option line \"Loading CYCLIC\":\n",
+         "it differs from it in one character, letter case and blanks aside.\n"
+         "          It holds characters outside ASCII, which no option line has: <U+043E>.\n"},
+        {"UseTipShear Y", "resembles the option line \"UseTipShear YES\":\n",
+         "it is only the beginning of it, letter case and blanks aside.\n"},
+        {"END", "resembles the line \"END OPTIONS\" that closes the section:\n",
+         "it is only the beginning of it, letter case and blanks aside.\n"},
+        {"Loading", "resembles the option line \"Loading STATIC\" or \"Loading CYCLIC\".\n",
+         "It is only the beginning of each of them, letter case and blanks aside.\n"},
+        {"UseSoilMovement", "resembles the option line \"UseSoilMovement ONE\",\n          "
+                            "\"UseSoilMovement ALL\" or \"UseSoilMovement NO\".\n",
+         "It is only the beginning of each of them, letter case and blanks aside.\n"},
+        {"Loading: cyclic, 100 cycles", "resembles the option line \"Loading STATIC\" or \"Loading CYCLIC\".\n",
+         "It begins with their first word, Loading, letter case aside.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        Reset_All_Records();
+        EXPECT_EQ(Read(File_With(c.line + "\n100\n", "")), 199);
+        EXPECT_EQ(Lines_Read(), 11u);
+        const std::string head = test::Error_99_Text(c.line, 11) + "In the section OPTIONS, line 11, \"" + c.line +
+                                 "\",\n          " + c.resembles + (c.how == goes_on ? "" : "          ") + c.how;
+        EXPECT_EQ(Report().substr(0, head.size()), head) << Report();
+        EXPECT_EQ(Warning_Register.i_Warning_Occurrences(320), 0);
+        EXPECT_EQ(Run_Options.ib_LoadingCyclic, 0);
+        EXPECT_EQ(Run_Options.i_Analysis_Type, 0);
+        EXPECT_EQ(Run_Options.ib_UseTipShear, 0);
+    }
+    // Whole blocks: one option line named, and several.
+    Reset_All_Records();
+    EXPECT_EQ(Read(File_With("Loading CYCLICK\n100\n", "")), 199);
+    EXPECT_EQ(Report(), test::Error_99_Text("Loading CYCLICK", 11) +
+                            "In the section OPTIONS, line 11, \"Loading CYCLICK\",\n"
+                            "          resembles the option line \"Loading CYCLIC\":\n"
+                            "          it differs from it in one character, letter case and blanks aside.\n"
+                            "          Option lines are matched exactly, blanks at the end of the line aside;\n"
+                            "          this one is neither taken for that option nor passed over.\n"
+                            "Solution: Write the line exactly as Loading CYCLIC.\n\n\n" + Premature_End(99));
+    Reset_All_Records();
+    EXPECT_EQ(Read(File_With("UseLRFD\n", "")), 199);
+    EXPECT_EQ(Report(), test::Error_99_Text("UseLRFD", 11) +
+                            "In the section OPTIONS, line 11, \"UseLRFD\",\n"
+                            "          resembles the option line \"UseLRFD YES\" or \"UseLRFD NO\".\n"
+                            "          It is only the beginning of each of them, letter case and blanks aside.\n"
+                            "          Option lines are matched exactly, blanks at the end of the line aside;\n"
+                            "          this one is taken for none of them, nor passed over.\n"
+                            "Solution: Write the line exactly as the option line it stands for.\n\n\n" +
+                            Premature_End(99));
+}
+
+// Lines that resemble no option line stay warning 320 and the run goes on:
+// the quote shows a character that is no blank for what it is.
+TEST_F(Options, LineThatResemblesNoOptionLineStaysWarning320) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Something else", "Something else"},
+        {"Pile of pier 4, north face", "Pile of pier 4, north face"},
+        {"12.5", "12.5"},
+        {"PrintWideReport YES", "PrintWideReport YES"},
+        {"ComputeDeflectionOnly YES", "ComputeDeflectionOnly YES"},
+        {"Kmatrix YES", "Kmatrix YES"},
+        {"Cyclic loading: 100 cycles", "Cyclic loading: 100 cycles"},
+        {"Load", "Load"},
+        {"\t", "\t"},
+        {"\u00A0", "<U+00A0>"},
+        {"Pieu for\u00E9", "Pieu for\u00E9"},
+    };
+    for (const auto& [line, shown] : cases) {
+        SCOPED_TRACE(shown);
+        Reset_All_Records();
+        ASSERT_EQ(Read(File_With(line + "\nUseTipShear YES\n", "TIP SHEAR\n1\n1 0 0\n")), 0) << Report();
+        EXPECT_EQ(Warning_Register.i_Warning_Occurrences(320), 1);
+        EXPECT_EQ(Run_Options.ib_UseTipShear, -1);
+        EXPECT_TRUE(Has(Report(), "was passed over: its option is not set.\nLine 11:  " + shown + "\n")) << Report();
     }
 }
 

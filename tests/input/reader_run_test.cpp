@@ -68,13 +68,13 @@ TEST_F(Reader_Run, SecondRunNeverSeesTheFirstFilesData) {
 
 TEST_F(Reader_Run, PassedOverOptionLineIsWarnedInTheEchoTheSummaryAndTheStatus) {
     Write_Standard_Run("TORVIP8\n" + test::Five_Title_Lines +
-                       File_With("PrintNarowReport YES\n",
+                       File_With("PrintWideReport YES\n",
                                  "SECTIONS\n1\n1\n4\n40\n0\n24\n0.5\n36000\n29000000\n"
                                  "SOIL LAYERS\n1\n5 0 50\n60 32 60\n62 34 90\nLOADING\n1\n1 1 1000 0 0 1\n"));
     EXPECT_EQ(LGO(8008, 1), -320);
     const std::string report = Read_File(Path("out.txt"));
     // After the options of the echo, with the number the line has in the file.
-    const std::size_t block = report.find("was passed over: its option is not set.\nLine 18:  PrintNarowReport YES");
+    const std::size_t block = report.find("was passed over: its option is not set.\nLine 18:  PrintWideReport YES");
     ASSERT_NE(block, std::string::npos) << report;
     EXPECT_LT(report.find("Analysis Control Options:"), block);
     EXPECT_NE(report.find("The following warning was reported 1 times\n\n\n**** Warning ****\n\n"
@@ -83,9 +83,10 @@ TEST_F(Reader_Run, PassedOverOptionLineIsWarnedInTheEchoTheSummaryAndTheStatus) 
         << report;
 }
 
-// A cyclic loading line in the wrong case or with a blank too many asks for
-// cyclic p-y curves all the same: the run ends on it and no static analysis
-// takes its place. Spelt right, the same file runs cyclic.
+// A cyclic loading line in the wrong case, with a blank too many, a space
+// that is no blank or a typing slip asks for cyclic p-y curves all the
+// same: the run ends on it and no static analysis takes its place. Spelt
+// right, the same file runs cyclic.
 TEST_F(Reader_Run, MisspeltCyclicLoadingLineEndsTheRunInsteadOfRunningStatic) {
     const auto file = [](const std::string& line) {
         return "TORVIP8\n" + test::Five_Title_Lines +
@@ -99,7 +100,8 @@ TEST_F(Reader_Run, MisspeltCyclicLoadingLineEndsTheRunInsteadOfRunningStatic) {
     const std::string cyclic = Read_File(Path("out.txt"));
     EXPECT_TRUE(has(cyclic, "Cyclic loading criteria were used")) << cyclic;
     EXPECT_TRUE(has(cyclic, results));
-    for (const std::string line : {"Loading Cyclic", "loading cyclic", "Loading  CYCLIC", "Loading\tCYCLIC"}) {
+    for (const std::string line : {"Loading Cyclic", "loading cyclic", "Loading  CYCLIC", "Loading\tCYCLIC",
+                                   "Loading\u00A0CYCLIC", "Loading\u200BCYCLIC", "Loading CYCLICK", "Loading=CYCLIC"}) {
         SCOPED_TRACE(line);
         Write_Standard_Run(file(line));
         EXPECT_EQ(LGO(8008, 1), 199);

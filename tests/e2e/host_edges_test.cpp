@@ -1,0 +1,400 @@
+// The torvi host at its edges, with real processes: runs on the same output
+// names at once, standard streams without a reader, a limit on the size of
+// files, and inputs that are no readable file.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "test_support.hpp"
+
+namespace torvi {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Read_File;
+using test::Write_File;
+
+// A small pile that the engine analyses in a few milliseconds; TITLE and LOAD
+// tell two runs apart.
+std::string Pile_Input(const std::string& title, const std::string& load = "1000") {
+    return "TORVIP8\nTITLE\n" + title +
+           "\n\n\n\n\nOPTIONS\nUnits USCS\nNumberPileIncrements\n100\nIterationsLimit\n100\n"
+           "MaxDeflectionLimit\n100\nConvergenceTolerance\n1E-5\nEND OPTIONS\n"
+           "SECTIONS\n1\n1\n11\n40\n2\n29000000\n24\n24\n36.9\n36.9\n2549\n2549\n"
+           "SOIL LAYERS\n1\n5 0 50\n60 32 60\n62 34 90\nLOADING\n1\n1 1 " +
+           load + " 0 0 1\nEND\n";
+}
+
+// The same with an OPTIONS line that is no option: the host then writes the
+// line passed over to standard error after the run.
+std::string Pile_Input_With_Warning() {
+    std::string text = Pile_Input("A pile");
+    text.insert(text.find("Units USCS\n") + 11, "Bogus\n");
+    return text;
+}
+
+// The run's own moment in its files: the date of the report and the run
+// times of the message file.
+std::string Masked(const std::string& text) {
+    std::string out;
+    for (const std::string& line : test::Lines_Of(text)) {
+        const std::size_t lead = line.find_first_not_of(' ');
+        if (lead != std::string::npos && line.compare(lead, 5, "Date:") == 0)
+            out += "<date>\n";
+        else if (line.rfind("Runtime for ", 0) == 0)
+            out += "<time>\n";
+        else
+            out += line + "\n";
+    }
+    return out;
+}
+
+struct Child_Setup {
+    int out = -1, err = -1;              // standard output and error; /dev/null when -1
+    rlim_t file_limit = RLIM_INFINITY;  // the largest file it may write
+    bool unprivileged = false;          // as user nobody when the test runs as root
+};
+
+class Host_Edges : public test::Work_Folder_Test {
+protected:
+    void SetUp() override {
+        test::Work_Folder_Test::SetUp();
+        fs::create_directory(Path("tmp"));
+    }
+
+    // Starts the host on ARGS in the test's folder with its temporary folder
+    // in tmp/, as a person's shell would: every signal at its default action.
+    pid_t Start(const std::vector<std::string>& args, const Child_Setup& setup = {}) const {
+        const std::string tmp = Path("tmp").string();
+        const pid_t child = fork();
+        if (child != 0) return child;
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        for (const int sig : {SIGPIPE, SIGXFSZ, SIGTERM, SIGINT, SIGHUP}) signal(sig, SIG_DFL);
+        const int null = open("/dev/null", O_RDWR);
+        dup2(setup.out >= 0 ? setup.out : null, 1);
+        dup2(setup.err >= 0 ? setup.err : null, 2);
+        const struct rlimit limit = {setup.file_limit, setup.file_limit};
+        if (setup.file_limit != RLIM_INFINITY && setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+        if (setup.unprivileged && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(126);
+        setenv("TMPDIR", tmp.c_str(), 1);
+        std::vector<char*> argv{const_cast<char*>("torvi")};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(TORVI_HOST_PATH, argv.data());
+        _exit(127);
+    }
+    // The exit code of the child, or 1000 + the signal that ended it.
+    static int Wait_For(pid_t child) {
+        int status = 0;
+        if (waitpid(child, &status, 0) != child) return -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+    }
+    // Runs the host to its end with standard output and error in out_ and
+    // err_ (through pipes, which no file-size limit touches).
+    int Run(const std::vector<std::string>& args, Child_Setup setup = {}) {
+        int out[2], err[2];
+        if (pipe(out) != 0 || pipe(err) != 0) return -1;
+        if (setup.out < 0) setup.out = out[1];
+        if (setup.err < 0) setup.err = err[1];
+        const pid_t child = Start(args, setup);
+        close(out[1]);
+        close(err[1]);
+        out_ = Drain(out[0]);
+        err_ = Drain(err[0]);
+        return Wait_For(child);
+    }
+    static std::string Drain(int fd) {
+        std::string text;
+        char block[4096];
+        ssize_t got;
+        while ((got = read(fd, block, sizeof block)) > 0) text.append(block, static_cast<std::size_t>(got));
+        close(fd);
+        return text;
+    }
+    // Whether user nobody may run the host where the build put it.
+    static bool Nobody_Can_Run_Host() {
+        const pid_t child = fork();
+        if (child == 0) {
+            if (setgid(65534) != 0 || setuid(65534) != 0) _exit(1);
+            _exit(access(TORVI_HOST_PATH, X_OK) == 0 ? 0 : 1);
+        }
+        return Wait_For(child) == 0;
+    }
+    bool Tmp_Is_Empty() const { return fs::is_empty(Path("tmp")); }
+    // Waits until FILE holds TEXT; false after half a minute.
+    bool Wait_For_Text(const std::string& file, const std::string& text) const {
+        for (int tries = 0; tries < 3000; ++tries) {
+            if (Read_File(Path(file)).find(text) != std::string::npos) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+    // The three files of a run in out/, masked.
+    std::string Outputs() const {
+        std::string all;
+        for (const char* name : {"out/pile.report.txt", "out/pile.plot.txt", "out/pile.messages.txt"})
+            all += std::string("== ") + name + "\n" + Masked(Read_File(Path(name)));
+        return all;
+    }
+    std::string out_, err_;
+};
+
+// The words of a run that finds its output names held by another.
+std::string Held_Text(const std::string& dir) {
+    return "another run is writing pile.report.txt, pile.plot.txt, pile.messages.txt and pile.mc*.txt in " + dir +
+           " (it holds the lock pile.lock there)";
+}
+
+// Two inputs of the same name run at once into one output folder, as a
+// scheduler starts the jobs of a batch: each pair leaves the three files of
+// one run whole, the same as that run leaves alone, and both runs end well.
+TEST_F(Host_Edges, TwoRunsOnTheSameOutputNamesNeverWriteIntoTheSameFiles) {
+    fs::create_directories(Path("caseA"));
+    fs::create_directories(Path("caseB"));
+    Write_File(Path("caseA/pile.txt"), Pile_Input("Pile of case A"));
+    Write_File(Path("caseB/pile.txt"), Pile_Input("Pile of case B", "2000"));
+    const std::vector<std::string> run_a = {"--out", "out", "caseA/pile.txt"};
+    const std::vector<std::string> run_b = {"--out", "out", "caseB/pile.txt"};
+    ASSERT_EQ(Run(run_a), 0) << err_;
+    const std::string alone_a = Outputs();
+    ASSERT_EQ(Run(run_b), 0) << err_;
+    const std::string alone_b = Outputs();
+    ASSERT_NE(alone_a, alone_b);
+    for (int pair = 0; pair < 20; ++pair) {
+        SCOPED_TRACE(pair);
+        for (const char* name : {"out/pile.report.txt", "out/pile.plot.txt", "out/pile.messages.txt"})
+            fs::remove(Path(name));
+        const pid_t a = Start(run_a);
+        const pid_t b = Start(run_b);
+        EXPECT_EQ(Wait_For(a), 0);
+        EXPECT_EQ(Wait_For(b), 0);
+        const std::string outputs = Outputs();
+        EXPECT_TRUE(outputs == alone_a || outputs == alone_b) << outputs.substr(0, 3000);
+        EXPECT_FALSE(fs::exists(Path("out/pile.lock")));
+        EXPECT_TRUE(Tmp_Is_Empty());
+    }
+}
+
+// While another holds the lock of its output names (here the test, by the
+// host's own call), a run waits and says so, writing nothing, then runs when
+// the lock is let go; with --no-wait it ends at once with 2. A file of that
+// name that the host did not make is locked as it is, never removed. A run on
+// other names in the folder is not held back; one on the same folder by
+// another path is.
+TEST_F(Host_Edges, ARunWaitsForTheRunThatHoldsItsOutputNames) {
+    fs::create_directories(Path("out"));
+    fs::create_directory_symlink("out", Path("alias"));
+    Write_File(Path("pile.txt"), Pile_Input("A pile"));
+    Write_File(Path("other.txt"), Pile_Input("Another pile"));
+    const int held = open(Path("out/pile.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    const std::string out_dir = Path("out").string();
+    const std::string busy = "torvi: " + Held_Text(out_dir) +
+                             "; nothing was written: run again when it has ended, or without --no-wait to wait for it\n";
+    EXPECT_EQ(Run({"--no-wait", "--out", "out", "pile.txt"}), 2);
+    EXPECT_EQ(err_, busy);
+    EXPECT_EQ(Run({"--no-wait", "--out", "alias", "pile.txt"}), 2);
+    EXPECT_EQ(err_, "torvi: " + Held_Text(Path("alias").string()) +
+                        "; nothing was written: run again when it has ended, or without --no-wait to wait for it\n");
+    EXPECT_FALSE(fs::exists(Path("out/pile.report.txt")));
+    EXPECT_EQ(Run({"--no-wait", "--out", "out", "other.txt"}), 0) << err_;
+    EXPECT_NE(Read_File(Path("out/other.report.txt")).find("This analysis ended normally"), std::string::npos);
+
+    const int err = open(Path("wait_err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const pid_t waiting = Start({"--out", "out", "pile.txt"}, {.err = err});
+    close(err);
+    EXPECT_TRUE(Wait_For_Text("wait_err.txt", "waiting"));
+    EXPECT_EQ(Read_File(Path("wait_err.txt")), "torvi: " + Held_Text(out_dir) + "; waiting for it to end\n");
+    int status = 0;
+    EXPECT_EQ(waitpid(waiting, &status, WNOHANG), 0);
+    EXPECT_FALSE(fs::exists(Path("out/pile.report.txt")));
+    EXPECT_FALSE(fs::exists(Path("out/pile.messages.txt")));
+    close(held);
+    EXPECT_EQ(Wait_For(waiting), 0);
+    EXPECT_NE(Read_File(Path("out/pile.report.txt")).find("This analysis ended normally"), std::string::npos);
+    EXPECT_TRUE(fs::exists(Path("out/pile.lock")));
+    EXPECT_EQ(Read_File(Path("out/pile.lock")), "");
+    EXPECT_TRUE(Tmp_Is_Empty());
+}
+
+// A run killed outright leaves its lock file, which holds nothing back: the
+// lock went with the process, and the next run removes the file. The killed
+// run is held at a set point: its report is a named pipe that no one reads.
+TEST_F(Host_Edges, ALockLeftByAKilledRunHoldsNothingBack) {
+    if (!fs::exists("/proc/self/cwd")) GTEST_SKIP() << "no /proc on this system";
+    Write_File(Path("pile.txt"), Pile_Input("A pile"));
+    ASSERT_EQ(mkfifo(Path("pile.report.txt").c_str(), 0600), 0);
+    const pid_t child = Start({"pile.txt"});
+    const std::string cwd_link = "/proc/" + std::to_string(child) + "/cwd";
+    bool in_run = false;
+    for (int tries = 0; tries < 3000 && !in_run; ++tries) {
+        std::error_code ec;
+        in_run = fs::read_symlink(cwd_link, ec).string().rfind(Path("tmp").string() + "/torvi_", 0) == 0;
+        if (!in_run) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(in_run) << "the host never reached the run";
+    ASSERT_EQ(kill(child, SIGKILL), 0);
+    EXPECT_EQ(Wait_For(child), 1000 + SIGKILL);
+    EXPECT_TRUE(fs::exists(Path("pile.lock")));
+    fs::remove(Path("pile.report.txt"));
+    for (const auto& left : fs::directory_iterator(Path("tmp"))) fs::remove_all(left.path());
+
+    EXPECT_EQ(Run({"--no-wait", "pile.txt"}), 0) << err_;
+    EXPECT_EQ(err_, "");
+    EXPECT_NE(Read_File(Path("pile.report.txt")).find("This analysis ended normally"), std::string::npos);
+    EXPECT_FALSE(fs::exists(Path("pile.lock")));
+}
+
+// A lock name that no regular file holds (a folder, a symbolic link to no
+// file) cannot lock the outputs: the run ends at once with 2, writing nothing.
+TEST_F(Host_Edges, ALockNameThatNoFileHoldsEndsTheRunAtOnce) {
+    Write_File(Path("pile.txt"), Pile_Input("A pile"));
+    const struct {
+        const char* what;
+        std::string problem;
+    } cases[] = {{"a folder", "not a regular file"}, {"a dangling link", "a symbolic link to no file"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Path("pile.lock"));
+        if (c.problem == "not a regular file")
+            fs::create_directory(Path("pile.lock"));
+        else
+            fs::create_symlink("nowhere", Path("pile.lock"));
+        EXPECT_EQ(Run({"pile.txt"}), 2);
+        EXPECT_EQ(err_, "torvi: cannot lock the output files with " + Path("pile.lock").string() + ": " + c.problem +
+                            "\n");
+        EXPECT_FALSE(fs::exists(Path("pile.report.txt")));
+        EXPECT_TRUE(Tmp_Is_Empty());
+    }
+}
+
+// A write of the host's that fails because no one reads its standard output
+// or error, or because of a limit on the size of files, ends it with 2 after
+// it has removed its working folder and its lock file: never a kill that
+// leaves them. The engine's files are whole.
+TEST_F(Host_Edges, AWriteThatFailsEndsWithTwoAndLeavesNoWorkingFolder) {
+    Write_File(Path("pile.txt"), Pile_Input_With_Warning());
+    // A file at the limit: the next byte written to it fails.
+    constexpr rlim_t Limit = 200000;
+    Write_File(Path("full.txt"), std::string(Limit, 'x'));
+    const struct {
+        const char* what;
+        bool no_reader_out, no_reader_err, full_err;
+    } cases[] = {
+        {"standard output a pipe without a reader", true, false, false},
+        {"standard error a pipe without a reader", false, true, false},
+        {"standard error a file at the file-size limit", false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(Path("pile.report.txt"));
+        int pipe_fds[2];
+        ASSERT_EQ(pipe(pipe_fds), 0);
+        close(pipe_fds[0]);
+        const int full = open(Path("full.txt").c_str(), O_WRONLY | O_APPEND);
+        ASSERT_GE(full, 0);
+        Child_Setup setup;
+        if (c.no_reader_out) setup.out = pipe_fds[1];
+        if (c.no_reader_err) setup.err = pipe_fds[1];
+        if (c.full_err) {
+            setup.err = full;
+            setup.file_limit = Limit;
+        }
+        const pid_t child = Start({"pile.txt"}, setup);
+        close(pipe_fds[1]);
+        close(full);
+        EXPECT_EQ(Wait_For(child), 2);
+        EXPECT_TRUE(Tmp_Is_Empty());
+        EXPECT_FALSE(fs::exists(Path("pile.lock")));
+        EXPECT_NE(Read_File(Path("pile.report.txt")).find("This analysis ended normally"), std::string::npos);
+    }
+}
+
+// Under a file-size limit that the control files pass and the report does
+// not, the engine's failed write is its runtime error 60, shown as any error;
+// under one that the control files do not pass, the host says so and ends
+// with 2, and nothing is left behind.
+TEST_F(Host_Edges, AFileSizeLimitIsAFailedWriteNotAKill) {
+    Write_File(Path("pile.txt"), Pile_Input("A pile"));
+    // The largest control file is the list of a hundred moment-curvature names.
+    const std::size_t list_bytes = 100 * (Path("pile.mc001.txt").string().size() + 1);
+    constexpr rlim_t Limit = 8192;
+    if (list_bytes >= Limit) GTEST_SKIP() << "the test's folder has too long a name for the limit";
+
+    EXPECT_EQ(Run({"pile.txt"}, {.file_limit = Limit}), 1);
+    EXPECT_EQ(out_, "Report: " + Path("pile.report.txt").string() + "\nStatus 260: ended with runtime error 60\n");
+    EXPECT_EQ(err_.rfind("**** Runtime Error No. 60 ****\n\nProblem:  Writing the ", 0), 0u) << err_;
+    EXPECT_NE(Read_File(Path("pile.messages.txt")).find("**** Runtime Error No. 60 ****"), std::string::npos);
+    EXPECT_TRUE(Tmp_Is_Empty());
+    EXPECT_FALSE(fs::exists(Path("pile.lock")));
+
+    for (const char* name : {"pile.report.txt", "pile.plot.txt", "pile.messages.txt"}) fs::remove(Path(name));
+    EXPECT_EQ(Run({"pile.txt"}, {.file_limit = 1}), 2);
+    EXPECT_EQ(err_.rfind("torvi: cannot write in the working folder " + Path("tmp").string() + "/torvi_", 0), 0u)
+        << err_;
+    EXPECT_TRUE(Tmp_Is_Empty());
+    EXPECT_FALSE(fs::exists(Path("pile.lock")));
+    EXPECT_FALSE(fs::exists(Path("pile.report.txt")));
+}
+
+// What is given as the input is named for what it is, and "--" ends the
+// options, so that a file whose name begins with "-" can be run.
+TEST_F(Host_Edges, AnInputThatIsNoReadableFileIsSaidToBeSo) {
+    fs::create_directory(Path("folder"));
+    ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0600), 0);
+    Write_File(Path("locked.txt"), Pile_Input("A pile"));
+    fs::permissions(Path("locked.txt"), fs::perms::none);
+    Write_File(Path("-odd.txt"), Pile_Input("A pile"));
+    // A run as another user must reach the file through the test's folder.
+    fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    const struct {
+        std::vector<std::string> args;
+        int exit_code;
+        std::string err;
+        bool unprivileged = false;  // root reads any file
+    } cases[] = {
+        {{"folder"}, 2, "torvi: input file is a folder, not a regular file: folder\n"},
+        {{"pipe"}, 2, "torvi: input file is a named pipe, not a regular file: pipe\n"},
+        {{"/dev/null"}, 2, "torvi: input file is a device, not a regular file: /dev/null\n"},
+        {{"missing.txt"}, 2, "torvi: input file not found: missing.txt\n"},
+        {{"folder/missing.txt"}, 2, "torvi: input file not found: folder/missing.txt\n"},
+        {{"locked.txt"}, 2, "torvi: cannot read the input file locked.txt: Permission denied\n", true},
+        {{"-odd.txt"}, 2, "torvi: unknown option -odd.txt\n"},
+        {{"--", "-odd.txt", "--comma"}, 2, "torvi: only one input file can be given\n"},
+        {{"--comma", "--", "-odd.txt"}, 0, ""},
+    };
+    for (const auto& c : cases) {
+        std::string args;
+        for (const std::string& a : c.args) args += a + " ";
+        SCOPED_TRACE(args);
+        // A build below a folder closed to others (root's home) cannot be run as nobody.
+        if (c.unprivileged && geteuid() == 0 && !Nobody_Can_Run_Host()) continue;
+        EXPECT_EQ(Run(c.args, {.unprivileged = c.unprivileged}), c.exit_code);
+        EXPECT_EQ(err_, c.err);
+        if (c.exit_code == 2) {
+            EXPECT_EQ(out_, "");
+        }
+    }
+    EXPECT_NE(Read_File(Path("-odd.report.txt")).find("This analysis ended normally"), std::string::npos);
+    EXPECT_FALSE(fs::exists(Path("locked.report.txt")));
+    EXPECT_FALSE(fs::exists(Path("folder.report.txt")));
+}
+
+}  // namespace
+}  // namespace torvi
