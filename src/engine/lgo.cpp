@@ -16,6 +16,7 @@
 #include "engine/output/platform.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
+#include "engine/output/unprintable_results.hpp"
 #include "engine/pushover.hpp"
 #include "engine/stiffness_matrix.hpp"
 #include "input/check_input_data.hpp"
@@ -390,6 +391,8 @@ bool Read_And_Prepare_Input() {
 std::string Seconds_Text(double seconds) { return Trim(Format_F(seconds, 15, 3, Decimal_Of(Unit::Messages))); }
 
 int32_t Finish_Run(const Run_Clock_Marks& clock) {
+    // A run that printed a result as no number has not ended normally.
+    Raise_Unprintable_Result_Error();
     const int32_t code = Run_Status.i_Error_Code;
     std::string ended;
     if (code >= 100 && code <= 199) ended = "The analysis ended due to input error No. " + std::to_string(code - 100) + ".";

@@ -14,6 +14,7 @@
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "engine/output/run_units.hpp"
+#include "engine/printable_results.hpp"
 #include "engine/py_output_curves.hpp"
 #include "report/results/results_report.hpp"
 #include "soil/layering_correction.hpp"
@@ -281,6 +282,7 @@ bool Report_Converged_Case(int32_t k, int32_t j, int32_t saved_print_switch) {
     Run_Status.ib_Stiffness_Case = False_Value;
     for (int s = 1; s <= MaxSections; ++s) Section_Maxima.MMaxSection(s, k) = 0.0;
     Collect_Load_Case_Results(k, j);
+    if (!Check_Case_Results_Printable(k)) return false;
     Write_Load_Case_Results(k);
     if (Run_Options.ib_UseLRFD != 0) {
         Write_Case_Ending_Plot_Record(k, true);

@@ -12,7 +12,9 @@
 #include <limits>
 #include <vector>
 
+#include "engine/lgo.hpp"
 #include "engine/output/unseen_characters.hpp"
+#include "report/results/warning_texts.hpp"
 
 namespace torvi::host {
 
@@ -322,6 +324,86 @@ Found Find_Block(const std::string& path, char kind, int number) {
     return !by_number.text.empty() ? by_number : by_kind;
 }
 
+// The text that follows a count line of the summary of warning messages,
+// gathered to tell which warning number it is the text of, and its first line
+// as shown.
+class Kind_Text {
+public:
+    bool open = false;  // its lines go on
+    std::string first_line;
+
+    void Add(std::string_view line, bool cut) {
+        // The summary's empty lines and the note under a stopped count are no
+        // part of a text.
+        if (line.empty() || line == Warning_Count_Stop_Note) return;
+        if (first_line.empty() && !Is_Title_Line(line)) first_line = Shown_Line(Text_Start(line), cut);
+        if (cut || lines_.size() >= Longest_Text) {
+            unknown_ = true;
+            return;
+        }
+        if (!unknown_) lines_.emplace_back(line);
+    }
+
+    // The warning number whose text the lines are, line for line but for
+    // empty lines and trailing blanks; -1 for none.
+    int Number() const {
+        if (unknown_ || lines_.empty()) return -1;
+        for (const Warning_Text& t : Warning_Texts)
+            if (Same_Lines(t)) return t.number;
+        return -1;
+    }
+
+private:
+    static constexpr std::size_t Longest_Text = [] {
+        std::size_t most = 0;
+        for (const Warning_Text& t : Warning_Texts) most = std::max(most, static_cast<std::size_t>(t.count));
+        return most;
+    }();
+
+    // A title such as "**** Warning - Possible Input Data Error ****".
+    static bool Is_Title_Line(std::string_view line) {
+        const std::size_t lead = line.find_first_not_of(' ');
+        return lead != std::string_view::npos && line[lead] == '*';
+    }
+
+    // LINE without its leading blanks and a leading "WARNING:" or "Warning -",
+    // which the console's own words already say.
+    static std::string_view Text_Start(std::string_view line) {
+        auto drop_blanks = [](std::string_view& s) {
+            s.remove_prefix(std::min(s.find_first_not_of(' '), s.size()));
+        };
+        drop_blanks(line);
+        if (Starts_With_Any_Case(line, "warning")) {
+            std::string_view rest = line.substr(7);
+            if (Starts_With(rest, ":")) {
+                rest.remove_prefix(1);
+            } else if (Starts_With(rest, " -")) {
+                rest.remove_prefix(2);
+            } else {
+                return line;
+            }
+            drop_blanks(rest);
+            if (!rest.empty()) return rest;
+        }
+        return line;
+    }
+
+    bool Same_Lines(const Warning_Text& t) const {
+        std::size_t k = 0;
+        for (int32_t l = 0; l < t.count; ++l) {
+            std::string_view want = t.lines[l];
+            want = want.substr(0, want.find_last_not_of(' ') + 1);
+            if (want.empty()) continue;
+            if (k >= lines_.size() || lines_[k] != want) return false;
+            ++k;
+        }
+        return k == lines_.size();
+    }
+
+    std::vector<std::string> lines_;
+    bool unknown_ = false;  // cut, or longer than any text of the engine
+};
+
 }  // namespace
 
 std::string Shown_Line(std::string_view raw) { return Shown_Line(raw, false); }
@@ -373,14 +455,24 @@ Warning_Counts Count_Warnings(const std::string& report) {
     };
     Line_Reader file(report);
     bool dashes = false, in_summary = false;
+    Kind_Text text;  // of the last kind listed, while its lines go on
+    auto close_text = [&] {
+        if (text.open) {
+            counts.kinds.back().number = text.Number();
+            counts.kinds.back().first_line = text.first_line;
+        }
+        text = {};
+    };
     while (file.Next()) {
         const std::string_view line = file.Line();
         const std::size_t lead = std::min(line.find_first_not_of(' '), line.size());
         // Only the last summary counts, never a line of the input quoted before it.
         if (dashes && line.substr(lead) == "Summary of Warning Messages") {
+            text = {};
             in_summary = true;
             counts = {};
         } else if (in_summary && Starts_With(line, Count_Line)) {
+            close_text();
             const std::string_view digits = line.substr(Count_Line.size());
             int64_t n = 0;
             const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), n);
@@ -391,10 +483,22 @@ Warning_Counts Count_Warnings(const std::string& report) {
             if ((r.ec == std::errc() || r.ec == std::errc::result_out_of_range) && n > 0) {
                 add(counts.total, n);
                 add(counts.numbers, 1);
+                const bool stopped = n == Warning_Count_Stop;
+                counts.stopped = counts.stopped || stopped;
+                if (static_cast<int>(counts.kinds.size()) < Max_Shown_Warning_Kinds) {
+                    counts.kinds.push_back({n, stopped, -1, {}});
+                    text.open = true;
+                }
             }
+        } else if (text.open) {
+            if (Is_Ending_Line(line) || Is_Run_Line(line))
+                close_text();
+            else
+                text.Add(line, file.Cut());
         }
         dashes = line.size() == 80 && Is_Dash_Row(line);
     }
+    close_text();
     return counts;
 }
 
@@ -425,6 +529,7 @@ std::string Passed_Over_Option_Lines(const std::string& messages) {
 }
 
 std::string After_Run_Text(int32_t status, const std::string& messages, const std::string& report) {
+    constexpr int32_t Max_Warning_Number = 10000;
     if (status == 0) return {};
     std::string text;
     if (status > 0) {
@@ -435,13 +540,32 @@ std::string After_Run_Text(int32_t status, const std::string& messages, const st
     const Warning_Counts w = Count_Warnings(report);
     if (w.total <= 0) return text;
     const std::string see = ": see the summary of warning messages at the end of the report\n";
-    const std::string at_least = w.saturated ? "at least " : "";
+    const std::string at_least = w.saturated || w.stopped ? "at least " : "";
     if (w.total == 1)
         text.append("1 warning" + see);
     else if (w.numbers == 1)
         text.append(at_least + std::to_string(w.total) + " warnings of one kind" + see);
     else
         text.append(at_least + std::to_string(w.total) + " warnings of " + std::to_string(w.numbers) + " kinds" + see);
+    for (const Warning_Kind& k : w.kinds) {
+        int number = k.number;
+        // The status -n of a run with warning number n alone names the single
+        // kind whose text does not.
+        if (number < 0 && w.numbers == 1 && status < 0 && status >= -Max_Warning_Number &&
+            status != Status_Several_Warnings)
+            number = -status;
+        text.append("  warning");
+        if (number >= 0) text.append(" " + std::to_string(number));
+        if (k.stopped)
+            text.append(" (" + std::to_string(k.count) + " or more times: the count stops at 10,000)");
+        else
+            text.append(" (" + std::to_string(k.count) + (k.count == 1 ? " time)" : " times)"));
+        if (!k.first_line.empty()) text.append(": " + k.first_line);
+        text.append("\n");
+    }
+    if (w.numbers > static_cast<int64_t>(w.kinds.size()))
+        text.append("  [and " + std::to_string(w.numbers - static_cast<int64_t>(w.kinds.size())) +
+                    " more kinds: see the report]\n");
     return text;
 }
 

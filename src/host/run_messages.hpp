@@ -1,23 +1,28 @@
 #pragma once
 // What the host shows on the console from the files of a run it has ended:
 // the message block of the error that ended it, the OPTIONS lines passed over
-// and the number of warnings. Those files sit in a folder that others may
-// write in while the run goes on, so their text is read as anyone's: every
-// line shown is cut to a length, every block to a number of lines and bytes,
-// and control characters are shown as escapes, never sent to the terminal.
+// and the warnings, each kind with its count and the first line of its text.
+// Those files sit in a folder that others may write in while the run goes on,
+// so their text is read as anyone's: every line shown is cut to a length,
+// every block to a number of lines and bytes, every list to a number of
+// entries, and control characters are shown as escapes, never sent to the
+// terminal.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace torvi::host {
 
-// The most of one line, of one block and of the list of passed-over lines
-// that is shown; what lies beyond is marked as cut.
+// The most of one line, of one block, of the list of passed-over lines and of
+// the list of warning kinds that is shown; what lies beyond is marked as cut
+// or counted.
 inline constexpr std::size_t Max_Shown_Line_Bytes = 2048;
 inline constexpr int Max_Shown_Block_Lines = 200;
 inline constexpr std::size_t Max_Shown_Block_Bytes = 32 * 1024;
 inline constexpr int Max_Shown_Passed_Over_Lines = 50;
+inline constexpr int Max_Shown_Warning_Kinds = 10;
 
 // The most of a report or message file that is read, past anything the
 // engine writes. Its largest report is bounded by its maxima: about a
@@ -52,13 +57,29 @@ std::string Shown_Text(std::string_view text);
 // every line with its line end. Empty when neither holds it.
 std::string Error_Block(int32_t status, const std::string& messages, const std::string& report);
 
+// One warning number of the summary: how many times it was reported, as the
+// summary's count line says, whether that count stopped at the register's
+// limit (it may stand for more), the warning number that its text names (-1
+// when the text is none the engine writes) and the first line of the text
+// as shown, without its title line and leading "WARNING:" (empty when the
+// summary gives no text).
+struct Warning_Kind {
+    int64_t count = 0;
+    bool stopped = false;
+    int number = -1;
+    std::string first_line;
+};
+
 // The warnings that the last summary of warning messages of the report
-// counts: all occurrences and distinct numbers. A count too large for its
-// type is held at the largest value, and said to be.
+// counts: all occurrences and distinct numbers, and the first
+// Max_Shown_Warning_Kinds numbers one by one, in the summary's order. A count
+// too large for its type is held at the largest value, and said to be.
 struct Warning_Counts {
     int64_t total = 0;
     int64_t numbers = 0;
     bool saturated = false;
+    bool stopped = false;  // some count stopped at the register's limit
+    std::vector<Warning_Kind> kinds;
 };
 Warning_Counts Count_Warnings(const std::string& report);
 
@@ -68,7 +89,9 @@ Warning_Counts Count_Warnings(const std::string& report);
 std::string Passed_Over_Option_Lines(const std::string& messages);
 
 // All that the console gets after a run that returned STATUS: the error block
-// of an error status, the passed-over OPTIONS lines and the warning count.
+// of an error status, the passed-over OPTIONS lines, the warning count and a
+// line for each kind of warning (its number, from the status when the
+// summary's single text names none).
 std::string After_Run_Text(int32_t status, const std::string& messages, const std::string& report);
 
 }  // namespace torvi::host

@@ -10,7 +10,8 @@
 // is ever overwritten by them; LGO runs there, the folder is removed, and this
 // program says where the report is and what the returned status means, with
 // the message block of the error that ended the run, the OPTIONS lines passed
-// over and the number of warnings on standard error (run_messages.hpp).
+// over and the warnings, each kind with its count and the first line of its
+// text, on standard error (run_messages.hpp).
 // Exit code: 0 for a status <= 0, 1 for an error status, 2 for a problem of
 // this program itself (bad arguments, missing input, unwritable folder, the
 // outputs held by another run with --no-wait, its own output lost).

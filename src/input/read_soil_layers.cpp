@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/model/constants.hpp"
 #include "engine/model/input_records.hpp"
@@ -135,6 +136,54 @@ bool Check_Layer_Depths(int l, int line) {
     return true;
 }
 
+std::string Property_Owner(int l) { return "soil layer " + I0(l) + " in the section " + Soil_Keyword; }
+std::string At_End(const char* field, bool top) {
+    return std::string(field) + (top ? " at the top" : " at the bottom");
+}
+
+// Every property line starts with the unit weight, checked before the values after it.
+bool Check_Unit_Weight(double gamma, int l, bool top) {
+    return Check_Range(gamma, ranges::Unit_Weight, At_End("effective unit weight", top), Property_Owner(l),
+                       Last_Input_Line_Number());
+}
+
+// The values of a property line after the friction angle that have a range,
+// in the order of the line: beyond them the curves overflow or lose every
+// digit. The k of the weak rock line is its rock modulus Eir.
+bool Check_Property_Ranges(int l, int32_t code, int j, bool top, double k) {
+    const auto& P = Soil_Property_Profile;
+    struct Ranged {
+        double v;
+        const Value_Range* range;
+        const char* field;
+    };
+    std::vector<Ranged> values;
+    const Ranged eps50{P.Eps50_Profile(j), &ranges::Strain_Factor, "epsilon-50"};
+    const Ranged subgrade{k, &ranges::Subgrade_Modulus, "subgrade modulus k"};
+    switch (code) {
+        case 1:
+        case 3:
+        case 15:
+        case 17: values = {eps50}; break;
+        case 2:
+        case 4:
+        case 11: values = {eps50, subgrade}; break;
+        case 5:
+        case 6: values = {subgrade}; break;
+        case 8: values = {{k, &ranges::Rock_Modulus, "initial rock modulus Eir"}}; break;
+        case 13: values = {{P.Elastic_k_Profile(j), &ranges::Elastic_Subgrade_Modulus, "subgrade modulus k"}}; break;
+        case 16:
+            values = {{P.Ei_Profile(j), &ranges::Rock_Modulus, "intact rock modulus Ei"},
+                      {P.Erm_Profile(j), &ranges::Rock_Modulus, "rock mass modulus Erm"}};
+            break;
+        default: break;
+    }
+    const int line = Last_Input_Line_Number();
+    for (const auto& [v, range, field] : values)
+        if (!Check_Range(v, *range, At_End(field, top), Property_Owner(l), line)) return false;
+    return true;
+}
+
 // One user p-y curve: its depth, the property line with the point count, then the points.
 bool Read_User_Curve(int j, double depth) {
     auto& c = User_PY_Curve_Data;
@@ -142,7 +191,7 @@ bool Read_User_Curve(int j, double depth) {
     int32_t n = 0;
     List_Read r(Soil_Keyword);
     r.Real(Soil_Property_Profile.Gamma_Profile(j)).Int(n);
-    if (!r.Ok()) return false;
+    if (!r.Ok() || !Check_Unit_Weight(Soil_Property_Profile.Gamma_Profile(j), (j + 1) / 2, j % 2 == 1)) return false;
     if (!Check_Count(n, 0, MaxUserPYPoints, Soil_Keyword, "points of user p-y curve " + I0(j))) return false;
     c.Num_User_PY_Points(j) = n;
     Counted_Rows rows(Soil_Keyword, "points of user p-y curve " + I0(j), n);
@@ -225,7 +274,7 @@ bool Read_Property_Line(int l, int32_t code, int j, bool top) {
             break;
         default: break;
     }
-    if (!r.Ok()) return false;
+    if (!r.Ok() || !Check_Unit_Weight(P.Gamma_Profile(j), l, top)) return false;
     // A friction angle outside 0..90 degrees has no wedge and no tangent: the
     // curves would run on warnings at every node rather than on the soil.
     const bool has_phi = code == 5 || code == 6 || code == 11;
@@ -251,7 +300,7 @@ bool Read_Property_Line(int l, int32_t code, int j, bool top) {
                            "Solution: Give the friction angle of the sand in degrees, greater than 0 and less than 90."});
         return false;
     }
-    return true;
+    return Check_Property_Ranges(l, code, j, top, k);
 }
 
 // The soft clay curves divide by the cohesion at every node below a layer's

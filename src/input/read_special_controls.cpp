@@ -147,7 +147,7 @@ void Read_Buckling_Data() {
     // Trials in tension would fit a capacity to a pile that cannot buckle.
     if (Read_Checked_Real(section, b.PMaxBuckling, "largest compression load", Positive,
                           "It must be a compression, greater than zero."))
-        Check_Range(b.PMaxBuckling, ranges::Head_Force, "largest compression load", Owner(section),
+        Check_Range(b.PMaxBuckling, ranges::Buckling_Load, "largest compression load", Owner(section),
                     Last_Input_Line_Number());
 }
 

@@ -12,10 +12,10 @@ namespace torvi {
 std::string Range_Text(const Value_Range& r) {
     const bool si = SI_Units();
     const double low = si ? r.si_low : r.us_low;
-    if (std::isinf(low))
-        return "at or below " + Shown_Number(si ? r.si_high : r.us_high) + " " + (si ? r.si_unit : r.us_unit);
-    return "between " + Shown_Number(si ? r.si_low : r.us_low) + " and " + Shown_Number(si ? r.si_high : r.us_high) +
-           " " + (si ? r.si_unit : r.us_unit);
+    const std::string unit = si ? r.si_unit : r.us_unit;
+    const std::string high = Shown_Number(si ? r.si_high : r.us_high) + (unit.empty() ? "" : " " + unit);
+    if (std::isinf(low)) return "at or below " + high;
+    return std::string(r.zero_too ? "0 or " : "") + "between " + Shown_Number(low) + " and " + high;
 }
 
 namespace {
@@ -37,10 +37,11 @@ std::string Shown_Outside(double v, double low, double high) {
 bool Check_Range(double v, const Value_Range& r, const std::string& field, const std::string& owner, int line) {
     const bool si = SI_Units();
     const double low = si ? r.si_low : r.us_low, high = si ? r.si_high : r.us_high;
-    if (v >= low && v <= high) return true;
+    if ((v >= low && v <= high) || (r.zero_too && v == 0.0)) return true;
     const std::string range = Range_Text(r);  // a unit such as "sq. in." ends the sentence itself
     return Check_Value(false, field, owner, Shown_Outside(v, low, high), line,
-                       "It must lie " + range + (range.back() == '.' ? "" : "."));
+                       std::string(r.zero_too ? "It must be " : "It must lie ") + range +
+                           (range.back() == '.' ? "" : "."));
 }
 
 }  // namespace torvi

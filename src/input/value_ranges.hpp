@@ -10,12 +10,15 @@ namespace torvi {
 
 // A low end of minus infinity leaves the range open below. The US end is the
 // limit; the SI end is the same limit converted and rounded inward to six
-// figures, so that a value accepted in SI is accepted in US as well.
+// figures, so that a value accepted in SI is accepted in US as well. A range
+// that also takes 0 keeps it for a value not given (the model's default),
+// below a low end that keeps the given values sensible.
 struct Value_Range {
     double us_low, us_high;
     const char* us_unit;
     double si_low, si_high;
     const char* si_unit;
+    bool zero_too = false;
 };
 
 namespace ranges {
@@ -34,8 +37,9 @@ inline constexpr Value_Range Corner_Chamfer{0.0, 600.0, "in", 0.0, 15240.0, "mm"
 // One reinforcing bar.
 inline constexpr Value_Range Bar_Diameter{0.01, 20.0, "in", 0.254, 508.0, "mm"};
 inline constexpr Value_Range Bar_Area{1.0e-4, 50.0, "sq. in.", 0.064516, 32258.0, "sq. mm"};
-// Largest coarse aggregate; 0 when not given.
-inline constexpr Value_Range Aggregate_Size{0.0, 10.0, "in", 0.0, 254.0, "mm"};
+// Largest coarse aggregate; 0 when not given. The bar spacing is reported
+// over it: a hundredth of an inch is finer than any sand.
+inline constexpr Value_Range Aggregate_Size{0.01, 10.0, "in", 0.254, 254.0, "mm", true};
 // Compressive strength of concrete, f'c.
 inline constexpr Value_Range Concrete_Strength{100.0, 40000.0, "psi", 689.476, 275790.0, "kPa"};
 // Yield stresses of bars, casings, cores and pipes.
@@ -83,6 +87,31 @@ inline constexpr Value_Range Head_Force{-1.0e10, 1.0e10, "lbs", -4.44822e7, 4.44
 inline constexpr Value_Range Head_Moment{-1.0e13, 1.0e13, "in-lbs", -1.12984e9, 1.12984e9, "kN-m"};
 inline constexpr Value_Range Head_Rotation{-1.0, 1.0, "radians", -1.0, 1.0, "radians"};
 inline constexpr Value_Range Rotational_Restraint{0.0, 1.0e15, "in-lbs/rad", 0.0, 1.12984e11, "kN-m/rad"};
+// Largest thrust of the buckling trials: the fit divides the deflections by
+// the thrusts, which below a pound no longer move the pile at all.
+inline constexpr Value_Range Buckling_Load{1.0, 1.0e10, "lbs", 0.00444823, 4.44822e7, "kN"};
+
+// The soil and rock values of the property lines of SOIL LAYERS.
+// Effective unit weight; 0 for a layer whose weight does not count. 500 pcf
+// lies well above the heaviest ores (about 300 pcf) and keeps the overburden
+// and the resistances of the p-y curve report within their fields.
+inline constexpr Value_Range Unit_Weight{0.0, 500.0, "pcf", 0.0, 78.5437, "kN/m^3"};
+// Epsilon-50, the strain at half the strength; 0 asks for the default. Even
+// intact rock strains some 1E-04 before it carries half its strength (the
+// low end is a tenth of that), and no soil strains past 1.
+inline constexpr Value_Range Strain_Factor{1.0e-5, 1.0, "", 1.0e-5, 1.0, "", true};
+// Subgrade modulus k of the clay, sand and c-phi models; 0 or less asks for
+// the default. Five times the stiffest clay of the published tables; its
+// initial modulus k z then stays a number of the p-y curve report to 800 ft.
+inline constexpr Value_Range Subgrade_Modulus{-std::numeric_limits<double>::infinity(), 1.0e4, "pci",
+                                              -std::numeric_limits<double>::infinity(), 2.71447e6, "kN/m^3"};
+// The k of an elastic subgrade, which has no default: 0 is a layer without
+// springs, and a negative spring would push the pile out.
+inline constexpr Value_Range Elastic_Subgrade_Modulus{0.0, 1.0e4, "pci", 0.0, 2.71447e6, "kN/m^3"};
+// Rock moduli: Eir of weak rock, Ei and Erm of massive rock; 0 leaves the
+// curve without its straight part or has the other modulus give it. Seven
+// times the stiffest intact rock (100 GPa), printed within its field.
+inline constexpr Value_Range Rock_Modulus{0.0, 1.0e8, "psi", 0.0, 6.89475e8, "kPa"};
 
 // Every range above by its name, for the check that the input reference
 // states each as the reader checks it: a range added above takes a row here.
@@ -118,16 +147,23 @@ inline constexpr Named_Range All[] = {
     {"Displacement", &Displacement},
     {"Soil_Movement", &Soil_Movement},
     {"Line_Load", &Line_Load},
+    {"Buckling_Load", &Buckling_Load},
+    {"Unit_Weight", &Unit_Weight},
+    {"Strain_Factor", &Strain_Factor},
+    {"Subgrade_Modulus", &Subgrade_Modulus},
+    {"Elastic_Subgrade_Modulus", &Elastic_Subgrade_Modulus},
+    {"Rock_Modulus", &Rock_Modulus},
 };
 
 }  // namespace ranges
 
-// Input error 40 unless low <= v <= high in the unit system of the run: names
-// the field, what it belongs to (e.g. "Section 2 in the section SECTIONS"),
-// the line, and the range.
+// Input error 40 unless low <= v <= high in the unit system of the run (or v
+// is 0 for a range that takes it): names the field, what it belongs to (e.g.
+// "Section 2 in the section SECTIONS"), the line, and the range.
 bool Check_Range(double v, const Value_Range& r, const std::string& field, const std::string& owner, int line);
 
-// "between 0.1 and 600 in" for the unit system of the run.
+// "between 0.1 and 600 in" for the unit system of the run; "0 or between
+// 0.01 and 10 in" for a range that takes 0.
 std::string Range_Text(const Value_Range& r);
 
 }  // namespace torvi

@@ -140,12 +140,17 @@ std::string Minimal_Input_With(const std::string& from, const std::string& to, s
 // The console tells what ended a run, with the error's block as the engine
 // wrote it (from the message file, or from the report for the errors written
 // there alone), the OPTIONS lines passed over with their numbers, and how many
-// warnings the report lists; the status line and the exit code stay as they
-// were.
+// warnings the report lists, of which kinds; the status line and the exit
+// code stay as they were.
 TEST_F(Host, TheConsoleShowsTheErrorThatEndedTheRunAndTheWarnings) {
     const std::string summary = ": see the summary of warning messages at the end of the report\n";
     // Each OPTIONS line passed over is named with its number.
     const std::string passed_over = "OPTIONS lines that are no option, passed over (warning 320):\n";
+    // Each kind of warning is named with its count and the first line of its text.
+    auto warning_320 = [](const char* times) {
+        return "  warning 320 (" + std::string(times) +
+               "): A line of the section OPTIONS is no option that this program knows and was\n";
+    };
     // The layer's line is one further down when an option line is added.
     auto error_41 = [](const char* line) {
         return "**** Input Data Error No. 41 ****\n\n"
@@ -179,14 +184,15 @@ TEST_F(Host, TheConsoleShowsTheErrorThatEndedTheRunAndTheWarnings) {
          "         The value of IterationsLimit is 3 (line 13).\n"
          "Solution:  Correct input value to be between 30 and 1000 iterations.\n\n"},
         {"an unknown option line", Minimal_Input_With("Units USCS\n", "Units USCS\nBogus\n"), 0,
-         "Status -320: ended with warning 320", passed_over + "Line 10:  Bogus\n1 warning" + summary},
+         "Status -320: ended with warning 320",
+         passed_over + "Line 10:  Bogus\n1 warning" + summary + warning_320("1 time")},
         {"two unknown option lines", Minimal_Input_With("Units USCS\n", "Units USCS\nBogus\nOther\n"), 0,
          "Status -320: ended with warning 320",
-         passed_over + "Line 10:  Bogus\nLine 11:  Other\n2 warnings of one kind" + summary},
+         passed_over + "Line 10:  Bogus\nLine 11:  Other\n2 warnings of one kind" + summary + warning_320("2 times")},
         {"an error after a warning", Minimal_Input_With("Units USCS\n", "Units USCS\nBogus\n",
                                                      Minimal_Input_With("5 0 50\n", "5 0 -50\n")),
          1, "Status 141: ended with input error 41",
-         error_41("35") + passed_over + "Line 10:  Bogus\n1 warning" + summary},
+         error_41("35") + passed_over + "Line 10:  Bogus\n1 warning" + summary + warning_320("1 time")},
     };
     for (const auto& r : runs) {
         SCOPED_TRACE(r.what);
@@ -228,6 +234,48 @@ TEST_F(Host, OptionLineWithANonBreakingSpaceEndsTheRunShowingIt) {
     EXPECT_EQ(report.find(results), std::string::npos) << report;
     EXPECT_EQ(report.find("Static loading"), std::string::npos);
     EXPECT_EQ(report.find("was passed over"), std::string::npos);
+}
+
+// A sand whose friction angle was typed 3.2 and 3.4 for 32 and 34 gives a
+// warning at every node of the layer in every pass: the console names the
+// warning, its count as the report's summary gives it and the first line of
+// its text, beside the other kind of the run. With 500 increments and two
+// load cases the count stops at the register's limit, which the report and
+// the console both say.
+TEST_F(Host, TheConsoleNamesEachKindOfWarning) {
+    const std::string sand = Minimal_Input_With("60 32 60\n62 34 90\n", "60 3.2 60\n62 3.4 90\n");
+    const std::string friction = "An unreasonable value was input for friction angle has been specified\n";
+    Write_File(Path("pile.txt"), Minimal_Input_With("Units USCS\n", "Units USCS\nBogus\n", sand));
+    EXPECT_EQ(Run("pile.txt"), 0);
+    EXPECT_NE(out_.find("Status -300: ended with several warnings"), std::string::npos);
+    const std::string report = Read_File(Path("pile.report.txt"));
+    const std::string count_line = "The following warning was reported ";
+    const std::size_t at = report.find(count_line, report.find("Summary of Warning Messages"));
+    ASSERT_NE(at, std::string::npos);
+    const long count = std::stol(report.substr(at + count_line.size()));
+    EXPECT_GT(count, 1000);
+    EXPECT_LT(count, 10000);
+    const std::string kinds = std::to_string(count + 1) + " warnings of 2 kinds: see the summary of warning messages "
+                              "at the end of the report\n  warning 302 (" + std::to_string(count) + " times): " +
+                              friction +
+                              "  warning 320 (1 time): A line of the section OPTIONS is no option that this program "
+                              "knows and was\n";
+    EXPECT_EQ(err_, "OPTIONS lines that are no option, passed over (warning 320):\nLine 10:  Bogus\n" + kinds);
+
+    const std::string two_cases =
+        Minimal_Input_With("LOADING\n1\n1 1 1000 0 0 1\n", "LOADING\n2\n1 1 1000 0 0 1\n2 1 2000 0 0 1\n", sand);
+    const std::string capped =
+        Minimal_Input_With("NumberPileIncrements\n100\n", "NumberPileIncrements\n500\n", two_cases);
+    Write_File(Path("pile.txt"), capped);
+    EXPECT_EQ(Run("pile.txt"), 0);
+    EXPECT_NE(out_.find("Status -302: ended with warning 302"), std::string::npos);
+    EXPECT_NE(Read_File(Path("pile.report.txt"))
+                  .find("The following warning was reported 10000 times\n"
+                        "The count stops at 10,000: this warning was reported 10,000 times or more.\n\n\n"
+                        "**** Warning ****\n"),
+              std::string::npos);
+    EXPECT_EQ(err_, "at least 10000 warnings of one kind: see the summary of warning messages at the end of the "
+                    "report\n  warning 302 (10000 or more times: the count stops at 10,000): " + friction);
 }
 
 // Standard output or standard error that cannot be written (a full device,

@@ -10,6 +10,10 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/model/records.hpp"
+#include "engine/output/registers.hpp"
+#include "report/results/results_report.hpp"
+#include "report/results/warning_texts.hpp"
 #include "test_support.hpp"
 
 namespace torvi::host {
@@ -30,6 +34,7 @@ protected:
 };
 
 TEST_F(Run_Messages, WarningCountsAreCheckedAndHeldAtTheLargestValue) {
+    const std::string see = ": see the summary of warning messages at the end of the report\n";
     const struct {
         const char* what;
         std::string counts;
@@ -38,17 +43,19 @@ TEST_F(Run_Messages, WarningCountsAreCheckedAndHeldAtTheLargestValue) {
         std::string console;
     } cases[] = {
         {"two numbers", "The following warning was reported 3 times\n\nThe following warning was reported 4 times\n", 7,
-         2, false, "7 warnings of 2 kinds"},
+         2, false, "7 warnings of 2 kinds" + see + "  warning (3 times)\n  warning (4 times)\n"},
         // The sum of these two passes 2^63 - 1.
         {"near 2^63", "The following warning was reported 9223372036854775000 times\n"
                       "The following warning was reported 9223372036854775000 times\n",
-         INT64_MAX, 2, true, "at least 9223372036854775807 warnings of 2 kinds"},
+         INT64_MAX, 2, true,
+         "at least 9223372036854775807 warnings of 2 kinds" + see +
+             "  warning (9223372036854775000 times)\n  warning (9223372036854775000 times)\n"},
         {"23 digits", "The following warning was reported 12345678901234567890123 times\n", INT64_MAX, 1, true,
-         "at least 9223372036854775807 warnings of one kind"},
+         "at least 9223372036854775807 warnings of one kind" + see + "  warning (9223372036854775807 times)\n"},
         // No count at all, or one below 1, counts nothing.
         {"no number", "The following warning was reported many times\nThe following warning was reported -5 times\n"
                       "The following warning was reported 2 times\n",
-         2, 1, false, "2 warnings of one kind"},
+         2, 1, false, "2 warnings of one kind" + see + "  warning (2 times)\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -57,8 +64,7 @@ TEST_F(Run_Messages, WarningCountsAreCheckedAndHeldAtTheLargestValue) {
         EXPECT_EQ(w.total, c.total);
         EXPECT_EQ(w.numbers, c.numbers);
         EXPECT_EQ(w.saturated, c.saturated);
-        EXPECT_EQ(After_Run_Text(-300, Messages(), Report()),
-                  c.console + ": see the summary of warning messages at the end of the report\n");
+        EXPECT_EQ(After_Run_Text(-300, Messages(), Report()), c.console);
     }
 }
 
@@ -212,6 +218,115 @@ TEST_F(Run_Messages, PassedOverOptionLinesAreListedUpToABound) {
     for (int k = 1; k <= Max_Shown_Passed_Over_Lines; ++k)
         expected += "Line " + std::to_string(k + 8) + ":  Bogus\\x1b[1m\n";
     EXPECT_EQ(Passed_Over_Option_Lines(Messages()), expected + "[and 10 more: see the report]\n");
+}
+
+// Each kind of warning on a line of its own, in the summary's order: its
+// number, known by its text; its count, and where the count stopped at the
+// register's limit that it may stand for more; the first line of its text
+// under the title, without a leading "WARNING:". A count line without a text
+// names no number.
+TEST_F(Run_Messages, EachKindOfWarningIsListedWithItsCountAndFirstLine) {
+    Write_File(Report(), "Runtime for moment-curvature computations\n" +
+                             Summary("The following warning was reported 1435 times\n\n\n**** Warning ****\n\n"
+                                     "An unreasonable value was input for friction angle has been specified\n"
+                                     "for a soil layer defined uisng the sand criteria. The input value is\n"
+                                     "either smaller than 20 degrees or higher than 48 degrees. The input\n"
+                                     "data should be checked for correctness.\n\n"
+                                     "The following warning was reported 1 times\n\n"
+                                     "WARNING:  The ratio of rock mass modulus to uniaxial compressive strength\n"
+                                     "          for massive rock appears to be outside the usual range of values.\n\n"
+                                     "The following warning was reported 4 times\n\n"
+                                     "The following warning was reported 10000 times\n"
+                                     "The count stops at 10,000: this warning was reported 10,000 times or more.\n\n\n"
+                                     "**** Warning ****\n\n"
+                                     "An unreasonable input value for shear strength has been specified for a layer.\n"
+                                     "defined using the stiff clay without free water criteria using k.\n"
+                                     "The input value is greater than 383.04 kPa.\n"
+                                     "Please check your input data for correctness.\n\n") +
+                             "\nThis analysis ended normally\n\n");
+    const Warning_Counts w = Count_Warnings(Report());
+    EXPECT_EQ(w.total, 11440);
+    EXPECT_EQ(w.numbers, 4);
+    EXPECT_TRUE(w.stopped);
+    EXPECT_FALSE(w.saturated);
+    ASSERT_EQ(w.kinds.size(), 4u);
+    EXPECT_EQ(w.kinds[3].number, 3264);
+    EXPECT_TRUE(w.kinds[3].stopped);
+    EXPECT_EQ(After_Run_Text(-300, Messages(), Report()),
+              "at least 11440 warnings of 4 kinds: see the summary of warning messages at the end of the report\n"
+              "  warning 302 (1435 times): An unreasonable value was input for friction angle has been specified\n"
+              "  warning 330 (1 time): The ratio of rock mass modulus to uniaxial compressive strength\n"
+              "  warning (4 times)\n"
+              "  warning 3264 (10000 or more times: the count stops at 10,000): An unreasonable input value for "
+              "shear strength has been specified for a layer.\n");
+}
+
+// The number of every text the engine writes is read back from the summary
+// as the engine writes it, though several texts share their first lines
+// (3261 to 3264, the stiff clays); the status of a run with one warning
+// number names it where its text is none of the engine's.
+TEST_F(Run_Messages, EveryWarningTextOfTheEngineNamesItsNumber) {
+    for (const Warning_Text& t : Warning_Texts) {
+        SCOPED_TRACE(t.number);
+        Reset_All_Records();
+        Unit_Stream(Unit::Report).Open_Memory();
+        Register_Warning(-t.number);
+        Write_Warning_Summary();
+        Write_File(Report(), Unit_Stream(Unit::Report).Memory_Text() + "\nThis analysis ended normally\n\n");
+        const Warning_Counts w = Count_Warnings(Report());
+        ASSERT_EQ(w.kinds.size(), 1u);
+        EXPECT_EQ(w.kinds[0].number, t.number);
+        EXPECT_GT(w.kinds[0].first_line.size(), 20u);
+        EXPECT_NE(w.kinds[0].first_line[0], '*');
+        EXPECT_NE(w.kinds[0].first_line[0], ' ');
+    }
+    Close_Run_Units();
+    Write_File(Report(), Summary("The following warning was reported 2 times\n\n"));
+    EXPECT_EQ(After_Run_Text(-304, Messages(), Report()),
+              "2 warnings of one kind: see the summary of warning messages at the end of the report\n"
+              "  warning 304 (2 times)\n");
+    // Of several kinds the status names none.
+    Write_File(Report(),
+               Summary("The following warning was reported 2 times\n\nThe following warning was reported 1 times\n"));
+    EXPECT_EQ(After_Run_Text(-300, Messages(), Report()),
+              "3 warnings of 2 kinds: see the summary of warning messages at the end of the report\n"
+              "  warning (2 times)\n  warning (1 time)\n");
+}
+
+// A summary written by someone else: a text that is the engine's but for an
+// escape shows no number and its line escaped; a line of 64 KB is cut; a text
+// longer than any of the engine's names no number; a thousand kinds are
+// listed up to the bound, the rest counted; a count line that is no count
+// ends the text before it.
+TEST_F(Run_Messages, AWarningSummaryOfOthersIsShownAsUntrustedText) {
+    std::string counts = "The following warning was reported 3 times\n\n\n**** Warning ****\n\n"
+                         "An unreasonable value was input for friction angle has been \x1b[2Jspecified\n"
+                         "for a soil layer defined uisng the sand criteria. The input value is\n"
+                         "either smaller than 20 degrees or higher than 48 degrees. The input\n"
+                         "data should be checked for correctness.\n\n"
+                         "The following warning was reported 5 times\n\n" + std::string(1 << 16, 'x') + "\n" +
+                         "The following warning was reported 7 times\n\n";
+    for (int k = 0; k < 100; ++k) counts += "Please check your input data for correctness.\n";
+    counts += "The following warning was reported 9 times\n\n**** Warning ****\n\n"
+              "The input value for k_rm used by the weak rock criteria is smaller than\n"
+              "The following warning was reported many times\n"
+              "0.00005. This value is outside the recommended range of 0.00005 to 0.0005.\n"
+              "Please check your input data for accuracy.\n";
+    for (int k = 0; k < 1000; ++k) counts += "The following warning was reported 1 times\n\nWARNING:\n";
+    Write_File(Report(), Summary(counts));
+    const Warning_Counts w = Count_Warnings(Report());
+    EXPECT_EQ(w.numbers, 1004);
+    EXPECT_EQ(w.total, 1024);
+    ASSERT_EQ(w.kinds.size(), static_cast<std::size_t>(Max_Shown_Warning_Kinds));
+    std::string expected = "1024 warnings of 1004 kinds: see the summary of warning messages at the end of the report\n"
+                           "  warning (3 times): An unreasonable value was input for friction angle has been "
+                           "\\x1b[2Jspecified\n"
+                           "  warning (5 times): " + std::string(Max_Shown_Line_Bytes, 'x') + " [line cut]\n"
+                           "  warning (7 times): Please check your input data for correctness.\n"
+                           "  warning (9 times): The input value for k_rm used by the weak rock criteria is smaller "
+                           "than\n";
+    for (int k = 4; k < Max_Shown_Warning_Kinds; ++k) expected += "  warning (1 time): WARNING:\n";
+    EXPECT_EQ(After_Run_Text(-300, Messages(), Report()), expected + "  [and 994 more kinds: see the report]\n");
 }
 
 }  // namespace

@@ -63,12 +63,16 @@ TEST_F(Input_Reference, ListsTheSectionsInTheReadersOrder) {
     }
 }
 
-// "0.1 to 600 in" or "at most 1E+10 lbs": the two ends of a range cell, the
-// low end minus infinity for "at most"; false for any other cell.
-bool Parse_Range_Cell(const std::string& cell, double& low, double& high) {
+// "0.1 to 600 in", "0 or 0.01 to 10 in" or "at most 1E+10 lbs": the two
+// ends of a range cell (the range beside the 0 that it also takes), the low
+// end minus infinity for "at most"; false for any other cell.
+bool Parse_Range_Cell(const std::string& cell, double& low, double& high, bool& zero_too) {
     std::istringstream in(cell);
     std::string a, b, c;
-    in >> a >> b >> c;
+    in >> a >> b;
+    zero_too = a == "0" && b == "or";
+    if (zero_too) in >> a >> b;
+    in >> c;
     char* end = nullptr;
     if (a == "at" && b == "most") {
         low = -std::numeric_limits<double>::infinity();
@@ -96,8 +100,9 @@ std::vector<Value_Range> Documented_Section_Ranges(const std::string& doc) {
             for (std::size_t bar; (bar = line.find('|', at)) != std::string::npos; at = bar + 1)
                 cells.push_back(line.substr(at, bar - at));
             Value_Range r{0.0, 0.0, "", 0.0, 0.0, ""};
-            if (cells.size() == 3 && Parse_Range_Cell(cells[1], r.us_low, r.us_high) &&
-                Parse_Range_Cell(cells[2], r.si_low, r.si_high))
+            bool si_zero_too = false;
+            if (cells.size() == 3 && Parse_Range_Cell(cells[1], r.us_low, r.us_high, r.zero_too) &&
+                Parse_Range_Cell(cells[2], r.si_low, r.si_high, si_zero_too) && si_zero_too == r.zero_too)
                 rows.push_back(r);
         }
     }
@@ -140,7 +145,8 @@ TEST_F(Input_Reference, StatesTheSectionValueRangesAsTheReaderChecksThem) {
         bool found = false;
         for (const auto& row : rows)
             found = found || (same(row.us_low, r->us_low) && same(row.us_high, r->us_high) &&
-                              same(row.si_low, r->si_low) && same(row.si_high, r->si_high));
+                              same(row.si_low, r->si_low) && same(row.si_high, r->si_high) &&
+                              row.zero_too == r->zero_too);
         EXPECT_TRUE(found) << name;
     }
 }

@@ -179,7 +179,7 @@ TEST_F(Meaningless_Values, AreInputError40NamingFieldSectionAndLine) {
         {"negative rotational restraint", buckle, "PILE BUCKLING ANALYSIS DATA\n2\n11\n100\n0\n0\n-5\n1000\n",
          "pile-head rotational stiffness", "PILE BUCKLING ANALYSIS DATA", 19, "between 0 and 1E+15 in-lbs/rad"},
         {"buckling load of 1E308", buckle, "PILE BUCKLING ANALYSIS DATA\n0\n11\n100\n0\n0\n0\n1E308\n",
-         "largest compression load", "PILE BUCKLING ANALYSIS DATA", 20, "between -1E+10 and 1E+10 lbs"},
+         "largest compression load", "PILE BUCKLING ANALYSIS DATA", 20, "between 1 and 1E+10 lbs"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -208,7 +208,7 @@ TEST_F(Meaningless_Values, LimitsOfTheRangesAreAccepted) {
         File_With("", "FOUNDATION STIFFNESS\n2\n10\n0\n-0.1\n0.01\n"),
         File_With("ComputePushover YES\n", "PILE PUSHOVER ANALYSIS DATA\n2\n1\n5\n0.1\n0.1\n-50\n"),
         File_With("ComputePushover YES\n", "PILE PUSHOVER ANALYSIS DATA\n0\n2\n2\n0\n0.3\n0\n"),
-        File_With("ComputePileBuckling YES\n", "PILE BUCKLING ANALYSIS DATA\n2\n2\n100\n0\n0\n0\n1E-3\n"),
+        File_With("ComputePileBuckling YES\n", "PILE BUCKLING ANALYSIS DATA\n2\n2\n100\n0\n0\n0\n1\n"),
         File_With("", "PILE BATTER AND SLOPE\n-89.99\n60\n"),
         File_With("UseSoilMovement ONE\n", "SOIL MOVEMENTS\n2\n1 -1 0.5\n2 -0.999 0\n"),
         File_With("UseDistributedLoading ONE\n", "LOADING\n1\n1 1 100 0 0 0\n4\n1 0 1\n2 5 1\n3 5 2\n4 20000 2\n"),

@@ -112,7 +112,7 @@ TEST_F(Section_Values_Refused, EachErrorNamesTheSectionTheLineAndTheRange) {
         // Concrete and bars.
         {"f'c of zero", &Shaft_US, {{27, "0"}}, 140, "(line 27)", "It must lie between 100 and 40000 psi."},
         {"f'c in ksi", &Shaft_US, {{27, "4"}}, 140, "(line 27)", "concrete compressive strength"},
-        {"negative aggregate", &Shaft_US, {{28, "-1"}}, 140, "(line 28)", "It must lie between 0 and 10 in."},
+        {"negative aggregate", &Shaft_US, {{28, "-1"}}, 140, "(line 28)", "It must be 0 or between 0.01 and 10 in."},
         {"negative fy", &Shaft_US, {{33, "-60000"}}, 140, "(line 33)", "It must lie between 1000 and 500000 psi."},
         {"Es of zero", &Shaft_US, {{34, "0"}}, 140, "(line 34)", "elastic modulus of the bars"},
         {"bar diameter of zero", &Shaft_US, {{37, "0"}}, 140, "(line 37)", "It must lie between 0.01 and 20 in."},
@@ -257,6 +257,7 @@ TEST_F(Section_Values_Refused, ValuesAtTheEdgesOfTheirRangesRead) {
     const Case cases[] = {
         {"cage offset of the whole cover", &Shaft_US, {{40, "-3"}}},
         {"no aggregate size", &Shaft_US, {{28, "0"}}},
+        {"the finest aggregate", &Shaft_SI, {{28, "0.254"}}},
         {"the largest shaft of the strongest materials",
          &Shaft_US,
          {{26, "600"}, {27, "40000"}, {33, "500000"}, {34, "1e9"}}},
@@ -317,6 +318,9 @@ TEST(Value_Ranges, SIEndsAreTheUSEndsConvertedAndRoundedInward) {
         {"rad/in", "rad/m", 1.0 / in_m},
         {"lb/in", "kN/m", lbf_kn / in_m},
         {"radians", "radians", 1.0},
+        {"pcf", "kN/m^3", lbf_kn / (0.3048 * 0.3048 * 0.3048)},
+        {"pci", "kN/m^3", lbf_kn / (in_m * in_m * in_m)},
+        {"", "", 1.0},
     };
     // Every range of the code's table, which holds every range the reader
     // checks against (see the input reference test).

@@ -66,6 +66,7 @@ void Reset_Run_Records() {
     Reset_Record(Engine_Globals);
     Reset_Record(Warning_Register);
     Reset_Record(Unit_Labels);
+    Reset_Record(Unprintable_Result);
 }
 
 void Set_Fixed_Tables() {

@@ -4,6 +4,7 @@
 // warning register and the report's unit labels.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/model/fixed_array.hpp"
 
@@ -105,6 +106,19 @@ struct Unit_Labels_Record {
     std::string Lbl_Bending_Stiffness;  // 8, set by the section analysis
 };
 inline Unit_Labels_Record Unit_Labels{};
+
+// The first line of an output file that shows a number field as no number
+// (Infinity, NaN) or as the asterisks of a value too wide for it, and the
+// fields so formatted that no written line has shown yet.
+struct Unprintable_Result_Record {
+    std::vector<std::string> pending_fields;  // each as formatted, without its blanks
+    bool found;
+    std::string file;   // "the output report file", "the plot output file", ...
+    int32_t line;       // the line's number in that file
+    std::string text;   // the line as written
+    std::string field;  // the field it shows
+};
+inline Unprintable_Result_Record Unprintable_Result{};
 
 void Reset_Run_Records();
 

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/model/run_records.hpp"
+
 namespace torvi {
 
 namespace {
@@ -16,7 +18,20 @@ namespace {
 // the report and the plot file hold tens of thousands of them. A field is
 // appended to a Sink, which is either a string or a line's own text.
 
-void Stars(std::string& out, int w) { out.append(static_cast<std::size_t>(w > 0 ? w : 1), '*'); }
+// How many trials are under way: their fields are not noted.
+int Trials_Under_Way = 0;
+
+// Fields noted that no line has shown yet are kept up to this number: a
+// field formatted for a line never written must not keep the list growing.
+constexpr std::size_t Most_Pending_Fields = 16;
+
+void Note_Field(const std::string& out, std::size_t at) { Note_Unprintable_Field(std::string_view(out).substr(at)); }
+
+void Stars(std::string& out, int w) {
+    const std::size_t at = out.size();
+    out.append(static_cast<std::size_t>(w > 0 ? w : 1), '*');
+    Note_Field(out, at);
+}
 
 void Right_Justify(std::string& out, const char* s, std::size_t n, int w) {
     if (w <= 0) {
@@ -45,7 +60,9 @@ void Special_Value(std::string& out, double x, int w) {
         else
             s = neg ? "-Inf" : "Inf";
     }
+    const std::size_t at = out.size();
     Right_Justify(out, s, w);
+    Note_Field(out, at);
 }
 
 // Fixed fields with more decimals than this take the general conversion.
@@ -78,6 +95,18 @@ void Put_Digits_Exactly(char* p, Unsigned a, int count) {
 }
 
 }  // namespace
+
+Trial_Fields::Trial_Fields() { ++Trials_Under_Way; }
+Trial_Fields::~Trial_Fields() { --Trials_Under_Way; }
+
+void Note_Unprintable_Field(std::string_view field) {
+    if (Trials_Under_Way > 0) return;
+    const std::size_t first = field.find_first_not_of(' ');
+    if (first == std::string_view::npos) return;
+    auto& pending = Unprintable_Result.pending_fields;
+    if (pending.size() >= Most_Pending_Fields) pending.erase(pending.begin());
+    pending.emplace_back(field.substr(first, field.find_last_not_of(' ') - first + 1));
+}
 
 void Append_I(std::string& out, long long v, int w, int m) {
     char digits[24];
@@ -410,9 +439,15 @@ Out_Line& Out_Line::Put(std::string_view piece) {
 }
 
 Out_Line& Out_Line::FW(double x, int w, int d) {
-    const std::string fixed = Format_F(x, w, d, decimal_);
-    if (!std::isfinite(x) || fixed.find('*') == std::string::npos) return Put(fixed);
-    return Put(Format_F(x, 0, d, decimal_));
+    std::string fixed;
+    {
+        Trial_Fields trial;
+        fixed = Format_F(x, w, d, decimal_);
+    }
+    const bool starred = fixed.find('*') != std::string::npos;
+    if (std::isfinite(x) && starred) return Put(Format_F(x, 0, d, decimal_));
+    if (!std::isfinite(x) || starred) Note_Unprintable_Field(fixed);
+    return Put(fixed);
 }
 
 }  // namespace torvi

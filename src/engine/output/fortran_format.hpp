@@ -17,6 +17,19 @@ void Append_I(std::string& out, long long v, int w, int m = 0);
 void Append_F(std::string& out, double x, int w, int d, char decimal = '.');
 void Append_ES(std::string& out, double x, int w, int d, char decimal = '.');
 
+// A field formatted as Infinity, NaN or asterisks is noted in the record of
+// unprintable results, so that the line that shows it can be found
+// (unprintable_results.hpp). Fields formatted while a Trial_Fields lives are
+// trials of a caller that then picks the form it writes, and notes that one.
+void Note_Unprintable_Field(std::string_view field);
+class Trial_Fields {
+public:
+    Trial_Fields();
+    ~Trial_Fields();
+    Trial_Fields(const Trial_Fields&) = delete;
+    Trial_Fields& operator=(const Trial_Fields&) = delete;
+};
+
 // One output line assembled from descriptors, left to right. Writes go at the
 // current column, so T can move back and overwrite as a Fortran tab does.
 class Out_Line {

@@ -22,10 +22,11 @@ double Power10(int e) {
 Output_Unit& Report() { return Unit_Stream(Unit::Report); }
 }  // namespace
 
-std::string Format_Real_Value(double x, int W, char decimal) {
-    const double xp = std::fabs(x) < 1.0e-12 ? 0.0 : x;
+namespace {
+// The form by magnitude of a number xp (not NaN); its fields are trials.
+std::string Real_Value_Form(double xp, int W, char decimal) {
+    const Trial_Fields trial;
     const double a = std::fabs(xp);
-    if (std::isnan(xp)) return Format_A("  Not-a-Number", W);
     // The field is formatted after its leading blank, in the string handed back.
     std::string out(1, ' ');
     if (xp == 0.0 || a < 1.0e-25) {
@@ -53,6 +54,14 @@ std::string Format_Real_Value(double x, int W, char decimal) {
         Append_ES(out, xp, W - 1, W - 8, decimal);
     }
     return out;
+}
+}  // namespace
+
+std::string Format_Real_Value(double x, int W, char decimal) {
+    const double xp = std::fabs(x) < 1.0e-12 ? 0.0 : x;
+    std::string field = std::isnan(xp) ? Format_A("  Not-a-Number", W) : Real_Value_Form(xp, W, decimal);
+    if (!std::isfinite(xp) || field.find('*') != std::string::npos) Note_Unprintable_Field(field);
+    return field;
 }
 
 void Write_Real_Value(double x, int32_t W) { Report().Put(Format_Real_Value(x, W, Decimal_Of(Unit::Report))); }

@@ -9,6 +9,7 @@
 
 #include "engine/model/run_records.hpp"
 #include "engine/output/registers.hpp"
+#include "engine/output/unprintable_results.hpp"
 
 namespace torvi {
 
@@ -43,6 +44,12 @@ void Raise_Write_Error(Unit u, const std::string& path) {
     raising = false;
 }
 
+// The file as the block of an unprintable result names it.
+std::string File_Named(Unit u, const std::string& path) {
+    const std::string kind = std::string("the ") + File_Kind(u);
+    return u == Unit::Curve_File ? kind + " " + path : kind;
+}
+
 // The report and the message file are read by people: their lines end at
 // their last character, whatever width the fields that built them had. The
 // plot and moment-curvature files keep their fields whole, as they are read
@@ -58,6 +65,7 @@ bool Output_Unit::Open(const std::string& path) {
     file_ = std::fopen(path.c_str(), "w");
     owns_file_ = file_ != nullptr;
     path_ = path;
+    lines_ = 0;
     Use_Buffer();
     return file_ != nullptr;
 }
@@ -72,6 +80,7 @@ void Output_Unit::Open_Memory() {
     Close();
     memory_ = true;
     memory_text_.clear();
+    lines_ = 0;
 }
 
 bool Output_Unit::Close() {
@@ -103,6 +112,8 @@ void Output_Unit::Fail() {
 void Output_Unit::Rewind() {
     pending_.clear();
     has_pending_ = false;
+    lines_ = 0;
+    Forget_Unprintable_Line(File_Named(unit_, path_));
     if (memory_) {
         memory_text_.clear();
     } else if (file_ && owns_file_ && !failed_) {
@@ -120,6 +131,9 @@ void Output_Unit::Rewind() {
 }
 
 void Output_Unit::Emit(const std::string& line) {
+    ++lines_;
+    if (!Unprintable_Result.pending_fields.empty() && unit_ != Unit::Stderr)
+        Find_Unprintable_Field(File_Named(unit_, path_), lines_, line);
     const bool trim = Trims_Lines(unit_);
     if (memory_) {
         std::size_t n = line.size();

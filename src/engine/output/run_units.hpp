@@ -56,6 +56,7 @@ private:
     std::unique_ptr<char[]> buffer_;
     bool owns_file_ = false;
     bool memory_ = false;
+    int lines_ = 0;  // written since the file was opened or started afresh
     std::string path_;
     std::string pending_;
     bool has_pending_ = false;

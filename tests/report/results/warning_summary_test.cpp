@@ -84,6 +84,7 @@ TEST_F(Warning_Summary, TextsEndingWithoutAnEmptyLineAndTheHighestNumbers) {
         "This warning message is provided to alert the user that one or more of\n"
         "LRFD load cases has overloaded the moment capacity of the pile.\n"
         "The following warning was reported 10000 times\n"
+        "The count stops at 10,000: this warning was reported 10,000 times or more.\n"
         "\n"
         "\n"
         "**** Warning ****\n"
@@ -95,6 +96,27 @@ TEST_F(Warning_Summary, TextsEndingWithoutAnEmptyLineAndTheHighestNumbers) {
         "\n";
     EXPECT_EQ(Report(), expected);
     EXPECT_EQ(Warning_Register.i_Warning_Count, 3);
+}
+
+// A count at the register's limit may stand for more, and says so; one below
+// it is exact and says nothing more.
+TEST_F(Warning_Summary, ACountThatStoppedAtTheLimitSaysSo) {
+    Raise(330, 9999);
+    Raise(331, 10001);
+    Write_Warning_Summary();
+    const std::string expected = Title +
+        "The following warning was reported 9999 times\n"
+        "\n"
+        "WARNING:  The ratio of rock mass modulus to uniaxial compressive strength\n"
+        "          for massive rock appears to be outside the usual range of values.\n"
+        "\n"
+        "The following warning was reported 10000 times\n"
+        "The count stops at 10,000: this warning was reported 10,000 times or more.\n"
+        "\n"
+        "WARNING:  The ratio of intact rock modulus to uniaxial compressive strength\n"
+        "          for massive rock appears to be outside the usual range of values.\n"
+        "\n";
+    EXPECT_EQ(Report(), expected);
 }
 
 TEST_F(Warning_Summary, EveryNumberOfTheTableHasItsText) {

@@ -1,0 +1,142 @@
+// Whole runs at the ends of the ranges of the soil values, the buckling load
+// and the aggregate size end with every result a number in its field; a
+// value without a range that drives a result beyond any number ends the run
+// with runtime error 65 instead of a report that shows Infinity, NaN or
+// asterisks.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "engine/lgo.hpp"
+#include "test_support.hpp"
+
+namespace torvi {
+namespace {
+
+using test::Read_File;
+
+// A 24 in (610 mm) steel pipe, 50 ft (15 m) long: the layer under test from
+// the head to 10 ft (3 m), over sand to 60 ft (18 m); p-y curves printed in
+// both layers, a head shear of 10 kips (50 kN).
+std::string Pile_Run(bool si, const std::string& layer_code, const std::string& top, const std::string& bottom,
+                     const std::string& extra_options = "", const std::string& extra_sections = "") {
+    const std::string sand = si ? "18 35 0\n" : "110 35 0\n";
+    return std::string("TORVIP8\nTITLE\nEdges\n\n\n\n\nOPTIONS\n") + (si ? "Units SI\n" : "Units USCS\n") +
+           "NumberPileIncrements\n100\nIterationsLimit\n200\nMaxDeflectionLimit\n" + (si ? "2.54" : "100") +
+           "\nConvergenceTolerance\n" + (si ? "2.54E-7" : "1E-5") + "\nPrintPYCurves YES\n" + extra_options +
+           "END OPTIONS\nSECTIONS\n1\n1\n4\n" +
+           (si ? "15\n0\n610\n12.7\n248000\n200000000\n" : "50\n0\n24\n0.5\n36000\n29000000\n") +
+           "SOIL LAYERS\n2\n" + layer_code + (si ? " 0 3\n" : " 0 10\n") + top + "\n" + bottom + "\n" +
+           (si ? "5 3 18\n" : "5 10 60\n") + sand + sand + "LOADING\n1\n1 1 " + (si ? "50" : "10000") +
+           " 0 0 1\nDEPTHS OF PRINTED P-Y CURVES\n" + (si ? "3\n1 0.5\n2 2.5\n3 9\n" : "3\n1 2\n2 8\n3 30\n") +
+           extra_sections + "END\n";
+}
+
+std::string Example(const char* name) { return Read_File(std::string(TORVI_EXAMPLES) + "/" + name); }
+
+// TEXT with every FROM made TO: the top and the bottom line of a layer.
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    EXPECT_NE(text.find(from), std::string::npos) << from;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// The first line of TEXT that shows a number field as no number or as
+// asterisks (a field of five or more; the headings of warnings and errors,
+// framed in asterisks, are passed over); empty when there is none.
+std::string Unprintable_Line(const std::string& text) {
+    static const std::regex field("Infinity|NaN|Not-a-N|\\*{5}");
+    for (const auto& line : test::Lines_Of(text))
+        if (line.find("Warning") == std::string::npos && line.find("Error") == std::string::npos &&
+            std::regex_search(line, field))
+            return line;
+    return {};
+}
+
+class Printable_Results_Runs : public test::Work_Folder_Test {};
+
+TEST_F(Printable_Results_Runs, ValuesAtTheEndsOfTheirRangesRunToNumbers) {
+    const std::string buckling = "PILE BUCKLING ANALYSIS DATA\n0\n11\n10000\n0\n0\n0\n1\n";
+    const struct {
+        const char* name;
+        std::string input;
+    } cases[] = {
+        {"soft clay from 500 pcf to no weight, epsilon-50 1 and 1E-05",
+         Pile_Run(false, "1", "500 600 1", "0 600 1e-5")},
+        {"stiff clay in water, k 10000 pci", Pile_Run(false, "2", "500 2000 1e-5 10000", "500 2000 1 10000")},
+        {"stiff clay above water, k 10000 pci", Pile_Run(false, "4", "500 2000 1 10000", "500 2000 1e-5 10000")},
+        {"sand, k 10000 pci", Pile_Run(false, "5", "500 35 10000", "500 35 10000")},
+        {"weak rock, Eir 1E+08 psi", Pile_Run(false, "8", "500 1000 1e8 50 0.0005", "500 1000 1e8 50 0.0005")},
+        {"cemented silt at both ends", Pile_Run(false, "11", "500 200 30 1e-5 10000", "0 200 30 1 10000")},
+        {"elastic subgrade, k 10000 pci", Pile_Run(false, "13", "500 10000", "500 0")},
+        {"massive rock, Ei and Erm 1E+08 psi",
+         Pile_Run(false, "16", "500 5500 36 0.25 55 1e8 0", "500 5500 36 0.25 55 0 1e8")},
+        {"hybrid liquefied sand, epsilon-50 1 and 1E-05", Pile_Run(false, "17", "500 12 250 1", "500 12 250 1e-5")},
+        {"SI soft clay from 78.5437 kN/m3 to no weight", Pile_Run(true, "1", "78.5437 30 1", "0 30 1e-5")},
+        {"SI stiff clay, k 2.71447E+06 kN/m3",
+         Pile_Run(true, "2", "78.5437 100 1e-5 2.71447e6", "78.5437 100 1 2.71447e6")},
+        {"SI sand, k 2.71447E+06 kN/m3", Pile_Run(true, "5", "78.5437 35 2.71447e6", "78.5437 35 2.71447e6")},
+        {"SI weak rock, Eir 6.89475E+08 kPa",
+         Pile_Run(true, "8", "78.5437 7000 6.89475e8 50 0.0005", "78.5437 7000 6.89475e8 50 0.0005")},
+        {"SI elastic subgrade, k 2.71447E+06 kN/m3", Pile_Run(true, "13", "78.5437 2.71447e6", "78.5437 2.71447e6")},
+        // Its K_i, 1.3E+08 kPa, takes a column more than its field.
+        {"SI massive rock, Ei and Erm 6.89475E+08 kPa",
+         Pile_Run(true, "16", "78.5437 38000 36 0.25 55 6.89475e8 0", "78.5437 38000 36 0.25 55 0 6.89475e8")},
+        {"a buckling load of 1 lb",
+         Pile_Run(false, "5", "110 35 0", "110 35 0", "ComputePileBuckling YES\n", buckling)},
+        {"SI buckling load of 0.00444823 kN", Replaced(Example("buckling_si.txt"), "\n5900\nEND", "\n0.00444823\nEND")},
+        {"aggregate of 0.01 in", Replaced(Example("drilled_shaft_us.txt"), "\n0.75\n", "\n0.01\n")},
+        {"SI aggregate of 0.254 mm", Replaced(Example("drilled_shaft_si.txt"), "\n19.05\n", "\n0.254\n")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write_Standard_Run(c.input);
+        // A normal end, or one with warnings (a negative status).
+        EXPECT_LE(LGO(8008, 1), 0);
+        for (const char* file : {"out.txt", "plot.txt", "msg.txt"})
+            EXPECT_EQ(Unprintable_Line(Read_File(Path(file))), "") << file;
+        EXPECT_NE(Read_File(Path("out.txt")).find("Output Summary for Load Case No. 1:"), std::string::npos);
+    }
+}
+
+// A value without a range far beyond any rock's: the soil spring of the
+// rock is infinite. The run stops before the case's chapter, naming the
+// quantity, the case, the node and the layer behind it.
+TEST_F(Printable_Results_Runs, AnInfiniteNodeValueEndsTheRunNamingItsLayer) {
+    Write_Standard_Run(
+        Replaced(Example("h_pile_weak_rock_si.txt"), "\n21 5000 1000000 50", "\n21 1e308 1000000 50"));
+    EXPECT_EQ(LGO(8008, 1), 265);
+    const std::string report = Read_File(Path("out.txt"));
+    EXPECT_NE(report.find("**** Runtime Error No. 65 ****\n\n"
+                          "Problem:  The soil spring Es*h of load case 2 at node 43,\n"
+                          "          4.2 m below the pile head, is infinite: the report cannot print it.\n"
+                          "          The node lies in soil layer 2 (WeakRock) of SOIL LAYERS (line 41):\n"
+                          "          a value of the layer lies beyond what its p-y curves can work with.\n"
+                          "Solution: Correct the values of soil layer 2 in the input data file.\n"),
+              std::string::npos)
+        << report;
+    EXPECT_EQ(report.find("Load Case Number 2"), std::string::npos);
+    for (const char* file : {"out.txt", "plot.txt"}) EXPECT_EQ(Unprintable_Line(Read_File(Path(file))), "") << file;
+}
+
+// A cohesion of 1E+12 psf prints as asterisks in the heading of the p-y
+// curve: the run, which ended normally, ends with the error quoting the line.
+TEST_F(Printable_Results_Runs, AFieldOfAsterisksEndsTheRunQuotingItsLine) {
+    Write_Standard_Run(Replaced(Example("soft_clay_cyclic_us.txt"), "\n50 600 0.01 ", "\n50 1e12 0.01 "));
+    EXPECT_EQ(LGO(8008, 1), 265);
+    const std::string report = Read_File(Path("out.txt"));
+    const std::string line = "Undrained cohesion                                     = ************ psf";
+    EXPECT_EQ(test::Lines_Of(report).at(257), line);
+    EXPECT_NE(report.find("Problem:  A result of this analysis cannot be printed. The value in line 258\n"
+                          "          of the output report file is too wide for its field (asterisks):\n"
+                          "          " + line + "\n"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("The analysis ended due to runtime error No. 65."), std::string::npos);
+    EXPECT_EQ(report.find("This analysis ended normally"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace torvi

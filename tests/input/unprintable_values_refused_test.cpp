@@ -1,0 +1,151 @@
+// The values that drove a run to a normal end with Infinity, NaN or
+// asterisks in its report are refused while the file is read: the unit
+// weights, epsilon-50, the subgrade moduli and the rock moduli of the soil
+// layers, the largest load of the buckling analysis and the largest aggregate
+// each have a range, in the units of the file, and the error names the
+// value, what it belongs to, the line and the range.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "input/input_file_fixture.hpp"
+
+namespace torvi {
+namespace {
+
+using test::File_With;
+
+// The SI options take five lines more than the US ones: the layer line is
+// line 14 in US, 19 in SI, its top line 15 or 20, its bottom line 16 or 21.
+const std::string SI_Options = "Units SI\nConvergenceTolerance\n2.54E-7\nMaxDeflectionLimit\n2.54\n";
+
+std::string Soil_File(bool si, const std::string& layer, const std::string& top, const std::string& bottom) {
+    return File_With(si ? SI_Options : "", "SOIL LAYERS\n1\n" + layer + "\n" + top + "\n" + bottom + "\n");
+}
+
+// The largest load on line 20 (US) or 25 (SI).
+std::string Buckling_File(bool si, const std::string& largest_load) {
+    return File_With((si ? SI_Options : "") + "ComputePileBuckling YES\n",
+                     "PILE BUCKLING ANALYSIS DATA\n0\n11\n100\n0\n0\n0\n" + largest_load + "\n");
+}
+
+// A drilled shaft whose aggregate size stands on line 20 (US) or 25 (SI).
+std::string Aggregate_File(bool si, const std::string& size) {
+    return File_With(si ? SI_Options : "",
+                     std::string("SECTIONS\n1\n1\n1\n") + (si ? "12\n0\n914.4\n27579\n" : "40\n0\n36\n4000\n") +
+                         size + "\n");
+}
+
+class Unprintable_Values_Refused : public test::Input_File_Test {};
+
+TEST_F(Unprintable_Values_Refused, EachErrorNamesTheValueWhatItBelongsToTheLineAndTheRange) {
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string says;  // the field, what it belongs to, the value and the line, then the range
+    };
+    const std::string us_weight = "It must lie between 0 and 500 pcf.";
+    const std::string si_weight = "It must lie between 0 and 78.5437 kN/m^3.";
+    const std::string eps = "It must be 0 or between 1E-05 and 1.";
+    const std::string us_k = "It must lie at or below 10000 pci.";
+    const std::string si_k = "It must lie at or below 2.71447E+06 kN/m^3.";
+    const std::string us_rock = "It must lie between 0 and 1E+08 psi.";
+    const std::string si_rock = "It must lie between 0 and 6.89475E+08 kPa.";
+    auto at = [](const char* field, const char* end, const char* shown, int line) {
+        return std::string("The ") + field + " at the " + end + " of soil layer 1 in the section SOIL LAYERS is " +
+               shown + " (line " + std::to_string(line) + ").\n          ";
+    };
+    const Case cases[] = {
+        // The values that printed Infinity or asterisks and ended normally.
+        {"soft clay unit weight of 1E308", Soil_File(false, "1 0 50", "1e308 500 0.02", "100 500 0.02"),
+         at("effective unit weight", "top", "1E+308", 15) + us_weight},
+        {"soft clay unit weight of 2^31", Soil_File(false, "1 0 50", "100 500 0.02", "2147483648 500 0.02"),
+         at("effective unit weight", "bottom", "2.14748E+09", 16) + us_weight},
+        {"soft clay unit weight of 1E23", Soil_File(true, "1 0 15", "1e23 25 0.02", "8 25 0.02"),
+         at("effective unit weight", "top", "1E+23", 20) + si_weight},
+        {"sand k of 1E308", Soil_File(false, "5 0 50", "110 35 1e308", "110 35 0"),
+         at("subgrade modulus k", "top", "1E+308", 15) + us_k},
+        {"SI sand k of 1E308", Soil_File(true, "6 0 15", "18 35 0", "18 35 1e308"),
+         at("subgrade modulus k", "bottom", "1E+308", 21) + si_k},
+        {"weak rock modulus of 1E308", Soil_File(true, "8 0 15", "21 5000 1e308 50 0.0005", "21 5000 1e6 50 0.0005"),
+         at("initial rock modulus Eir", "top", "1E+308", 20) + si_rock},
+        {"weak rock modulus of -1E308",
+         Soil_File(false, "8 0 50", "140 1000 50000 50 0.0005", "140 1000 -1e308 50 0.0005"),
+         at("initial rock modulus Eir", "bottom", "-1E+308", 16) + us_rock},
+        // Each value at its other end, in both unit systems.
+        {"negative unit weight", Soil_File(false, "5 0 50", "-1 35 0", "110 35 0"),
+         at("effective unit weight", "top", "-1", 15) + us_weight},
+        {"SI unit weight of a user curve", Soil_File(true, "14 0 15", "100 2\n0 0\n0.1 10", "18 2\n0 0\n0.1 10"),
+         at("effective unit weight", "top", "100", 20) + si_weight},
+        {"epsilon-50 of 1E-300", Soil_File(false, "1 0 50", "100 500 1e-300", "100 500 0.02"),
+         at("epsilon-50", "top", "1E-300", 15) + eps},
+        {"negative epsilon-50", Soil_File(true, "2 0 15", "9 100 0.005 0", "9 100 -0.005 0"),
+         at("epsilon-50", "bottom", "-0.005", 21) + eps},
+        {"epsilon-50 above 1", Soil_File(true, "17 0 15", "9 12 10 2", "9 12 10 0.02"),
+         at("epsilon-50", "top", "2", 20) + eps},
+        {"epsilon-50 of a cemented silt", Soil_File(false, "11 0 50", "110 200 30 1.5 0", "110 200 30 0.01 0"),
+         at("epsilon-50", "top", "1.5", 15) + eps},
+        {"stiff clay k above 10000 pci", Soil_File(false, "4 0 50", "110 2000 0.005 10001", "110 2000 0.005 500"),
+         at("subgrade modulus k", "top", "10001", 15) + us_k},
+        {"SI cemented silt k", Soil_File(true, "11 0 15", "18 10 30 0.01 1e7", "18 10 30 0.01 0"),
+         at("subgrade modulus k", "top", "1E+07", 20) + si_k},
+        {"negative elastic subgrade k", Soil_File(false, "13 0 50", "110 -100", "110 100"),
+         at("subgrade modulus k", "top", "-100", 15) + "It must lie between 0 and 10000 pci."},
+        {"SI elastic subgrade k", Soil_File(true, "13 0 15", "18 28000", "18 3e6"),
+         at("subgrade modulus k", "bottom", "3E+06", 21) + "It must lie between 0 and 2.71447E+06 kN/m^3."},
+        {"intact rock modulus",
+         Soil_File(false, "16 0 50", "150 5500 36 0.25 55 1.1e8 0", "150 5500 36 0.25 55 1.1e6 0"),
+         at("intact rock modulus Ei", "top", "1.1E+08", 15) + us_rock},
+        {"SI rock mass modulus",
+         Soil_File(true, "16 0 15", "23 38000 36 0.25 55 7.6e6 0", "23 38000 36 0.25 55 7.6e6 -1"),
+         at("rock mass modulus Erm", "bottom", "-1", 21) + si_rock},
+        // The buckling fit divides by the thrusts, the bar spacing is
+        // reported over the aggregate size.
+        {"buckling load of 1E-308", Buckling_File(false, "1E-308"),
+         "The largest compression load of the section PILE BUCKLING ANALYSIS DATA is 1E-308 (line 20).\n"
+         "          It must lie between 1 and 1E+10 lbs."},
+        {"SI buckling load below 1 lb", Buckling_File(true, "0.0044482"),
+         "The largest compression load of the section PILE BUCKLING ANALYSIS DATA is 0.0044482 (line 25).\n"
+         "          It must lie between 0.00444823 and 4.44822E+07 kN."},
+        {"aggregate of 1E-308 in", Aggregate_File(false, "1e-308"),
+         "The maximum aggregate size of Section 1 in the section SECTIONS is 1E-308 (line 20).\n"
+         "          It must be 0 or between 0.01 and 10 in."},
+        {"SI aggregate finer than 0.254 mm", Aggregate_File(true, "0.25"),
+         "The maximum aggregate size of Section 1 in the section SECTIONS is 0.25 (line 25).\n"
+         "          It must be 0 or between 0.254 and 254 mm."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset_All_Records();
+        EXPECT_EQ(Read(c.file), 140);
+        EXPECT_TRUE(Has(Report(), "**** Input Data Error No. 40 ****\n\nProblem:  " + c.says + "\n")) << Report();
+    }
+}
+
+// The ends of the ranges and the values that ask for a default are read;
+// the runs at the ends are in the end-to-end tests.
+TEST_F(Unprintable_Values_Refused, SoilValuesAtTheEndsOfTheirRangesRead) {
+    struct Case {
+        const char* name;
+        bool si;
+        std::string layer, top, bottom;
+    };
+    const Case cases[] = {
+        {"soft clay from no weight to 500 pcf, default epsilon-50", false, "1 0 50", "0 500 0", "500 500 1"},
+        {"SI stiff clay at the ends of epsilon-50 and k", true, "2 0 15", "78.5437 100 1e-5 2.71447e6", "0 100 1 -5"},
+        {"sand with k at 10000 pci", false, "5 0 50", "110 35 10000", "110 35 10000"},
+        {"API sand with a negative k for the default", false, "6 0 50", "110 35 -1", "110 35 -1e308"},
+        {"elastic subgrade without springs", false, "13 0 50", "110 0", "110 10000"},
+        {"weak rock at both ends of its modulus", false, "8 0 50", "140 1000 0 50 0.0005", "140 1000 1e8 50 0.0005"},
+        {"SI massive rock at both ends of its moduli", true, "16 0 15", "23 38000 36 0.25 55 6.89475e8 0",
+         "23 38000 36 0.25 55 0 6.89475e8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset_All_Records();
+        EXPECT_EQ(Read(Soil_File(c.si, c.layer, c.top, c.bottom)), 0) << Report();
+    }
+}
+
+}  // namespace
+}  // namespace torvi
