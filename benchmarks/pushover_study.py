@@ -241,7 +241,8 @@ def pushover_steps(plot):
         at = line.find("Line 17:")
         if at > 0:
             v = line[:at].split()
-            steps.append((int(v[1]), float(v[2]), float(v[5]), float(v[4])))
+            # The values: head deflection, head shear, largest moment, largest shear, their depths.
+            steps.append((int(v[1]), float(v[2]), float(v[3]), float(v[4])))
     return steps
 
 
