@@ -13,6 +13,7 @@
 #include "engine/model/py_work_records.hpp"
 #include "engine/model/records.hpp"
 #include "engine/model/unit_system.hpp"
+#include "engine/newton_pass.hpp"
 #include "engine/node_grid.hpp"
 #include "engine/node_response.hpp"
 #include "engine/output/registers.hpp"
@@ -170,6 +171,18 @@ constexpr double Tangent_Gap_Blowup = 100.0;
 constexpr int32_t Tangent_Window = 10;
 constexpr int32_t Tangent_Most_Pauses = 3;
 
+// The passes at the end of a case's limit that are Newton steps when the
+// ordinary passes have not converged before them; never more than half the
+// limit. A case that converges before them is solved as it always was.
+constexpr int32_t Newton_Passes = 100;
+
+// The last ordinary pass of a case whose later passes may be Newton steps;
+// the limit itself where they may not.
+int32_t Last_Ordinary_Pass(int32_t limit) {
+    if (limit < 2 * Tangent_Window || !Newton_Steps_Apply()) return limit;
+    return std::max(limit - Newton_Passes, limit / 2);
+}
+
 // After ordinary pass j, before its updates: whether a run starts after them.
 bool Tangent_Run_Due(int32_t j, const Tangent_Control& c) {
     const double dy = std::abs(Pile_Solution_State.DYMax);
@@ -287,13 +300,29 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
     int32_t t_row = 0;
     double v_row = 0.0;
     const bool curves = Bending_Thrust_Row(t_row, v_row);
+    const int32_t last_ordinary = Last_Ordinary_Pass(limit);
+    Newton_Steps newton;
     for (int32_t j = 1; j <= limit; ++j) {
         result.pass = j;
         Node_Response.MMaxAbs = Node_Response.StressMaxAbs = Node_Response.VMaxAbs = 0.0;
+        // A Newton step, then the ordinary pass from its iterate that judges
+        // it, on the secants and soil moduli of the iterate.
+        const bool newton_pass = j > last_ordinary;
+        if (newton_pass) {
+            if (!newton.Step(control)) {
+                result.outcome = Case_Outcome::Run_Error;
+                return result;
+            }
+            newton.Set_Secants();
+            if (!Update_After_Pass(j - 1, control, false)) {
+                result.outcome = Case_Outcome::Run_Error;
+                return result;
+            }
+        }
         // The last pass stays an ordinary one: the verdict of a case whose
         // passes run out is judged on it.
         bool tangent = false;
-        if (tangents.on && !tangents.judge && j < limit) {
+        if (tangents.on && !tangents.judge && j < limit && !newton_pass) {
             bool error = false;
             tangent = Tangent_Pass(j, control, tangents, error);
             if (error) {
@@ -304,7 +333,7 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
         bool run_due = false;
         if (!tangent) {
             Solve_Pile_Deflections(j);
-            run_due = curves && Tangent_Run_Due(j, tangents);
+            run_due = curves && !newton_pass && Tangent_Run_Due(j, tangents);
             if (run_due) Pass_Moments(moments);
         }
         if (Error_Raised()) {
@@ -346,7 +375,9 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
             result.pass = limit + 1;
             return result;
         }
-        if (!tangent) {
+        if (newton_pass) {
+            newton.Restore_Iterate();
+        } else if (!tangent) {
             // A tangent pass may follow only a pass after which a run is due
             // or one during a run.
             if (!Update_After_Pass(j, control, run_due || tangents.on)) {
