@@ -404,7 +404,10 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
         }
         // Judged on the matrix of the last pass, before the updates below
         // change the stiffness that its head rows were built from.
-        if (j == limit && control.test_stability && !Pile_Is_Stable()) {
+        // Not where the Newton steps follow or have been taken: the secants
+        // of passes that have not converged tell nothing of the pile's
+        // stability, and the steps' own verdict is the one that counts.
+        if (j == limit && control.test_stability && last_ordinary >= limit && !Pile_Is_Stable()) {
             result.outcome = Case_Outcome::Unstable;
             result.pass = limit + 1;
             flush();

@@ -256,6 +256,9 @@ bool Newton_Steps::Evaluate(const Iteration_Control& control, const std::vector<
     const int N = n + 2;
     const double h = nd.PileIncrement, h2 = h * h, h3 = h2 * h, h4 = h2 * h2;
     const double Q = st.AxialLoadQ;
+    // The thrust's part of the tangent, left out of a step taken on the
+    // stiffness of the bending and the soil alone.
+    const double Qj = geometric_ ? Q : 0.0;
     const auto z = [](int k) { return static_cast<std::size_t>(k); };
     const Case_Laws laws;
 
@@ -341,7 +344,7 @@ bool Newton_Steps::Evaluate(const Iteration_Control& control, const std::vector<
         add_moment(e, m - 1, h2);
         add_moment(e, m, -2.0 * h2);
         if (m + 1 <= n - 1) add_moment(e, m + 1, h2);
-        add_phi(e, m, Q * h4);
+        add_phi(e, m, Qj * h4);
         add(e, m + 1, h4 * soil_k_[z(m)]);
     }
     {
@@ -351,8 +354,8 @@ bool Newton_Steps::Evaluate(const Iteration_Control& control, const std::vector<
                    h4 * soil_[z(n)] + 2.0 * st.VTip * h3;
         add_moment(e, n - 1, h2);
         add_phi(e, n - 1, h2 * En);
-        add(e, n, 2.0 * Q * h2);
-        add(e, n + 1, -2.0 * Q * h2 + h4 * soil_k_[z(n)]);
+        add(e, n, 2.0 * Qj * h2);
+        add(e, n + 1, -2.0 * Qj * h2 + h4 * soil_k_[z(n)]);
     }
 
     // The head rows, the unknowns being y-1 (0), y0 (1), y1 (2), y2 (3).
@@ -360,8 +363,8 @@ bool Newton_Steps::Evaluate(const Iteration_Control& control, const std::vector<
         r_[z(e)] = h2 * (moment_[2] - moment_[0]) + Q * h2 * (u[3] - u[1]) - 2.0 * st.VHead * h3;
         add_moment(e, 2, h2);
         add_moment(e, 0, -h2);
-        add(e, 3, Q * h2);
-        add(e, 1, -Q * h2);
+        add(e, 3, Qj * h2);
+        add(e, 1, -Qj * h2);
     };
     auto moment_row = [&](int e) {
         r_[z(e)] = moment_[1] - st.MHead;
@@ -422,11 +425,25 @@ bool Newton_Steps::Step(const Iteration_Control& control) {
     const std::vector<double> scale = scale_;
     bool solved = Solve_Band(band_, rhs_, du_, N);
     for (double d : du_) solved = solved && std::isfinite(d);
+    double psi0 = solved ? Energy_Slope(r0, du_, n_) : HUGE_VAL;
+    // A thrust that softens the pile more than the bending and the soil
+    // stiffen it leaves a tangent whose step need not descend the energy; the
+    // step on the stiffness of the bending and the soil alone always does.
+    if (!(psi0 < 0.0) && Pile_Solution_State.AxialLoadQ != 0.0) {
+        geometric_ = false;
+        const bool evaluated = Evaluate(control, u_, true);
+        geometric_ = true;
+        if (!evaluated) return false;
+        for (int e = 0; e < N; ++e) rhs_[static_cast<std::size_t>(e)] = -r_[static_cast<std::size_t>(e)];
+        du_.assign(static_cast<std::size_t>(N), 0.0);
+        solved = Solve_Band(band_, rhs_, du_, N);
+        for (double d : du_) solved = solved && std::isfinite(d);
+        psi0 = solved ? Energy_Slope(r0, du_, n_) : HUGE_VAL;
+    }
     if (!solved) {
         Set_Deflections(u_, n_);
         return true;
     }
-    const double psi0 = Energy_Slope(r0, du_, n_);
     // The node rows are, near enough, the gradient of the pile's energy (its
     // bending, its soil springs, the work of the thrust): along the step that
     // energy is convex, so its slope rises, and the step goes to where the

@@ -49,6 +49,7 @@ private:
     bool Evaluate(const Iteration_Control& control, const std::vector<double>& u, bool jacobian);
     std::vector<double> u_, du_, phi_, r_, scale_, band_, rhs_, moment_, tangent_, secant_, soil_, soil_k_;
     int n_ = 0;
+    bool geometric_ = true;
 };
 
 }  // namespace torvi
