@@ -14,10 +14,13 @@
 // for an elastic-plastic section; EI phi for an elastic one) and every
 // node's soil reaction from its p-y curve at its deflection. The tangents are
 // dM/dphi of the curve's piece and dp/dy by a difference of two p-y sweeps;
-// a tangent below a small floor (a flat top, past the last point, a falling
-// branch) is raised to the floor, and a soil tangent that is not positive
-// gives way to the secant. A backtracking line search on the norm of the
-// scaled residual keeps every step one that brings the equations nearer.
+// a bending tangent below a small floor (a flat top, past the last point) is
+// raised to the floor, and a soil tangent that is not positive (a plateau, a
+// falling branch) is taken as nothing. The line search follows the slope of
+// the pile's energy along the step (the node rows are its gradient); a step
+// that does not descend it under an axial load is taken again without the
+// thrust's part of the tangent, and where even that fails the norm of the
+// scaled residual judges halvings of the step.
 //
 // Convergence is judged as before, on an ordinary pass from the Newton
 // iterate: its secants are those of the curves at the iterate, so at the
