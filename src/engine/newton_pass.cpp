@@ -294,7 +294,7 @@ bool Newton_Steps::Evaluate(const Iteration_Control& control, const std::vector<
             const double d = std::max(Soil_Probe * std::abs(y), Least_Soil_Probe * largest);
             const double step = y < 0.0 ? -d : d;
             const double kt = step != 0.0 ? (soil_k_[z(k)] - soil_[z(k)]) / step : 0.0;
-            // A falling branch or a flat one: the secant.
+            // A plateau or a falling branch: nothing.
             soil_k_[z(k)] = std::isfinite(kt) && kt > 0.0 ? kt : 0.0;
         }
     }
@@ -445,10 +445,11 @@ bool Newton_Steps::Step(const Iteration_Control& control) {
         return true;
     }
     // The node rows are, near enough, the gradient of the pile's energy (its
-    // bending, its soil springs, the work of the thrust): along the step that
-    // energy is convex, so its slope rises, and the step goes to where the
-    // slope vanishes, or the whole way while it stays below nothing. A flat
-    // piece of a curve then costs a short step, never a step away.
+    // bending, its soil springs, the work of the thrust): without a thrust
+    // that energy is convex along the step, so its slope rises, and the step
+    // goes to where the slope vanishes, or the whole way while it stays below
+    // nothing. A flat piece of a curve then costs a short step, never a step
+    // away.
     std::vector<double> trial(static_cast<std::size_t>(N));
     auto slope_at = [&](double alpha, double& psi) -> bool {
         for (int e = 0; e < N; ++e)
@@ -473,29 +474,29 @@ bool Newton_Steps::Step(const Iteration_Control& control) {
         alpha = hi;
         if (psi1 > 0.0) {
             // Regula falsi with Illinois' halving.
-            double phi_hi = psi1;
+            double psi_hi = psi1;
             int side = 0;
             alpha = 0.5;
             for (int k = 0; k < Most_Halvings; ++k) {
-                alpha = std::isfinite(phi_hi) ? lo - plo * (hi - lo) / (phi_hi - plo) : 0.5 * (lo + hi);
+                alpha = std::isfinite(psi_hi) ? lo - plo * (hi - lo) / (psi_hi - plo) : 0.5 * (lo + hi);
                 if (!(alpha > lo && alpha < hi)) alpha = 0.5 * (lo + hi);
                 double p = 0.0;
                 if (!slope_at(alpha, p)) return false;
                 if (std::abs(p) <= Slope_Tolerance * std::abs(psi0) || hi - lo <= 1e-12) break;
                 if (p < 0.0) {
                     lo = alpha, plo = p;
-                    if (side == -1 && std::isfinite(phi_hi)) phi_hi *= 0.5;
+                    if (side == -1 && std::isfinite(psi_hi)) psi_hi *= 0.5;
                     side = -1;
                 } else {
-                    hi = alpha, phi_hi = p;
+                    hi = alpha, psi_hi = p;
                     if (side == 1) plo *= 0.5;
                     side = 1;
                 }
             }
         }
     } else {
-        // No descent of the energy (a thrust near buckling, a falling soil
-        // branch): the residual's own norm judges the halvings.
+        // No descent of the energy even so: the residual's own norm judges
+        // the halvings.
         double best = f0, best_alpha = 0.0;
         for (int halving = 0; halving <= Most_Halvings; ++halving, alpha *= 0.5) {
             for (int e = 0; e < N; ++e)
