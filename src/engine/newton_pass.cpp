@@ -464,9 +464,21 @@ bool Newton_Steps::Step(const Iteration_Control& control) {
     if (psi0 < 0.0) {
         // A step whose end still descends is lengthened: a stiff tangent on
         // a flat piece makes it short.
+        // Under a thrust the energy has no floor once the pile yields: a step
+        // is lengthened only while it stays shorter than the largest
+        // deflection, so that it cannot run off along a buckling mode.
+        double reach = HUGE_VAL;
+        if (Pile_Solution_State.AxialLoadQ != 0.0) {
+            double y = 0.0, d = 0.0;
+            for (int k = 1; k <= n_; ++k) {
+                y = std::max(y, std::abs(u_[static_cast<std::size_t>(k + 1)]));
+                d = std::max(d, std::abs(du_[static_cast<std::size_t>(k + 1)]));
+            }
+            reach = d > 0.0 ? y / d : HUGE_VAL;
+        }
         double lo = 0.0, plo = psi0, hi = 1.0, psi1 = 0.0;
         if (!slope_at(hi, psi1)) return false;
-        for (int k = 0; k < Most_Lengthenings && psi1 < 0.0; ++k) {
+        for (int k = 0; k < Most_Lengthenings && psi1 < 0.0 && 2.0 * hi <= reach; ++k) {
             lo = hi, plo = psi1;
             hi *= 2.0;
             if (!slope_at(hi, psi1)) return false;
