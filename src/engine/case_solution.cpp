@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/distributed_loads.hpp"
 #include "engine/fd_solution.hpp"
@@ -13,6 +14,7 @@
 #include "engine/model/py_work_records.hpp"
 #include "engine/model/records.hpp"
 #include "engine/model/unit_system.hpp"
+#include "engine/newton_pass.hpp"
 #include "engine/node_grid.hpp"
 #include "engine/node_response.hpp"
 #include "engine/output/registers.hpp"
@@ -162,6 +164,10 @@ struct Tangent_Control {
 // whenever a run starts, before it is read.
 Pass_State Tangent_Entry;
 
+// The state after the last ordinary pass, from which the Newton steps start
+// when the ordinary passes after it run out.
+Pass_State Newton_Entry;
+
 constexpr int32_t Tangent_First_Pass = 6;
 constexpr double Tangent_Creep = 0.9;
 constexpr double Tangent_Reach = 100.0;
@@ -169,6 +175,20 @@ constexpr double Tangent_Reach_After_Failure = 0.1;
 constexpr double Tangent_Gap_Blowup = 100.0;
 constexpr int32_t Tangent_Window = 10;
 constexpr int32_t Tangent_Most_Pauses = 3;
+
+// The passes at the end of a case's limit that are Newton steps when the
+// ordinary passes have not converged before them; never more than half the
+// limit. A case that converges before them is solved as it always was.
+constexpr int32_t Newton_Passes = 100;
+
+// The last ordinary pass of a case whose later passes may be Newton steps;
+// the limit itself where they may not.
+int32_t Last_Ordinary_Pass(int32_t limit, const Iteration_Control& control) {
+    // A soil update of the caller's own need not be a function of the
+    // deflections, as the steps' residual takes it to be.
+    if (limit < 2 * Tangent_Window || control.soil_update || !Newton_Steps_Apply()) return limit;
+    return std::max(limit - Newton_Passes, limit / 2);
+}
 
 // After ordinary pass j, before its updates: whether a run starts after them.
 bool Tangent_Run_Due(int32_t j, const Tangent_Control& c) {
@@ -287,35 +307,75 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
     int32_t t_row = 0;
     double v_row = 0.0;
     const bool curves = Bending_Thrust_Row(t_row, v_row);
+    // The passes after the last ordinary pass are solved twice at most:
+    // ordinary passes first, and only when they run out, Newton steps from
+    // the state after the last ordinary pass. A case that converges with the
+    // ordinary passes keeps every digit; the trace of the passes taken back
+    // is not written.
+    const int32_t last_ordinary = Last_Ordinary_Pass(limit, control);
+    bool newton_mode = false;
+    Newton_Steps newton;
+    std::vector<std::string> pending;
+    auto flush = [&] {
+        for (const std::string& line : pending) Write_Line(Unit::Messages, line);
+        pending.clear();
+    };
     for (int32_t j = 1; j <= limit; ++j) {
         result.pass = j;
         Node_Response.MMaxAbs = Node_Response.StressMaxAbs = Node_Response.VMaxAbs = 0.0;
+        // A Newton step, then the ordinary pass from its iterate that judges
+        // it, on the secants and soil moduli of the iterate.
+        const bool newton_pass = newton_mode;
+        if (newton_pass) {
+            if (!newton.Step(control)) {
+                result.outcome = Case_Outcome::Run_Error;
+                flush();
+                flush();
+            return result;
+            }
+            newton.Set_Secants();
+            if (!Update_After_Pass(j - 1, control, false)) {
+                result.outcome = Case_Outcome::Run_Error;
+                flush();
+                flush();
+            return result;
+            }
+        }
         // The last pass stays an ordinary one: the verdict of a case whose
         // passes run out is judged on it.
         bool tangent = false;
-        if (tangents.on && !tangents.judge && j < limit) {
+        if (tangents.on && !tangents.judge && j < limit && !newton_pass) {
             bool error = false;
             tangent = Tangent_Pass(j, control, tangents, error);
             if (error) {
                 result.outcome = Case_Outcome::Run_Error;
-                return result;
+                flush();
+                flush();
+            return result;
             }
         }
         bool run_due = false;
         if (!tangent) {
             Solve_Pile_Deflections(j);
-            run_due = curves && Tangent_Run_Due(j, tangents);
+            run_due = curves && !newton_pass && Tangent_Run_Due(j, tangents);
             if (run_due) Pass_Moments(moments);
         }
         if (Error_Raised()) {
             result.outcome = Case_Outcome::Run_Error;
+            flush();
             return result;
         }
         if (control.test_not_a_number && (std::isnan(Pile_Node_Data.YNode(1)) || std::isnan(st.DYMax))) {
             result.outcome = Case_Outcome::Not_A_Number;
+            flush();
             return result;
         }
-        if (control.trace) Write_Line(Unit::Messages, Trace_Line(Unit::Messages, j, "Y(top) ="));
+        if (control.trace) {
+            if (j > last_ordinary && !newton_mode)
+                pending.push_back(Trace_Line(Unit::Messages, j, "Y(top) =").Str());
+            else
+                Write_Line(Unit::Messages, Trace_Line(Unit::Messages, j, "Y(top) ="));
+        }
         st.DYMaxMin = j == 1 ? st.DYMax : std::min(st.DYMaxMin, st.DYMax);
         if (control.trace && j > limit - Reported_Last_Passes)
             result.last_passes.push_back(Trace_Line(Unit::Report, j, " Y(top) =").Str());
@@ -333,25 +393,36 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
                 else
                     result.outcome = control.test_stability && !Pile_Is_Stable() ? Case_Outcome::Unstable
                                                                                  : Case_Outcome::Converged;
-                return result;
+                flush();
+                flush();
+            return result;
             }
         } else if (!tangent && j > 10 && std::abs(Pile_Node_Data.YNode(1)) >= opt.MaxDeflectionLimit) {
             result.outcome = Case_Outcome::Deflection_Limit;
+            flush();
             return result;
         }
         // Judged on the matrix of the last pass, before the updates below
         // change the stiffness that its head rows were built from.
-        if (j == limit && control.test_stability && !Pile_Is_Stable()) {
+        // Not where the Newton steps follow or have been taken: the secants
+        // of passes that have not converged tell nothing of the pile's
+        // stability, and the steps' own verdict is the one that counts.
+        if (j == limit && control.test_stability && last_ordinary >= limit && !Pile_Is_Stable()) {
             result.outcome = Case_Outcome::Unstable;
             result.pass = limit + 1;
+            flush();
             return result;
         }
-        if (!tangent) {
+        if (newton_pass) {
+            newton.Restore_Iterate();
+        } else if (!tangent) {
             // A tangent pass may follow only a pass after which a run is due
             // or one during a run.
             if (!Update_After_Pass(j, control, run_due || tangents.on)) {
                 result.outcome = Case_Outcome::Run_Error;
-                return result;
+                flush();
+                flush();
+            return result;
             }
             if (run_due) {
                 tangents.on = true;
@@ -362,7 +433,17 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
         }
         tangents.judge = tangent && std::abs(st.DYMax) <= opt.ConvergenceTolerance;
         tangents.dy_last = std::abs(st.DYMax);
+        if (j == last_ordinary && !newton_mode && last_ordinary < limit) Keep_Pass_State(Newton_Entry);
+        if (j == limit && !newton_mode && last_ordinary < limit) {
+            Restore_Pass_State(Newton_Entry);
+            newton_mode = true;
+            tangents = Tangent_Control{};
+            pending.clear();
+            result.last_passes.clear();
+            j = last_ordinary;
+        }
     }
+    flush();
     result.outcome = Case_Outcome::Passes_Exhausted;
     result.pass = (limit > 0 ? limit : 0) + 1;
     return result;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/drilled_shaft_input.hpp"
 #include "test_support.hpp"
 
 namespace torvi {
@@ -205,16 +206,14 @@ TEST_F(Host_Error_Blocks, TheConsoleShowsTheWholeBlockOfTheErrorTheStatusGives) 
         // Written to the report alone, framed by rows of dashes.
         {210, "no convergence in 30 iterations",
          Edit(Pile, {"IterationsLimit\n100", "IterationsLimit\n30", "1E-5", "1E-10", "5 0 50\n60 32 60\n62 34 90",
-                     "1 0 50\n110 100 0.02\n112 200 0.02", "1 1 1000 0 0 1", "1 1 10000 0 0 1"}),
+                     "1 0 50\n110 100 0.02\n112 200 0.02", "1 1 1000 0 0 1", "1 1 30000 0 0 1"}),
          "  ****  Runtime Error No. 10  ****", "It is recommended that the convergence tolerance not be raised above 0.0001 inches.",
          true, 1},
         {211, "a thrust above the buckling load", Edit(Pile, {"1 1 1000 0 0 1", "1 1 1000 0 1E9 1"}), Title(211),
          "Solution: Reduce the axial thrust, or stiffen the pile, and repeat the analysis."},
         // A stiffness case that runs out of passes; a title without a number.
         {245, "a stiffness case not converged",
-         Edit(Pile, {"Units USCS\n", "Units USCS\nComputeKmatrix YES\n", "IterationsLimit\n100", "IterationsLimit\n30",
-                     "1E-5", "1E-6", "5 0 50\n60 32 60\n62 34 90", "1 0 50\n110 100 0.02\n112 200 0.02",
-                     "1 1 1000 0 0 1", "1 1 100 0 0 1", "END\n", "FOUNDATION STIFFNESS\n2\n5\n0\n50\n0.5\nEND\n"}),
+         test::Drilled_Shaft_Input(100, "ComputeKmatrix YES\n", "FOUNDATION STIFFNESS\n2\n5\n1\n0.2\n0.02\n"),
          "A computational error occurred when computing the pile-head stiffness matrix",
          "The analysis has reached the iterations limit. Please increase the maximum iterations allowed and repeat the "
          "analysis.",

@@ -353,19 +353,19 @@ TEST_F(Stiffness_Example, CaseThatStopsLeavesTheCasesBeforeItReported) {
             rows.push_back(0);
             for (std::size_t r = i + 1; r < lines.size() && !lines[r].empty(); ++r) ++rows.back();
         }
-        if (lines[i] == "The pile-head stiffness computations stopped at case 8 of 10:") note = i;
+        if (lines[i] == "The pile-head stiffness computations stopped at case 9 of 10:") note = i;
     }
-    EXPECT_EQ(rows, (std::vector<std::size_t>{5, 2})) << report;
+    EXPECT_EQ(rows, (std::vector<std::size_t>{5, 3})) << report;
     ASSERT_GT(note, 0u);
-    EXPECT_EQ(lines[note + 1], "cases 8 to 10 were not computed.");
-    EXPECT_EQ(lines[note + 2], "Reason: case 8 did not converge within the limit of 100 iterations.");
-    EXPECT_GT(report.find("Loading step = 8"), report.find("Reason: case 8"));
+    EXPECT_EQ(lines[note + 1], "cases 9 to 10 were not computed.");
+    EXPECT_EQ(lines[note + 2], "Reason: case 9 did not converge within the limit of 100 iterations.");
+    EXPECT_GT(report.find("Loading step = 9"), report.find("Reason: case 9"));
     EXPECT_EQ(report.find("Not-a-Number"), std::string::npos);
     EXPECT_NE(report.find("The analysis ended due to runtime error No. 45."), std::string::npos);
     const std::string plot = test::Read_File(Path("plot.txt"));
-    EXPECT_NE(plot.find("    2" + std::string(99, ' ') + "Line 14: Number of stiffness matrix K-values computed"),
+    EXPECT_NE(plot.find("    3" + std::string(99, ' ') + "Line 14: Number of stiffness matrix K-values computed"),
               std::string::npos);
-    EXPECT_EQ(Count_Of(plot, "Line 15: V, M, K22, K23, K32, K33, ytop, theta"), 2);
+    EXPECT_EQ(Count_Of(plot, "Line 15: V, M, K22, K23, K32, K33, ytop, theta"), 3);
 }
 
 // An LRFD run's load case 1 is its first combination. The bundled example's

@@ -1,0 +1,430 @@
+#!/usr/bin/env python3
+"""Convergence study of pushovers past the plastic hinge.
+
+    pushover_study.py generate TORVI [--out DIR] [--jobs N]
+    pushover_study.py run TORVI [--inputs DIR] [--table FILE] [--jobs N] [--only NAME...]
+
+`generate` writes the pushover inputs of the study (SI) to DIR
+(benchmarks/pushover_study/ by default): reinforced round and rectangular
+shafts at three bar ratios, a cased shaft, round and square prestressed
+piles, a steel pipe with the section analysis and as types 11 and 12, an
+H-pile as types 11 and 12; in soft clay, stiff clay below free water, stiff
+clay without free water, sand, and sand over weak rock; free head, fixed
+head and both; 100 to 300 increments; axial loads from 0 to half the squash
+load. The deflection of the first hinge of each pile, soil, axial load and
+head is found by a calibration pushover with TORVI (the first step whose
+largest moment reaches 95 % of the top of the section's curve); the study
+input pushes the head to at least three times it, in twelve even steps.
+An elastic section (type 11) has no hinge: it takes the deflections of its
+elastic-plastic twin.
+
+`run` runs every input with TORVI twice: at the advised settings (as
+written: 2.54E-7 m, 500 iterations) and at 1E-9 m with 1000 iterations. The
+table gives for each input whether each run converged, the step it stopped
+at, and, over the steps both runs computed, the largest relative difference
+of the head shear and of the largest moment between them.
+
+Only the standard library; each run in a fresh folder.
+"""
+import argparse
+import concurrent.futures
+import math
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DEFAULT_INPUTS = os.path.join(HERE, "pushover_study")
+DEFAULT_TABLE = os.path.join(HERE, "pushover_study_table.md")
+
+ADVISED_TOLERANCE = "2.54E-7"
+ADVISED_ITERATIONS = 500
+TIGHT_TOLERANCE = "1E-9"
+TIGHT_ITERATIONS = 1000
+STEPS = 12
+HINGE_FRACTION = 0.95
+PUSH_FACTOR = 3.0
+
+# ---------------------------------------------------------------- sections
+# Each section: name, length (m), text of its SECTIONS body after the type
+# code line, squash load (kN), and for the elastic-plastic ones the plastic
+# moment (kN-m).
+
+FC_SHAFT = 28000.0  # kPa
+FY_BAR = 414000.0
+ES_BAR = 200000000.0
+FY_STEEL = 345000.0
+E_STEEL = 200000000.0
+PILE_LENGTH = 15.0
+
+
+def concrete_lines(fc, aggregate=19):
+    return [f"{fc:g}", f"{aggregate}", "Use default concrete tensile strength",
+            "Use internal stress-strain curve for concrete"]
+
+
+def round_shaft(ratio_name, bars, dia, area):
+    D = 900.0
+    lines = ["1", f"{PILE_LENGTH:g}", "0", f"{D:g}"] + concrete_lines(FC_SHAFT) + [
+        "Rebar Arrangement Not Same As Section Above", "Rebar in circle", f"{FY_BAR:g}", f"{ES_BAR:g}",
+        f"{bars}", "1", f"{dia:g}", f"{area:g}", "75", "0"]
+    ag = math.pi * D * D / 4 * 1e-6
+    ast = bars * area * 1e-6
+    squash = 0.85 * FC_SHAFT * (ag - ast) + FY_BAR * ast
+    return {"name": f"round_shaft_{ratio_name}", "lines": lines, "squash": squash}
+
+
+def rect_shaft(ratio_name, per_face, dia, area):
+    depth, width, cover = 900.0, 600.0, 75.0
+    y = depth / 2 - cover - dia / 2
+    x0 = width / 2 - cover - dia / 2
+    bars = []
+    for face in (-1, 1):
+        for k in range(per_face):
+            x = -x0 + 2 * x0 * k / (per_face - 1)
+            bars.append((x, face * y))
+    lines = ["0", f"{PILE_LENGTH:g}", "0", f"{depth:g}", f"{width:g}"] + concrete_lines(FC_SHAFT) + [
+        "Rebar Arrangement Not Same As Section Above", "Rebar in noncircular pattern", f"{FY_BAR:g}",
+        f"{ES_BAR:g}", f"{len(bars)}"]
+    for i, (x, yy) in enumerate(bars, 1):
+        lines.append(f"{i} 8 {dia:g} {area:g} {x:.3f} {yy:.3f}")
+    ag = depth * width * 1e-6
+    ast = len(bars) * area * 1e-6
+    squash = 0.85 * FC_SHAFT * (ag - ast) + FY_BAR * ast
+    return {"name": f"rect_shaft_{ratio_name}", "lines": lines, "squash": squash}
+
+
+def cased_shaft():
+    D, t = 900.0, 12.7
+    lines = ["2", f"{PILE_LENGTH:g}", "0", f"{D:g}", f"{t:g}", "248000", f"{E_STEEL:g}"] + \
+        concrete_lines(FC_SHAFT) + ["Rebar Arrangement Not Same As Section Above", "Rebar in circle",
+                                    f"{FY_BAR:g}", f"{ES_BAR:g}", "14", "1", "25", "491", "75", "0"]
+    di = D - 2 * t
+    ac = math.pi * di * di / 4 * 1e-6
+    ast = 14 * 491e-6
+    acase = math.pi * (D * D - di * di) / 4 * 1e-6
+    squash = 0.85 * FC_SHAFT * (ac - ast) + FY_BAR * ast + 248000 * acase
+    return {"name": "cased_shaft", "lines": lines, "squash": squash}
+
+
+def prestressed_square():
+    w = 450.0
+    lines = ["7", f"{PILE_LENGTH:g}", "0", f"{w:g}", "20"] + concrete_lines(41000) + [
+        "Autoposition strands", "1", "3", "8", "900", "0.2", "75", "1"]
+    ag = (w * w - 2 * 20 * 20) * 1e-6
+    squash = 0.85 * 41000 * ag - 0.8 * 900
+    return {"name": "prestressed_square", "lines": lines, "squash": squash}
+
+
+def prestressed_round():
+    D = 600.0
+    lines = ["5", f"{PILE_LENGTH:g}", "0", f"{D:g}"] + concrete_lines(41000) + [
+        "Autoposition strands", "1", "3", "12", "1300", "0.2", "75", "0"]
+    ag = math.pi * D * D / 4 * 1e-6
+    squash = 0.85 * 41000 * ag - 0.8 * 1300
+    return {"name": "prestressed_round", "lines": lines, "squash": squash}
+
+
+PIPE_D, PIPE_T = 610.0, 12.7
+
+
+def pipe_properties():
+    D, t = PIPE_D, PIPE_T
+    d = D - 2 * t
+    A = math.pi * (D * D - d * d) / 4
+    I = math.pi * (D ** 4 - d ** 4) / 64
+    Z = (D ** 3 - d ** 3) / 6
+    return A, I, Z
+
+
+def pipe_analysed():
+    A, _, _ = pipe_properties()
+    lines = ["4", f"{PILE_LENGTH:g}", "0", f"{PIPE_D:g}", f"{PIPE_T:g}", f"{FY_STEEL:g}", f"{E_STEEL:g}"]
+    return {"name": "pipe_analysed", "lines": lines, "squash": FY_STEEL * A * 1e-6}
+
+
+def pipe_elastic(plastic):
+    A, I, Z = pipe_properties()
+    mp = FY_STEEL * Z * 1e-9
+    lines = ["12" if plastic else "11", f"{PILE_LENGTH:g}"]
+    lines += ["0", "0"] if plastic else []
+    lines += ["3", f"{E_STEEL:g}"]
+    lines += [f"{mp:.4f}", f"{mp:.4f}"] if plastic else []
+    lines += [f"{PIPE_D:g}", f"{PIPE_D:g}", f"{PIPE_T:g}", f"{PIPE_T:g}", f"{A:.2f}", f"{A:.2f}", f"{I:.0f}",
+              f"{I:.0f}"]
+    return {"name": "pipe_type12" if plastic else "pipe_type11", "lines": lines,
+            "squash": FY_STEEL * A * 1e-6, "mp": mp, "twin": "pipe_type12"}
+
+
+def h_pile(plastic):
+    # HP 360 x 152 about its strong axis; fillets left out of Z.
+    bf, d, tf, tw = 376.0, 356.0, 17.9, 17.9
+    A, I = 19192.0, 434011000.0
+    Z = bf * tf * (d - tf) + tw * (d - 2 * tf) ** 2 / 4
+    mp = FY_STEEL * Z * 1e-9
+    lines = ["12" if plastic else "11", f"{PILE_LENGTH:g}"]
+    lines += ["0", "0"] if plastic else []
+    lines += ["4", f"{E_STEEL:g}"]
+    lines += [f"{mp:.4f}"] if plastic else []
+    lines += [f"{bf:g}", f"{d:g}", f"{tf:g}", f"{tw:g}", f"{A:g}", f"{I:g}"]
+    return {"name": "hpile_type12" if plastic else "hpile_type11", "lines": lines,
+            "squash": FY_STEEL * A * 1e-6, "mp": mp, "twin": "hpile_type12"}
+
+
+def sections():
+    return [
+        round_shaft("1pct", 13, 25, 491), round_shaft("2pct", 16, 32, 804), round_shaft("3pct", 24, 32, 804),
+        rect_shaft("1pct", 6, 25, 491), rect_shaft("2pct", 7, 32, 804), rect_shaft("3pct", 10, 32, 804),
+        cased_shaft(), prestressed_round(), prestressed_square(), pipe_analysed(),
+        pipe_elastic(False), pipe_elastic(True), h_pile(False), h_pile(True),
+    ]
+
+
+# ---------------------------------------------------------------- soils
+
+SOILS = {
+    "soft_clay": ["1", "1 0 20", "6 20 0.02", "6 40 0.02"],
+    "stiff_clay_water": ["1", "2 0 20", "9 100 0.005 135000", "9 200 0.005 135000"],
+    "stiff_clay_dry": ["1", "3 0 20", "19 100 0.005", "19 200 0.005"],
+    "sand": ["1", "5 0 20", "18 36 0", "18 38 0"],
+    "weak_rock": ["2", "5 0 2", "18 36 0", "18 36 0", "8 2 20", "21 5000 1000000 50 0.0005",
+                  "21 5000 1000000 50 0.0005"],
+}
+
+HEADS = {"free": 0, "fixed": 1, "both": 2}
+INCREMENTS = [100, 150, 200, 250, 300]
+AXIAL_FRACTIONS = [0.0, 0.1, 0.25, 0.5]
+
+
+def input_text(title, section, soil, increments, axial, head, y_max, y_min, points, tolerance, iterations):
+    out = ["TORVIP8", "TITLE", title, "", "", "", "", "OPTIONS", "Units SI", "NumberPileIncrements",
+           f"{increments}", "IterationsLimit", f"{iterations}", "MaxDeflectionLimit", "10",
+           "ConvergenceTolerance", tolerance, "ComputePushover YES", "ComputeEIOnly NO", "END OPTIONS",
+           "SECTIONS", "1", "1"]
+    out += section["lines"]
+    out += ["SOIL LAYERS"] + SOILS[soil]
+    out += ["LOADING", "1", f"1 1 10 0 {axial:.6g} 1"]
+    out += ["PILE PUSHOVER ANALYSIS DATA", f"{head}", "1", f"{points}", f"{y_max:.6g}", f"{y_min:.6g}",
+            f"{axial:.6g}", "END"]
+    return "\n".join(out) + "\n"
+
+
+# ---------------------------------------------------------------- running
+
+def run_host(torvi, text, keep_plot=True):
+    """Runs TORVI on the input TEXT; returns (status line, plot text)."""
+    work = tempfile.mkdtemp(prefix="pushover_study_")
+    try:
+        path = os.path.join(work, "in.txt")
+        with open(path, "w") as f:
+            f.write(text)
+        proc = subprocess.run([torvi, "in.txt"], cwd=work, capture_output=True, text=True, timeout=3600)
+        status = next((l for l in proc.stdout.splitlines() if l.startswith("Status")), "no status")
+        plot = ""
+        plot_path = os.path.join(work, "in.plot.txt")
+        if keep_plot and os.path.exists(plot_path):
+            with open(plot_path) as f:
+                plot = f.read()
+        return status, plot
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def pushover_steps(plot):
+    """The pushover steps of a plot file: (bc, y, head shear, largest moment) per step."""
+    steps = []
+    for line in plot.splitlines():
+        at = line.find("Line 17:")
+        if at > 0:
+            v = line[:at].split()
+            # The values: head deflection, head shear, largest moment, largest shear, their depths.
+            steps.append((int(v[1]), float(v[2]), float(v[3]), float(v[4])))
+    return steps
+
+
+def curve_top(plot, thrust):
+    """The largest moment of the moment-curvature curve at the thrust row nearest THRUST."""
+    rows = {}
+    thrusts = {}
+    for line in plot.splitlines():
+        at = line.find("Line ")
+        if at <= 0:
+            continue
+        label, values = line[at:], line[:at].split()
+        if label.startswith("Line 4acd"):
+            thrusts[int(re.search(r"Thrust (\d+)", label).group(1))] = float(values[1])
+        elif label.startswith("Line 5acd"):
+            rows.setdefault(int(re.search(r"AxLd#=(\d+)", label).group(1)), []).append(float(values[0]))
+    if not thrusts:
+        return None
+    row = min(thrusts, key=lambda r: abs(thrusts[r] - thrust))
+    return max(rows[row])
+
+
+def nice_up(y):
+    """Y rounded up to two significant figures."""
+    e = math.floor(math.log10(y)) - 1
+    return math.ceil(y / 10 ** e - 1e-9) * 10 ** e
+
+
+def calibrate(torvi, section, soil, increments, axial, head):
+    """The head deflection of the first hinge, by a pushover in even steps
+    to a deflection doubled until the largest moment reaches the hinge."""
+    y_cal = 0.05
+    for _ in range(7):
+        text = input_text("calibration", section, soil, increments, axial, HEADS[head], y_cal, y_cal / 40, 40,
+                          "1E-5", 1000)
+        _, plot = run_host(torvi, text)
+        top = section.get("mp") or curve_top(plot, axial)
+        if top is None:
+            return None
+        steps = pushover_steps(plot)
+        for bc, y, _, m in steps:
+            if m >= HINGE_FRACTION * top:
+                return y
+        if len(steps) < 40:
+            # Stopped before the hinge at this spacing: the last step computed
+            # bounds it from below; finer steps will not move the verdict.
+            return steps[-1][1] if steps else None
+        y_cal *= 2
+    return None
+
+
+def generate(args):
+    os.makedirs(args.out, exist_ok=True)
+    secs = sections()
+    by_name = {s["name"]: s for s in secs}
+    plans = []
+    index = 0
+    for si, sec in enumerate(secs):
+        for oi, soil in enumerate(SOILS):
+            for hi, head in enumerate(HEADS):
+                increments = INCREMENTS[(si + oi + hi) % len(INCREMENTS)]
+                frac = AXIAL_FRACTIONS[(si + 2 * oi + hi) % len(AXIAL_FRACTIONS)]
+                index += 1
+                plans.append((index, sec, soil, head, increments, frac))
+
+    def hinge(plan):
+        index, sec, soil, head, increments, frac = plan
+        axial = round(frac * sec["squash"], 0)
+        cal_sec = by_name[sec["twin"]] if "twin" in sec else sec
+        heads = ["free", "fixed"] if head == "both" else [head]
+        ys = [calibrate(args.torvi, cal_sec, soil, increments, axial, h) for h in heads]
+        return plan, axial, ys
+
+    with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+        results = list(pool.map(hinge, plans))
+    for (index, sec, soil, head, increments, frac), axial, ys in results:
+        if any(y is None for y in ys):
+            print(f"no hinge found: {sec['name']} {soil} {head}", file=sys.stderr)
+            continue
+        y_max = nice_up(PUSH_FACTOR * max(ys))
+        name = f"{index:03d}_{sec['name']}_{soil}_{head}"
+        title = (f"Pushover study {index}: {sec['name']} in {soil}, {head} head, {increments} increments, "
+                 f"axial {axial:g} kN ({frac:g} of the squash load), first hinge at "
+                 f"{', '.join(f'{y:.4g}' for y in ys)} m")
+        text = input_text(title, sec, soil, increments, axial, HEADS[head], y_max, y_max / STEPS, STEPS,
+                          ADVISED_TOLERANCE, ADVISED_ITERATIONS)
+        with open(os.path.join(args.out, name + ".txt"), "w") as f:
+            f.write(text)
+    print(f"{len(results)} inputs written to {args.out}")
+
+
+def with_settings(text, tolerance, iterations):
+    lines = text.split("\n")
+    for i, line in enumerate(lines):
+        if line == "ConvergenceTolerance":
+            lines[i + 1] = tolerance
+        elif line == "IterationsLimit":
+            lines[i + 1] = str(iterations)
+    return "\n".join(lines)
+
+
+def stop_step(status, steps):
+    """Blank for a run that ended normally, else the step it stopped at and its status."""
+    if status.startswith("Status 0"):
+        return None
+    code = re.match(r"Status (\d+)", status)
+    return f"{len(steps) + 1} ({code.group(1) if code else '?'})"
+
+
+def largest_gap(a, b, k):
+    """The largest relative difference of field K over the steps both runs computed."""
+    n = min(len(a), len(b))
+    if n == 0:
+        return None
+    scale = max(abs(s[k]) for s in b[:n]) * 1e-3
+    return max(abs(x[k] - y[k]) / max(abs(y[k]), scale, 1e-30) for x, y in zip(a[:n], b[:n]))
+
+
+def study_one(torvi, path):
+    with open(path) as f:
+        text = f.read()
+    start = time.perf_counter()
+    s1, p1 = run_host(torvi, text)
+    seconds = time.perf_counter() - start
+    s2, p2 = run_host(torvi, with_settings(text, TIGHT_TOLERANCE, TIGHT_ITERATIONS))
+    a, b = pushover_steps(p1), pushover_steps(p2)
+    total = int(re.search(r"^PILE PUSHOVER ANALYSIS DATA\n(\d)\n\d\n(\d+)", text, re.M).group(2))
+    total *= 2 if re.search(r"^PILE PUSHOVER ANALYSIS DATA\n2\n", text, re.M) else 1
+    return {"name": os.path.basename(path)[:-4], "steps": total, "status": s1, "stop": stop_step(s1, a),
+            "tight_status": s2, "tight_stop": stop_step(s2, b), "dv": largest_gap(a, b, 2),
+            "dm": largest_gap(a, b, 3), "seconds": seconds}
+
+
+def fmt_gap(g):
+    return "" if g is None else f"{100 * g:.4f}"
+
+
+def run(args):
+    files = sorted(f for f in os.listdir(args.inputs) if f.endswith(".txt"))
+    if args.only:
+        files = [f for f in files if any(o in f for o in args.only)]
+    paths = [os.path.join(args.inputs, f) for f in files]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+        rows = list(pool.map(lambda p: study_one(args.torvi, p), paths))
+    ok = sum(r["stop"] is None for r in rows)
+    ok_tight = sum(r["tight_stop"] is None for r in rows)
+    within = sum(r["stop"] is None and r["tight_stop"] is None and r["dv"] <= 1e-3 and r["dm"] <= 1e-3
+                 for r in rows)
+    out = [f"# Pushover convergence study: {args.label or args.torvi}", "",
+           f"{len(rows)} inputs; converged at the advised settings ({ADVISED_TOLERANCE} m, "
+           f"{ADVISED_ITERATIONS} iterations): {ok}; at {TIGHT_TOLERANCE} m and {TIGHT_ITERATIONS} "
+           f"iterations: {ok_tight}; both converged and within 0.1 %: {within}.", "",
+           "A stop step is the step at which the run stopped (blank: converged). The differences, in per "
+           "cent, are the largest over the steps both runs computed, of the head shear (dV) and of the "
+           "largest moment (dM), the advised run against the tight one; a stop is the step and the run's "
+           "status (248: runtime error 48). The seconds are the wall time of the advised run.", "",
+           "| input | steps | advised stop | tight stop | dV % | dM % | s |", "|---|---|---|---|---|---|---|"]
+    for r in rows:
+        out.append(f"| {r['name']} | {r['steps']} | {r['stop'] or ''} | {r['tight_stop'] or ''} | "
+                   f"{fmt_gap(r['dv'])} | {fmt_gap(r['dm'])} | {r['seconds']:.2f} |")
+    with open(args.table, "w") as f:
+        f.write("\n".join(out) + "\n")
+    print("\n".join(out[:3]))
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    sub = p.add_subparsers(dest="command", required=True)
+    g = sub.add_parser("generate")
+    g.add_argument("torvi")
+    g.add_argument("--out", default=DEFAULT_INPUTS)
+    g.add_argument("--jobs", type=int, default=4)
+    r = sub.add_parser("run")
+    r.add_argument("torvi")
+    r.add_argument("--inputs", default=DEFAULT_INPUTS)
+    r.add_argument("--table", default=DEFAULT_TABLE)
+    r.add_argument("--label", default="")
+    r.add_argument("--jobs", type=int, default=4)
+    r.add_argument("--only", nargs="*")
+    args = p.parse_args()
+    generate(args) if args.command == "generate" else run(args)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,548 @@
+#include "engine/newton_pass.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "engine/model/codes.hpp"
+#include "engine/model/constants.hpp"
+#include "engine/model/pile_queries.hpp"
+#include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
+#include "engine/output/registers.hpp"
+#include "soil/py_pass.hpp"
+
+namespace torvi {
+
+namespace {
+
+// A tangent stiffness is kept at least this fraction of the node's first
+// stiffness: on a flat piece the moment does not tell the curvature, and a
+// stiffness of nothing would leave the step without a bending term there.
+// The line search answers for the overshoot this may give.
+constexpr double Least_Tangent_Fraction = 1e-6;
+
+// Halvings of a step before the line search takes the best point it saw.
+constexpr int Most_Halvings = 30;
+
+// Doublings of a step whose end still descends.
+constexpr int Most_Lengthenings = 12;
+
+// Armijo's fraction: a step must take off at least this share of the
+// decrease its slope promises.
+constexpr double Sufficient_Decrease = 1e-4;
+
+// The line search stops where the energy's slope is this fraction of its
+// slope at the start.
+constexpr double Slope_Tolerance = 1e-3;
+
+// The relative change of every deflection of the p-y sweep whose difference
+// gives the soil tangents, and the least change, a fraction of the largest
+// deflection.
+constexpr double Soil_Probe = 1e-6;
+constexpr double Least_Soil_Probe = 1e-9;
+
+// The band of the Jacobian: two columns below the diagonal, four above (the
+// shear row at the head reaches from y-1 to y3), and room for the rows that
+// partial pivoting exchanges.
+constexpr int Below = 2, Above = 4, Width = 2 * Below + Above + 1;
+
+// How a node's moment follows its curvature.
+enum class Law_Kind { Frozen, Elastic_Plastic, Curve };
+
+// The moment-curvature laws of the current case: the thrust row and the
+// interpolation to the axial load as the stiffness update takes them.
+struct Case_Laws {
+    bool curves = false;
+    int32_t t = 0;
+    bool mix = false;
+    double f = 0.0;  // weight of row t against row t + 1
+    double scale = 1.0;
+
+    Case_Laws() {
+        const auto& mc = Moment_Curvature_Tables;
+        if (Run_Options.i_Analysis_Type < Analysis_Nonlinear_EI) return;
+        double v = Pile_Solution_State.AxialLoadQ;
+        if (US_Units()) v /= Lb_Per_Kip;
+        t = Axial_Thrust_Row(v);
+        if (t < 1 || t > MaxAxialThrusts) return;
+        curves = true;
+        scale = US_Units() ? Lb_Per_Kip : 1.0;
+        if (t < mc.NumAxialThrusts && t + 1 <= MaxAxialThrusts && v > mc.AxialThrustLoad(1)) {
+            mix = true;
+            f = (mc.AxialThrustLoad(t + 1) - v) / (mc.AxialThrustLoad(t + 1) - mc.AxialThrustLoad(t));
+        }
+    }
+
+    Law_Kind Kind(int32_t i, int32_t& s) const {
+        s = 0;
+        if (!curves) return Law_Kind::Frozen;
+        const int32_t type = Section_Type_Of_Node(i);
+        if (type == Section_Elastic) return Law_Kind::Frozen;
+        s = Pile_Section_Map.i_SectionOfNode(i);
+        const int S = std::clamp(Pile_Section_Map.i_Number_of_Sections, 0, MaxSections);
+        if (s < 1 || s > S) return Law_Kind::Frozen;
+        if (type == Section_Elastic_Plastic) return Law_Kind::Elastic_Plastic;
+        const auto& mc = Moment_Curvature_Tables;
+        if (mc.NumCurvPnts(s, t) < 1 || (mix && mc.NumCurvPnts(s, t + 1) < 1)) return Law_Kind::Frozen;
+        return Law_Kind::Curve;
+    }
+};
+
+// The moment M and tangent T at curvature a >= 0 on row r of section s's
+// curve, read as the secant lookup reads it (the first point's stiffness up
+// to its curvature, straight between the points, the last moment beyond),
+// and E0 the first stiffness.
+void Row_Law(int32_t s, int32_t r, double a, double scale, double& M, double& T, double& E0) {
+    const auto& mc = Moment_Curvature_Tables;
+    const int np = std::min(mc.NumCurvPnts(s, r), MaxMCPoints);
+    E0 = mc.EICurve(s, r, 1) * scale;
+    if (a <= mc.CurvatureCurve(s, r, 1)) {
+        M = E0 * a;
+        T = E0;
+        return;
+    }
+    if (a >= mc.CurvatureCurve(s, r, np)) {
+        M = mc.MomentCurve(s, r, np) * scale;
+        T = 0.0;
+        return;
+    }
+    int k = np - 1;
+    for (int p = 1; p <= np - 2; ++p)
+        if (mc.CurvatureCurve(s, r, p) < a && a <= mc.CurvatureCurve(s, r, p + 1)) {
+            k = p;
+            break;
+        }
+    const double c0 = mc.CurvatureCurve(s, r, k), c1 = mc.CurvatureCurve(s, r, k + 1);
+    const double m0 = mc.MomentCurve(s, r, k), m1 = mc.MomentCurve(s, r, k + 1);
+    M = (m0 == m1 ? m0 : c1 == c0 ? m1 : m0 + (m1 - m0) * (a - c0) / (c1 - c0)) * scale;
+    T = c1 > c0 ? (m1 - m0) / (c1 - c0) * scale : 0.0;
+}
+
+// Moment, tangent (raised to the floor) and secant of node i at signed
+// curvature phi.
+struct Node_Law {
+    double M, T, S;
+};
+Node_Law Law_At(const Case_Laws& laws, int32_t i, double phi) {
+    const double E = Pile_Node_Data.EINode(i);
+    int32_t s = 0;
+    const Law_Kind kind = laws.Kind(i, s);
+    const double a = std::abs(phi), sign = phi < 0.0 ? -1.0 : 1.0;
+    if (kind == Law_Kind::Frozen) return {E * phi, E, E};
+    double M = 0.0, T = 0.0, E0 = 0.0;
+    if (kind == Law_Kind::Elastic_Plastic) {
+        Pile_Properties_At_Node(i);
+        E0 = Pile_Properties_At_Depth.EIAtX;
+        const double Mp = Pile_Node_Data.MCapNode(i);
+        const double Mc1 = Moment_Curvature_Tables.MomentCurve(s, laws.t, 1) * laws.scale;
+        // The stiffness update's rule: elastic while the plastic moment lies
+        // above both the moment and the first moment of the curve.
+        if (a == 0.0 || Mp > std::max(Mc1, E0 * a)) {
+            M = E0 * a;
+            T = E0;
+        } else {
+            M = Mp;
+        }
+    } else {
+        Row_Law(s, laws.t, a, laws.scale, M, T, E0);
+        if (laws.mix) {
+            double M2 = 0.0, T2 = 0.0, E02 = 0.0;
+            Row_Law(s, laws.t + 1, a, laws.scale, M2, T2, E02);
+            M = M2 - (M2 - M) * laws.f;
+            T = T2 - (T2 - T) * laws.f;
+            E0 = E02 - (E02 - E0) * laws.f;
+        }
+    }
+    const double S = a > 0.0 ? M / a : E0;
+    return {sign * M, std::max(T, Least_Tangent_Fraction * std::abs(E0)), S};
+}
+
+// The soil sweep of the case at the current deflections.
+void Soil_Sweep(const Iteration_Control& control) {
+    if (control.soil_update)
+        control.soil_update(2);
+    else
+        Compute_PY_All_Layers(2);
+}
+
+// Band storage of the Jacobian, row i holding columns i - Below .. i + Below + Above.
+inline double& At(std::vector<double>& band, int i, int c) {
+    return band[static_cast<std::size_t>(i * Width + (c - i + Below))];
+}
+
+// Solves the band system by Gaussian elimination with partial pivoting; false
+// on a zero pivot.
+bool Solve_Band(std::vector<double>& band, std::vector<double>& b, std::vector<double>& x, int N) {
+    for (int k = 0; k < N; ++k) {
+        int p = k;
+        const int last_row = std::min(k + Below, N - 1);
+        const int last_col = std::min(k + Below + Above, N - 1);
+        for (int i = k + 1; i <= last_row; ++i)
+            if (std::abs(At(band, i, k)) > std::abs(At(band, p, k))) p = i;
+        if (!(std::abs(At(band, p, k)) > 0.0)) return false;
+        if (p != k) {
+            for (int c = k; c <= last_col; ++c) std::swap(At(band, k, c), At(band, p, c));
+            std::swap(b[static_cast<std::size_t>(k)], b[static_cast<std::size_t>(p)]);
+        }
+        for (int i = k + 1; i <= last_row; ++i) {
+            const double f = At(band, i, k) / At(band, k, k);
+            if (f == 0.0) continue;
+            for (int c = k + 1; c <= last_col; ++c) At(band, i, c) -= f * At(band, k, c);
+            b[static_cast<std::size_t>(i)] -= f * b[static_cast<std::size_t>(k)];
+        }
+    }
+    for (int k = N - 1; k >= 0; --k) {
+        double s = b[static_cast<std::size_t>(k)];
+        for (int c = k + 1; c <= std::min(k + Below + Above, N - 1); ++c) s -= At(band, k, c) * x[static_cast<std::size_t>(c)];
+        x[static_cast<std::size_t>(k)] = s / At(band, k, k);
+    }
+    return true;
+}
+
+int Node_Count() { return std::min(Pile_Node_Data.NumNodes, MaxNodes); }
+
+// The unknowns: u[0] = y-1, u[1] = y0, u[k + 1] = y(k) for the nodes.
+void Set_Deflections(const std::vector<double>& u, int n) {
+    auto& nd = Pile_Node_Data;
+    nd.YImagNodeM1 = u[0];
+    nd.YImagNode0 = u[1];
+    for (int k = 1; k <= n; ++k) nd.YNode(k) = u[static_cast<std::size_t>(k + 1)];
+    nd.YNode(n + 1) = 2.0 * nd.YNode(n) - nd.YNode(n - 1);
+}
+
+void Get_Deflections(std::vector<double>& u, int n) {
+    const auto& nd = Pile_Node_Data;
+    u.assign(static_cast<std::size_t>(n + 2), 0.0);
+    u[0] = nd.YImagNodeM1;
+    u[1] = nd.YImagNode0;
+    for (int k = 1; k <= n; ++k) u[static_cast<std::size_t>(k + 1)] = nd.YNode(k);
+}
+
+// The slope along step d of the energy whose gradient the node rows are.
+double Energy_Slope(const std::vector<double>& r, const std::vector<double>& d, int n) {
+    double s = 0.0;
+    for (int m = 1; m <= n; ++m) s += r[static_cast<std::size_t>(m + 1)] * d[static_cast<std::size_t>(m + 1)];
+    return s;
+}
+
+double Merit(const std::vector<double>& r, const std::vector<double>& scale) {
+    double s = 0.0;
+    for (std::size_t e = 0; e < r.size(); ++e) {
+        const double v = r[e] / scale[e];
+        s += v * v;
+    }
+    return std::sqrt(s);
+}
+
+}  // namespace
+
+bool Newton_Steps_Apply() {
+    if (Is_True(Run_Options.ib_UseTipShear) || Node_Count() < 5) return false;
+    switch (Pile_Solution_State.i_Current_Load_Type) {
+        case Head_Shear_Moment:
+        case Head_Shear_Slope:
+        case Head_Shear_Rotational_Stiffness:
+        case Head_Deflection_Moment:
+        case Head_Deflection_Slope: return true;
+        default: return false;
+    }
+}
+
+bool Newton_Steps::Evaluate(const Iteration_Control& control, const std::vector<double>& u, bool jacobian) {
+    auto& nd = Pile_Node_Data;
+    const auto& st = Pile_Solution_State;
+    const int n = n_;
+    const int N = n + 2;
+    const double h = nd.PileIncrement, h2 = h * h, h3 = h2 * h, h4 = h2 * h2;
+    const double Q = st.AxialLoadQ;
+    // The thrust's part of the tangent, left out of a step taken on the
+    // stiffness of the bending and the soil alone.
+    const double Qj = geometric_ ? Q : 0.0;
+    const auto z = [](int k) { return static_cast<std::size_t>(k); };
+    const Case_Laws laws;
+
+    // Soil reactions g = Es y - W, and with the Jacobian their tangents from
+    // a sweep at deflections moved a little outwards.
+    soil_.assign(z(n + 1), 0.0);
+    soil_k_.assign(z(n + 1), 0.0);
+    if (jacobian) {
+        double largest = 0.0;
+        for (int k = 1; k <= n; ++k) largest = std::max(largest, std::abs(u[z(k + 1)]));
+        Set_Deflections(u, n);
+        for (int k = 1; k <= n; ++k) {
+            const double y = u[z(k + 1)];
+            const double d = std::max(Soil_Probe * std::abs(y), Least_Soil_Probe * largest);
+            nd.YNode(k) = y + (y < 0.0 ? -d : d);
+        }
+        Soil_Sweep(control);
+        if (Error_Raised()) return false;
+        for (int k = 1; k <= n; ++k) soil_k_[z(k)] = nd.EsNode(k) * nd.YNode(k) - nd.WNode(k);
+    }
+    Set_Deflections(u, n);
+    Soil_Sweep(control);
+    if (Error_Raised()) return false;
+    for (int k = 1; k <= n; ++k) {
+        const double y = u[z(k + 1)];
+        soil_[z(k)] = nd.EsNode(k) * y - nd.WNode(k);
+    }
+    if (jacobian) {
+        double largest = 0.0;
+        for (int k = 1; k <= n; ++k) largest = std::max(largest, std::abs(u[z(k + 1)]));
+        for (int k = 1; k <= n; ++k) {
+            const double y = u[z(k + 1)];
+            const double d = std::max(Soil_Probe * std::abs(y), Least_Soil_Probe * largest);
+            const double step = y < 0.0 ? -d : d;
+            const double kt = step != 0.0 ? (soil_k_[z(k)] - soil_[z(k)]) / step : 0.0;
+            // A plateau or a falling branch: nothing.
+            soil_k_[z(k)] = std::isfinite(kt) && kt > 0.0 ? kt : 0.0;
+        }
+    }
+
+    // Curvatures phi(0 .. n - 1) and the laws of nodes 1 .. n - 1.
+    std::vector<double>& phi = phi_;
+    phi.assign(z(n + 1), 0.0);
+    for (int k = 0; k <= n - 1; ++k) phi[z(k)] = (u[z(k)] - 2.0 * u[z(k + 1)] + u[z(k + 2)]) / h2;
+    moment_.assign(z(n + 1), 0.0);
+    tangent_.assign(z(n + 1), 0.0);
+    secant_.assign(z(n + 1), 0.0);
+    for (int k = 1; k <= n - 1; ++k) {
+        const Node_Law L = Law_At(laws, k, phi[z(k)]);
+        moment_[z(k)] = L.M;
+        tangent_[z(k)] = L.T;
+        secant_[z(k)] = L.S;
+    }
+    // The imaginary node above the head bends with the head node's secant.
+    moment_[0] = secant_[1] * phi[0];
+    const double dS1 = phi[1] != 0.0 ? (tangent_[1] - secant_[1]) / phi[1] : 0.0;
+
+    r_.assign(z(N), 0.0);
+    if (jacobian) band_.assign(z(N * Width), 0.0);
+    auto add = [&](int e, int c, double v) {
+        if (jacobian && c >= 0 && c < N) At(band_, e, c) += v;
+    };
+    auto add_phi = [&](int e, int k, double v) {
+        add(e, k, v / h2);
+        add(e, k + 1, -2.0 * v / h2);
+        add(e, k + 2, v / h2);
+    };
+    auto add_moment = [&](int e, int k, double v) {
+        if (k == 0) {
+            add_phi(e, 0, v * secant_[1]);
+            add_phi(e, 1, v * phi[0] * dS1);
+        } else {
+            add_phi(e, k, v * tangent_[z(k)]);
+        }
+    };
+
+    // The rows of the nodes, as the pass eliminates them: at row n - 1 the
+    // moment at the tip is nothing; row n ties the tip's curvature.
+    for (int m = 1; m <= n - 1; ++m) {
+        const int e = m + 1;
+        const double above = moment_[z(m - 1)], below = m + 1 <= n - 1 ? moment_[z(m + 1)] : 0.0;
+        r_[z(e)] = h2 * (above - 2.0 * moment_[z(m)] + below) + Q * h4 * phi[z(m)] + h4 * soil_[z(m)];
+        add_moment(e, m - 1, h2);
+        add_moment(e, m, -2.0 * h2);
+        if (m + 1 <= n - 1) add_moment(e, m + 1, h2);
+        add_phi(e, m, Qj * h4);
+        add(e, m + 1, h4 * soil_k_[z(m)]);
+    }
+    {
+        const int e = n + 1;
+        const double En = nd.EINode(n);
+        r_[z(e)] = h2 * (moment_[z(n - 1)] + En * phi[z(n - 1)]) + 2.0 * Q * h2 * (u[z(n)] - u[z(n + 1)]) +
+                   h4 * soil_[z(n)] + 2.0 * st.VTip * h3;
+        add_moment(e, n - 1, h2);
+        add_phi(e, n - 1, h2 * En);
+        add(e, n, 2.0 * Qj * h2);
+        add(e, n + 1, -2.0 * Qj * h2 + h4 * soil_k_[z(n)]);
+    }
+
+    // The head rows, the unknowns being y-1 (0), y0 (1), y1 (2), y2 (3).
+    auto shear_row = [&](int e) {
+        r_[z(e)] = h2 * (moment_[2] - moment_[0]) + Q * h2 * (u[3] - u[1]) - 2.0 * st.VHead * h3;
+        add_moment(e, 2, h2);
+        add_moment(e, 0, -h2);
+        add(e, 3, Qj * h2);
+        add(e, 1, -Qj * h2);
+    };
+    auto moment_row = [&](int e) {
+        r_[z(e)] = moment_[1] - st.MHead;
+        add_moment(e, 1, 1.0);
+    };
+    auto slope_row = [&](int e) {
+        r_[z(e)] = u[3] - u[1] - 2.0 * h * st.SHead;
+        add(e, 3, 1.0);
+        add(e, 1, -1.0);
+    };
+    auto restraint_row = [&](int e) {
+        r_[z(e)] = h2 * moment_[1] + 0.5 * h * st.RHead * (u[3] - u[1]);
+        add_moment(e, 1, h2);
+        add(e, 3, 0.5 * h * st.RHead);
+        add(e, 1, -0.5 * h * st.RHead);
+    };
+    auto deflection_row = [&](int e, double Y) {
+        r_[z(e)] = u[2] - Y;
+        add(e, 2, 1.0);
+    };
+    switch (st.i_Current_Load_Type) {
+        case Head_Shear_Moment: shear_row(0), moment_row(1); break;
+        case Head_Shear_Slope: shear_row(0), slope_row(1); break;
+        case Head_Shear_Rotational_Stiffness: shear_row(0), restraint_row(1); break;
+        case Head_Deflection_Moment: moment_row(0), deflection_row(1, st.YHead); break;
+        case Head_Deflection_Slope:
+            deflection_row(0, st.YHead + Soil_Movement_Data.Node_Soil_Movement(1));
+            slope_row(1);
+            break;
+        default: break;
+    }
+    if (jacobian) {
+        scale_.assign(z(N), 1.0);
+        for (int e = 0; e < N; ++e) {
+            double s = 0.0;
+            for (int c = std::max(0, e - Below); c <= std::min(N - 1, e + Below + Above); ++c)
+                s = std::max(s, std::abs(At(band_, e, c)));
+            if (s > 0.0) scale_[z(e)] = s;
+        }
+    }
+    return true;
+}
+
+bool Newton_Steps::Step(const Iteration_Control& control) {
+    n_ = Node_Count();
+    const int N = n_ + 2;
+    Get_Deflections(u_, n_);
+    if (!Evaluate(control, u_, true)) return false;
+    const double f0 = Merit(r_, scale_);
+    const std::vector<double> r0 = r_;
+    if (!(f0 > 0.0) || !std::isfinite(f0)) {
+        Set_Deflections(u_, n_);
+        return true;
+    }
+    rhs_.resize(static_cast<std::size_t>(N));
+    for (int e = 0; e < N; ++e) rhs_[static_cast<std::size_t>(e)] = -r_[static_cast<std::size_t>(e)];
+    du_.assign(static_cast<std::size_t>(N), 0.0);
+    const std::vector<double> scale = scale_;
+    bool solved = Solve_Band(band_, rhs_, du_, N);
+    for (double d : du_) solved = solved && std::isfinite(d);
+    double psi0 = solved ? Energy_Slope(r0, du_, n_) : HUGE_VAL;
+    // A thrust that softens the pile more than the bending and the soil
+    // stiffen it leaves a tangent whose step need not descend the energy; the
+    // step on the stiffness of the bending and the soil alone always does.
+    if (!(psi0 < 0.0) && Pile_Solution_State.AxialLoadQ != 0.0) {
+        geometric_ = false;
+        const bool evaluated = Evaluate(control, u_, true);
+        geometric_ = true;
+        if (!evaluated) return false;
+        for (int e = 0; e < N; ++e) rhs_[static_cast<std::size_t>(e)] = -r_[static_cast<std::size_t>(e)];
+        du_.assign(static_cast<std::size_t>(N), 0.0);
+        solved = Solve_Band(band_, rhs_, du_, N);
+        for (double d : du_) solved = solved && std::isfinite(d);
+        psi0 = solved ? Energy_Slope(r0, du_, n_) : HUGE_VAL;
+    }
+    if (!solved) {
+        Set_Deflections(u_, n_);
+        return true;
+    }
+    // The node rows are, near enough, the gradient of the pile's energy (its
+    // bending, its soil springs, the work of the thrust): without a thrust
+    // that energy is convex along the step, so its slope rises, and the step
+    // goes to where the slope vanishes, or the whole way while it stays below
+    // nothing. A flat piece of a curve then costs a short step, never a step
+    // away.
+    std::vector<double> trial(static_cast<std::size_t>(N));
+    auto slope_at = [&](double alpha, double& psi) -> bool {
+        for (int e = 0; e < N; ++e)
+            trial[static_cast<std::size_t>(e)] =
+                u_[static_cast<std::size_t>(e)] + alpha * du_[static_cast<std::size_t>(e)];
+        if (!Evaluate(control, trial, false)) return false;
+        psi = Energy_Slope(r_, du_, n_);
+        if (!std::isfinite(psi)) psi = HUGE_VAL;
+        return true;
+    };
+    double alpha = 1.0;
+    if (psi0 < 0.0) {
+        // A step whose end still descends is lengthened: a stiff tangent on
+        // a flat piece makes it short.
+        // Under a thrust the energy has no floor once the pile yields: a step
+        // is lengthened only while it stays shorter than the largest
+        // deflection, so that it cannot run off along a buckling mode.
+        double reach = HUGE_VAL;
+        if (Pile_Solution_State.AxialLoadQ != 0.0) {
+            double y = 0.0, d = 0.0;
+            for (int k = 1; k <= n_; ++k) {
+                y = std::max(y, std::abs(u_[static_cast<std::size_t>(k + 1)]));
+                d = std::max(d, std::abs(du_[static_cast<std::size_t>(k + 1)]));
+            }
+            reach = d > 0.0 ? y / d : HUGE_VAL;
+        }
+        double lo = 0.0, plo = psi0, hi = 1.0, psi1 = 0.0;
+        if (!slope_at(hi, psi1)) return false;
+        for (int k = 0; k < Most_Lengthenings && psi1 < 0.0 && 2.0 * hi <= reach; ++k) {
+            lo = hi, plo = psi1;
+            hi *= 2.0;
+            if (!slope_at(hi, psi1)) return false;
+        }
+        alpha = hi;
+        if (psi1 > 0.0) {
+            // Regula falsi with Illinois' halving.
+            double psi_hi = psi1;
+            int side = 0;
+            alpha = 0.5;
+            for (int k = 0; k < Most_Halvings; ++k) {
+                alpha = std::isfinite(psi_hi) ? lo - plo * (hi - lo) / (psi_hi - plo) : 0.5 * (lo + hi);
+                if (!(alpha > lo && alpha < hi)) alpha = 0.5 * (lo + hi);
+                double p = 0.0;
+                if (!slope_at(alpha, p)) return false;
+                if (std::abs(p) <= Slope_Tolerance * std::abs(psi0) || hi - lo <= 1e-12) break;
+                if (p < 0.0) {
+                    lo = alpha, plo = p;
+                    if (side == -1 && std::isfinite(psi_hi)) psi_hi *= 0.5;
+                    side = -1;
+                } else {
+                    hi = alpha, psi_hi = p;
+                    if (side == 1) plo *= 0.5;
+                    side = 1;
+                }
+            }
+        }
+    } else {
+        // No descent of the energy even so: the residual's own norm judges
+        // the halvings.
+        double best = f0, best_alpha = 0.0;
+        for (int halving = 0; halving <= Most_Halvings; ++halving, alpha *= 0.5) {
+            for (int e = 0; e < N; ++e)
+                trial[static_cast<std::size_t>(e)] =
+                    u_[static_cast<std::size_t>(e)] + alpha * du_[static_cast<std::size_t>(e)];
+            if (!Evaluate(control, trial, false)) return false;
+            const double f = Merit(r_, scale);
+            if (!std::isfinite(f)) continue;
+            if (f < best) best = f, best_alpha = alpha;
+            if (f <= (1.0 - Sufficient_Decrease * alpha) * f0) break;
+        }
+        alpha = best_alpha;
+    }
+    const double best_alpha = alpha;
+    for (int e = 0; e < N; ++e)
+        u_[static_cast<std::size_t>(e)] += best_alpha * du_[static_cast<std::size_t>(e)];
+    Set_Deflections(u_, n_);
+    return true;
+}
+
+void Newton_Steps::Set_Secants() {
+    auto& nd = Pile_Node_Data;
+    const int n = Node_Count();
+    const double h = nd.PileIncrement;
+    const Case_Laws laws;
+    for (int k = 1; k <= n - 1; ++k) {
+        int32_t s = 0;
+        if (laws.Kind(k, s) == Law_Kind::Frozen) continue;
+        const double above = k == 1 ? nd.YImagNode0 : nd.YNode(k - 1);
+        const double phi = (above - 2.0 * nd.YNode(k) + nd.YNode(k + 1)) / (h * h);
+        nd.EINode(k) = Law_At(laws, k, phi).S;
+    }
+}
+
+void Newton_Steps::Restore_Iterate() { Set_Deflections(u_, n_); }
+
+}  // namespace torvi

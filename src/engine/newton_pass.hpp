@@ -1,0 +1,58 @@
+#pragma once
+// Newton steps on the whole beam-column system.
+//
+// The ordinary pass solves with the secant stiffness of every node and the
+// secant soil modulus of the pass before: a fixed-point iteration, which on a
+// flat piece of a moment-curvature curve moves the curvature by only the
+// fraction tangent / secant of the way to the answer, and which may cycle
+// between the pieces of a curve. A Newton step instead solves the
+// linearisation of the residual of the finite-difference equations,
+//     R(y) = the rows of the pass with M_i = M(phi_i) and p_i = p(y_i),
+// a function of the deflections alone: every node's moment from its
+// moment-curvature law at its curvature phi_i = y'' (the curve of its
+// section and axial thrust as the stiffness update reads it; min(EI phi, Mp)
+// for an elastic-plastic section; EI phi for an elastic one) and every
+// node's soil reaction from its p-y curve at its deflection. The tangents are
+// dM/dphi of the curve's piece and dp/dy by a difference of two p-y sweeps;
+// a bending tangent below a small floor (a flat top, past the last point) is
+// raised to the floor, and a soil tangent that is not positive (a plateau, a
+// falling branch) is taken as nothing. The line search follows the slope of
+// the pile's energy along the step (the node rows are its gradient); a step
+// that does not descend it under an axial load is taken again without the
+// thrust's part of the tangent, and where even that fails the norm of the
+// scaled residual judges halvings of the step.
+//
+// Convergence is judged as before, on an ordinary pass from the Newton
+// iterate: its secants are those of the curves at the iterate, so at the
+// answer the pass stands still.
+#include <cstdint>
+#include <vector>
+
+#include "engine/case_solution.hpp"
+
+namespace torvi {
+
+// Whether Newton steps can solve the current case: a head condition the
+// pass knows, no tip-shear curve (its shear is lagged by the pass), and a
+// grid of at least five nodes.
+bool Newton_Steps_Apply();
+
+class Newton_Steps {
+public:
+    // One Newton step with its line search from the current deflections,
+    // which it moves to the new iterate. False on a run error.
+    bool Step(const Iteration_Control& control);
+    // The secant stiffness of the laws at the current iterate, for the
+    // ordinary pass that judges it.
+    void Set_Secants();
+    // The deflections of the last iterate back, after the judging pass.
+    void Restore_Iterate();
+
+private:
+    bool Evaluate(const Iteration_Control& control, const std::vector<double>& u, bool jacobian);
+    std::vector<double> u_, du_, phi_, r_, scale_, band_, rhs_, moment_, tangent_, secant_, soil_, soil_k_;
+    int n_ = 0;
+    bool geometric_ = true;
+};
+
+}  // namespace torvi

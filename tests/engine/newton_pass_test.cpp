@@ -1,0 +1,87 @@
+// Newton steps of the pile solution, checked against a closed form past
+// yield: a long pile with an elastic-perfectly-plastic section on a linear
+// subgrade, its head held against rotation and pushed until the head yields.
+// The head moment is then the plastic moment, and the pile below the head is
+// a semi-infinite beam on an elastic foundation loaded by the head shear P
+// and the head moment M0 = -Mp (Hetenyi):
+//     y(x) = (2 beta / k) e^(-beta x) [P cos(beta x) + beta M0 (cos(beta x) - sin(beta x))],
+//     beta = (k / 4 EI)^(1/4).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/case_solution.hpp"
+#include "engine/load_case_loop.hpp"
+#include "engine/model/codes.hpp"
+#include "engine/model/records.hpp"
+#include "solver_fixture.hpp"
+
+namespace torvi {
+namespace {
+
+class Newton_Pass : public test::Solver_Test {
+protected:
+    static constexpr double EI = 1.0e10;   // lb-in^2
+    static constexpr double k = 500.0;     // lb/in^2
+    static constexpr double Mp = 5.0e5;    // in-lb, about half the elastic head moment of the loads below
+    static constexpr double L = 1000.0;    // in: beta L = 10.6
+    static constexpr int Increments = 500;
+
+    static double Beta() { return std::pow(k / (4.0 * EI), 0.25); }
+    static double Closed_Form(double P, double x) {
+        const double b = Beta(), M0 = -Mp;
+        return 2.0 * b / k * std::exp(-b * x) * (P * std::cos(b * x) + b * M0 * (std::cos(b * x) - std::sin(b * x)));
+    }
+
+    // The pile as type 12 with plastic moment Mp, set up for case 1.
+    static Case_Outcome Solve(int type, double load, int32_t limit, int32_t& passes) {
+        Set_Pile(L, EI, Increments);
+        Run_Options.i_Analysis_Type = Analysis_Nonlinear_EI;
+        Run_Options.IterationsLimit = limit;
+        Run_Options.ConvergenceTolerance = 1e-9;
+        Pile_Section_Data(1).i_Section_Type = Section_Elastic_Plastic;
+        auto& mc = Moment_Curvature_Tables;
+        mc.NumAxialThrusts = 1;
+        mc.AxialThrustLoad(1) = 0.0;
+        Set_Case(1, type, load, 0.0);
+        Set_Up_Load_Case(1);
+        for (int i = 1; i <= Pile_Node_Data.NumNodes; ++i) Pile_Node_Data.MCapNode(i) = Mp;
+        Set_Soil_Modulus(k);
+        return Iterate_Load_Case(1, passes);
+    }
+    static double Head_Moment() {
+        const auto& nd = Pile_Node_Data;
+        const double h = nd.PileIncrement;
+        return nd.EINode(1) * (nd.YNode(2) - 2.0 * nd.YNode(1) + nd.YImagNode0) / (h * h);
+    }
+};
+
+// Pushed by a head shear and by a head deflection, well past the yield of the
+// head: the head moment is the plastic moment and the deflections those of
+// the beam on an elastic foundation, to the accuracy of the grid (beta h =
+// 0.02). The ordinary passes stop short of the tolerance in the passes given
+// them; the Newton steps after them converge.
+TEST_F(Newton_Pass, ElasticPlasticHeadMatchesTheBeamOnAnElasticFoundation) {
+    const double P = 20000.0;  // lb: the elastic head moment P / 2 beta is 1.9 Mp
+    const double Y = Closed_Form(P, 0.0);
+    struct Step {
+        int type;
+        double load;
+    };
+    for (const Step s : {Step{Head_Shear_Slope, P}, Step{Head_Deflection_Slope, Y}}) {
+        SCOPED_TRACE(s.type);
+        SetUp();
+        int32_t passes = 0;
+        ASSERT_EQ(Solve(s.type, s.load, 30, passes), Case_Outcome::Converged);
+        EXPECT_GT(passes, 15);  // the Newton steps did it
+        EXPECT_NEAR(Head_Moment(), -Mp, 1e-6 * Mp);
+        const double h = Pile_Node_Data.PileIncrement;
+        for (int i : {1, 50, 100, 150}) {
+            const double x = (i - 1) * h;
+            EXPECT_NEAR(Pile_Node_Data.YNode(i), Closed_Form(P, x), 3e-3 * Y) << "node " << i;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace torvi
