@@ -330,15 +330,13 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
             if (!newton.Step(control)) {
                 result.outcome = Case_Outcome::Run_Error;
                 flush();
-                flush();
-            return result;
+                return result;
             }
             newton.Set_Secants();
             if (!Update_After_Pass(j - 1, control, false)) {
                 result.outcome = Case_Outcome::Run_Error;
                 flush();
-                flush();
-            return result;
+                return result;
             }
         }
         // The last pass stays an ordinary one: the verdict of a case whose
@@ -350,8 +348,7 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
             if (error) {
                 result.outcome = Case_Outcome::Run_Error;
                 flush();
-                flush();
-            return result;
+                return result;
             }
         }
         bool run_due = false;
@@ -394,8 +391,7 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
                     result.outcome = control.test_stability && !Pile_Is_Stable() ? Case_Outcome::Unstable
                                                                                  : Case_Outcome::Converged;
                 flush();
-                flush();
-            return result;
+                return result;
             }
         } else if (!tangent && j > 10 && std::abs(Pile_Node_Data.YNode(1)) >= opt.MaxDeflectionLimit) {
             result.outcome = Case_Outcome::Deflection_Limit;
@@ -421,8 +417,7 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
             if (!Update_After_Pass(j, control, run_due || tangents.on)) {
                 result.outcome = Case_Outcome::Run_Error;
                 flush();
-                flush();
-            return result;
+                return result;
             }
             if (run_due) {
                 tangents.on = true;
