@@ -149,7 +149,8 @@ bool Check_Unit_Weight(double gamma, int l, bool top) {
 
 // The values of a property line after the friction angle that have a range,
 // in the order of the line: beyond them the curves overflow or lose every
-// digit. The k of the weak rock line is its rock modulus Eir.
+// digit. The k of the weak rock line is its rock modulus Eir. The GSI of a
+// massive rock is its top line's alone: the bottom line's is passed over.
 bool Check_Property_Ranges(int l, int32_t code, int j, bool top, double k) {
     const auto& P = Soil_Property_Profile;
     struct Ranged {
@@ -160,6 +161,7 @@ bool Check_Property_Ranges(int l, int32_t code, int j, bool top, double k) {
     std::vector<Ranged> values;
     const Ranged eps50{P.Eps50_Profile(j), &ranges::Strain_Factor, "epsilon-50"};
     const Ranged subgrade{k, &ranges::Subgrade_Modulus, "subgrade modulus k"};
+    auto rock_qu = [](double qu) { return Ranged{qu, &ranges::Rock_Strength, "uniaxial compressive strength qu"}; };
     switch (code) {
         case 1:
         case 3:
@@ -170,11 +172,14 @@ bool Check_Property_Ranges(int l, int32_t code, int j, bool top, double k) {
         case 11: values = {eps50, subgrade}; break;
         case 5:
         case 6: values = {subgrade}; break;
-        case 8: values = {{k, &ranges::Rock_Modulus, "initial rock modulus Eir"}}; break;
+        case 8: values = {rock_qu(P.Cu_Profile(j)), {k, &ranges::Rock_Modulus, "initial rock modulus Eir"}}; break;
+        case 9: values = {rock_qu(P.Cu_Profile(j))}; break;
         case 13: values = {{P.Elastic_k_Profile(j), &ranges::Elastic_Subgrade_Modulus, "subgrade modulus k"}}; break;
         case 16:
-            values = {{P.Ei_Profile(j), &ranges::Rock_Modulus, "intact rock modulus Ei"},
-                      {P.Erm_Profile(j), &ranges::Rock_Modulus, "rock mass modulus Erm"}};
+            values = {rock_qu(P.HB_qu_Profile(j))};
+            if (top) values.push_back({P.GSI_Profile(j), &ranges::Strength_Index, "geological strength index GSI"});
+            values.push_back({P.Ei_Profile(j), &ranges::Rock_Modulus, "intact rock modulus Ei"});
+            values.push_back({P.Erm_Profile(j), &ranges::Rock_Modulus, "rock mass modulus Erm"});
             break;
         default: break;
     }

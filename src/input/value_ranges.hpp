@@ -112,6 +112,17 @@ inline constexpr Value_Range Elastic_Subgrade_Modulus{0.0, 1.0e4, "pci", 0.0, 2.
 // curve without its straight part or has the other modulus give it. Seven
 // times the stiffest intact rock (100 GPa), printed within its field.
 inline constexpr Value_Range Rock_Modulus{0.0, 1.0e8, "psi", 0.0, 6.89475e8, "kPa"};
+// Uniaxial compressive strength qu of weak rock, vuggy limestone and massive
+// rock: 0 or less gives no resistance, or resistance against the pile, and
+// next to nothing is lost in the massive rock's Hoek-Brown strength beside
+// its confinement, whose friction angle then divides by zero. 1 psi is a
+// very soft clay's, weaker than any rock; the upper end is seven times the
+// strongest intact rock (about 500 MPa), as for the moduli.
+inline constexpr Value_Range Rock_Strength{1.0, 5.0e5, "psi", 6.89476, 3.44737e6, "kPa"};
+// Geological strength index GSI of massive rock, on the Hoek-Brown scale:
+// beyond it mb and s exceed the intact rock's or all but vanish, and far
+// beyond it the curves are no numbers.
+inline constexpr Value_Range Strength_Index{0.0, 100.0, "", 0.0, 100.0, ""};
 
 // Every range above by its name, for the check that the input reference
 // states each as the reader checks it: a range added above takes a row here.
@@ -153,6 +164,8 @@ inline constexpr Named_Range All[] = {
     {"Subgrade_Modulus", &Subgrade_Modulus},
     {"Elastic_Subgrade_Modulus", &Elastic_Subgrade_Modulus},
     {"Rock_Modulus", &Rock_Modulus},
+    {"Rock_Strength", &Rock_Strength},
+    {"Strength_Index", &Strength_Index},
 };
 
 }  // namespace ranges

@@ -74,6 +74,13 @@ TEST_F(Printable_Results_Runs, ValuesAtTheEndsOfTheirRangesRunToNumbers) {
         {"massive rock, Ei and Erm 1E+08 psi",
          Pile_Run(false, "16", "500 5500 36 0.25 55 1e8 0", "500 5500 36 0.25 55 0 1e8")},
         {"hybrid liquefied sand, epsilon-50 1 and 1E-05", Pile_Run(false, "17", "500 12 250 1", "500 12 250 1e-5")},
+        {"weak rock from qu 1 psi to 500000 psi",
+         Pile_Run(false, "8", "140 1 50000 50 0.0005", "140 500000 1e8 50 0.0005")},
+        {"vuggy limestone from qu 500000 psi to 1 psi", Pile_Run(false, "9", "140 500000", "140 1")},
+        {"massive rock from qu 1 psi to 500000 psi, GSI 0",
+         Pile_Run(false, "16", "150 1 36 0.25 0 1100000 0", "150 500000 36 0.25 0 1e8 0")},
+        {"massive rock from qu 500000 psi to 1 psi, GSI 100",
+         Pile_Run(false, "16", "150 500000 36 0.25 100 1e8 0", "150 1 36 0.25 100 1100000 0")},
         {"SI soft clay from 78.5437 kN/m3 to no weight", Pile_Run(true, "1", "78.5437 30 1", "0 30 1e-5")},
         {"SI stiff clay, k 2.71447E+06 kN/m3",
          Pile_Run(true, "2", "78.5437 100 1e-5 2.71447e6", "78.5437 100 1 2.71447e6")},
@@ -84,6 +91,13 @@ TEST_F(Printable_Results_Runs, ValuesAtTheEndsOfTheirRangesRunToNumbers) {
         // Its K_i, 1.3E+08 kPa, takes a column more than its field.
         {"SI massive rock, Ei and Erm 6.89475E+08 kPa",
          Pile_Run(true, "16", "78.5437 38000 36 0.25 55 6.89475e8 0", "78.5437 38000 36 0.25 55 0 6.89475e8")},
+        {"SI weak rock from qu 6.89476 kPa to 3.44737E+06 kPa",
+         Pile_Run(true, "8", "21 6.89476 3.4e5 50 0.0005", "21 3.44737e6 6.89475e8 50 0.0005")},
+        {"SI vuggy limestone from qu 3.44737E+06 kPa to 6.89476 kPa", Pile_Run(true, "9", "22 3.44737e6", "22 6.89476")},
+        {"SI massive rock from qu 6.89476 kPa to 3.44737E+06 kPa, GSI 0",
+         Pile_Run(true, "16", "23 6.89476 36 0.25 0 7.6e6 0", "23 3.44737e6 36 0.25 0 6.89475e8 0")},
+        {"SI massive rock from qu 3.44737E+06 kPa to 6.89476 kPa, GSI 100",
+         Pile_Run(true, "16", "23 3.44737e6 36 0.25 100 6.89475e8 0", "23 6.89476 36 0.25 100 7.6e6 0")},
         {"a buckling load of 1 lb",
          Pile_Run(false, "5", "110 35 0", "110 35 0", "ComputePileBuckling YES\n", buckling)},
         {"SI buckling load of 0.00444823 kN", Replaced(Example("buckling_si.txt"), "\n5900\nEND", "\n0.00444823\nEND")},
@@ -101,23 +115,24 @@ TEST_F(Printable_Results_Runs, ValuesAtTheEndsOfTheirRangesRunToNumbers) {
     }
 }
 
-// A value without a range far beyond any rock's: the soil spring of the
-// rock is infinite. The run stops before the case's chapter, naming the
-// quantity, the case, the node and the layer behind it.
+// A value without a range far beyond any soil's, the cone tip resistance of
+// a loess in place of the weak rock: the soil spring of the loess is
+// infinite. The run stops before the case's chapter, naming the quantity,
+// the case, the node and the layer behind it.
 TEST_F(Printable_Results_Runs, AnInfiniteNodeValueEndsTheRunNamingItsLayer) {
-    Write_Standard_Run(
-        Replaced(Example("h_pile_weak_rock_si.txt"), "\n21 5000 1000000 50", "\n21 1e308 1000000 50"));
+    Write_Standard_Run(Replaced(Replaced(Example("h_pile_weak_rock_si.txt"), "\n8 3 14 ", "\n12 3 14 "),
+                                "\n21 5000 1000000 50 0.0005 ", "\n21 1e308 "));
     EXPECT_EQ(LGO(8008, 1), 265);
     const std::string report = Read_File(Path("out.txt"));
     EXPECT_NE(report.find("**** Runtime Error No. 65 ****\n\n"
-                          "Problem:  The soil spring Es*h of load case 2 at node 43,\n"
-                          "          4.2 m below the pile head, is infinite: the report cannot print it.\n"
-                          "          The node lies in soil layer 2 (WeakRock) of SOIL LAYERS (line 41):\n"
+                          "Problem:  The soil spring Es*h of load case 1 at node 31,\n"
+                          "          3 m below the pile head, is infinite: the report cannot print it.\n"
+                          "          The node lies in soil layer 2 (KS Loess) of SOIL LAYERS (line 41):\n"
                           "          a value of the layer lies beyond what its p-y curves can work with.\n"
                           "Solution: Correct the values of soil layer 2 in the input data file.\n"),
               std::string::npos)
         << report;
-    EXPECT_EQ(report.find("Load Case Number 2"), std::string::npos);
+    EXPECT_EQ(report.find("Load Case Number 1"), std::string::npos);
     for (const char* file : {"out.txt", "plot.txt"}) EXPECT_EQ(Unprintable_Line(Read_File(Path(file))), "") << file;
 }
 

@@ -1,6 +1,7 @@
 // The values that drove a run to a normal end with Infinity, NaN or
-// asterisks in its report are refused while the file is read: the unit
-// weights, epsilon-50, the subgrade moduli and the rock moduli of the soil
+// asterisks in its report, or to an error that named neither them nor their
+// line, are refused while the file is read: the unit weights, epsilon-50,
+// the subgrade moduli, the rock moduli, rock strengths and GSI of the soil
 // layers, the largest load of the buckling analysis and the largest aggregate
 // each have a range, in the units of the file, and the error names the
 // value, what it belongs to, the line and the range.
@@ -51,6 +52,9 @@ TEST_F(Unprintable_Values_Refused, EachErrorNamesTheValueWhatItBelongsToTheLineA
     const std::string si_k = "It must lie at or below 2.71447E+06 kN/m^3.";
     const std::string us_rock = "It must lie between 0 and 1E+08 psi.";
     const std::string si_rock = "It must lie between 0 and 6.89475E+08 kPa.";
+    const std::string us_qu = "It must lie between 1 and 500000 psi.";
+    const std::string si_qu = "It must lie between 6.89476 and 3.44737E+06 kPa.";
+    const std::string gsi = "It must lie between 0 and 100.";
     auto at = [](const char* field, const char* end, const char* shown, int line) {
         return std::string("The ") + field + " at the " + end + " of soil layer 1 in the section SOIL LAYERS is " +
                shown + " (line " + std::to_string(line) + ").\n          ";
@@ -99,6 +103,37 @@ TEST_F(Unprintable_Values_Refused, EachErrorNamesTheValueWhatItBelongsToTheLineA
         {"SI rock mass modulus",
          Soil_File(true, "16 0 15", "23 38000 36 0.25 55 7.6e6 0", "23 38000 36 0.25 55 7.6e6 -1"),
          at("rock mass modulus Erm", "bottom", "-1", 21) + si_rock},
+        // A rock strength of 0 or less ended a massive rock run with runtime
+        // error 28, a weak rock run with input error 62 or 16 naming no
+        // value, a vuggy limestone run unconverged or as an unstable pile.
+        {"massive rock qu of 0", Soil_File(false, "16 0 50", "150 0 36 0.25 55 1.1e6 0", "150 5500 36 0.25 55 1.1e6 0"),
+         at("uniaxial compressive strength qu", "top", "0", 15) + us_qu},
+        {"SI massive rock qu negative",
+         Soil_File(true, "16 0 15", "23 38000 36 0.25 55 7.6e6 0", "23 -38000 36 0.25 55 7.6e6 0"),
+         at("uniaxial compressive strength qu", "bottom", "-38000", 21) + si_qu},
+        {"SI massive rock qu just below 1 psi",
+         Soil_File(true, "16 0 15", "23 6.89475 36 0.25 55 7.6e6 0", "23 38000 36 0.25 55 7.6e6 0"),
+         at("uniaxial compressive strength qu", "top", "6.89475", 20) + si_qu},
+        {"massive rock qu of 1E308",
+         Soil_File(false, "16 0 50", "150 5500 36 0.25 55 1.1e6 0", "150 1e308 36 0.25 55 1.1e6 0"),
+         at("uniaxial compressive strength qu", "bottom", "1E+308", 16) + us_qu},
+        {"weak rock qu of 0", Soil_File(false, "8 0 50", "140 0 50000 50 0.0005", "140 1000 50000 50 0.0005"),
+         at("uniaxial compressive strength qu", "top", "0", 15) + us_qu},
+        {"SI weak rock qu negative", Soil_File(true, "8 0 15", "21 5000 1e6 50 0.0005", "21 -5000 1e6 50 0.0005"),
+         at("uniaxial compressive strength qu", "bottom", "-5000", 21) + si_qu},
+        {"vuggy limestone qu of 0", Soil_File(false, "9 0 50", "140 1800", "140 0"),
+         at("uniaxial compressive strength qu", "bottom", "0", 16) + us_qu},
+        {"SI vuggy limestone qu above 500000 psi", Soil_File(true, "9 0 15", "22 3.44738e6", "22 12000"),
+         at("uniaxial compressive strength qu", "top", "3.44738E+06", 20) + si_qu},
+        // GSI beyond the Hoek-Brown scale: 1E308 ended the run with runtime
+        // error 28, the others ran on a rock mass stronger than its intact rock.
+        {"GSI below 0", Soil_File(false, "16 0 50", "150 5500 36 0.25 -1 1.1e6 0", "150 5500 36 0.25 55 1.1e6 0"),
+         at("geological strength index GSI", "top", "-1", 15) + gsi},
+        {"SI GSI above 100",
+         Soil_File(true, "16 0 15", "23 38000 36 0.25 100.5 7.6e6 0", "23 38000 36 0.25 55 7.6e6 0"),
+         at("geological strength index GSI", "top", "100.5", 20) + gsi},
+        {"GSI of 1E308", Soil_File(false, "16 0 50", "150 5500 36 0.25 1e308 1.1e6 0", "150 5500 36 0.25 55 1.1e6 0"),
+         at("geological strength index GSI", "top", "1E+308", 15) + gsi},
         // The buckling fit divides by the thrusts, the bar spacing is
         // reported over the aggregate size.
         {"buckling load of 1E-308", Buckling_File(false, "1E-308"),
@@ -139,6 +174,13 @@ TEST_F(Unprintable_Values_Refused, SoilValuesAtTheEndsOfTheirRangesRead) {
         {"weak rock at both ends of its modulus", false, "8 0 50", "140 1000 0 50 0.0005", "140 1000 1e8 50 0.0005"},
         {"SI massive rock at both ends of its moduli", true, "16 0 15", "23 38000 36 0.25 55 6.89475e8 0",
          "23 38000 36 0.25 55 0 6.89475e8"},
+        // The bottom line's GSI is passed over, unchecked.
+        {"massive rock at both ends of qu, GSI 0", false, "16 0 50", "150 1 36 0.25 0 1.1e6 0",
+         "150 500000 36 0.25 -50 1.1e6 0"},
+        {"SI massive rock at both ends of qu, GSI 100", true, "16 0 15", "23 3.44737e6 36 0.25 100 7.6e6 0",
+         "23 6.89476 36 0.25 1e308 7.6e6 0"},
+        {"weak rock at both ends of qu", false, "8 0 50", "140 1 50000 50 0.0005", "140 500000 50000 50 0.0005"},
+        {"SI vuggy limestone at both ends of qu", true, "9 0 15", "22 3.44737e6", "22 6.89476"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
