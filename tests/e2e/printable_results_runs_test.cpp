@@ -5,7 +5,6 @@
 // asterisks.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
 #include "engine/lgo.hpp"
@@ -47,10 +46,13 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 // asterisks (a field of five or more; the headings of warnings and errors,
 // framed in asterisks, are passed over); empty when there is none.
 std::string Unprintable_Line(const std::string& text) {
-    static const std::regex field("Infinity|NaN|Not-a-N|\\*{5}");
+    auto shows = [](const std::string& line) {
+        for (const char* mark : {"Infinity", "NaN", "Not-a-N", "*****"})
+            if (line.find(mark) != std::string::npos) return true;
+        return false;
+    };
     for (const auto& line : test::Lines_Of(text))
-        if (line.find("Warning") == std::string::npos && line.find("Error") == std::string::npos &&
-            std::regex_search(line, field))
+        if (line.find("Warning") == std::string::npos && line.find("Error") == std::string::npos && shows(line))
             return line;
     return {};
 }
