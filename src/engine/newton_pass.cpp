@@ -10,6 +10,7 @@
 #include "engine/model/records.hpp"
 #include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
+#include "section/bending_stiffness.hpp"
 #include "soil/py_pass.hpp"
 
 namespace torvi {
@@ -107,16 +108,10 @@ void Row_Law(int32_t s, int32_t r, double a, double scale, double& M, double& T,
         T = 0.0;
         return;
     }
-    int k = np - 1;
-    for (int p = 1; p <= np - 2; ++p)
-        if (mc.CurvatureCurve(s, r, p) < a && a <= mc.CurvatureCurve(s, r, p + 1)) {
-            k = p;
-            break;
-        }
+    const int k = Segment_Scanned(s, r, np, a);
     const double c0 = mc.CurvatureCurve(s, r, k), c1 = mc.CurvatureCurve(s, r, k + 1);
-    const double m0 = mc.MomentCurve(s, r, k), m1 = mc.MomentCurve(s, r, k + 1);
-    M = (m0 == m1 ? m0 : c1 == c0 ? m1 : m0 + (m1 - m0) * (a - c0) / (c1 - c0)) * scale;
-    T = c1 > c0 ? (m1 - m0) / (c1 - c0) * scale : 0.0;
+    M = Segment_Moment(s, r, k, a) * scale;
+    T = c1 > c0 ? (mc.MomentCurve(s, r, k + 1) - mc.MomentCurve(s, r, k)) / (c1 - c0) * scale : 0.0;
 }
 
 // Moment, tangent (raised to the floor) and secant of node i at signed

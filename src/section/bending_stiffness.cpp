@@ -139,19 +139,14 @@ template <bool Keep>
             guess = k;
         }
     } else {
-        for (int p = 1; p <= np - 2; ++p)
-            if (mc.CurvatureCurve(s, t, p) < phi && phi <= mc.CurvatureCurve(s, t, p + 1)) {
-                k = p;
-                break;
-            }
+        k = Segment_Scanned(s, t, np, phi);
     }
-    const double c0 = mc.CurvatureCurve(s, t, k), c1 = mc.CurvatureCurve(s, t, k + 1);
-    const double m0 = mc.MomentCurve(s, t, k), m1 = mc.MomentCurve(s, t, k + 1);
-    const double m = m0 == m1 ? m0 : c1 == c0 ? m1 : m0 + (m1 - m0) * (phi - c0) / (c1 - c0);
+    const double m = Segment_Moment(s, t, k, phi);
     if constexpr (Keep) {
         if (rising) {
+            const double c0 = mc.CurvatureCurve(s, t, k), c1 = mc.CurvatureCurve(s, t, k + 1);
             const double b = Segment_Stiffness(s, t, k) * scale;
-            Keep_Lookup_Piece(i, s, t, true, m0 * scale - b * c0, b, c0, c1);
+            Keep_Lookup_Piece(i, s, t, true, mc.MomentCurve(s, t, k) * scale - b * c0, b, c0, c1);
         } else {
             Keep_Lookup_Piece(i, s, t, false);
         }

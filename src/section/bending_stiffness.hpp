@@ -48,6 +48,26 @@ inline Curve_Piece Node_Lookup_Piece(int32_t i, int32_t t, int32_t& section) {
     return {e.found == 1, e.a, e.b, e.lo, e.hi};
 }
 
+// The segment (k, k + 1) of the curve of section s at thrust row t, of np
+// >= 2 points, that a scan from the first point finds holding phi; the last
+// segment where none does (curvatures that do not rise).
+inline int Segment_Scanned(int32_t s, int32_t t, int np, double phi) {
+    const auto& mc = Moment_Curvature_Tables;
+    for (int p = 1; p <= np - 2; ++p)
+        if (mc.CurvatureCurve(s, t, p) < phi && phi <= mc.CurvatureCurve(s, t, p + 1)) return p;
+    return np - 1;
+}
+
+// The moment at curvature phi on segment (k, k + 1) of that curve, in the
+// tables' units: straight between its points, the far moment where the two
+// share a curvature.
+inline double Segment_Moment(int32_t s, int32_t t, int k, double phi) {
+    const auto& mc = Moment_Curvature_Tables;
+    const double c0 = mc.CurvatureCurve(s, t, k), c1 = mc.CurvatureCurve(s, t, k + 1);
+    const double m0 = mc.MomentCurve(s, t, k), m1 = mc.MomentCurve(s, t, k + 1);
+    return m0 == m1 ? m0 : c1 == c0 ? m1 : m0 + (m1 - m0) * (phi - c0) / (c1 - c0);
+}
+
 // True when the curvatures of the curve of section s at thrust row t strictly
 // rise over its points.
 bool Curvatures_Rise(int32_t s, int32_t t);
