@@ -158,6 +158,7 @@ struct Tangent_Control {
     double entry_gap = 0.0;  // Moment_Gap before the run
     double best_gap = 0.0;   // the least Moment_Gap of the run
     double dy_last = 0.0;    // DYMax of the last pass
+    double entry_dy = 0.0;   // DYMax of the pass before the run
 };
 
 // The state before the run under way, put back when it is given up; kept
@@ -175,6 +176,26 @@ constexpr double Tangent_Reach_After_Failure = 0.1;
 constexpr double Tangent_Gap_Blowup = 100.0;
 constexpr int32_t Tangent_Window = 10;
 constexpr int32_t Tangent_Most_Pauses = 3;
+
+// The state of an ordinary pass that met the tolerance while a Newton step
+// from it still moved the pile by more: the answer when the steps after it
+// come to nothing.
+Pass_State Converged_Entry;
+
+// Whether a Newton step from the pass just solved confirms its convergence:
+// ordinary passes that creep (each moving the pile by a fraction of the one
+// before) may change it by less than the tolerance while lying farther than
+// that from the answer; the step's linearisation tells how far. Nothing is
+// moved. A step that cannot be solved confirms nothing and denies nothing:
+// the passes' own verdict stands, as it does without Newton steps.
+bool Newton_Confirms(const Iteration_Control& control, Newton_Steps& newton, bool& error) {
+    static Pass_State kept;
+    Keep_Pass_State(kept);
+    error = !newton.Step(control);
+    Restore_Pass_State(kept);
+    const double step = newton.Full_Step();
+    return error || !std::isfinite(step) || step <= Run_Options.ConvergenceTolerance;
+}
 
 // The passes at the end of a case's limit that are Newton steps when the
 // ordinary passes have not converged before them; never more than half the
@@ -228,7 +249,11 @@ bool Tangent_Pass(int32_t j, const Iteration_Control& control, Tangent_Control& 
     }
     const auto& opt = Run_Options;
     const double y1 = Pile_Node_Data.YNode(1);
-    bool kept = std::isfinite(y1) && std::isfinite(Pile_Solution_State.DYMax) && std::abs(y1) < opt.MaxDeflectionLimit;
+    // A head deflection that is given cannot show a run going astray; the
+    // change of the deflections can.
+    const double dy = std::abs(Pile_Solution_State.DYMax);
+    bool kept = std::isfinite(y1) && std::isfinite(dy) && std::abs(y1) < opt.MaxDeflectionLimit &&
+                dy <= Tangent_Gap_Blowup * std::max(c.entry_dy, opt.ConvergenceTolerance);
     if (kept) {
         if (!Update_After_Pass(j, control, true)) {
             error = true;
@@ -314,11 +339,54 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
     // is not written.
     const int32_t last_ordinary = Last_Ordinary_Pass(limit, control);
     bool newton_mode = false;
+    // Newton steps after an ordinary pass that met the tolerance but that a
+    // step did not confirm; converged_pass is that pass.
+    bool polishing = false;
+    int32_t converged_pass = 0;
     Newton_Steps newton;
     std::vector<std::string> pending;
     auto flush = [&] {
         for (const std::string& line : pending) Write_Line(Unit::Messages, line);
         pending.clear();
+    };
+    // The verdict on passes that met the tolerance.
+    auto verdict = [&] {
+        result.converged = true;
+        // A deflection that has settled beyond the limit is no more an
+        // answer than one still growing past it. At the limit itself it
+        // stands, as a head deflection given up to the limit does.
+        const bool beyond = std::abs(Pile_Node_Data.YNode(1)) > opt.MaxDeflectionLimit;
+        if (control.limit_converged && beyond)
+            result.outcome = Case_Outcome::Deflection_Limit;
+        else
+            result.outcome =
+                control.test_stability && !Pile_Is_Stable() ? Case_Outcome::Unstable : Case_Outcome::Converged;
+    };
+    auto converged = [&] {
+        verdict();
+        // Newton steps may also settle on an equilibrium the pile cannot
+        // keep, or one beyond the limit, near one it can: the ordinary pass
+        // that met the tolerance then stands.
+        if (polishing && result.outcome != Case_Outcome::Converged) {
+            Restore_Pass_State(Converged_Entry);
+            result.pass = converged_pass;
+            verdict();
+        }
+        flush();
+        return result;
+    };
+    // Passes that stop short: where the Newton steps were only confirming an
+    // ordinary pass that met the tolerance, that pass is the answer, as it
+    // was before they were taken.
+    auto stopped = [&](Case_Outcome outcome) {
+        if (!polishing) {
+            result.outcome = outcome;
+            flush();
+            return result;
+        }
+        Restore_Pass_State(Converged_Entry);
+        result.pass = converged_pass;
+        return converged();
     };
     for (int32_t j = 1; j <= limit; ++j) {
         result.pass = j;
@@ -362,11 +430,8 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
             flush();
             return result;
         }
-        if (control.test_not_a_number && (std::isnan(Pile_Node_Data.YNode(1)) || std::isnan(st.DYMax))) {
-            result.outcome = Case_Outcome::Not_A_Number;
-            flush();
-            return result;
-        }
+        if (control.test_not_a_number && (std::isnan(Pile_Node_Data.YNode(1)) || std::isnan(st.DYMax)))
+            return stopped(Case_Outcome::Not_A_Number);
         if (control.trace) {
             if (j > last_ordinary && !newton_mode)
                 pending.push_back(Trace_Line(Unit::Messages, j, "Y(top) =").Str());
@@ -380,23 +445,28 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
         // are given with: an ordinary pass after it judges convergence.
         if (std::abs(st.DYMax) <= opt.ConvergenceTolerance && !tangent) {
             if (j > 5) {
-                result.converged = true;
-                // A deflection that has settled beyond the limit is no more an
-                // answer than one still growing past it. At the limit itself it
-                // stands, as a head deflection given up to the limit does.
-                const bool beyond = std::abs(Pile_Node_Data.YNode(1)) > opt.MaxDeflectionLimit;
-                if (control.limit_converged && beyond)
-                    result.outcome = Case_Outcome::Deflection_Limit;
-                else
-                    result.outcome = control.test_stability && !Pile_Is_Stable() ? Case_Outcome::Unstable
-                                                                                 : Case_Outcome::Converged;
-                flush();
-                return result;
+                // In the Newton steps the step that led here must itself be
+                // within the tolerance.
+                if (!newton_mode) {
+                    bool error = false;
+                    if (j == limit || last_ordinary >= limit || Newton_Confirms(control, newton, error)) {
+                        if (error) {
+                            result.outcome = Case_Outcome::Run_Error;
+                            flush();
+                            return result;
+                        }
+                        return converged();
+                    }
+                    Keep_Pass_State(Converged_Entry);
+                    converged_pass = j;
+                    polishing = newton_mode = true;
+                    tangents = Tangent_Control{};
+                    continue;
+                }
+                if (newton.Full_Step() <= opt.ConvergenceTolerance) return converged();
             }
         } else if (!tangent && j > 10 && std::abs(Pile_Node_Data.YNode(1)) >= opt.MaxDeflectionLimit) {
-            result.outcome = Case_Outcome::Deflection_Limit;
-            flush();
-            return result;
+            return stopped(Case_Outcome::Deflection_Limit);
         }
         // Judged on the matrix of the last pass, before the updates below
         // change the stiffness that its head rows were built from.
@@ -410,7 +480,9 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
             return result;
         }
         if (newton_pass) {
-            newton.Restore_Iterate();
+            // A step that went nowhere leaves the pass from its iterate to
+            // carry the case on, as the ordinary passes would.
+            if (!newton.Stalled()) newton.Restore_Iterate();
         } else if (!tangent) {
             // A tangent pass may follow only a pass after which a run is due
             // or one during a run.
@@ -423,6 +495,7 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
                 tangents.on = true;
                 tangents.passes = 0;
                 tangents.entry_gap = Moment_Gap(moments);
+                tangents.entry_dy = std::abs(st.DYMax);
                 Keep_Pass_State(Tangent_Entry);
             }
         }
@@ -438,10 +511,8 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
             j = last_ordinary;
         }
     }
-    flush();
-    result.outcome = Case_Outcome::Passes_Exhausted;
     result.pass = (limit > 0 ? limit : 0) + 1;
-    return result;
+    return stopped(Case_Outcome::Passes_Exhausted);
 }
 
 std::string Stop_Reason(const Iteration_Result& r, const std::string& what) {

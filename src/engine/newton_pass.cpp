@@ -29,6 +29,10 @@ constexpr int Most_Halvings = 30;
 // Doublings of a step whose end still descends.
 constexpr int Most_Lengthenings = 12;
 
+// The share of the largest deflection that a step under a thrust may move
+// a node by.
+constexpr double Thrust_Reach = 0.25;
+
 // Armijo's fraction: a step must take off at least this share of the
 // decrease its slope promises.
 constexpr double Sufficient_Decrease = 1e-4;
@@ -404,13 +408,17 @@ bool Newton_Steps::Evaluate(const Iteration_Control& control, const std::vector<
 }
 
 bool Newton_Steps::Step(const Iteration_Control& control) {
+    const Warnings_Muted muted;
     n_ = Node_Count();
     const int N = n_ + 2;
+    full_step_ = HUGE_VAL;
+    stalled_ = true;
     Get_Deflections(u_, n_);
     if (!Evaluate(control, u_, true)) return false;
     const double f0 = Merit(r_, scale_);
     const std::vector<double> r0 = r_;
     if (!(f0 > 0.0) || !std::isfinite(f0)) {
+        if (f0 == 0.0) full_step_ = 0.0;
         Set_Deflections(u_, n_);
         return true;
     }
@@ -439,6 +447,8 @@ bool Newton_Steps::Step(const Iteration_Control& control) {
         Set_Deflections(u_, n_);
         return true;
     }
+    full_step_ = 0.0;
+    for (int k = 1; k <= n_; ++k) full_step_ = std::max(full_step_, std::abs(du_[static_cast<std::size_t>(k + 1)]));
     // The node rows are, near enough, the gradient of the pile's energy (its
     // bending, its soil springs, the work of the thrust): without a thrust
     // that energy is convex along the step, so its slope rises, and the step
@@ -455,23 +465,23 @@ bool Newton_Steps::Step(const Iteration_Control& control) {
         if (!std::isfinite(psi)) psi = HUGE_VAL;
         return true;
     };
-    double alpha = 1.0;
+    // Under a thrust the energy has no floor once the pile yields, and the
+    // tangent may send the step off along a buckling mode: no step moves a
+    // node by more than a share of the largest deflection.
+    double reach = HUGE_VAL;
+    if (Pile_Solution_State.AxialLoadQ != 0.0) {
+        double y = 0.0, d = 0.0;
+        for (int k = 1; k <= n_; ++k) {
+            y = std::max(y, std::abs(u_[static_cast<std::size_t>(k + 1)]));
+            d = std::max(d, std::abs(du_[static_cast<std::size_t>(k + 1)]));
+        }
+        reach = d > 0.0 ? Thrust_Reach * y / d : HUGE_VAL;
+    }
+    double alpha = std::min(1.0, reach);
     if (psi0 < 0.0) {
         // A step whose end still descends is lengthened: a stiff tangent on
         // a flat piece makes it short.
-        // Under a thrust the energy has no floor once the pile yields: a step
-        // is lengthened only while it stays shorter than the largest
-        // deflection, so that it cannot run off along a buckling mode.
-        double reach = HUGE_VAL;
-        if (Pile_Solution_State.AxialLoadQ != 0.0) {
-            double y = 0.0, d = 0.0;
-            for (int k = 1; k <= n_; ++k) {
-                y = std::max(y, std::abs(u_[static_cast<std::size_t>(k + 1)]));
-                d = std::max(d, std::abs(du_[static_cast<std::size_t>(k + 1)]));
-            }
-            reach = d > 0.0 ? y / d : HUGE_VAL;
-        }
-        double lo = 0.0, plo = psi0, hi = 1.0, psi1 = 0.0;
+        double lo = 0.0, plo = psi0, hi = alpha, psi1 = 0.0;
         if (!slope_at(hi, psi1)) return false;
         for (int k = 0; k < Most_Lengthenings && psi1 < 0.0 && 2.0 * hi <= reach; ++k) {
             lo = hi, plo = psi1;
@@ -518,6 +528,7 @@ bool Newton_Steps::Step(const Iteration_Control& control) {
         alpha = best_alpha;
     }
     const double best_alpha = alpha;
+    stalled_ = !(best_alpha > 0.0);
     for (int e = 0; e < N; ++e)
         u_[static_cast<std::size_t>(e)] += best_alpha * du_[static_cast<std::size_t>(e)];
     Set_Deflections(u_, n_);

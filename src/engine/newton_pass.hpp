@@ -25,6 +25,7 @@
 // Convergence is judged as before, on an ordinary pass from the Newton
 // iterate: its secants are those of the curves at the iterate, so at the
 // answer the pass stands still.
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -47,12 +48,22 @@ public:
     void Set_Secants();
     // The deflections of the last iterate back, after the judging pass.
     void Restore_Iterate();
+    // The largest change of a node's deflection that the last step's
+    // linearisation asked for, before its line search: near the answer, how
+    // far the iterate it started from lay from it. Nothing where its
+    // residual was nothing; infinite where the step could not be solved.
+    double Full_Step() const { return full_step_; }
+    // Whether the last step left the iterate where it was (no step of its
+    // line search lowered the residual, or none could be solved).
+    bool Stalled() const { return stalled_; }
 
 private:
     bool Evaluate(const Iteration_Control& control, const std::vector<double>& u, bool jacobian);
     std::vector<double> u_, du_, phi_, r_, scale_, band_, rhs_, moment_, tangent_, secant_, soil_, soil_k_;
     int n_ = 0;
     bool geometric_ = true;
+    double full_step_ = HUGE_VAL;
+    bool stalled_ = false;
 };
 
 }  // namespace torvi

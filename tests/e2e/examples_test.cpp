@@ -62,6 +62,7 @@ protected:
 };
 
 // Pinned to the values the examples give today, so any change in them is seen.
+// Each lies within its input's tolerance of a run at 1E-9 m (4E-8 in).
 struct Pinned_Example {
     const char* file;
     Case_Result cases[2];
@@ -75,10 +76,10 @@ struct Pinned_Example {
 // printed. The passes of their fixed-head case creep on the flat part of the
 // curve before they meet the tolerance, and finish on its tangent.
 const Pinned_Example Pinned[] = {
-    {"steel_pipe_si.txt", {{0.02000844, 223.79322191, 4.0}, {0.00505087, -212.96497482, 0.0}}},  // m, kN-m, m
-    {"steel_pipe_us.txt", {{0.78773397, 1980737.0, 13.1233596}, {0.19885321, -1884899.0, 0.0}}},  // in, in-lb, ft
-    {"drilled_shaft_si.txt", {{0.04278221, 669.14878552, 4.7244}, {0.00706706, -545.31958939, 0.0}}},
-    {"drilled_shaft_us.txt", {{1.68433915, 5922466.0, 15.5}, {0.27823078, -4826485.0, 0.0}}},
+    {"steel_pipe_si.txt", {{0.02001095, 223.80472384, 4.0}, {0.00504870, -212.93224632, 0.0}}},  // m, kN-m, m
+    {"steel_pipe_us.txt", {{0.78783265, 1980839.0, 13.1233596}, {0.19876754, -1884609.0, 0.0}}},  // in, in-lb, ft
+    {"drilled_shaft_si.txt", {{0.04278231, 669.14894640, 4.7244}, {0.00706707, -545.31968723, 0.0}}},
+    {"drilled_shaft_us.txt", {{1.68434274, 5922467.0, 15.5}, {0.27823104, -4826486.0, 0.0}}},
 };
 
 constexpr double Pin_Tolerance = 1e-6;  // relative
@@ -189,11 +190,14 @@ TEST_F(Examples, PushoverMomentStaysBelowThePlasticMomentOfThePipe) {
     // The fixed head of the last steps is near its plastic hinge: the moment
     // barely grows from 41 mm to 50 mm; the elastic pipe gave 377.6 kN-m here.
     EXPECT_GT(std::stod(rows[11][4]), 0.95 * Mp);
-    // Pinned: deflection, shear, moment of the last free-head and fixed-head steps.
+    // Pinned: deflection, shear, moment of the last free-head and fixed-head
+    // steps. The fixed head's are those of a run at a tolerance of 1E-9 m to
+    // the last digit: the example's 1E-5 m is met by passes that creep, and
+    // Newton steps past them moved the shear from 152.8343 kN.
     const struct {
         std::size_t row;
         double y, v, m;
-    } pins[] = {{5, 0.05, 73.3880, 136.1698}, {11, 0.05, 152.8343, 227.9827}};
+    } pins[] = {{5, 0.05, 73.3817, 136.1571}, {11, 0.05, 153.0726, 228.7833}};
     for (const auto& p : pins) {
         const auto& r = rows[p.row];
         EXPECT_DOUBLE_EQ(std::stod(r[2]), p.y);
@@ -215,9 +219,9 @@ TEST_F(Examples, BucklingCapacityStaysBelowTheSquashLoadOfThePipe) {
     // Pinned: the last trial, at 5900 kN, deflects 31.1 mm (19.4 mm without
     // thrust) under a moment of 339 kN-m, well below Fy Z = 1124 kN-m.
     EXPECT_DOUBLE_EQ(std::stod(rows[10][1]), 5900.0);
-    EXPECT_DOUBLE_EQ(std::stod(rows[10][2]), 0.031084);
-    EXPECT_DOUBLE_EQ(std::stod(rows[10][3]), 339.125383);
-    EXPECT_DOUBLE_EQ(std::stod(rows[0][2]), 0.019403);
+    EXPECT_DOUBLE_EQ(std::stod(rows[10][2]), 0.031081);
+    EXPECT_DOUBLE_EQ(std::stod(rows[10][3]), 339.106337);
+    EXPECT_DOUBLE_EQ(std::stod(rows[0][2]), 0.019404);
     // The capacity of the plot file is the fitted one limited by the thrusts
     // reached: below the squash load, where the elastic pipe gave 10000 kN.
     const std::string plot = Read_File(Path("out/buckling_si.plot.txt"));

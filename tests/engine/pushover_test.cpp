@@ -485,9 +485,9 @@ TEST_F(Pushover_Run, ShaftPushedPastItsHingeConvergesOnItsCurve) {
 // runtime error 48, and the chapter and plot records still hold the two
 // steps before it, with where and why the rest stopped.
 TEST_F(Pushover_Run, StepThatStopsLeavesTheStepsBeforeItReported) {
-    // The free-head steps and three fixed-head ones converge within 100
+    // The free-head steps and three fixed-head ones converge within 70
     // iterations; the fourth fixed-head step runs out of them.
-    Write_Standard_Run(Shaft_Pushover(100));
+    Write_Standard_Run(Shaft_Pushover(70));
     ASSERT_EQ(LGO(8008, 1), 248);
     const std::string report = Read_File(Path("out.txt"));
     const auto lines = Lines_Of(report);
@@ -500,7 +500,7 @@ TEST_F(Pushover_Run, StepThatStopsLeavesTheStepsBeforeItReported) {
     EXPECT_EQ(lines[title + 30], "");
     EXPECT_EQ(lines[title + 31], "The pushover analysis stopped at step 14 of 20:");
     EXPECT_EQ(lines[title + 32], "steps 14 to 20 were not computed.");
-    EXPECT_EQ(lines[title + 33], "Reason: step 14 did not converge within the limit of 100 iterations.");
+    EXPECT_EQ(lines[title + 33], "Reason: step 14 did not converge within the limit of 70 iterations.");
     // The error block follows, and the run is no success.
     const std::size_t error = report.find("**** Runtime Error No. 48 ****");
     EXPECT_GT(error, report.find("Reason: step 14"));

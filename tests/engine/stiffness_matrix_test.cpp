@@ -335,13 +335,13 @@ TEST_F(Stiffness_Example, BundledExampleRunsToItsChapter) {
 }
 
 // The drilled shaft's stiffness series up to 0.2 m and 0.02 rad: its third
-// rotation case needs far more than a hundred passes. The run ends with
+// rotation case needs far more than seventy passes. The run ends with
 // runtime error 45 after the chapter of the seven cases before it: all five
 // zero-rotation cases, two zero-deflection ones, the plot records of the two
 // points whose two cases were both computed, and where and why the rest
 // stopped.
 TEST_F(Stiffness_Example, CaseThatStopsLeavesTheCasesBeforeItReported) {
-    Write_Standard_Run(test::Drilled_Shaft_Input(100, "ComputeKmatrix YES\n", "FOUNDATION STIFFNESS\n2\n5\n1\n0.2\n0.02\n"));
+    Write_Standard_Run(test::Drilled_Shaft_Input(70, "ComputeKmatrix YES\n", "FOUNDATION STIFFNESS\n2\n5\n1\n0.2\n0.02\n"));
     ASSERT_EQ(LGO(8008, 1), 245);
     const std::string report = test::Read_File(Path("out.txt"));
     const auto lines = Lines_Of(report);
@@ -358,7 +358,7 @@ TEST_F(Stiffness_Example, CaseThatStopsLeavesTheCasesBeforeItReported) {
     EXPECT_EQ(rows, (std::vector<std::size_t>{5, 3})) << report;
     ASSERT_GT(note, 0u);
     EXPECT_EQ(lines[note + 1], "cases 9 to 10 were not computed.");
-    EXPECT_EQ(lines[note + 2], "Reason: case 9 did not converge within the limit of 100 iterations.");
+    EXPECT_EQ(lines[note + 2], "Reason: case 9 did not converge within the limit of 70 iterations.");
     EXPECT_GT(report.find("Loading step = 9"), report.find("Reason: case 9"));
     EXPECT_EQ(report.find("Not-a-Number"), std::string::npos);
     EXPECT_NE(report.find("The analysis ended due to runtime error No. 45."), std::string::npos);

@@ -82,6 +82,17 @@ bool Error_Raised();
 
 // n is the warning number negated, as callers pass it (-302 for warning 302).
 void Register_Warning(int32_t n);
+
+// While one lives, Register_Warning counts nothing: the p-y sweeps that
+// probe deflections between the passes of a case repeat what the passes
+// themselves register.
+class Warnings_Muted {
+public:
+    Warnings_Muted();
+    ~Warnings_Muted();
+    Warnings_Muted(const Warnings_Muted&) = delete;
+    Warnings_Muted& operator=(const Warnings_Muted&) = delete;
+};
 // Distinct warning numbers counted so far, and the lowest of them.
 int Distinct_Warning_Numbers();
 int First_Warning_Number();

@@ -37,8 +37,6 @@ const double Cube_Root_Of_3 = std::cbrt(3.0);
 const double Cyclic_Plateau_Ratio = 0.5 * Cube_Root_Of_3;
 // The cube-root curve at SoftClayLimitFactor y50 over pu.
 const double Limit_Curve_Ratio = 0.5 * std::pow(SoftClayLimitFactor, 1.0 / 3.0);
-// The curve's tangent at three times SoftClayLimitFactor is a third of its secant.
-constexpr double Limit_Tangent_Deflection = 3.0 * SoftClayLimitFactor;
 
 double Psf_In(double psf, int32_t units) {
     const double psi = psf / Sq_In_Per_Sq_Ft;
@@ -101,7 +99,11 @@ Soft_Clay_Curve Soft_Clay_Curve_At(const Soft_Clay_Inputs& in) {
     q.p3 = Cyclic_Plateau_Ratio * q.pu;
     q.p15 = std::min(q.p3, q.p3 * in.z / q.xr);
     // Same units as pu / y50 in either unit system: no conversion factor.
-    q.es_lim = Limit_Curve_Ratio * q.pu / (Limit_Tangent_Deflection * q.y50);
+    // The secant of the cube-root curve where the straight start meets it, so
+    // that p does not jump there: the curve's tangent, a third of that
+    // secant, made p fall to a third below the meeting point, and a node
+    // settling there had no deflection to settle at.
+    q.es_lim = Limit_Curve_Ratio * q.pu / (SoftClayLimitFactor * q.y50);
     return q;
 }
 

@@ -48,11 +48,13 @@ TEST(Soft_Clay_Curve, StaticCurveWorkedByHand) {
     EXPECT_NEAR(k.p(0.6 / 8.0), 279.984 / 2.0, 1e-9);  // the cube root of 1/8
     EXPECT_NEAR(k.p(8.0 * 0.6), 559.968, 1e-9);
     EXPECT_EQ(k.p(100.0), k.pu);
-    // Below 1e-5 y50: the straight line whose tangent-to-secant ratio is a third.
+    // Below 1e-5 y50: the straight line to the cube-root curve at 1e-5 y50,
+    // which it meets without a jump.
     EXPECT_NEAR(k.Small_Deflection(), 6e-6, 1e-20);
-    const double es = 0.5 * 559.968 * std::cbrt(1e-5) / (3e-5 * 0.6);
+    const double es = 0.5 * 559.968 * std::cbrt(1e-5) / (1e-5 * 0.6);
     EXPECT_NEAR(k.Initial_Modulus(), es, 1e-9 * es);
     EXPECT_NEAR(k.p(3e-6), 3e-6 * es, 1e-12);
+    EXPECT_NEAR(k.p(std::nextafter(6e-6, 0.0)), k.p(6e-6), 1e-9 * k.p(6e-6));
     // Deep: the flow-around value 9 c b caps Np.
     EXPECT_NEAR(Soft_Clay_Curve_At(Example(600.0)).pu, 1080.0, 1e-9);
     // Zero cohesion at the layer top: a finite pu_s and Np = 9 (no resistance).
@@ -205,17 +207,17 @@ TEST_F(Soft_Clay, DefaultEpsilon50ByCohesion) {
               std::string::npos);
 }
 
-TEST_F(Soft_Clay, SmallDeflectionTakesTheTangentWithoutMultipliers) {
+TEST_F(Soft_Clay, SmallDeflectionTakesTheLimitSecantWithoutMultipliers) {
     auto& t = PY_Multiplier_Table;
     Run_Options.ib_UsePYModifiers = True_Value;
     t.Num_PY_Multipliers = 2;
     t.X_PY_Multiplier(1) = 0.0, t.X_PY_Multiplier(2) = 1200.0;
     t.PMult_Table(1) = t.PMult_Table(2) = 0.5;
     t.YMult_Table(1) = t.YMult_Table(2) = 2.0;
-    // Tangent of 0.5 pu (y / y50)^(1/3) at 1e-5 y50.
-    const double tangent = Pu(60.0) / (6.0 * y50) * std::pow(1e-5, -2.0 / 3.0);
-    EXPECT_NEAR(Es_At(60.0, 0.0), tangent, 1e-9 * tangent);
-    EXPECT_NEAR(Es_At(60.0, 1e-6), tangent, 1e-9 * tangent);
+    // Secant of 0.5 pu (y / y50)^(1/3) at 1e-5 y50.
+    const double secant = Pu(60.0) / (2.0 * y50) * std::pow(1e-5, -2.0 / 3.0);
+    EXPECT_NEAR(Es_At(60.0, 0.0), secant, 1e-9 * secant);
+    EXPECT_NEAR(Es_At(60.0, 1e-6), secant, 1e-9 * secant);
     // Above the limit the multipliers act: p-multiplier on p, y-multiplier on y.
     EXPECT_NEAR(Es_At(60.0, 2.0 * y50), 0.5 * 0.5 * Pu(60.0) / (2.0 * y50), 1e-9);
 }
