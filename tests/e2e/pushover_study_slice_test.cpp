@@ -1,6 +1,10 @@
 // A slice of the pushover convergence study (benchmarks/pushover_study/):
 // pushovers past the plastic hinge whose ordinary passes run out, so that the
-// Newton steps solve them. Each converges at the advised settings (2.54E-7 m,
+// Newton steps solve them; whose ordinary passes creep to the tolerance far
+// from the answer (weak rock: 0.4 % apart), so that a Newton step does not
+// confirm them; whose tangent passes run off (weak rock, 2 %); and in soft
+// clay, whose start below 1E-5 y50 once jumped and stopped the tight run in
+// its first load case. Each converges at the advised settings (2.54E-7 m,
 // 500 iterations) and at 1E-9 m with 1000 iterations, and the head shear and
 // the largest moment of every step agree between the two within 0.1 %.
 #include <gtest/gtest.h>
@@ -51,7 +55,8 @@ TEST_F(Pushover_Study_Slice, StepsPastTheHingeConvergeAndAgreeAtATightTolerance)
         std::filesystem::path(TORVI_EXAMPLES).parent_path() / "benchmarks" / "pushover_study";
     for (const char* name : {"055_rect_shaft_1pct_sand_free", "127_prestressed_square_stiff_clay_dry_free",
                              "130_prestressed_square_sand_free", "133_prestressed_square_weak_rock_free",
-                             "179_pipe_type12_weak_rock_fixed"}) {
+                             "179_pipe_type12_weak_rock_fixed", "013_round_shaft_1pct_weak_rock_free",
+                             "073_rect_shaft_2pct_weak_rock_free", "001_round_shaft_1pct_soft_clay_free"}) {
         SCOPED_TRACE(name);
         const std::string text = Read_File(study / (std::string(name) + ".txt"));
         Write_Standard_Run(text);
