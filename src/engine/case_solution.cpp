@@ -191,7 +191,7 @@ Pass_State Converged_Entry;
 bool Newton_Confirms(const Iteration_Control& control, Newton_Steps& newton, bool& error) {
     static Pass_State kept;
     Keep_Pass_State(kept);
-    error = !newton.Step(control);
+    error = !newton.Step(control, true);
     Restore_Pass_State(kept);
     const double step = newton.Full_Step();
     return error || !std::isfinite(step) || step <= Run_Options.ConvergenceTolerance;

@@ -407,7 +407,7 @@ bool Newton_Steps::Evaluate(const Iteration_Control& control, const std::vector<
     return true;
 }
 
-bool Newton_Steps::Step(const Iteration_Control& control) {
+bool Newton_Steps::Step(const Iteration_Control& control, bool measure_only) {
     const Warnings_Muted muted;
     n_ = Node_Count();
     const int N = n_ + 2;
@@ -449,6 +449,10 @@ bool Newton_Steps::Step(const Iteration_Control& control) {
     }
     full_step_ = 0.0;
     for (int k = 1; k <= n_; ++k) full_step_ = std::max(full_step_, std::abs(du_[static_cast<std::size_t>(k + 1)]));
+    if (measure_only) {
+        Set_Deflections(u_, n_);
+        return true;
+    }
     // The node rows are, near enough, the gradient of the pile's energy (its
     // bending, its soil springs, the work of the thrust): without a thrust
     // that energy is convex along the step, so its slope rises, and the step

@@ -41,8 +41,10 @@ bool Newton_Steps_Apply();
 class Newton_Steps {
 public:
     // One Newton step with its line search from the current deflections,
-    // which it moves to the new iterate. False on a run error.
-    bool Step(const Iteration_Control& control);
+    // which it moves to the new iterate. False on a run error. With
+    // `measure_only` the step is only solved, for Full_Step: no trial point
+    // is evaluated and the deflections stay as they were.
+    bool Step(const Iteration_Control& control, bool measure_only = false);
     // The secant stiffness of the laws at the current iterate, for the
     // ordinary pass that judges it.
     void Set_Secants();
