@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/model/records.hpp"
@@ -74,6 +75,31 @@ inline std::string Trim_Right_Blanks(std::string text) {
 inline std::vector<std::string> Trim_Each_Line(std::vector<std::string> lines) {
     for (auto& l : lines) l = Trim_Right_Blanks(l);
     return lines;
+}
+
+// Area and second moment of area, about the axis through the origin along
+// x, of the polygon of the given vertices in counter-clockwise order.
+struct Plane_Figure {
+    double area = 0.0, inertia = 0.0;
+};
+inline Plane_Figure Polygon_Figure(const std::vector<std::pair<double, double>>& v) {
+    Plane_Figure f;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const auto [x0, y0] = v[i];
+        const auto [x1, y1] = v[(i + 1) % v.size()];
+        const double cross = x0 * y1 - x1 * y0;
+        f.area += cross / 2.0;
+        f.inertia += cross * (y0 * y0 + y0 * y1 + y1 * y1) / 12.0;
+    }
+    return f;
+}
+
+// The octagon of an octagonal pile of width b across its flats, as its
+// outline is drawn: flat faces of half length 0.2071 b, tan 22.5 degrees / 2
+// to four places.
+inline Plane_Figure Pile_Octagon(double b) {
+    const double h = b / 2.0, a = 0.2071 * b;
+    return Polygon_Figure({{a, -h}, {h, -a}, {h, a}, {a, h}, {-a, h}, {-h, a}, {-h, -a}, {-a, -h}});
 }
 
 // A fresh folder that is the working folder for the test's lifetime, with

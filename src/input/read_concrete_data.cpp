@@ -248,7 +248,7 @@ constexpr double Bar_Area_Rounding = 1.05;
 
 // Input error 40 on a bar area, as read, that its diameter, as read, cannot hold.
 bool Check_Bar_Area_Fits_Diameter(double area, double d, const std::string& field, int k, int line) {
-    const double circle = Pi * d * d / 4.0;
+    const double circle = Circle_Area(d);
     if (area <= Bar_Area_Rounding * circle) return true;
     const std::string a = std::string(" ") + Input_Area_Unit();
     Raise_Input_Error(Input_Error_Bad_Value,

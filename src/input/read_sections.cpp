@@ -17,17 +17,15 @@
 #include "input/read_concrete_data.hpp"
 #include "input/read_elastic_sections.hpp"
 #include "input/read_input_data.hpp"
-#include "section/concrete_parameters.hpp"
 #include "input/value_ranges.hpp"
+#include "section/concrete_outline.hpp"
+#include "section/concrete_parameters.hpp"
 
 namespace torvi {
 
 namespace {
 
 const char* const Section_Keyword = "SECTIONS";
-
-constexpr double Pi_Over_4 = Pi / 4.0;
-constexpr double Pi_Over_64 = Pi / 64.0;
 
 // The length line of section k, which a warning about the section names.
 void Note_Length_Line(int k, int line) {
@@ -106,70 +104,27 @@ void Raise_Section_Out_Of_Order(int k, int32_t m) {
     Raise_Error({.kind = Error_Kind::Input, .n = 99, .details = details, .heading = "***** Input Error No. 99 *****"});
 }
 
-double Circle_I(double d) { return Pi_Over_64 * d * d * d * d; }
-double Circle_A(double d) { return Pi_Over_4 * d * d; }
-
-// A square of side b whose four corners are cut at 45 degrees, each cut
-// taking a right triangle of legs c; the axis through the centre, parallel
-// to a side.
-double Chamfered_Square_I(double b, double c) {
-    const double arm = b / 2.0 - c / 3.0;  // from the axis to the centroid of a cut
-    return b * b * b * b / 12.0 - 4.0 * (c * c * c * c / 36.0 + c * c / 2.0 * arm * arm);
-}
-double Chamfered_Square_A(double b, double c) { return b * b - 2.0 * c * c; }
-
-// A regular octagon of width b across its flats is that square with corner
-// cuts of legs b (1 - 1/sqrt 2).
-double Octagon_Chamfer(double b) { return b * (1.0 - 1.0 / std::sqrt(2.0)); }
-
 // Uncracked stiffness of a concrete section for the pile solution: E is the
 // modulus of the concrete, I and A those of the gross section with a steel
 // casing or core counted by its modular ratio; bars and strands are left out.
 void Concrete_Section_Stiffness(const Pile_Section_Data_Record& s, double& E, double& I, double& A) {
     E = Concrete_Modulus_Of_Input_Strength(s.Concrete_fc, Run_Options.IUNITS);
-    const double D = s.Section_Diameter;
-    const double v = s.Void_Diameter;
-    switch (s.i_Section_Type) {
-        case Section_Rectangular_Concrete:
-            I = s.Section_Width * s.Section_Depth * s.Section_Depth * s.Section_Depth / 12.0;
-            A = s.Section_Width * s.Section_Depth;
-            return;
-        case Section_Cased_Shaft:
-        case Section_Cased_Shaft_With_Core: {
-            const double di = D - 2.0 * s.Casing_Wall_Thickness;
-            const double n = s.Casing_E / E;
-            I = Circle_I(di) + n * (Circle_I(D) - Circle_I(di));
-            A = Circle_A(di) + n * (Circle_A(D) - Circle_A(di));
-            if (s.i_Section_Type == Section_Cased_Shaft) return;
-            const double dc = s.Core_Outside_Diameter;
-            const double dci = dc - 2.0 * s.Core_Wall_Thickness;
-            const double nc = s.Core_E / E;
-            const bool filled = Is_True(s.b_FillCoreWithConcrete);
-            // The core takes the place of concrete; its bore is concrete only when filled.
-            I += (nc - 1.0) * (Circle_I(dc) - Circle_I(dci)) - (filled ? 0.0 : Circle_I(dci));
-            A += (nc - 1.0) * (Circle_A(dc) - Circle_A(dci)) - (filled ? 0.0 : Circle_A(dci));
-            return;
-        }
-        case Section_Square_Prestressed:
-        case Section_Square_Prestressed_Void:
-            I = Chamfered_Square_I(D, s.Corner_Chamfer);
-            A = Chamfered_Square_A(D, s.Corner_Chamfer);
-            break;
-        case Section_Octagonal_Prestressed:
-        case Section_Octagonal_Prestressed_Void:
-            I = Chamfered_Square_I(D, Octagon_Chamfer(D));
-            A = Chamfered_Square_A(D, Octagon_Chamfer(D));
-            break;
-        default:  // round
-            I = Circle_I(D);
-            A = Circle_A(D);
-            break;
+    const Concrete_Outline o = Concrete_Outline_Of(s);
+    if (!o.cased) {
+        I = Gross_Inertia(o);
+        A = Gross_Area(o);
+        return;
     }
-    if (s.i_Section_Type == Section_Round_Prestressed_Void || s.i_Section_Type == Section_Square_Prestressed_Void ||
-        s.i_Section_Type == Section_Octagonal_Prestressed_Void) {
-        I -= Circle_I(v);
-        A -= Circle_A(v);
-    }
+    const double D = o.width, di = o.casing_bore;
+    const double n = s.Casing_E / E;
+    I = Circle_Inertia(di) + n * (Circle_Inertia(D) - Circle_Inertia(di));
+    A = Circle_Area(di) + n * (Circle_Area(D) - Circle_Area(di));
+    if (o.centre != Concrete_Outline::Centre::Core) return;
+    const double dc = o.centre_diameter, dci = o.core_bore;
+    const double nc = s.Core_E / E;
+    // The core takes the place of concrete; its bore is concrete only when filled.
+    I += (nc - 1.0) * (Circle_Inertia(dc) - Circle_Inertia(dci)) - (o.core_filled ? 0.0 : Circle_Inertia(dci));
+    A += (nc - 1.0) * (Circle_Area(dc) - Circle_Area(dci)) - (o.core_filled ? 0.0 : Circle_Area(dci));
 }
 
 void Set_Shear_Flag(Pile_Section_Data_Record& s) { s.b_Shear_Capacity_Given = To_Logical(s.Shear_Capacity > 0.0); }
@@ -215,9 +170,9 @@ void Add_Section_To_Pile(int k) {
             const double d = s.Section_Diameter;
             const double di = d - 2.0 * s.Casing_Wall_Thickness;
             set_both(t.WidthPropPoint, top, bottom, d);
-            set_both(t.IPropPoint, top, bottom, Pi_Over_64 * (d * d * d * d - di * di * di * di));
+            set_both(t.IPropPoint, top, bottom, Ring_Inertia_Of_Diameters(d, di));
             set_both(t.EPropPoint, top, bottom, s.Casing_E);
-            set_both(t.AreaPropPoint, top, bottom, Pi_Over_4 * (d * d - di * di));
+            set_both(t.AreaPropPoint, top, bottom, Ring_Area_Of_Diameters(d, di));
             break;
         }
         case 11:

@@ -164,9 +164,11 @@ Capacity_Inputs Inputs_Of_Section(const Pile_Section_Data_Record& sec) {
     return in;
 }
 
-// The PCI capacities of the prestress set-up: Pn = (0.85 f'c - 0.60 f_pc)
-// Ag with f_pc the concrete's stress after losses, Nt = As fpu. A section
-// without concrete or strands has none (its set-up refuses it).
+// The PCI capacities of the prestress set-up, from the input record: on the
+// area within the outline and the strands as given, where the set-up adds
+// up its slices and takes f_pc through the concrete's prestrain (the same
+// figures but for rounding). A section without concrete or strands has none
+// (its set-up refuses it).
 Axial_Capacities Prestressed_Capacities(const Pile_Section_Data_Record& sec) {
     const bool us = US_Units();
     const int32_t n = std::clamp(sec.Num_Strands, 0, MaxSectionBars);
@@ -180,7 +182,7 @@ Axial_Capacities Prestressed_Capacities(const Pile_Section_Data_Record& sec) {
     const double fpu = us ? sec.Strand_fpu / Psi_Per_Ksi : sec.Strand_fpu * Kpa_Per_Psi;
     const double to_force = us ? Lb_Per_Kip : 1.0;
     const double f_pc = sec.Strand_Prestress * (1.0 - sec.Prestress_Loss_Fraction) / (to_force * Ac);
-    return {true, (Concrete_Stress_Factor * fc - Prestress_Stress_Factor * f_pc) * Ag, -As * fpu};
+    return PCI_Axial_Capacities(fc, f_pc, Ag, As, fpu);
 }
 
 void Write_Capacity_Line(const std::string& label, double value) {
@@ -238,6 +240,10 @@ void Compute_Tensile_Capacity() {
     }
     Write_Capacity_Line("Nominal Axial Tensile Capacity", m.AxialTensionCapacity);
     Write_Empty_Lines(Unit::Report, 2);
+}
+
+Axial_Capacities PCI_Axial_Capacities(double fc, double f_pc, double Ag, double As, double fpu) {
+    return {true, (Concrete_Stress_Factor * fc - Prestress_Stress_Factor * f_pc) * Ag, -As * fpu};
 }
 
 Axial_Capacities Section_Axial_Capacities(int32_t s) {

@@ -34,4 +34,10 @@ struct Axial_Capacities {
 // strands.
 Axial_Capacities Section_Axial_Capacities(int32_t s);
 
+// The PCI capacities of a prestressed section of gross area Ag and strand
+// area As: Pn = (0.85 f'c - 0.60 f_pc) Ag, f_pc being the concrete's stress
+// after losses, and Nt = -As fpu. Stresses in ksi or kPa, areas in sq. in.
+// or sq. m.
+Axial_Capacities PCI_Axial_Capacities(double fc, double f_pc, double Ag, double As, double fpu);
+
 }  // namespace torvi

@@ -39,7 +39,10 @@ Concrete_Outline Concrete_Outline_Of(const Pile_Section_Data_Record& s) {
             break;
         case Section_Octagonal_Prestressed:
         case Section_Octagonal_Prestressed_Void:
-            // The flat faces of a regular octagon, to the four places of the factor.
+            // The flat faces of a regular octagon, to the four places of the
+            // factor: the outline whose moment-curvature values and capacities
+            // the section analysis prints. The linear stiffness takes the same
+            // octagon; the exact regular one lies 1e-5 away in area and I.
             o.form = Outline_Form::Square;
             o.corner_sum = D / 2.0 + Octagon_Side_Factor * D;
             o.flat = Octagon_Side_Factor * D;
@@ -76,6 +79,25 @@ double Gross_Area(const Concrete_Outline& o) {
     }
     if (o.centre == Concrete_Outline::Centre::Void) area -= Circle_Area(o.centre_diameter);
     return area;
+}
+
+double Gross_Inertia(const Concrete_Outline& o) {
+    double inertia = 0.0;
+    switch (o.form) {
+        case Outline_Form::None: return 0.0;
+        case Outline_Form::Rectangle: return o.width * o.depth * o.depth * o.depth / 12.0;
+        case Outline_Form::Circle: inertia = Circle_Inertia(o.width); break;
+        case Outline_Form::Square: {
+            // Less the four corner triangles, each about its own centroid and
+            // moved out to it.
+            const double b = o.width, c = o.corner_leg;
+            const double arm = b / 2.0 - c / 3.0;  // from the axis to the centroid of a cut
+            inertia = b * b * b * b / 12.0 - 4.0 * (c * c * c * c / 36.0 + c * c / 2.0 * arm * arm);
+            break;
+        }
+    }
+    if (o.centre == Concrete_Outline::Centre::Void) inertia -= Circle_Inertia(o.centre_diameter);
+    return inertia;
 }
 
 double Bar_Circle_Diameter(const Pile_Section_Data_Record& s) {

@@ -8,7 +8,7 @@
 // width, y across its depth.
 #include <array>
 
-#include "engine/model/constants.hpp"
+#include "engine/model/circles.hpp"
 #include "engine/model/input_records.hpp"
 
 namespace torvi {
@@ -42,15 +42,15 @@ struct Concrete_Outline {
     double core_bore = 0.0;
 };
 
-// Area of a circle of diameter d.
-inline double Circle_Area(double d) { return Pi / 4.0 * d * d; }
-
 // The concrete of section s; form None for the sections without it.
 Concrete_Outline Concrete_Outline_Of(const Pile_Section_Data_Record& s);
 
 // Area within the outline less the void: the gross area of the section, its
 // casing and core included.
 double Gross_Area(const Concrete_Outline& o);
+// Its second moment of area about the axis through the centre along x (the
+// section bending across its depth).
+double Gross_Inertia(const Concrete_Outline& o);
 
 // Diameter of the circle within which a circle of bars stands: the bore of
 // a casing, else the section's diameter (a rectangle's depth).

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/model/circles.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
@@ -140,10 +141,10 @@ void Compute_Elastic_Plastic_Section(int32_t s) {
             return d > 0.0 ? fy * D * d * d * d / 12.0 / (0.5 * d) : 0.0;
         }
         if (D <= 0.0) return 0.0;
-        double I = Pi / 64.0 * D * D * D * D;
+        double I = Circle_Inertia(D);
         if (pipe) {
             const double Di = D - 2.0 * Along(sec.Elas_Depth_Top, sec.Elas_Depth_Bottom, f);
-            I -= Pi / 64.0 * Di * Di * Di * Di;
+            I -= Circle_Inertia(Di);
         }
         return fy * I / (0.5 * D);
     };

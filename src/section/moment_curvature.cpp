@@ -27,63 +27,6 @@ std::string Plot_Record(const Out_Line& values, const std::string& label) {
     return Fit_Text(values.Str(), Plot_Label_Column - 1) + label;
 }
 
-void Thrust_Error(int32_t n, int32_t t, const std::string& problem, const std::string& load_label,
-                  double P, const std::string& capacity_label, double capacity) {
-    const std::string force = Trim_Right(Section_Unit_Labels.SecLblForce);
-    const char dec = Decimal_Of(Unit::Report);
-    Raise_Error({.kind = Error_Kind::Runtime,
-                 .n = n,
-                 .details = {problem.substr(0, problem.find('#')) + std::to_string(t) +
-                                 problem.substr(problem.find('#') + 1),
-                             load_label + Format_F(P, 15, 3, dec) + " " + force,
-                             capacity_label + Format_F(capacity, 15, 3, dec) + " " + force, "",
-                             "Solution: Change the properties of the section to increase the axial "
-                             "structural capacity.",
-                             ""},
-                 .units = Error_Units::Report});
-}
-
-// Errors 24 to 27 for the first thrust beyond the section's capacities.
-bool Check_Thrusts_Against_Capacities() {
-    const auto& m = Section_Material_Data;
-    const auto& th = Section_Thrust_Data;
-    const bool lrfd = Is_True(Run_Options.ib_UseLRFD);
-    for (int32_t t = 1; t <= th.NumSectionThrusts; ++t) {
-        const double P = th.SectionThrust(t);
-        if (P > m.AxialCompressionCapacity) {
-            if (lrfd)
-                Thrust_Error(LRFD_Thrust_Beyond_Compression_Error, t,
-                             "Problem:  The axial thrust loading for LRFD load case no. # exceeds the nominal "
-                             "axial compression capacity.",
-                             "          Factored axial thrust loading      = ", P,
-                             "          Nominal axial compression capacity = ", m.AxialCompressionCapacity);
-            else
-                Thrust_Error(Thrust_Beyond_Compression_Error, t,
-                             "Problem:  The axial thrust load for load case no. # exceeds the axial structural "
-                             "capacity in compression.",
-                             "          Axial thrust load                  = ", P,
-                             "          Nominal axial compressive capacity = ", m.AxialCompressionCapacity);
-            return false;
-        }
-        if (P < m.AxialTensionCapacity) {
-            if (lrfd)
-                Thrust_Error(LRFD_Thrust_Beyond_Tension_Error, t,
-                             "Problem:  The axial thrust load for LRFD load case no. # exceeds the nominal axial "
-                             "tension capacity.",
-                             "          Factored axial thrust load     = ", P,
-                             "          Nominal axial tensile capacity = ", m.AxialTensionCapacity);
-            else
-                Thrust_Error(Thrust_Beyond_Tension_Error, t,
-                             "Problem:  The axial thrust load for load case no. # exceeds the axial structural "
-                             "capacity in tension.",
-                             "          Axial thrust load              = ", P,
-                             "          Nominal axial tensile capacity = ", m.AxialTensionCapacity);
-            return false;
-        }
-    }
-    return true;
-}
-
 void Plot_Count(int32_t count, const std::string& label) {
     Write_Line(Unit::Plot, Plot_Record(Line_For(Unit::Plot).I(count, 5), label));
 }
@@ -114,7 +57,10 @@ bool Prepare_Thrusts(int32_t s) {
         if (s == 1) Plot_Count(kept, "Line 3d : Number of axial thrusts for EI-only computations");
         return true;
     }
-    if (!Check_Thrusts_Against_Capacities()) return false;
+    // Every thrust row of a pile run is the axial load of a load case or of
+    // an LRFD combination, and the run judged each against the capacities of
+    // every section before it analysed any, naming the case and its input
+    // line (Check_Axial_Loads_Within_Capacities): none is judged again here.
     const bool lrfd = Is_True(Run_Options.ib_UseLRFD);
     Write_Block(Unit::Report, {"", ""});
     Write_Line(Unit::Report, std::string(lrfd ? "Number of Axial Thrust Force Values Determined from LRFD "

@@ -23,6 +23,9 @@ namespace torvi {
 
 namespace {
 
+// The section's rings as it has always formed them: the pile's property
+// table forms its pipes otherwise (Ring_Area_Of_Diameters), a last bit away,
+// and either form in the other's place would move printed figures.
 double Ring_Area(double d, double t) { return Circle_Area(d) - Circle_Area(d - 2.0 * t); }
 double Ring_Inertia(double d, double t) { return Pi / 64.0 * (std::pow(d, 4) - std::pow(d - 2.0 * t, 4)); }
 

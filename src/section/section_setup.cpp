@@ -10,6 +10,7 @@
 #include "engine/output/fortran_format.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
+#include "section/axial_capacity.hpp"
 #include "section/concrete_outline.hpp"
 #include "section/concrete_parameters.hpp"
 #include "section/section_codes.hpp"
@@ -180,8 +181,9 @@ void Prestress_Section() {
     const double fc = m.ConcreteStrength;
     const double Ag = Ac + As;
     const double eps_cr = m.CrackingStrain;
-    m.AxialCompressionCapacity = (0.85 * fc - 0.60 * f_pc) * Ag;
-    m.AxialTensionCapacity = -As * m.SteelStrength;
+    const Axial_Capacities capacities = PCI_Axial_Capacities(fc, f_pc, Ag, As, m.SteelStrength);
+    m.AxialCompressionCapacity = capacities.compression;
+    m.AxialTensionCapacity = capacities.tension;
     m.CrackingTensionLoad = Ac * Ec * eps_cr + (eps_cr + p.StrandPrestrain) * As * Es;
     const double N = (0.33 * fc - 0.27 * f_pc) * Ag;
     const PCI_Moment pci = PCI_Moment_For(Pile_Section_Data(Run_Status.i_Current_Section).i_Section_Type);

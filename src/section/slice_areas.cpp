@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/model/circles.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
 #include "engine/output/fortran_format.hpp"
@@ -69,7 +70,7 @@ void Compute_Casing_Slice_Areas(bool steel_pipe) {
     s.CasingSliceArea.Fill(0.0);
     double above = 0.0;
     for (int32_t k = 1; k <= Slice_Count(); ++k) {
-        const double S = k == Slice_Count() ? Pi * D * D / 4.0 : fn_Circle_Segment_Area(D, D / 2.0 - s.SliceY(k + 1));
+        const double S = k == Slice_Count() ? Circle_Area(D) : fn_Circle_Segment_Area(D, D / 2.0 - s.SliceY(k + 1));
         s.CasingSliceArea(k) = S - above;
         above = S;
     }
@@ -79,7 +80,7 @@ void Compute_Casing_Slice_Areas(bool steel_pipe) {
     }
     Per_Slice inner{};
     const double di = D - 2.0 * t;
-    Distribute_Circle(D / 2.0 - t, di, Pi * di * di / 4.0, inner);
+    Distribute_Circle(D / 2.0 - t, di, Circle_Area(di), inner);
     for (int32_t k = 1; k <= Slice_Count(); ++k) s.CasingSliceArea(k) -= inner(k);
     if (!steel_pipe)
         for (int32_t k = 1; k <= Slice_Count(); ++k) s.ConcreteSliceArea(k) -= s.CasingSliceArea(k);
@@ -98,13 +99,13 @@ void Compute_Core_Slice_Areas(int32_t j) {
     // The very slices the distribution fills, so that the core's forces miss none.
     s.CoreTopSlice = fn_FindSliceY(top);
     s.CoreBottomSlice = fn_FindSliceY(top - d);
-    Distribute_Circle(top, d, Pi * d * d / 4.0, s.CoreSliceArea);
+    Distribute_Circle(top, d, Circle_Area(d), s.CoreSliceArea);
     for (int32_t k = 1; k <= Slice_Count(); ++k) s.ConcreteSliceArea(k) -= s.CoreSliceArea(k);
     const bool filled = Is_True(m.b_FillCoreWithConcrete);
     if (t <= 0.0 && !filled) return;
     Per_Slice inside{};
     const double di = d - 2.0 * t;
-    Distribute_Circle(top - t, di, Pi * di * di / 4.0, inside);
+    Distribute_Circle(top - t, di, Circle_Area(di), inside);
     for (int32_t k = 1; k <= Slice_Count(); ++k) s.CoreSliceArea(k) -= inside(k);
     if (m.CoreConcreteModel != Concrete_None && filled)
         for (int32_t k = 1; k <= Slice_Count(); ++k) s.InsideCoreSliceArea(k) = inside(k);

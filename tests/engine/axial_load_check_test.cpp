@@ -280,6 +280,34 @@ TEST_F(Axial_Load_Check, EverySourceOfAThrustIsJudgedBeforeThePileIsSolved) {
     }
 }
 
+// The thrust rows of the section analysis are the distinct loads, sorted:
+// the row of a load is no load case's number. The block names the case that
+// carries the load, whichever row it took, with its line.
+TEST_F(Axial_Load_Check, TheCaseNamedIsTheOneThatCarriesTheThrust) {
+    // The 36 in shaft carries some 4,140,000 lbs (Shaft()); 5,000,000 lbs is beyond it.
+    const std::string beyond = "1 1 50000 0 5000000 1", within = "1 1 50000 0 100000 1";
+    for (const int k : {1, 2}) {
+        SCOPED_TRACE("the load beyond the capacity in case " + std::to_string(k));
+        std::string cases[2] = {within, within};
+        cases[k - 1] = beyond;
+        cases[1][0] = '2';
+        const std::string text = With_Loading(Example("drilled_shaft_us.txt"),
+                                              "LOADING\n2\n" + cases[0] + "\n" + cases[1] + "\n");
+        const Run r = Analyse(With_Section_Analysis(text, true));
+        EXPECT_EQ(r.status, 224);
+        EXPECT_NE(Joined(r.report).find("Problem:  The axial thrust load of load case " + std::to_string(k) +
+                                        " in the section LOADING (line " +
+                                        std::to_string(Line_Of(text, cases[k - 1])) +
+                                        ") exceeds the axial structural capacity of pile section 1 in compression."),
+                  std::string::npos)
+            << r.report;
+        EXPECT_NE(r.report.find("\n          Axial thrust load                  =     5000000.000 lbs\n"),
+                  std::string::npos);
+        EXPECT_EQ(r.report.find("load case no."), std::string::npos);
+        EXPECT_EQ(r.report.find("Computations of Nominal Moment Capacity"), std::string::npos);
+    }
+}
+
 // Section 1, 20 m long, of the pipe of the example given without its
 // strengths: by its elastic properties (type 11), with its plastic moment
 // (type 12), or by a moment-EI curve (type 13).

@@ -293,12 +293,17 @@ TEST_F(Concrete_Sections, ManualStrandsAndTheOtherShapes) {
     EXPECT_EQ(s.Bar_X(3), -7.0);
     EXPECT_EQ(s.Bar_Area(4), 0.153);
     EXPECT_EQ(s.Strand_Diameter, 0.0);  // not set by this form
-    // Regular octagon of side a = 20 / (1 + sqrt 2): I = (11 + 8 sqrt 2)/12 a^4,
-    // A = 2 (1 + sqrt 2) a^2; less the void.
+    // The octagon the section analysis slices, less the void: its stiffness
+    // in a linear run is that of the same figure.
+    const test::Plane_Figure octagon = test::Pile_Octagon(20.0);
+    EXPECT_NEAR(Table().IPropPoint(1), octagon.inertia - Pi * 4096.0 / 64.0, 1e-8);
+    EXPECT_NEAR(Table().AreaPropPoint(1), octagon.area - Pi * 16.0, 1e-10);
+    // Its flats, 0.2071 of the width, leave it 1e-5 below the regular octagon
+    // of side a = 20 / (1 + sqrt 2) in area, A = 2 (1 + sqrt 2) a^2, and 2e-5
+    // in I = (11 + 8 sqrt 2)/12 a^4.
     const double a = 20.0 / (1.0 + std::sqrt(2.0));
-    EXPECT_NEAR(Table().IPropPoint(1), (11.0 + 8.0 * std::sqrt(2.0)) / 12.0 * std::pow(a, 4) - Pi * 4096.0 / 64.0,
-                1e-8);
-    EXPECT_NEAR(Table().AreaPropPoint(1), 2.0 * (1.0 + std::sqrt(2.0)) * a * a - Pi * 16.0, 1e-10);
+    EXPECT_NEAR(octagon.inertia / ((11.0 + 8.0 * std::sqrt(2.0)) / 12.0 * std::pow(a, 4)), 1.0 - 1.92e-5, 1e-7);
+    EXPECT_NEAR(octagon.area / (2.0 * (1.0 + std::sqrt(2.0)) * a * a), 1.0 - 0.96e-5, 1e-7);
 
     // Cased shaft with a void steel core (type line -3), SI: EI is that of the
     // concrete ring, the casing and the core wall, each with its own modulus.

@@ -600,9 +600,11 @@ TEST_F(Moment_Curvature_Run, SectionOnlyRunKeepsThrustsWithinCapacities) {
     EXPECT_FALSE(std::filesystem::exists("mc3.txt"));
 }
 
-// With pile loads a thrust beyond a capacity ends the run; one equal to it
-// does not.
-TEST_F(Moment_Curvature_Run, ThrustBeyondCapacityWithPileAnalysis) {
+// With pile loads every row of the run's list is analysed, one equal to the
+// squash load too: the run refused the thrusts beyond a capacity before any
+// section was analysed (the axial load check, with the load case and its
+// input line).
+TEST_F(Moment_Curvature_Run, ThrustEqualToTheSquashLoadWithPileAnalysis) {
     Run_Options.i_Analysis_Type = Analysis_Nonlinear_EI;
     Round_Shaft(36.0, 4.0, 12, 14.0, 1.0);
     const double compression = Section_Material_Data.AxialCompressionCapacity;
@@ -610,30 +612,7 @@ TEST_F(Moment_Curvature_Run, ThrustBeyondCapacityWithPileAnalysis) {
     Compute_Moment_Curvature(1);
     EXPECT_FALSE(Error_Raised()) << Report();
     EXPECT_TRUE(Report_Has("Number of Axial Thrust Force Values Determined from Pile-head Loadings = 2\n"));
-
-    SetUp();
-    Run_Options.i_Analysis_Type = Analysis_Nonlinear_EI;
-    Round_Shaft(36.0, 4.0, 12, 14.0, 1.0);
-    Thrusts({100.0, 5000.0});
-    Compute_Moment_Curvature(1);
-    EXPECT_EQ(Run_Status.i_Error_Code, 224);
-    EXPECT_TRUE(Report_Has("\n\n**** Runtime Error No. 24 ****\n\n"
-                           "Problem:  The axial thrust load for load case no. 2 exceeds the axial structural "
-                           "capacity in compression.\n"
-                           "          Axial thrust load                  =        5000.000 kips\n"));
-    EXPECT_EQ(Moment_Curvature_Tables.NumCurvPnts(1, 1), 0);
-
-    SetUp();
-    Run_Options.i_Analysis_Type = Analysis_Nonlinear_EI;
-    Run_Options.ib_UseLRFD = True_Value;
-    Round_Shaft(36.0, 4.0, 12, 14.0, 1.0);
-    Thrusts({-800.0});
-    Compute_Moment_Curvature(1);
-    EXPECT_EQ(Run_Status.i_Error_Code, 227);
-    EXPECT_TRUE(Report_Has("          Factored axial thrust load     =        -800.000 kips\n"
-                           "          Nominal axial tensile capacity =        -720.000 kips\n\n"
-                           "Solution: Change the properties of the section to increase the axial structural "
-                           "capacity.\n"));
+    EXPECT_GT(Moment_Curvature_Tables.NumCurvPnts(1, 2), 0);
 }
 
 }  // namespace

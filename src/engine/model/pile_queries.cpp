@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/model/boundary_depths.hpp"
+#include "engine/model/circles.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/py_work_records.hpp"
@@ -208,8 +209,8 @@ bool Compute_Pile_Properties_at_Depth_X(double x) {
                 constant_from_upper_point();
             } else {
                 r.WidthAtX = b;
-                r.AreaAtX = Pi / 4.0 * b * b;
-                r.IAtX = Pi / 64.0 * b * b * b * b;
+                r.AreaAtX = Circle_Area(b);
+                r.IAtX = Circle_Inertia(b);
                 r.EIAtX = E * r.IAtX;
             }
             break;
@@ -220,8 +221,8 @@ bool Compute_Pile_Properties_at_Depth_X(double x) {
             } else {
                 const double Di = b - 2.0 * d;
                 r.WidthAtX = b;
-                r.AreaAtX = Pi / 4.0 * (b * b - Di * Di);
-                r.IAtX = Pi / 64.0 * (b * b * b * b - Di * Di * Di * Di);
+                r.AreaAtX = Ring_Area_Of_Diameters(b, Di);
+                r.IAtX = Ring_Inertia_Of_Diameters(b, Di);
                 r.EIAtX = E * r.IAtX;
             }
             break;
