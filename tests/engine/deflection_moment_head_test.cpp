@@ -94,7 +94,8 @@ TEST_F(Deflection_And_Moment_Head, NewtonStepsHoldTheMomentAsThePassesDo) {
             for (int i = 1; i <= n; ++i) change = std::max(change, std::abs(Pile_Node_Data.YNode(i) - before(i)));
         }
         EXPECT_LT(steps, 20);
-        for (int i = 1; i <= n; ++i) ASSERT_NEAR(Pile_Node_Data.YNode(i), passes_answer(i), 1e-9 * scale) << "node " << i;
+        for (int i = 1; i <= n; ++i)
+            ASSERT_NEAR(Pile_Node_Data.YNode(i), passes_answer(i), 1e-9 * scale) << "node " << i;
         EXPECT_NEAR(Pile_Node_Data.YImagNode0, passes_y0, 1e-9 * scale);
         Compute_Node_Responses(1);
         EXPECT_NEAR(Node_Response.MAtNode, h.M, 1e-6 * std::abs(h.M));

@@ -411,7 +411,8 @@ TEST_F(Pushover_Head_Shears, SoftClayStepsAreTheirHeadsSolvedAlone) {
     const auto r = Pushover_Results;
     for (int j = 1; j <= 2 * Steps; ++j) {
         SCOPED_TRACE(j);
-        const double V = Fresh_Head_Shear(soil, j <= Steps ? Head_Deflection_Moment : Head_Deflection_Slope, r.PO_TopY(j));
+        const int32_t head = j <= Steps ? Head_Deflection_Moment : Head_Deflection_Slope;
+        const double V = Fresh_Head_Shear(soil, head, r.PO_TopY(j));
         EXPECT_NEAR(r.PO_TopV(j), V, 1e-12 * std::abs(V));
         // Along the steps of each head the soil softens.
         if ((j - 1) % Steps > 0) {

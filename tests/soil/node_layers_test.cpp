@@ -151,7 +151,8 @@ TEST_F(Node_Layers, StepWhoseTwoPointsAreCloserThanTheBoundaryRule) {
             nd.PileIncrement = 6.0 * unit;
             for (int i = 1; i <= 21; ++i) nd.XNode(i) = 6.0 * unit * (i - 1);
             sm.Num_Soil_Movement_Points(2) = 4;
-            for (int p = 1; p <= 4; ++p) sm.X_Soil_Movement(p, 2) = c.z[p - 1] * unit, sm.Soil_Movement(p, 2) = c.s[p - 1];
+            for (int p = 1; p <= 4; ++p)
+                sm.X_Soil_Movement(p, 2) = c.z[p - 1] * unit, sm.Soil_Movement(p, 2) = c.s[p - 1];
             Assign_Soil_Movements_To_Nodes(21, 2);
             EXPECT_DOUBLE_EQ(sm.Node_Soil_Movement(c.node), c.movement);
             // The nodes on either side follow the profile's lines.

@@ -193,7 +193,8 @@ TEST_F(Soil_Properties, DeepestPointOfAnAverageWithinTheBoundaryRule) {
             SCOPED_TRACE(testing::Message() << "unit " << unit << ", " << (c.X - deepest) / tol << " tolerances below");
             Reset_All_Records();
             Set_Pile(24.0 * unit, deepest);
-            Set_Layers({{1, ground, 132.0 * unit, 2.0, 4.0, 0.03, 0.05}, {1, 132.0 * unit, deepest, 6.0, 6.0, 0.06, 0.06}});
+            const double interface = 132.0 * unit;
+            Set_Layers({{1, ground, interface, 2.0, 4.0, 0.03, 0.05}, {1, interface, deepest, 6.0, 6.0, 0.06, 0.06}});
             Pile_Node_Data.PileIncrement = 2.52 * unit;
             const double over = (deepest - ground) / (c.X - ground);
             const double gamma = fn_Gamma_Avg_to_Depth_X(c.X);

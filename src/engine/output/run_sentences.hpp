@@ -1,11 +1,12 @@
 #pragma once
 // The sentences of the report and the message file by which the host finds,
-// in the files a run has ended, the block of the error that ended it, the
-// summary of warning messages and the OPTIONS lines passed over. The engine
+// in the files of a run that has ended, the block of the error that ended it,
+// the summary of warning messages and the OPTIONS lines passed over. The engine
 // writes them from here and the host looks for them from here, so a sentence
 // reworded in one cannot leave the other looking for the old words.
 // Header-only: the host links none of the engine's code. The report and the
-// message file drop the blanks that end a line, so none ends with one.
+// message file drop the blanks at the end of a line, so a sentence that ends
+// its line is kept without them, as the host reads it.
 
 namespace torvi::run_sentences {
 
