@@ -16,6 +16,7 @@
 #include "engine/output/platform.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
+#include "engine/output/run_sentences.hpp"
 #include "engine/output/unprintable_results.hpp"
 #include "engine/pushover.hpp"
 #include "engine/stiffness_matrix.hpp"
@@ -395,27 +396,26 @@ int32_t Finish_Run(const Run_Clock_Marks& clock) {
     Raise_Unprintable_Result_Error();
     const int32_t code = Run_Status.i_Error_Code;
     std::string ended;
-    if (code >= 100 && code <= 199) ended = "The analysis ended due to input error No. " + std::to_string(code - 100) + ".";
-    if (code >= 200 && code <= 299) ended = "The analysis ended due to runtime error No. " + std::to_string(code - 200) + ".";
+    if (code >= 100 && code <= 199) ended = "input error No. " + std::to_string(code - 100) + ".";
+    if (code >= 200 && code <= 299) ended = "runtime error No. " + std::to_string(code - 200) + ".";
     if (!ended.empty())
-        for (Unit u : {Unit::Messages, Unit::Report}) Write_Block(u, {"", ended, ""});
+        for (Unit u : {Unit::Messages, Unit::Report}) Write_Block(u, {"", run_sentences::Ended_Due_To + ended, ""});
     // The register is the record of every warning of the run, so the summary
     // and the status are decided from it, not from the count of the last raise.
     bool summary_written = false;
     if (Distinct_Warning_Numbers() > 0 || Warning_Register.i_Warning_Count > 0) {
-        Write_Block(Unit::Messages, {"", "", "This analysis ended with one or more warning messages. ", "",
+        Write_Block(Unit::Messages, {"", "", run_sentences::Ended_With_Warnings, "",
                                      "See the output report file for more details about these messages.", "", ""});
         Write_Warning_Summary();
         summary_written = true;
     }
     if (code == 0)
-        for (Unit u : {Unit::Messages, Unit::Report}) Write_Block(u, {"", "This analysis ended normally ", ""});
+        for (Unit u : {Unit::Messages, Unit::Report}) Write_Block(u, {"", run_sentences::Ended_Normally, ""});
     const double now = Wall_Clock_Seconds();
-    Write_Line(Unit::Messages, "Runtime for moment-curvature computations = " +
+    Write_Line(Unit::Messages, run_sentences::Runtime_Of_Sections +
                                    Seconds_Text(clock.MC_End_Time - clock.Run_Start_Time) + " seconds");
     Write_Line(Unit::Messages, "");
-    Write_Line(Unit::Messages,
-               "Runtime for entire analysis by Torvi      = " + Seconds_Text(now - clock.Run_Start_Time) + " seconds");
+    Write_Line(Unit::Messages, run_sentences::Runtime_Of_Run + Seconds_Text(now - clock.Run_Start_Time) + " seconds");
     Close_Run_Units();
     return Run_Result_Status(summary_written);
 }

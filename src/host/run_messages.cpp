@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/lgo.hpp"
+#include "engine/output/run_sentences.hpp"
 #include "engine/output/unseen_characters.hpp"
 #include "report/results/warning_texts.hpp"
 
@@ -207,14 +208,17 @@ Title Parse_Title(std::string_view line) {
 
 // The line that the run's ending writes after the block of the error that
 // ended it, in both files.
-bool Is_Ending_Line(std::string_view line) { return Starts_With(line, "The analysis ended due to "); }
+bool Is_Ending_Line(std::string_view line) { return Starts_With(line, run_sentences::Ended_Due_To); }
 
 // Lines of the run that can follow an error block, never part of one: the
 // premature-end line after an input error's block in the report, the end of
 // the input echo, which goes on past some errors, and the run's ending.
 bool Is_Run_Line(std::string_view line) {
-    return Starts_With(line, "Torvi ended prematurely due to ") || Starts_With(line, "Output of input data completed") ||
-           Starts_With(line, "This analysis ended") || Starts_With(line, "Runtime for ");
+    using namespace run_sentences;
+    for (const std::string_view lead : {Ended_Prematurely, Input_Echo_Completed, Ended_With_Warnings, Ended_Normally,
+                                        Runtime_Of_Sections, Runtime_Of_Run})
+        if (Starts_With(line, lead)) return true;
+    return false;
 }
 
 bool Is_Dash_Row(std::string_view line) {
@@ -443,7 +447,7 @@ std::string Error_Block(int32_t status, const std::string& messages, const std::
 
 Warning_Counts Count_Warnings(const std::string& report) {
     constexpr int64_t Most = std::numeric_limits<int64_t>::max();
-    constexpr std::string_view Count_Line = "The following warning was reported ";
+    constexpr std::string_view Count_Line = run_sentences::Warning_Count_Lead;
     Warning_Counts counts;
     auto add = [&](int64_t& sum, int64_t n) {
         if (sum > Most - n) {
@@ -467,7 +471,7 @@ Warning_Counts Count_Warnings(const std::string& report) {
         const std::string_view line = file.Line();
         const std::size_t lead = std::min(line.find_first_not_of(' '), line.size());
         // Only the last summary counts, never a line of the input quoted before it.
-        if (dashes && line.substr(lead) == "Summary of Warning Messages") {
+        if (dashes && line.substr(lead) == run_sentences::Warning_Summary_Title) {
             text = {};
             in_summary = true;
             counts = {};
@@ -503,8 +507,8 @@ Warning_Counts Count_Warnings(const std::string& report) {
 }
 
 std::string Passed_Over_Option_Lines(const std::string& messages) {
-    constexpr std::string_view First = "This line of the section OPTIONS is no option that this program knows and";
-    constexpr std::string_view Second = "was passed over: its option is not set.";
+    constexpr std::string_view First = run_sentences::Option_Passed_Over[0];
+    constexpr std::string_view Second = run_sentences::Option_Passed_Over[1];
     Line_Reader file(messages);
     std::string text;
     int shown = 0;

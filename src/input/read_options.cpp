@@ -11,6 +11,7 @@
 #include "engine/model/records.hpp"
 #include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
+#include "engine/output/run_sentences.hpp"
 #include "engine/output/unseen_characters.hpp"
 #include "input/input_reader.hpp"
 #include "input/read_input_data.hpp"
@@ -718,8 +719,8 @@ bool Check_Option_Values() {
 
 void Write_Passed_Over_Option_Warning(Unit u, int line_number, const std::string& line) {
     Write_Block(u, {"", "**** Warning ****", "",
-                    "This line of the section OPTIONS is no option that this program knows and",
-                    "was passed over: its option is not set.", Quoted_Input_Line(line, line_number), ""});
+                    run_sentences::Option_Passed_Over[0], run_sentences::Option_Passed_Over[1],
+                    Quoted_Input_Line(line, line_number), ""});
 }
 
 void Write_Passed_Over_Option_Warnings() {

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "engine/lgo.hpp"
+#include "engine/load_case_loop.hpp"
 #include "engine/model/codes.hpp"
+#include "engine/node_response.hpp"
 #include "engine/output/fortran_format.hpp"
 #include "engine/pushover.hpp"
 #include "engine/drilled_shaft_input.hpp"
@@ -310,6 +312,113 @@ TEST_F(Pushover_Buckling, ColumnAboveStiffGroundBucklesAsHeldAtItsHead) {
         }
     }
     SetUp();
+}
+
+// A long elastic pile pushed at its head after a load case under a head
+// shear and moment, both heads, four steps of 0.1 to 0.4 in. Each step is
+// its head deflection solved alone: its shear per unit deflection is that of
+// the same head solved on fresh records, to rounding, whatever the case or
+// the steps before it left behind.
+class Pushover_Head_Shears : public test::Winkler_Pile_Test {
+protected:
+    static constexpr double EI = 1.0e10;  // lb-in^2
+    static constexpr double L = 1200.0;   // in
+    static constexpr int Increments = 200;
+    static constexpr int Steps = 4;
+    // The pile in SOIL, given the load case that a run solves before the steps.
+    template <class Soil>
+    static void Set_Up(Soil soil) {
+        Set_Pile(L, EI, Increments);
+        soil();
+        Set_Case(1, Head_Shear_Moment, 10000.0, 5.0e5);
+    }
+    template <class Soil>
+    static void Push(Soil soil) {
+        Set_Up(soil);
+        int32_t passes = 0;
+        ASSERT_EQ(Solve_Load_Case(1, passes), Case_Outcome::Converged);
+        Run_Options.ib_ComputePushover = True_Value;
+        auto& c = Pushover_Control;
+        c.i_PushoverHead = Pushover_Both_Heads;
+        c.i_PushoverSpacing = Pushover_Arithmetic;
+        c.NumPushoverPoints = Steps;
+        c.YPushoverMin = 0.1;
+        c.YPushoverMax = 0.4;
+        Compute_Pushover();
+        ASSERT_EQ(Run_Status.i_Error_Code, 0) << Report();
+    }
+    // The head shear of a head held at deflection y, free or fixed, solved
+    // as the only case on fresh records.
+    template <class Soil>
+    double Fresh_Head_Shear(Soil soil, int32_t type, double y) {
+        TearDown();
+        SetUp();
+        Set_Up(soil);
+        Set_Case(1, type, y, 0.0);
+        int32_t passes = 0;
+        EXPECT_EQ(Solve_Load_Case(1, passes), Case_Outcome::Converged);
+        Compute_Node_Responses(1);
+        return Pile_Solution_State.VHead;
+    }
+};
+
+// In an elastic subgrade (beta L = 15) the steps follow the beam on an
+// elastic foundation, V = k y / (2 beta) with a free head and k y / beta
+// with a fixed one (a zero slope holds M = -V / (2 beta) at the head, and
+// y = 2 beta V / k + 2 beta^2 M / k). The grid's error is c (beta h)^2, c =
+// 0.25 free and -0.29 fixed at beta h = 0.075: 0.14 % and 0.16 %, bounded by
+// half (beta h)^2.
+TEST_F(Pushover_Head_Shears, ElasticSubgradeGivesTheBeamOnAnElasticFoundation) {
+    const double k = 1000.0, beta = Beta(k, EI), bh = beta * L / Increments;
+    auto soil = [&] { Set_Winkler_Soil(k); };
+    Push(soil);
+    const auto r = Pushover_Results;
+    const double free = Fresh_Head_Shear(soil, Head_Deflection_Moment, 1.0);
+    const double fixed = Fresh_Head_Shear(soil, Head_Deflection_Slope, 1.0);
+    EXPECT_NEAR(free, k / (2.0 * beta), 0.5 * bh * bh * k / (2.0 * beta));
+    EXPECT_NEAR(fixed, k / beta, 0.5 * bh * bh * k / beta);
+    for (int j = 1; j <= 2 * Steps; ++j) {
+        SCOPED_TRACE(j);
+        const double y = 0.1 * ((j - 1) % Steps + 1);
+        EXPECT_NEAR(r.PO_TopY(j), y, 1e-15);
+        const double stiffness = j <= Steps ? free : fixed;
+        EXPECT_NEAR(r.PO_TopV(j) / r.PO_TopY(j), stiffness, 1e-10 * stiffness);
+        // A free head holds no moment; a fixed one M = -V / (2 beta).
+        const double M = j <= Steps ? 0.0 : -r.PO_TopV(j) / (2.0 * beta);
+        EXPECT_NEAR(r.PO_TopM(j), M, 0.5 * bh * bh * r.PO_TopV(j) / (2.0 * beta));
+    }
+}
+
+// In soft clay the steps' shears are no closed form's, but each step still
+// starts from nothing: its shear is the fresh solution's to rounding. The
+// pile is 24 in wide (y50 = 1.2 in), so the curves soften (p goes with the
+// cube root of y) all along the steps.
+TEST_F(Pushover_Head_Shears, SoftClayStepsAreTheirHeadsSolvedAlone) {
+    auto soil = [] {
+        Run_Options.ConvergenceTolerance = 1e-5;
+        Set_Winkler_Soil(1000.0);
+        for (int p = 1; p <= 2; ++p) Pile_Property_Table.WidthPropPoint(p) = 24.0;
+        auto& sp = Soil_Property_Profile;
+        Soil_Layer_Data.i_SoilLayer_py_Type(1) = Soil_Soft_Clay;
+        for (int j = 1; j <= 2; ++j) {
+            sp.Cu_Profile(j) = 5.0;          // psi
+            sp.Gamma_Profile(j) = 0.02;      // pci
+            sp.Eps50_Profile(j) = 0.02;
+            sp.J_Profile(j) = 0.5;
+        }
+    };
+    Push(soil);
+    const auto r = Pushover_Results;
+    for (int j = 1; j <= 2 * Steps; ++j) {
+        SCOPED_TRACE(j);
+        const int32_t head = j <= Steps ? Head_Deflection_Moment : Head_Deflection_Slope;
+        const double V = Fresh_Head_Shear(soil, head, r.PO_TopY(j));
+        EXPECT_NEAR(r.PO_TopV(j), V, 1e-12 * std::abs(V));
+        // Along the steps of each head the soil softens.
+        if ((j - 1) % Steps > 0) {
+            EXPECT_LT(r.PO_TopV(j) / r.PO_TopY(j), 0.95 * r.PO_TopV(j - 1) / r.PO_TopY(j - 1));
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -54,9 +54,13 @@ struct Head_Case {
 // Loads that take the largest moment to about two thirds of Mu, where the
 // curve has softened to a third of its first stiffness (by the elastic pile
 // on a Winkler bed: M = 0.32 V / beta with a free head, V / (2 beta) fixed).
+// A head moment of half Mu, either way, puts the head node on a piece of its
+// curve that does not pass through the origin, so that the pass must take
+// that piece's constant moment off the moment it imposes.
 const Head_Case Head_Cases[] = {
     {Head_Shear_Moment, 9000.0, 0.0},  {Head_Shear_Slope, 6000.0, 0.0},
     {Head_Shear_Rotational_Stiffness, 7000.0, 1.0e9}, {Head_Deflection_Moment, 0.35, 0.0},
+    {Head_Deflection_Moment, 0.35, 2.0e5}, {Head_Deflection_Moment, 0.2, -2.0e5},
     {Head_Deflection_Slope, 0.12, 0.0},
 };
 

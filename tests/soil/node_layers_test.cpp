@@ -125,5 +125,48 @@ TEST_F(Node_Layers, StepOfASoilMovementProfileInBothUnitSystems) {
     }
 }
 
+// A node may lie on the lower of a step's two points and off the upper one,
+// the two being closer than the rule and the node within it of one only: it
+// still stands on the step and takes the mean, never a slope across the
+// step's sliver of depth (which would put 2 + 0.0009 x 2 / 0.0005 = 5.6 at
+// node 5, outside both movements). A step at the profile's first point gives
+// the head node the mean as well.
+TEST_F(Node_Layers, StepWhoseTwoPointsAreCloserThanTheBoundaryRule) {
+    auto& sm = Soil_Movement_Data;
+    auto& nd = Pile_Node_Data;
+    const struct {
+        const char* what;
+        double z[4], s[4];
+        int node;
+        double movement;
+    } cases[] = {
+        // 6 in nodes, tolerance 6e-4 in: node 5 at 24 in is 9e-4 below the
+        // first point of the step and 4e-4 below the second.
+        {"step above a node", {12, 24 - 9e-4, 24 - 4e-4, 48}, {1.0, 2.0, 4.0, 4.0}, 5, 3.0},
+        {"step at the first point", {0, 4e-4, 24, 48}, {1.0, 3.0, 3.0, 5.0}, 1, 2.0},
+    };
+    for (const auto& c : cases) {
+        for (const double unit : {1.0, 0.0254}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", unit " << unit);
+            nd.PileIncrement = 6.0 * unit;
+            for (int i = 1; i <= 21; ++i) nd.XNode(i) = 6.0 * unit * (i - 1);
+            sm.Num_Soil_Movement_Points(2) = 4;
+            for (int p = 1; p <= 4; ++p)
+                sm.X_Soil_Movement(p, 2) = c.z[p - 1] * unit, sm.Soil_Movement(p, 2) = c.s[p - 1];
+            Assign_Soil_Movements_To_Nodes(21, 2);
+            EXPECT_DOUBLE_EQ(sm.Node_Soil_Movement(c.node), c.movement);
+            // The nodes on either side follow the profile's lines.
+            for (int i : {c.node - 1, c.node + 1}) {
+                if (i < 1) continue;
+                const double x = 6.0 * (i - 1);
+                int p = 1;
+                while (p < 3 && c.z[p] < x) ++p;
+                const double line = c.s[p - 1] + (x - c.z[p - 1]) * (c.s[p] - c.s[p - 1]) / (c.z[p] - c.z[p - 1]);
+                EXPECT_NEAR(sm.Node_Soil_Movement(i), line, 1e-12) << "node " << i;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace torvi

@@ -175,6 +175,43 @@ TEST_F(Soil_Properties, AveragesFromTheGroundSurface) {
     EXPECT_EQ(Error_Code(), 103);
 }
 
+// The averages reach the deepest point of their profile, and a depth within
+// the boundary rule (1/10000 of the node spacing) below it is on it: no
+// error, the profile's whole integral over the depth from the ground. A depth
+// just beyond the rule is input error 15 (unit weight) or 3 (strength). The
+// rule goes with the spacing, so it holds alike in both unit systems.
+TEST_F(Soil_Properties, DeepestPointOfAnAverageWithinTheBoundaryRule) {
+    for (const double unit : {1.0, 0.0254}) {
+        // Ground 12 below the head, the deepest point 252: unit weight 0.04
+        // and strength 3 on average over the first 120, 0.06 and 6 below.
+        const double ground = 12.0 * unit, deepest = 252.0 * unit, tol = 1e-4 * 2.52 * unit;
+        const struct {
+            double X;
+            int32_t gamma_error, strength_error;
+        } cases[] = {{deepest, 0, 0}, {deepest + 0.5 * tol, 0, 0}, {deepest + 2.0 * tol, 115, 103}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "unit " << unit << ", " << (c.X - deepest) / tol << " tolerances below");
+            Reset_All_Records();
+            Set_Pile(24.0 * unit, deepest);
+            const double interface = 132.0 * unit;
+            Set_Layers({{1, ground, interface, 2.0, 4.0, 0.03, 0.05}, {1, interface, deepest, 6.0, 6.0, 0.06, 0.06}});
+            Pile_Node_Data.PileIncrement = 2.52 * unit;
+            const double over = (deepest - ground) / (c.X - ground);
+            const double gamma = fn_Gamma_Avg_to_Depth_X(c.X);
+            EXPECT_EQ(Error_Code(), c.gamma_error);
+            if (c.gamma_error == 0) {
+                EXPECT_NEAR(gamma, (0.04 + 0.06) / 2.0 * over, 1e-15);
+            }
+            Run_Status.i_Error_Code = 0;
+            const double strength = fn_Cu_Avg_to_Depth_X(c.X);
+            EXPECT_EQ(Error_Code(), c.strength_error);
+            if (c.strength_error == 0) {
+                EXPECT_NEAR(strength, (3.0 + 6.0) / 2.0 * over, 1e-13);
+            }
+        }
+    }
+}
+
 TEST_F(Soil_Properties, TableOfTenInterpolation) {
     const std::array<double, 10> R = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     const std::array<double, 10> S = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100};

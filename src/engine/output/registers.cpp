@@ -5,6 +5,7 @@
 
 #include "engine/model/run_records.hpp"
 #include "engine/output/fortran_format.hpp"
+#include "engine/output/run_sentences.hpp"
 
 namespace torvi {
 
@@ -34,7 +35,7 @@ constexpr int Input_Error_Empty_File = 25;
 void Record_Run_Error(const std::string& id, int32_t code) {
     if (code > 0 && code < Runtime_Error_Base) {
         Write_Empty_Lines(Unit::Report, 2);
-        Write_Line(Unit::Report, "Torvi ended prematurely due to input error number " + id);
+        Write_Line(Unit::Report, run_sentences::Ended_Prematurely + id);
     }
     if (code == Input_Error_Base + Input_Error_Empty_File) {
         Write_Block(Unit::Report, {"", "**** Input Data Error No. 25 ****", "",

@@ -13,6 +13,7 @@
 #include "engine/model/records.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
+#include "engine/output/run_sentences.hpp"
 #include "input/lrfd_combinations.hpp"
 #include "input/read_input_data.hpp"
 #include "input/read_options.hpp"
@@ -223,7 +224,7 @@ void Write_Input_Echo() {
         if (PY_Output_Depth_Data.i_PrintPYCurves == 1) Write_PY_Output_Depths_Echo();
     }
     if (!Closing_Checks_Pass()) return;
-    Write_Line(Unit::Messages, "Output of input data completed");
+    Write_Line(Unit::Messages, run_sentences::Input_Echo_Completed);
     Write_Line(Unit::Messages, "");
 }
 

@@ -4,6 +4,7 @@
 #include "engine/model/run_records.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
+#include "engine/output/run_sentences.hpp"
 #include "report/results/results_report.hpp"
 #include "report/results/warning_texts.hpp"
 
@@ -40,11 +41,11 @@ void Write_Warning_Summary() {
         Write_Blank_Line();
         return;
     }
-    Write_Title("Summary of Warning Messages");
+    Write_Title(run_sentences::Warning_Summary_Title);
     for (int32_t n = 1; n <= MaxWarningNumber; ++n) {
         const int32_t c = reg.i_Warning_Occurrences(n);
         if (c == 0) continue;
-        Write_Text_Line(Out_Line().A("The following warning was reported ").I(c, 0).A(" times").Str());
+        Write_Text_Line(Out_Line().A(run_sentences::Warning_Count_Lead).I(c, 0).A(" times").Str());
         // A count at the register's limit would otherwise read as exact.
         if (c >= MaxWarningOccurrences) Write_Text_Line(Warning_Count_Stop_Note);
         Write_Blank_Line();

@@ -1,0 +1,44 @@
+#pragma once
+// The sentences of the report and the message file by which the host finds,
+// in the files of a run that has ended, the block of the error that ended it,
+// the summary of warning messages and the OPTIONS lines passed over. The engine
+// writes them from here and the host looks for them from here, so a sentence
+// reworded in one cannot leave the other looking for the old words.
+// Header-only: the host links none of the engine's code. The report and the
+// message file drop the blanks at the end of a line, so a sentence that ends
+// its line is kept without them, as the host reads it.
+
+namespace torvi::run_sentences {
+
+// Opens the line that closes a run ended by an error, in both files
+// ("The analysis ended due to runtime error No. 48.").
+inline constexpr const char* Ended_Due_To = "The analysis ended due to ";
+
+// Opens the report's line under the block of an input error, with its id.
+inline constexpr const char* Ended_Prematurely = "Torvi ended prematurely due to input error number ";
+
+// Closes the input echo in the message file; some errors' blocks precede it.
+inline constexpr const char* Input_Echo_Completed = "Output of input data completed";
+
+// The run's last words in the message file (with warnings) and in both files
+// (without an error).
+inline constexpr const char* Ended_With_Warnings = "This analysis ended with one or more warning messages.";
+inline constexpr const char* Ended_Normally = "This analysis ended normally";
+
+// Open the two lines of run times that end the message file.
+inline constexpr const char* Runtime_Of_Sections = "Runtime for moment-curvature computations = ";
+inline constexpr const char* Runtime_Of_Run = "Runtime for entire analysis by Torvi      = ";
+
+// The report's summary of warning messages: its title and the line that
+// opens each warning number's entry with its count.
+inline constexpr const char* Warning_Summary_Title = "Summary of Warning Messages";
+inline constexpr const char* Warning_Count_Lead = "The following warning was reported ";
+
+// The two lines of the warning on an OPTIONS line passed over, before the
+// quoted line.
+inline constexpr const char* Option_Passed_Over[] = {
+    "This line of the section OPTIONS is no option that this program knows and",
+    "was passed over: its option is not set.",
+};
+
+}  // namespace torvi::run_sentences
