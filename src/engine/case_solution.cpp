@@ -66,6 +66,10 @@ void Set_Pile_Head_Condition(int32_t k) {
     st.VTip = 0.0;
 }
 
+// Of the message file's trace: what kind of pass a line is, so that a case
+// that does not converge can be read from its trace alone.
+enum class Pass_Kind { Ordinary, Tangent, Newton };
+
 Out_Line Trace_Line(Unit u, int32_t j, const char* y_label) {
     const auto& st = Pile_Solution_State;
     return Line_For(u)
@@ -81,6 +85,21 @@ Out_Line Trace_Line(Unit u, int32_t j, const char* y_label) {
         .I(st.NodeDYMax, 0)
         .A(", Delta dYmax =")
         .ES(st.DeltaDYMax, 12, 4);
+}
+
+// The message file's trace line of pass j: the report's, then the kind of
+// pass and, for a Newton step, the largest move its linearisation asked for
+// and the share of it that its line search took (the ordinary pass after
+// the step gives the line's other figures).
+Out_Line Message_Trace_Line(int32_t j, Pass_Kind kind, const Newton_Steps& newton) {
+    Out_Line line = Trace_Line(Unit::Messages, j, "Y(top) =");
+    switch (kind) {
+        case Pass_Kind::Ordinary: return line.A(", ordinary pass");
+        case Pass_Kind::Tangent: return line.A(", tangent pass");
+        case Pass_Kind::Newton: break;
+    }
+    line.A(", Newton step asking").ES(newton.Full_Step(), 12, 4).A(", taken").F(newton.Taken(), 7, 4);
+    return line;
 }
 
 // Thrust row and axial load of the bending-stiffness update, as it takes
@@ -169,12 +188,33 @@ Pass_State Tangent_Entry;
 // when the ordinary passes after it run out.
 Pass_State Newton_Entry;
 
+// The tuning of the tangent runs. Each value keeps the answers of the cases
+// whose ordinary passes converge briskly as they were:
+// - no run before the sixth pass, the first whose convergence is judged:
+//   the early passes still move the pile by far more than any tangent helps;
 constexpr int32_t Tangent_First_Pass = 6;
+// - the passes creep when each change is at least nine tenths of the one
+//   before: at that rate they need over twenty passes per tenfold nearer,
+//   where a brisk case gains a tenfold every few passes;
 constexpr double Tangent_Creep = 0.9;
+// - within a hundred tolerances of the answer: farther off, the piece of a
+//   curve that holds a node may still change, and the tangent of the wrong
+//   piece sends the pass astray; each run given up asks the next to start
+//   ten times nearer;
 constexpr double Tangent_Reach = 100.0;
 constexpr double Tangent_Reach_After_Failure = 0.1;
+// - a run is given up where its moments lie a hundred times farther off the
+//   curves than before it, or its change of deflection grows a hundredfold:
+//   a pass that only overshoots stays well within both, one running off
+//   along a mode grows by far more within a few passes;
 constexpr double Tangent_Gap_Blowup = 100.0;
+constexpr double Tangent_Change_Blowup = 100.0;
+// - ten passes to come nearer the curves than at the start, or to halve the
+//   gap once more: a run on the right pieces converges as Newton's method
+//   does, in a few passes, and ten without that means it is not on them;
 constexpr int32_t Tangent_Window = 10;
+// - three runs paused for standing still, then the ordinary passes alone:
+//   a node that crosses a plateau back and forth does not settle by tangents.
 constexpr int32_t Tangent_Most_Pauses = 3;
 
 // The state of an ordinary pass that met the tolerance while a Newton step
@@ -199,7 +239,10 @@ bool Newton_Confirms(const Iteration_Control& control, Newton_Steps& newton, boo
 
 // The passes at the end of a case's limit that are Newton steps when the
 // ordinary passes have not converged before them; never more than half the
-// limit. A case that converges before them is solved as it always was.
+// limit. A case that converges before them is solved as it always was. A
+// hundred: Newton steps converge in a few once near the answer, and the
+// rest leave room to come near it from the state they start from; the
+// ordinary passes keep the most of a limit of 500 or 1000.
 constexpr int32_t Newton_Passes = 100;
 
 // The last ordinary pass of a case whose later passes may be Newton steps;
@@ -253,7 +296,7 @@ bool Tangent_Pass(int32_t j, const Iteration_Control& control, Tangent_Control& 
     // change of the deflections can.
     const double dy = std::abs(Pile_Solution_State.DYMax);
     bool kept = std::isfinite(y1) && std::isfinite(dy) && std::abs(y1) < opt.MaxDeflectionLimit &&
-                dy <= Tangent_Gap_Blowup * std::max(c.entry_dy, opt.ConvergenceTolerance);
+                dy <= Tangent_Change_Blowup * std::max(c.entry_dy, opt.ConvergenceTolerance);
     if (kept) {
         if (!Update_After_Pass(j, control, true)) {
             error = true;
@@ -362,14 +405,25 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
             result.outcome =
                 control.test_stability && !Pile_Is_Stable() ? Case_Outcome::Unstable : Case_Outcome::Converged;
     };
+    // Back to the ordinary pass that met the tolerance, saying so in the trace.
+    auto back_to_converged_pass = [&] {
+        Restore_Pass_State(Converged_Entry);
+        result.pass = converged_pass;
+        if (control.trace)
+            Write_Line(Unit::Messages, Line_For(Unit::Messages)
+                                           .A("The Newton steps after iteration ")
+                                           .I(converged_pass, 0)
+                                           .A(" settled on no answer the pile can keep within its limits: iteration ")
+                                           .I(converged_pass, 0)
+                                           .A(" stands."));
+    };
     auto converged = [&] {
         verdict();
         // Newton steps may also settle on an equilibrium the pile cannot
         // keep, or one beyond the limit, near one it can: the ordinary pass
         // that met the tolerance then stands.
         if (polishing && result.outcome != Case_Outcome::Converged) {
-            Restore_Pass_State(Converged_Entry);
-            result.pass = converged_pass;
+            back_to_converged_pass();
             verdict();
         }
         flush();
@@ -384,8 +438,8 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
             flush();
             return result;
         }
-        Restore_Pass_State(Converged_Entry);
-        result.pass = converged_pass;
+        back_to_converged_pass();
+        polishing = false;
         return converged();
     };
     for (int32_t j = 1; j <= limit; ++j) {
@@ -433,10 +487,12 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
         if (control.test_not_a_number && (std::isnan(Pile_Node_Data.YNode(1)) || std::isnan(st.DYMax)))
             return stopped(Case_Outcome::Not_A_Number);
         if (control.trace) {
+            const Pass_Kind kind = newton_pass ? Pass_Kind::Newton : tangent ? Pass_Kind::Tangent : Pass_Kind::Ordinary;
+            const Out_Line line = Message_Trace_Line(j, kind, newton);
             if (j > last_ordinary && !newton_mode)
-                pending.push_back(Trace_Line(Unit::Messages, j, "Y(top) =").Str());
+                pending.push_back(line.Str());
             else
-                Write_Line(Unit::Messages, Trace_Line(Unit::Messages, j, "Y(top) ="));
+                Write_Line(Unit::Messages, line);
         }
         st.DYMaxMin = j == 1 ? st.DYMax : std::min(st.DYMaxMin, st.DYMax);
         if (control.trace && j > limit - Reported_Last_Passes)
@@ -449,14 +505,21 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
                 // within the tolerance.
                 if (!newton_mode) {
                     bool error = false;
-                    if (j == limit || last_ordinary >= limit || Newton_Confirms(control, newton, error)) {
-                        if (error) {
-                            result.outcome = Case_Outcome::Run_Error;
-                            flush();
-                            return result;
-                        }
-                        return converged();
+                    const bool checked = j < limit && last_ordinary < limit;
+                    const bool confirmed = !checked || Newton_Confirms(control, newton, error);
+                    if (error) {
+                        result.outcome = Case_Outcome::Run_Error;
+                        flush();
+                        return result;
                     }
+                    if (confirmed) return converged();
+                    if (control.trace)
+                        Write_Line(Unit::Messages, Line_For(Unit::Messages)
+                                                       .A("Iteration ")
+                                                       .I(j, 0)
+                                                       .A(" met the tolerance, but a Newton step from it asks")
+                                                       .ES(newton.Full_Step(), 12, 4)
+                                                       .A(": Newton steps follow."));
                     Keep_Pass_State(Converged_Entry);
                     converged_pass = j;
                     polishing = newton_mode = true;
@@ -503,6 +566,15 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
         tangents.dy_last = std::abs(st.DYMax);
         if (j == last_ordinary && !newton_mode && last_ordinary < limit) Keep_Pass_State(Newton_Entry);
         if (j == limit && !newton_mode && last_ordinary < limit) {
+            if (control.trace)
+                Write_Line(Unit::Messages, Line_For(Unit::Messages)
+                                               .A("Iterations ")
+                                               .I(last_ordinary + 1, 0)
+                                               .A(" to ")
+                                               .I(limit, 0)
+                                               .A(" did not converge: they are taken again as Newton steps from iteration ")
+                                               .I(last_ordinary, 0)
+                                               .A("."));
             Restore_Pass_State(Newton_Entry);
             newton_mode = true;
             tangents = Tangent_Control{};

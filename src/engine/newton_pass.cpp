@@ -20,30 +20,45 @@ namespace {
 // A tangent stiffness is kept at least this fraction of the node's first
 // stiffness: on a flat piece the moment does not tell the curvature, and a
 // stiffness of nothing would leave the step without a bending term there.
-// The line search answers for the overshoot this may give.
+// The line search answers for the overshoot this may give. A millionth: far
+// below the slope of a piece that still rises, which the floor must leave
+// alone, and large enough that the band solve keeps about ten of its sixteen
+// digits.
 constexpr double Least_Tangent_Fraction = 1e-6;
 
-// Halvings of a step before the line search takes the best point it saw.
+// Halvings of a step before the line search takes the best point it saw:
+// thirty bring it to a billionth of its length, below which a step moves the
+// pile by less than any tolerance the input allows.
 constexpr int Most_Halvings = 30;
 
-// Doublings of a step whose end still descends.
+// Doublings of a step whose end still descends: twelve let it grow
+// four-thousandfold; a step still descending beyond that runs along a flat
+// direction of the energy, which one step should not follow farther.
 constexpr int Most_Lengthenings = 12;
 
 // The share of the largest deflection that a step under a thrust may move
-// a node by.
+// a node by. A quarter: a step near the answer moves the pile by a small
+// share of its deflection, while the steps seen running off along a
+// buckling mode asked for several times the whole deflection (0.9 m on a
+// head held at 0.15 m), then a hundred times more at each step.
 constexpr double Thrust_Reach = 0.25;
 
 // Armijo's fraction: a step must take off at least this share of the
-// decrease its slope promises.
+// decrease its slope promises; 1e-4 is the usual choice (Nocedal and
+// Wright), loose enough that a full Newton step near the answer passes.
 constexpr double Sufficient_Decrease = 1e-4;
 
 // The line search stops where the energy's slope is this fraction of its
-// slope at the start.
+// slope at the start. A thousandth: the exact least along the step buys
+// nothing, since the next step is solved anew from wherever this one ends.
 constexpr double Slope_Tolerance = 1e-3;
 
 // The relative change of every deflection of the p-y sweep whose difference
 // gives the soil tangents, and the least change, a fraction of the largest
-// deflection.
+// deflection. A millionth balances the truncation of the difference (a
+// millionth of the curve's bend) against its rounding (about 1e-10); a node
+// near the zero of the deflections is moved by at least a billionth of the
+// largest, or its difference would be rounding alone.
 constexpr double Soil_Probe = 1e-6;
 constexpr double Least_Soil_Probe = 1e-9;
 
@@ -413,6 +428,7 @@ bool Newton_Steps::Step(const Iteration_Control& control, bool measure_only) {
     const int N = n_ + 2;
     full_step_ = HUGE_VAL;
     stalled_ = true;
+    taken_ = 0.0;
     Get_Deflections(u_, n_);
     if (!Evaluate(control, u_, true)) return false;
     const double f0 = Merit(r_, scale_);
@@ -533,6 +549,7 @@ bool Newton_Steps::Step(const Iteration_Control& control, bool measure_only) {
     }
     const double best_alpha = alpha;
     stalled_ = !(best_alpha > 0.0);
+    taken_ = best_alpha;
     for (int e = 0; e < N; ++e)
         u_[static_cast<std::size_t>(e)] += best_alpha * du_[static_cast<std::size_t>(e)];
     Set_Deflections(u_, n_);

@@ -58,6 +58,8 @@ public:
     // Whether the last step left the iterate where it was (no step of its
     // line search lowered the residual, or none could be solved).
     bool Stalled() const { return stalled_; }
+    // The share of the full step that the last line search took.
+    double Taken() const { return taken_; }
 
 private:
     bool Evaluate(const Iteration_Control& control, const std::vector<double>& u, bool jacobian);
@@ -66,6 +68,7 @@ private:
     bool geometric_ = true;
     double full_step_ = HUGE_VAL;
     bool stalled_ = false;
+    double taken_ = 0.0;
 };
 
 }  // namespace torvi

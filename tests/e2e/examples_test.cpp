@@ -101,6 +101,27 @@ TEST_F(Examples, PileHeadDeflectionAndMaximumMomentArePinned) {
     }
 }
 
+// The message file's trace says what kind each pass was: the drilled shaft's
+// fixed head finishes on tangent passes; the soft clay's cyclic case meets the
+// tolerance on passes that creep, and Newton steps carry it on, each line with
+// the move its linearisation asked for and the share its line search took.
+TEST_F(Examples, MessageTraceNamesEachKindOfPass) {
+    Run_Host(std::string(TORVI_EXAMPLES) + "/drilled_shaft_si.txt");
+    const std::string shaft = Read_File(Path("out/drilled_shaft_si.messages.txt"));
+    EXPECT_NE(shaft.find(", ordinary pass\n"), std::string::npos);
+    EXPECT_NE(shaft.find(", tangent pass\n"), std::string::npos);
+    Run_Host(std::string(TORVI_EXAMPLES) + "/soft_clay_cyclic_us.txt");
+    const auto lines = Lines_Of(Read_File(Path("out/soft_clay_cyclic_us.messages.txt")));
+    std::size_t at = 0;
+    while (at < lines.size() && lines[at].find(" met the tolerance, but a Newton step from it asks") == std::string::npos) ++at;
+    ASSERT_LT(at + 1, lines.size());
+    EXPECT_EQ(lines[at].rfind("Iteration 25 met the tolerance, but a Newton step from it asks ", 0), 0u) << lines[at];
+    EXPECT_NE(lines[at].find(": Newton steps follow."), std::string::npos) << lines[at];
+    EXPECT_EQ(lines[at + 1].rfind("Iteration 26,", 0), 0u) << lines[at + 1];
+    EXPECT_NE(lines[at + 1].find(", Newton step asking "), std::string::npos) << lines[at + 1];
+    EXPECT_NE(lines[at + 1].find(", taken "), std::string::npos) << lines[at + 1];
+}
+
 // The report and the message file end every line at its last character: an
 // echoed title or input line, a padded label or a table's last column leaves
 // no blanks behind it. The plot file keeps its fixed layout: its labels start
