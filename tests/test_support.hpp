@@ -2,7 +2,9 @@
 // Shared fixtures: a scratch working folder per test, file helpers and a fixed clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -35,6 +37,15 @@ inline std::vector<std::string> Lines_Of(const std::string& text) {
     std::string l;
     while (std::getline(ss, l)) lines.push_back(l);
     return lines;
+}
+
+// The COUNT lines of LINES from FIRST on, as many of them as it holds: a
+// block of a report compared whole.
+inline std::vector<std::string> Lines_From(const std::vector<std::string>& lines, std::size_t first,
+                                           std::size_t count) {
+    if (first >= lines.size()) return {};
+    const auto begin = lines.begin() + static_cast<std::ptrdiff_t>(first);
+    return {begin, begin + static_cast<std::ptrdiff_t>(std::min(count, lines.size() - first))};
 }
 
 // The number after the first "=" that follows LABEL in TEXT, LABEL looked

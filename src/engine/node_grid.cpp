@@ -140,7 +140,7 @@ void Set_Up_Case_Nodes(bool set_initial_stiffness, bool set_load_terms) {
     const auto& geo = Pile_Geometry_Data;
     New_Node_Generation();
     const int n = std::min(nd.NumNodes, MaxNodes);
-    nd.PileIncrement = geo.NumberPileIncrements > 0 ? geo.PileLength / geo.NumberPileIncrements : 0.0;
+    nd.PileIncrement = fn_Grid_Spacing_To_Come();
     const double cos_batter = std::cos(geo.PileBatter);
     const bool loads = set_load_terms && !Is_True(Run_Options.ib_UseLRFD);
     for (int i = 1; i <= n; ++i) {

@@ -172,23 +172,16 @@ void Write_PY_Field_Line(const std::string& text, const std::string& field, cons
     Write_Line(Unit::Report, line);
 }
 
-// A heading value too wide for its Fw.d takes up to four columns more: the
-// K_i of a wide shaft in hard rock, in kPa, is a number worth showing. A value
-// wider still is no soil's, and keeps its asterisks.
+// A heading value too wide for its Fw.d takes up to four columns more, as a
+// line's widening field does: the K_i of a wide shaft in hard rock, in kPa,
+// is a number worth showing. A value wider still is no soil's, and keeps its
+// asterisks.
 std::string PY_F_Field(double v, int w, int d) {
     constexpr std::size_t Extra_Columns = 4;
     const char decimal = Decimal_Of(Unit::Report);
-    std::string field;
-    {
-        const Trial_Fields trial;
-        field = Format_F(v, w, d, decimal);
-    }
-    const bool starred = field.find('*') != std::string::npos;
-    if (std::isfinite(v) && starred) {
-        std::string wide = Format_F(v, 0, d, decimal);
-        if (wide.size() <= static_cast<std::size_t>(w) + Extra_Columns) return wide;
-    }
-    if (!std::isfinite(v) || starred) Note_Unprintable_Field(field);
+    const std::string field = Out_Line(decimal).FW(v, w, d).Str();
+    if (std::isfinite(v) && field.size() > static_cast<std::size_t>(w) + Extra_Columns)
+        return Format_F(v, w, d, decimal);
     return field;
 }
 std::string PY_ES_Field(double v, int w, int d) { return Format_ES(v, w, d, Decimal_Of(Unit::Report)); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/lgo.hpp"
 #include "test_support.hpp"
@@ -51,10 +52,11 @@ TEST_F(Special_Examples, LengthStudyThatStopsSaysWhereAndWhy) {
     ASSERT_LT(rule + 20, lines.size());
     EXPECT_EQ(lines[rule + 1].substr(0, 11), "   20.00000");
     EXPECT_EQ(lines[rule + 15].substr(0, 11), "    6.00000");
-    EXPECT_EQ(lines[rule + 16], "");
-    EXPECT_EQ(lines[rule + 17], "The trials stopped at trial 16, the pile 75 percent shorter than given:");
-    EXPECT_EQ(lines[rule + 18], "the shorter lengths were not tried.");
-    EXPECT_EQ(lines[rule + 19], "Reason: the pile-head deflection of trial 16 reached the excess deflection limit.");
+    EXPECT_EQ(test::Lines_From(lines, rule + 16, 4),
+              (std::vector<std::string>{
+                  "", "The trials stopped at trial 16, the pile 75 percent shorter than given:",
+                  "the shorter lengths were not tried.",
+                  "Reason: the pile-head deflection of trial 16 reached the excess deflection limit."}));
     EXPECT_NE(Read_File(Path("plot.txt")).find("   15" + std::string(99, ' ') +
                                                "Line 11a: Num. points on Ytop vs. pile length curve for load case 1"),
               std::string::npos);

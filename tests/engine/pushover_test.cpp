@@ -606,10 +606,10 @@ TEST_F(Pushover_Run, StepThatStopsLeavesTheStepsBeforeItReported) {
     EXPECT_EQ(lines[title + 17].substr(0, 20), "    1     Free-head ");
     EXPECT_EQ(lines[title + 26].substr(0, 20), "   10     Free-head ");
     EXPECT_EQ(lines[title + 29].substr(0, 20), "   13    Fixed-head ");
-    EXPECT_EQ(lines[title + 30], "");
-    EXPECT_EQ(lines[title + 31], "The pushover analysis stopped at step 14 of 20:");
-    EXPECT_EQ(lines[title + 32], "steps 14 to 20 were not computed.");
-    EXPECT_EQ(lines[title + 33], "Reason: step 14 did not converge within the limit of 70 iterations.");
+    EXPECT_EQ(test::Lines_From(lines, title + 30, 4),
+              (std::vector<std::string>{"", "The pushover analysis stopped at step 14 of 20:",
+                                        "steps 14 to 20 were not computed.",
+                                        "Reason: step 14 did not converge within the limit of 70 iterations."}));
     // The error block follows, and the run is no success.
     const std::size_t error = report.find("**** Runtime Error No. 48 ****");
     EXPECT_GT(error, report.find("Reason: step 14"));

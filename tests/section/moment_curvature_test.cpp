@@ -132,6 +132,15 @@ protected:
         Compute_Row_Capacity(t);
         return Section_Curve_Data.RowNomMoment(t);
     }
+    // The axial force of the section at point p of row t, from the depth of
+    // the neutral axis the row found there.
+    static double Force_At_Point(int32_t p, int32_t t) {
+        auto& c = Section_Curve_Data;
+        c.i_curve = p;
+        c.TrialNeutralAxis = c.PointNeutralAxis(p, t);
+        Compute_Axial_Thrust_Force(c.PointNeutralAxis(p, t));
+        return Section_Force_Data.TotalAxialForce;
+    }
     static double First_EI() { return Section_Curve_Data.PointStiffness(1, 1); }
     static double Ec() { return 57.0 * std::sqrt(Lb_Per_Kip * Section_Material_Data.ConcreteStrength); }
 };
@@ -245,10 +254,7 @@ TEST_F(Moment_Curvature, EveryPointBalancesTheThrust) {
         ASSERT_GE(c.NumRowPoints(t), 5);
         EXPECT_EQ(Is_True(c.b_TensionCracked), P < -150.0);
         for (int32_t p = 1; p <= c.NumRowPoints(t); ++p) {
-            Section_Curve_Data.i_curve = p;
-            Section_Curve_Data.TrialNeutralAxis = c.PointNeutralAxis(p, t);
-            Compute_Axial_Thrust_Force(c.PointNeutralAxis(p, t));
-            EXPECT_NEAR(Section_Force_Data.TotalAxialForce, P, 1e-3 + 1e-5 * std::abs(P)) << "point " << p;
+            EXPECT_NEAR(Force_At_Point(p, t), P, 1e-3 + 1e-5 * std::abs(P)) << "point " << p;
             EXPECT_DOUBLE_EQ(c.PointStiffness(p, t), c.PointMoment(p, t) / c.PointCurvature(p, t));
             if (p > 1) {
                 EXPECT_GE(c.PointMoment(p, t), c.PointMoment(p - 1, t));
@@ -287,10 +293,7 @@ TEST_F(Moment_Curvature, PrestressedPileCurve) {
     const int32_t n = c.NumRowPoints(1);
     ASSERT_GT(n, 5);
     for (int32_t p = 1; p <= n; ++p) {
-        Section_Curve_Data.i_curve = p;
-        Section_Curve_Data.TrialNeutralAxis = c.PointNeutralAxis(p, 1);
-        Compute_Axial_Thrust_Force(c.PointNeutralAxis(p, 1));
-        EXPECT_NEAR(Section_Force_Data.TotalAxialForce, 50.0, 1e-3) << "point " << p;
+        EXPECT_NEAR(Force_At_Point(p, 1), 50.0, 1e-3) << "point " << p;
         EXPECT_DOUBLE_EQ(c.PointTopStrain(p, 1), c.PointCurvature(p, 1) * c.PointNeutralAxis(p, 1));
     }
     const bool crushed = c.PointTopStrain(n, 1) >= 0.0038;
@@ -420,10 +423,7 @@ TEST_F(Moment_Curvature, ThrustsUpToEitherCapacityHaveTheirCurves) {
                 const int32_t n = c.NumRowPoints(1);
                 ASSERT_GE(n, 1);
                 for (int32_t p = 1; p <= n; ++p) {
-                    c.i_curve = p;
-                    c.TrialNeutralAxis = c.PointNeutralAxis(p, 1);
-                    Compute_Axial_Thrust_Force(c.PointNeutralAxis(p, 1));
-                    EXPECT_NEAR(Section_Force_Data.TotalAxialForce, P, 1e-6 * std::abs(capacity)) << "point " << p;
+                    EXPECT_NEAR(Force_At_Point(p, 1), P, 1e-6 * std::abs(capacity)) << "point " << p;
                     if (tension && f == 1.0) {
                         EXPECT_NEAR(c.PointMoment(p, 1), shape.bars_moment, 0.005 * 1512.0) << "point " << p;
                     }

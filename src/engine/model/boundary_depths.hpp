@@ -28,8 +28,9 @@ inline constexpr double Boundary_Fraction_Of_Increment = 1.0e-4;
 inline double fn_Boundary_Tolerance(double h) { return Boundary_Fraction_Of_Increment * std::fabs(h); }
 inline double fn_Boundary_Tolerance() { return fn_Boundary_Tolerance(Pile_Node_Data.PileIncrement); }
 
-// The node spacing that the grid will have on the pile as it stands, for a
-// boundary judged before the grid exists (in the unit the length is held in).
+// The node spacing of the grid on the pile as it stands (in the unit the
+// length is held in): the one the case's nodes are set at, and the one a
+// boundary judged before the grid exists is judged by.
 inline double fn_Grid_Spacing_To_Come() {
     const auto& geo = Pile_Geometry_Data;
     return geo.NumberPileIncrements > 0 ? geo.PileLength / geo.NumberPileIncrements : 0.0;
