@@ -136,13 +136,7 @@ std::string Shown_Input_Text(std::string_view text) {
             out += Byte_Escape(c);
             ++i;
         } else if (const std::size_t n = c >= 0x80 ? UTF8_Sequence_Length(text, i) : 0; n > 0) {
-            const char32_t u = UTF8_Code_Point(text, i, n);
-            if (u < 0xA0)  // a C1 control, as the console shows it
-                out += Byte_Escape(c) + Byte_Escape(static_cast<unsigned char>(text[i + 1]));
-            else if (Is_Unseen_Code_Point(u))
-                out += Code_Point_Escape(u);
-            else
-                out.append(text.substr(i, n));
+            out += Shown_Sequence(text, i, n);
             i += n;
         } else {
             // Bytes of no well-formed sequence stay as they are: a file in a
