@@ -114,7 +114,6 @@ std::string Shown_Line(std::string_view raw, bool cut) {
         out.append(piece);
         return true;
     };
-    const auto escape = Byte_Escape;
     for (std::size_t i = 0; i < raw.size();) {
         const auto c = static_cast<unsigned char>(raw[i]);
         bool room = true;
@@ -122,17 +121,10 @@ std::string Shown_Line(std::string_view raw, bool cut) {
             room = put(raw.substr(i, 1));
             i += 1;
         } else if (const std::size_t n = c >= 0x80 ? UTF8_Sequence_Length(raw, i) : 0; n > 0) {
-            const char32_t u = UTF8_Code_Point(raw, i, n);
-            // U+0080 to U+009F are the C1 controls, CSI among them.
-            if (u < 0xA0)
-                room = put(escape(c) + escape(static_cast<unsigned char>(raw[i + 1])));
-            else if (Is_Unseen_Code_Point(u))
-                room = put(Code_Point_Escape(u));
-            else
-                room = put(raw.substr(i, n));
+            room = put(Shown_Sequence(raw, i, n));
             i += n;
         } else {
-            room = put(escape(c));
+            room = put(Byte_Escape(c));
             i += 1;
         }
         if (!room) {

@@ -107,6 +107,13 @@ Counted_Rows::Passed_Note Counted_Rows::Count_Passed(int line, int first_end) {
     return note;
 }
 
+std::vector<std::string> Counted_Rows::Passed_Note::Block_Lines() const {
+    std::vector<std::string> lines;
+    for (const auto& l : problem) lines.push_back("          " + l);
+    lines.push_back("Solution: " + (solution.empty() ? "Correct the input data file." : solution));
+    return lines;
+}
+
 std::vector<std::string> Counted_Rows::Broken_Count_Lines(int line, const std::string& text) {
     const Counted_Rows* c = Innermost_Counted_Rows;
     if (c == nullptr || (line > 0 && !Is_Keyword_Line(text))) return {};
@@ -136,13 +143,7 @@ std::string Shown_Input_Text(std::string_view text) {
             out += Byte_Escape(c);
             ++i;
         } else if (const std::size_t n = c >= 0x80 ? UTF8_Sequence_Length(text, i) : 0; n > 0) {
-            const char32_t u = UTF8_Code_Point(text, i, n);
-            if (u < 0xA0)  // a C1 control, as the console shows it
-                out += Byte_Escape(c) + Byte_Escape(static_cast<unsigned char>(text[i + 1]));
-            else if (Is_Unseen_Code_Point(u))
-                out += Code_Point_Escape(u);
-            else
-                out.append(text.substr(i, n));
+            out += Shown_Sequence(text, i, n);
             i += n;
         } else {
             // Bytes of no well-formed sequence stay as they are: a file in a
@@ -310,11 +311,7 @@ List_Read& List_Read::Number(T& v, bool (*parse)(const std::string&, T&), const 
                                              Shown_Input_Text(t) + "\":",
                                          "          " + Shown_Input_Text(Trim_Right(line_))};
         auto count = Counted_Rows::Broken_Count_Lines(line, line_);
-        if (count.empty()) {
-            const auto passed = Counted_Rows::Count_Passed(line);
-            for (const auto& l : passed.problem) count.push_back("          " + l);
-            count.push_back("Solution: " + (passed.solution.empty() ? "Correct the input data file." : passed.solution));
-        }
+        if (count.empty()) count = Counted_Rows::Count_Passed(line).Block_Lines();
         details.insert(details.end(), count.begin(), count.end());
         Raise_Input_Error(Input_Error_Bad_Number, details);
         return *this;

@@ -68,6 +68,9 @@ public:
     struct Passed_Note {
         std::vector<std::string> problem;
         std::string solution;
+        // The problem lines behind the margin of a block, then its Solution
+        // line: the note's, else "Correct the input data file.".
+        std::vector<std::string> Block_Lines() const;
     };
     static Passed_Note Count_Passed(int line, int first_end = 0);
 

@@ -93,9 +93,7 @@ void Raise_Rebar_Strand_Error(const std::string& text, bool blank_before, bool b
     std::vector<std::string> details{"Problem:  Line " + std::to_string(line) + " of " + Owner(k) + " cannot stand there:",
                                      "          " + Trim_Right(Quoted_Input_Line(Input_Line_Text(line), line))};
     for (const auto& e : expected) details.push_back("          " + e);
-    const auto passed = Counted_Rows::Count_Passed(line);
-    for (const auto& l : passed.problem) details.push_back("          " + l);
-    details.emplace_back("Solution: " + (passed.solution.empty() ? "Correct the input data file." : passed.solution));
+    for (auto& l : Counted_Rows::Count_Passed(line).Block_Lines()) details.push_back(std::move(l));
     Raise_Error({.kind = Error_Kind::Input,
                  .n = Input_Error_Rebar_Strand_Line,
                  .details = details,

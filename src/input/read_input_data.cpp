@@ -158,11 +158,18 @@ std::vector<std::string> Listed_Lines(const std::string& lead, const std::vector
     return lines;
 }
 
-std::vector<std::string> Context_Lines(const Unrecognized_Line_Context& context) {
+std::vector<std::string> Context_Lines(const Unrecognized_Line_Context& context, int line) {
+    // A line right after the rows of a count may be a row the count left out.
+    Unrecognized_Line_Context c = context;
+    if (auto passed = Counted_Rows::Count_Passed(line, c.rows_end_from); !passed.problem.empty()) {
+        const auto at = c.problem.begin() + static_cast<std::ptrdiff_t>(std::min(c.count_note_at, c.problem.size()));
+        c.problem.insert(at, passed.problem.begin(), passed.problem.end());
+        c.solution = passed.solution;
+    }
     std::vector<std::string> lines;
-    for (std::size_t i = 0; i < context.problem.size(); ++i)
-        lines.push_back((i == 0 ? "Problem:  " : "          ") + context.problem[i]);
-    if (!context.solution.empty()) lines.push_back("Solution: " + context.solution);
+    for (std::size_t i = 0; i < c.problem.size(); ++i)
+        lines.push_back((i == 0 ? "Problem:  " : "          ") + c.problem[i]);
+    if (!c.solution.empty()) lines.push_back("Solution: " + c.solution);
     return lines;
 }
 
@@ -170,15 +177,9 @@ void Raise_Unrecognized_Line(const std::string& input_line, int line_number,
                              const Unrecognized_Line_Context& context) {
     std::vector<std::string> details{"The following line is unrecognized or is out-of-order", "",
                                      Quoted_Input_Line(input_line, line_number), ""};
-    // A line right after the rows of a count may be a row the count left out.
-    Unrecognized_Line_Context c = context;
-    if (auto passed = Counted_Rows::Count_Passed(line_number, c.rows_end_from); !passed.problem.empty()) {
-        const auto at = c.problem.begin() + static_cast<std::ptrdiff_t>(std::min(c.count_note_at, c.problem.size()));
-        c.problem.insert(at, passed.problem.begin(), passed.problem.end());
-        c.solution = passed.solution;
-    }
-    for (auto& l : Context_Lines(c)) details.push_back(std::move(l));
-    if (!c.problem.empty() || !c.solution.empty()) details.emplace_back("");
+    const auto lines = Context_Lines(context, line_number);
+    details.insert(details.end(), lines.begin(), lines.end());
+    if (!lines.empty()) details.emplace_back("");
     details.emplace_back("");
     Raise_Error({.kind = Error_Kind::Input, .n = 99, .details = details, .heading = "***** Input Error No. 99 *****"});
 }

@@ -66,9 +66,10 @@ struct Unrecognized_Line_Context {
 // the block quotes the line as read (all 256 characters) beside its number.
 void Raise_Unrecognized_Line(const std::string& input_line, int line_number,
                              const Unrecognized_Line_Context& context);
-// The context lines of a block, with their margins: "Problem:  ...",
-// "          ...", "Solution: ...".
-std::vector<std::string> Context_Lines(const Unrecognized_Line_Context& context);
+// The context lines of a block on input line `line`, with their margins:
+// "Problem:  ...", "          ...", "Solution: ...". A count whose rows end
+// just above the line (Counted_Rows::Count_Passed) is named among them.
+std::vector<std::string> Context_Lines(const Unrecognized_Line_Context& context, int line);
 // "first, second, ... or last" cut into lines of at most 68 characters, which
 // behind the 10-character margin of a block end by column 78.
 std::vector<std::string> Listed_Lines(const std::string& lead, const std::vector<std::string>& items);

@@ -496,10 +496,13 @@ Near_Miss Resembled_Option_Lines(const Compared_Line& line) {
         miss.kind = Resemblance::Beginning;
         return miss;
     }
-    std::size_t least = Near_Distance + 1;
-    for (const auto& o : options) least = std::min(least, Edit_Distance(line.form, o.compared.form, Near_Distance));
-    for (const auto& o : options) {
-        const bool near = least <= Near_Distance ? Edit_Distance(line.form, o.compared.form, Near_Distance) == least
+    std::vector<std::size_t> distances;
+    distances.reserve(options.size());
+    for (const auto& o : options) distances.push_back(Edit_Distance(line.form, o.compared.form, Near_Distance));
+    const std::size_t least = *std::min_element(distances.begin(), distances.end());
+    for (std::size_t k = 0; k < options.size(); ++k) {
+        const auto& o = options[k];
+        const bool near = least <= Near_Distance ? distances[k] == least
                                                  : !line.first_word.empty() && line.first_word == o.compared.first_word;
         if (near) miss.options.push_back(o.text);
     }

@@ -90,17 +90,15 @@ void Raise_Section_Out_Of_Order(int k, int32_t m) {
     std::vector<std::string> details{
         "The input line was unrecognized or is out-of-order", "",
         Quoted_Input_Line(Input_Line_Text(Last_Input_Line_Number()), Last_Input_Line_Number()), ""};
-    Unrecognized_Line_Context context{{"In the section SECTIONS, the lines of section " + I0(k) +
-                                           " begin here, with its number.",
-                                       "The sections are numbered 1, 2, ... in order, each after all the lines",
-                                       "of the one before."},
-                                      "Number the sections in order, and give each the lines its type takes."};
-    // The last rows of the section before (its bars, say) may hold one too many.
-    if (auto passed = Counted_Rows::Count_Passed(Last_Input_Line_Number()); !passed.problem.empty()) {
-        context.problem.insert(context.problem.end(), passed.problem.begin(), passed.problem.end());
-        context.solution = passed.solution;
-    }
-    for (auto& l : Context_Lines(context)) details.push_back(std::move(l));
+    // The last rows of the section before (its bars, say) may hold one too
+    // many: the context lines say so.
+    for (auto& l : Context_Lines({{"In the section SECTIONS, the lines of section " + I0(k) +
+                                       " begin here, with its number.",
+                                   "The sections are numbered 1, 2, ... in order, each after all the lines",
+                                   "of the one before."},
+                                  "Number the sections in order, and give each the lines its type takes."},
+                                 Last_Input_Line_Number()))
+        details.push_back(std::move(l));
     Raise_Error({.kind = Error_Kind::Input, .n = 99, .details = details, .heading = "***** Input Error No. 99 *****"});
 }
 

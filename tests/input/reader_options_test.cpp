@@ -337,25 +337,30 @@ TEST_F(Options, LineNearAnOptionLineIsInputError99NamingIt) {
         EXPECT_EQ(Run_Options.ib_UseTipShear, 0);
     }
     // Whole blocks: one option line named, and several.
-    Reset_All_Records();
-    EXPECT_EQ(Read(File_With("Loading CYCLICK\n100\n", "")), 199);
-    EXPECT_EQ(Report(), test::Error_99_Text("Loading CYCLICK", 11) +
-                            "In the section OPTIONS, line 11, \"Loading CYCLICK\",\n"
-                            "          resembles the option line \"Loading CYCLIC\":\n"
-                            "          it differs from it in one character, letter case and blanks aside.\n"
-                            "          Option lines are matched exactly, blanks at the end of the line aside;\n"
-                            "          this one is neither taken for that option nor passed over.\n"
-                            "Solution: Write the line exactly as Loading CYCLIC.\n\n\n" + Premature_End(99));
-    Reset_All_Records();
-    EXPECT_EQ(Read(File_With("UseLRFD\n", "")), 199);
-    EXPECT_EQ(Report(), test::Error_99_Text("UseLRFD", 11) +
-                            "In the section OPTIONS, line 11, \"UseLRFD\",\n"
-                            "          resembles the option line \"UseLRFD YES\" or \"UseLRFD NO\".\n"
-                            "          It is only the beginning of each of them, letter case and blanks aside.\n"
-                            "          Option lines are matched exactly, blanks at the end of the line aside;\n"
-                            "          this one is taken for none of them, nor passed over.\n"
-                            "Solution: Write the line exactly as the option line it stands for.\n\n\n" +
-                            Premature_End(99));
+    const struct {
+        std::string line, after;  // the option lines, and what follows them
+        std::string block;        // after the quote of the line
+    } blocks[] = {
+        {"Loading CYCLICK", "100\n",
+         "          resembles the option line \"Loading CYCLIC\":\n"
+         "          it differs from it in one character, letter case and blanks aside.\n"
+         "          Option lines are matched exactly, blanks at the end of the line aside;\n"
+         "          this one is neither taken for that option nor passed over.\n"
+         "Solution: Write the line exactly as Loading CYCLIC.\n"},
+        {"UseLRFD", "",
+         "          resembles the option line \"UseLRFD YES\" or \"UseLRFD NO\".\n"
+         "          It is only the beginning of each of them, letter case and blanks aside.\n"
+         "          Option lines are matched exactly, blanks at the end of the line aside;\n"
+         "          this one is taken for none of them, nor passed over.\n"
+         "Solution: Write the line exactly as the option line it stands for.\n"},
+    };
+    for (const auto& b : blocks) {
+        SCOPED_TRACE(b.line);
+        Reset_All_Records();
+        EXPECT_EQ(Read(File_With(b.line + "\n" + b.after, "")), 199);
+        EXPECT_EQ(Report(), test::Error_99_Text(b.line, 11) + "In the section OPTIONS, line 11, \"" + b.line + "\",\n" +
+                                b.block + "\n\n" + Premature_End(99));
+    }
 }
 
 // Lines that resemble no option line stay warning 320 and the run goes on:

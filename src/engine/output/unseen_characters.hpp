@@ -79,4 +79,16 @@ inline std::string Byte_Escape(unsigned char c) {
     return std::string{'\\', 'x', Hex[c >> 4], Hex[c & 15]};
 }
 
+// The well-formed sequence of N bytes at s[i] as a quoted line shows it: a
+// C1 control (U+0080 to U+009F, CSI among them) as its two bytes escaped as
+// the console shows them, an unseen character (above) as <U+00A0>, any other
+// as it is.
+inline std::string Shown_Sequence(std::string_view s, std::size_t i, std::size_t n) {
+    const char32_t u = UTF8_Code_Point(s, i, n);
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
+    if (u < 0xA0) return Byte_Escape(byte(0)) + Byte_Escape(byte(1));
+    if (Is_Unseen_Code_Point(u)) return Code_Point_Escape(u);
+    return std::string(s.substr(i, n));
+}
+
 }  // namespace torvi
