@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/case_solution.hpp"
 #include "engine/load_case_loop.hpp"
@@ -59,8 +60,9 @@ protected:
 // Pushed by a head shear and by a head deflection, well past the yield of the
 // head: the head moment is the plastic moment and the deflections those of
 // the beam on an elastic foundation, to the accuracy of the grid (beta h =
-// 0.02). The ordinary passes stop short of the tolerance in the passes given
-// them; the Newton steps after them converge.
+// 0.02). Under the head shear the ordinary passes stop short of the
+// tolerance in the passes given them, and the Newton steps after them
+// converge.
 TEST_F(Newton_Pass, ElasticPlasticHeadMatchesTheBeamOnAnElasticFoundation) {
     const double P = 20000.0;  // lb: the elastic head moment P / 2 beta is 1.9 Mp
     const double Y = Closed_Form(P, 0.0);
@@ -73,13 +75,24 @@ TEST_F(Newton_Pass, ElasticPlasticHeadMatchesTheBeamOnAnElasticFoundation) {
         SetUp();
         int32_t passes = 0;
         ASSERT_EQ(Solve(s.type, s.load, 30, passes), Case_Outcome::Converged);
-        EXPECT_GT(passes, 15);  // the Newton steps did it
+        EXPECT_GT(passes, 15);
         EXPECT_NEAR(Head_Moment(), -Mp, 1e-6 * Mp);
         const double h = Pile_Node_Data.PileIncrement;
         for (int i : {1, 50, 100, 150}) {
             const double x = (i - 1) * h;
             EXPECT_NEAR(Pile_Node_Data.YNode(i), Closed_Form(P, x), 3e-3 * Y) << "node " << i;
         }
+        // The held deflection's ordinary passes meet the tolerance at the
+        // last of them; the head shear's run out, and the trace says so: the
+        // passes after the fifteenth taken again as Newton steps, each with
+        // its move and its share.
+        if (s.type != Head_Shear_Slope) continue;
+        const std::string trace = Messages();
+        EXPECT_NE(trace.find("Iterations 16 to 30 did not converge: they are taken again as Newton steps from "
+                             "iteration 15.\nIteration 16,"),
+                  std::string::npos)
+            << trace;
+        EXPECT_NE(trace.find(", Newton step asking "), std::string::npos);
     }
 }
 
