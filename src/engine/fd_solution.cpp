@@ -143,18 +143,20 @@ Head_Row Head_Deflection_Row(double Y) { return {Head_Row_Settles::Node_1, {0.0,
 
 Head_Condition Head_Condition_Of_Case() {
     const auto& nd = Pile_Node_Data;
+    return Head_Condition_At(nd.EINode(1), nd.EINode(2), Pile_Solution_State.AxialLoadQ);
+}
+
+Head_Condition Head_Condition_At(double E1, double E2, double Q) {
     const auto& st = Pile_Solution_State;
-    const double h = nd.PileIncrement, E1 = nd.EINode(1);
+    const double h = Pile_Node_Data.PileIncrement;
     switch (st.i_Current_Load_Type) {
         case Head_Shear_Moment:
-            return {Head_Solve::Five_Unknowns,
-                    {Head_Shear_Row(E1, nd.EINode(2), h, st.AxialLoadQ, st.VHead), Head_Moment_Row(E1, h, st.MHead)}};
+            return {Head_Solve::Five_Unknowns, {Head_Shear_Row(E1, E2, h, Q, st.VHead), Head_Moment_Row(E1, h, st.MHead)}};
         case Head_Shear_Slope:
-            return {Head_Solve::Five_Unknowns,
-                    {Head_Shear_Row(E1, nd.EINode(2), h, st.AxialLoadQ, st.VHead), Head_Slope_Row(h, st.SHead)}};
+            return {Head_Solve::Five_Unknowns, {Head_Shear_Row(E1, E2, h, Q, st.VHead), Head_Slope_Row(h, st.SHead)}};
         case Head_Shear_Rotational_Stiffness:
-            return {Head_Solve::Five_Unknowns, {Head_Shear_Row(E1, nd.EINode(2), h, st.AxialLoadQ, st.VHead),
-                                                Head_Restraint_Row(E1, h, st.RHead)}};
+            return {Head_Solve::Five_Unknowns,
+                    {Head_Shear_Row(E1, E2, h, Q, st.VHead), Head_Restraint_Row(E1, h, st.RHead)}};
         case Head_Deflection_Moment:
             return {Head_Solve::Four_Unknowns, {Head_Moment_Row(E1, h, st.MHead), Head_Deflection_Row(st.YHead)}};
         case Head_Deflection_Slope:

@@ -54,8 +54,11 @@ Head_Row Head_Shear_Row(double E1, double E2, double h, double Q, double V);
 // The head condition of the case being solved (`i_Current_Load_Type`, the
 // head values of `Pile_Solution_State`), for the stiffness of nodes 1 and 2
 // as they stand. Every statement of the head's boundary conditions comes
-// from here: the pass, the printed head shear and the stability check.
+// from here: the pass, the printed head shear, the stability check and the
+// Newton steps.
 Head_Condition Head_Condition_Of_Case();
+// The same for stiffnesses E1, E2 of nodes 1 and 2 and axial load Q.
+Head_Condition Head_Condition_At(double E1, double E2, double Q);
 
 // The bending part of the pile-head shear, the head shear row at Q = 0
 // applied to the deflections of the last pass. The head shear is this plus

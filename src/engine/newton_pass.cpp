@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/fd_solution.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/pile_queries.hpp"
@@ -253,14 +254,7 @@ double Merit(const std::vector<double>& r, const std::vector<double>& scale) {
 
 bool Newton_Steps_Apply() {
     if (Is_True(Run_Options.ib_UseTipShear) || Node_Count() < 5) return false;
-    switch (Pile_Solution_State.i_Current_Load_Type) {
-        case Head_Shear_Moment:
-        case Head_Shear_Slope:
-        case Head_Shear_Rotational_Stiffness:
-        case Head_Deflection_Moment:
-        case Head_Deflection_Slope: return true;
-        default: return false;
-    }
+    return Head_Condition_Of_Case().solve != Head_Solve::None;
 }
 
 bool Newton_Steps::Evaluate(const Iteration_Control& control, const std::vector<double>& u, bool jacobian) {
@@ -372,43 +366,39 @@ bool Newton_Steps::Evaluate(const Iteration_Control& control, const std::vector<
         add(e, n + 1, -2.0 * Qj * h2 + h4 * soil_k_[z(n)]);
     }
 
-    // The head rows, the unknowns being y-1 (0), y0 (1), y1 (2), y2 (3).
-    auto shear_row = [&](int e) {
-        r_[z(e)] = h2 * (moment_[2] - moment_[0]) + Q * h2 * (u[3] - u[1]) - 2.0 * st.VHead * h3;
-        add_moment(e, 2, h2);
-        add_moment(e, 0, -h2);
-        add(e, 3, Qj * h2);
-        add(e, 1, -Qj * h2);
-    };
-    auto moment_row = [&](int e) {
-        r_[z(e)] = moment_[1] - st.MHead;
-        add_moment(e, 1, 1.0);
-    };
-    auto slope_row = [&](int e) {
-        r_[z(e)] = u[3] - u[1] - 2.0 * h * st.SHead;
-        add(e, 3, 1.0);
-        add(e, 1, -1.0);
-    };
-    auto restraint_row = [&](int e) {
-        r_[z(e)] = h2 * moment_[1] + 0.5 * h * st.RHead * (u[3] - u[1]);
-        add_moment(e, 1, h2);
-        add(e, 3, 0.5 * h * st.RHead);
-        add(e, 1, -0.5 * h * st.RHead);
-    };
-    auto deflection_row = [&](int e, double Y) {
-        r_[z(e)] = u[2] - Y;
-        add(e, 2, 1.0);
-    };
-    switch (st.i_Current_Load_Type) {
-        case Head_Shear_Moment: shear_row(0), moment_row(1); break;
-        case Head_Shear_Slope: shear_row(0), slope_row(1); break;
-        case Head_Shear_Rotational_Stiffness: shear_row(0), restraint_row(1); break;
-        case Head_Deflection_Moment: moment_row(0), deflection_row(1, st.YHead); break;
-        case Head_Deflection_Slope:
-            deflection_row(0, st.YHead + Soil_Movement_Data.Node_Soil_Movement(1));
-            slope_row(1);
-            break;
-        default: break;
+    // The head rows are those of the pass, read with the secants of nodes 1
+    // and 2 at the iterate. A row that holds node 1's stiffness is taken
+    // times it: E phi = M then makes it the balance of the moments of the
+    // laws, as the node rows are, and affine in the two stiffnesses, so that
+    // its derivatives by them are its differences at twice each. A row that
+    // holds no stiffness (a slope, a deflection) stands as it is.
+    {
+        // The unknowns of the head rows (y3, y2, y1, y0, y-1) among u.
+        static constexpr int Column[Head_Unknowns] = {4, 3, 2, 1, 0};
+        const double S1 = secant_[1], S2 = secant_[2];
+        const double E1 = S1 != 0.0 ? S1 : 1.0, E2 = S2 != 0.0 ? S2 : 1.0;
+        const double dS2 = phi[2] != 0.0 ? (tangent_[2] - secant_[2]) / phi[2] : 0.0;
+        auto balance = [&](const Head_Row& row) {
+            double b = -row.rhs;
+            for (int c = 0; c < Head_Unknowns; ++c) b += row.a[static_cast<std::size_t>(c)] * u[z(Column[c])];
+            return b;
+        };
+        const Head_Condition at = Head_Condition_At(E1, E2, Q);
+        const Head_Condition flat = Head_Condition_At(E1, E2, Qj), by1 = Head_Condition_At(2.0 * E1, E2, Qj),
+                             by2 = Head_Condition_At(E1, 2.0 * E2, Qj);
+        for (int e = 0; e < 2; ++e) {
+            const Head_Row &row = at.rows[static_cast<std::size_t>(e)], &lin = flat.rows[static_cast<std::size_t>(e)];
+            const Head_Row &row1 = by1.rows[static_cast<std::size_t>(e)], &row2 = by2.rows[static_cast<std::size_t>(e)];
+            const bool stiff = row1.a != lin.a || row1.rhs != lin.rhs;
+            const double f = stiff ? E1 : 1.0;
+            r_[z(e)] = f * balance(row);
+            if (!jacobian) continue;
+            for (int c = 0; c < Head_Unknowns; ++c) add(e, Column[c], f * lin.a[static_cast<std::size_t>(c)]);
+            if (!stiff) continue;
+            const double G = E1 * balance(lin);
+            add_phi(e, 1, (2.0 * E1 * balance(row1) - G) / E1 * dS1);
+            add_phi(e, 2, (E1 * balance(row2) - G) / E2 * dS2);
+        }
     }
     if (jacobian) {
         scale_.assign(z(N), 1.0);

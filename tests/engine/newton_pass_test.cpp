@@ -13,6 +13,7 @@
 
 #include "engine/case_solution.hpp"
 #include "engine/load_case_loop.hpp"
+#include "engine/newton_pass.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/records.hpp"
 #include "solver_fixture.hpp"
@@ -93,6 +94,34 @@ TEST_F(Newton_Pass, ElasticPlasticHeadMatchesTheBeamOnAnElasticFoundation) {
                   std::string::npos)
             << trace;
         EXPECT_NE(trace.find(", Newton step asking "), std::string::npos);
+    }
+}
+
+// On an elastic pile in a linear soil the passes' answer is exact, so a
+// Newton step from it, whose head rows are read from the pass's own, asks
+// for nothing, under every head condition. A row of its own that differed
+// from the pass's (the sign of a restraint, a moment taken at the wrong
+// node) would ask for the gap between the two answers.
+TEST_F(Newton_Pass, StepFromTheAnswerOfALinearPileAsksNothingUnderEveryHead) {
+    const double P = 20000.0, Y = Closed_Form(P, 0.0);
+    const struct {
+        int type;
+        double load1, load2;
+    } heads[] = {{Head_Shear_Moment, P, 2.0e6},          {Head_Shear_Slope, P, -0.001},
+                 {Head_Shear_Rotational_Stiffness, P, 1.0e8}, {Head_Deflection_Moment, Y, 2.0e6},
+                 {Head_Deflection_Slope, Y, -0.001}};
+    for (const auto& head : heads) {
+        SCOPED_TRACE(head.type);
+        SetUp();
+        Set_Pile(L, EI, Increments);
+        Run_Options.IterationsLimit = 100;
+        Run_Options.ConvergenceTolerance = 1e-12;
+        Set_Case(1, head.type, head.load1, head.load2);
+        int32_t passes = 0;
+        ASSERT_EQ(Solve_On_Constant_Soil(k, passes), Case_Outcome::Converged);
+        Newton_Steps newton;
+        ASSERT_TRUE(newton.Step(Iteration_Control{}, true));
+        EXPECT_LE(newton.Full_Step(), 1e-9 * Y);
     }
 }
 
