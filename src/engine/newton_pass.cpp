@@ -27,6 +27,11 @@ namespace {
 // digits.
 constexpr double Least_Tangent_Fraction = 1e-6;
 
+// The share by which the secant of a node on the plastic moment is raised
+// for the ordinary pass that judges a step: far above the rounding of a
+// moment (1e-16), far below any printed digit.
+constexpr double Plastic_Secant_Margin = 1e-12;
+
 // Halvings of a step before the line search takes the best point it saw:
 // thirty bring it to a billionth of its length, below which a step moves the
 // pile by less than any tolerance the input allows.
@@ -553,10 +558,17 @@ void Newton_Steps::Set_Secants() {
     const Case_Laws laws;
     for (int k = 1; k <= n - 1; ++k) {
         int32_t s = 0;
-        if (laws.Kind(k, s) == Law_Kind::Frozen) continue;
+        const Law_Kind kind = laws.Kind(k, s);
+        if (kind == Law_Kind::Frozen) continue;
         const double above = k == 1 ? nd.YImagNode0 : nd.YNode(k - 1);
         const double phi = (above - 2.0 * nd.YNode(k) + nd.YNode(k + 1)) / (h * h);
-        nd.EINode(k) = Law_At(laws, k, phi).S;
+        const Node_Law law = Law_At(laws, k, phi);
+        // The stiffness update keeps an elastic-plastic node plastic only
+        // while its moment, this secant times the curvature, is not below the
+        // plastic moment; Mp / phi times phi may round a unit below it, and
+        // the node would go back to its elastic stiffness, far from the law.
+        const bool plastic = kind == Law_Kind::Elastic_Plastic && std::abs(law.M) >= nd.MCapNode(k);
+        nd.EINode(k) = plastic ? law.S * (1.0 + Plastic_Secant_Margin) : law.S;
     }
 }
 

@@ -4,7 +4,9 @@
 // from the answer (weak rock: 0.4 % apart), so that a Newton step does not
 // confirm them; whose tangent passes run off (weak rock, 2 %); and in soft
 // clay, whose start below 1E-5 y50 once jumped and stopped the tight run in
-// its first load case. Each converges at the advised settings (2.54E-7 m,
+// its first load case; and an elastic-plastic H-pile under a thrust whose
+// Newton steps found the answer while the pass judging them turned its
+// yielded head elastic by a rounding of the plastic moment. Each converges at the advised settings (2.54E-7 m,
 // 500 iterations) and at 1E-9 m with 1000 iterations, and the head shear and
 // the largest moment of every step agree between the two within 0.1 %.
 #include <gtest/gtest.h>
@@ -56,7 +58,8 @@ TEST_F(Pushover_Study_Slice, StepsPastTheHingeConvergeAndAgreeAtATightTolerance)
     for (const char* name : {"055_rect_shaft_1pct_sand_free", "127_prestressed_square_stiff_clay_dry_free",
                              "130_prestressed_square_sand_free", "133_prestressed_square_weak_rock_free",
                              "179_pipe_type12_weak_rock_fixed", "013_round_shaft_1pct_weak_rock_free",
-                             "073_rect_shaft_2pct_weak_rock_free", "001_round_shaft_1pct_soft_clay_free"}) {
+                             "073_rect_shaft_2pct_weak_rock_free", "001_round_shaft_1pct_soft_clay_free",
+                             "209_hpile_type12_weak_rock_fixed"}) {
         SCOPED_TRACE(name);
         const std::string text = Read_File(study / (std::string(name) + ".txt"));
         Write_Standard_Run(text);
