@@ -5,6 +5,7 @@
 
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
+#include "engine/model/head_conditions.hpp"
 #include "engine/model/input_records.hpp"
 #include "engine/model/solution_records.hpp"
 #include "engine/output/report_primitives.hpp"
@@ -84,16 +85,19 @@ void Write_Header_Line(const Summary_Layout& L, int row) {
     Write_Blank_Line();
 }
 
-// Load labels by pile-head condition type 1..5, 10 characters each.
+// The labels of the two head values of condition `type`, 10 characters each.
 std::string Load_Label(int which, int32_t type, int32_t units) {
-    static const char* const load1_us[5] = {"V, lb     ", "V, lb     ", "V, lb     ", "y, in     ", "y, in     "};
-    static const char* const load1_si[5] = {"V, kN     ", "V, kN     ", "V, kN     ", "y, m      ", "y, m      "};
-    static const char* const load2_us[5] = {" M, in-lb ", "  S, rad  ", "R, in-lb/r", " M, in-lb ", "  S, rad  "};
-    static const char* const load2_si[5] = {"  M, kN-m ", "  S, rad  ", " R, kN-m/r", "  M, kN-m ", "  S, rad  "};
     if (!Is_Pile_Head_Condition(type)) return std::string(10, ' ');  // keeps the row aligned
+    const Head_Condition_Values values = Head_Values_Of_Condition(type);
+    const Head_Value v = which == 1 ? values.first : values.second;
     const bool us = units == Units_US;
-    if (which == 1) return (us ? load1_us : load1_si)[type - 1];
-    return (us ? load2_us : load2_si)[type - 1];
+    switch (v) {
+        case Head_Value::Shear: return us ? "V, lb     " : "V, kN     ";
+        case Head_Value::Deflection: return us ? "y, in     " : "y, m      ";
+        case Head_Value::Moment: return us ? " M, in-lb " : "  M, kN-m ";
+        case Head_Value::Slope: return "  S, rad  ";
+        default: return us ? "R, in-lb/r" : " R, kN-m/r";
+    }
 }
 
 void Write_Summary_Row(const Summary_Layout& L, int32_t k) {
