@@ -123,10 +123,11 @@ bool Check_Pile_Run() {
                                "          or analyse the sections alone (ComputeEIOnly YES)."});
             return false;
         }
-        if (Head_Deflection_Given(type) && !Within_Deflection_Limit("The pile-head deflection of load case " + std::to_string(k) +
-                                                        " in the section LOADING",
-                                                    h.PileHeadLoad1(k), Line_Marks().load_case[k],
-                                                    "the pile-head deflection", " (third value)"))
+        if (Head_Deflection_Given(type) &&
+            !Within_Deflection_Limit("The pile-head deflection of load case " + std::to_string(k) +
+                                         " in the section LOADING",
+                                     h.PileHeadLoad1(k), Line_Marks().load_case[k], "the pile-head deflection",
+                                     " (third value)"))
             return false;
     }
     return true;

@@ -126,8 +126,6 @@ bool Read_Soil_Movement_Profile(int k) {
     return true;
 }
 
-// The rows of the load cases, a table of their own: the distributed loads
-// that may follow are not among its rows.
 // A head value within the range of its quantity; a deflection has its
 // limit checked once the whole file is read.
 bool Check_Head_Value(Head_Value what, double v, const std::string& owner, int line) {
@@ -141,6 +139,8 @@ bool Check_Head_Value(Head_Value what, double v, const std::string& owner, int l
     }
 }
 
+// The rows of the load cases, a table of their own: the distributed loads
+// that may follow are not among its rows.
 bool Read_Load_Cases(int32_t cases) {
     auto& h = Pile_Head_Loading;
     Counted_Rows rows("LOADING", "load cases", cases);

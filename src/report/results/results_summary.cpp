@@ -85,19 +85,24 @@ void Write_Header_Line(const Summary_Layout& L, int row) {
     Write_Blank_Line();
 }
 
-// The labels of the two head values of condition `type`, 10 characters each.
+// The labels of the two head values of condition `type`, 10 characters
+// each: the first flush left, the second centred (an odd space to the left).
 std::string Load_Label(int which, int32_t type, int32_t units) {
     if (!Is_Pile_Head_Condition(type)) return std::string(10, ' ');  // keeps the row aligned
     const Head_Condition_Values values = Head_Values_Of_Condition(type);
     const Head_Value v = which == 1 ? values.first : values.second;
     const bool us = units == Units_US;
+    const char* unit = "rad";
     switch (v) {
-        case Head_Value::Shear: return us ? "V, lb     " : "V, kN     ";
-        case Head_Value::Deflection: return us ? "y, in     " : "y, m      ";
-        case Head_Value::Moment: return us ? " M, in-lb " : "  M, kN-m ";
-        case Head_Value::Slope: return "  S, rad  ";
-        default: return us ? "R, in-lb/r" : " R, kN-m/r";
+        case Head_Value::Shear: unit = us ? "lb" : "kN"; break;
+        case Head_Value::Deflection: unit = us ? "in" : "m"; break;
+        case Head_Value::Moment: unit = us ? "in-lb" : "kN-m"; break;
+        case Head_Value::Rotational_Stiffness: unit = us ? "in-lb/r" : "kN-m/r"; break;
+        default: break;
     }
+    const std::string label = std::string(1, Head_Value_Symbol(v)) + ", " + unit;
+    const std::size_t left = which == 1 ? 0 : (11 - label.size()) / 2;
+    return std::string(left, ' ') + label + std::string(10 - left - label.size(), ' ');
 }
 
 void Write_Summary_Row(const Summary_Layout& L, int32_t k) {
