@@ -10,6 +10,7 @@
 #include "engine/fd_solution.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
+#include "engine/model/head_conditions.hpp"
 #include "engine/model/pile_queries.hpp"
 #include "engine/model/py_work_records.hpp"
 #include "engine/model/records.hpp"
@@ -331,14 +332,19 @@ void Set_Head_Condition_Of_Case(int32_t k) {
     const auto& load = Solved_Cases();
     st.AxialLoadQ = load.AxialLoad(k);
     st.i_Current_Load_Type = load.i_LoadType(k);
-    const double L1 = load.PileHeadLoad1(k), L2 = load.PileHeadLoad2(k);
-    switch (st.i_Current_Load_Type) {
-        case Head_Shear_Moment: st.VHead = L1, st.MHead = L2; break;
-        case Head_Shear_Slope: st.VHead = L1, st.SHead = L2; break;
-        case Head_Shear_Rotational_Stiffness: st.VHead = L1, st.RHead = L2; break;
-        case Head_Deflection_Moment: st.YHead = L1, st.MHead = L2; break;
-        case Head_Deflection_Slope: st.YHead = L1, st.SHead = L2; break;
-        default: break;
+    if (Is_Pile_Head_Condition(st.i_Current_Load_Type)) {
+        auto held = [&st](Head_Value v) -> double& {
+            switch (v) {
+                case Head_Value::Shear: return st.VHead;
+                case Head_Value::Deflection: return st.YHead;
+                case Head_Value::Moment: return st.MHead;
+                case Head_Value::Slope: return st.SHead;
+                default: return st.RHead;
+            }
+        };
+        const Head_Condition_Values values = Head_Values_Of_Condition(st.i_Current_Load_Type);
+        held(values.first) = load.PileHeadLoad1(k);
+        held(values.second) = load.PileHeadLoad2(k);
     }
     st.VTip = 0.0;
 }

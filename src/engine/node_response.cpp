@@ -6,6 +6,7 @@
 #include "engine/fd_solution.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
+#include "engine/model/head_conditions.hpp"
 #include "engine/model/pile_queries.hpp"
 #include "engine/model/records.hpp"
 #include "engine/model/unit_system.hpp"
@@ -44,21 +45,25 @@ void Compute_Node_Responses(int32_t i) {
     if (i == 1) {
         const double y0 = nd.YImagNode0;
         S = (y(2) - y0) / (2.0 * h);
-        if (st.i_Current_Load_Type != Head_Deflection_Slope) {
+        if (Head_Condition_Of_Case().solve != Head_Solve::Deflection_Held) {
             V = fn_Head_Shear_Moment_Gradient() + Q * S;
         } else {
-            // The head deflection is imposed, so the shear comes from a
-            // one-sided difference of the moment below the head.
+            // The pass held the head deflection and solved no imaginary node
+            // -1, so the shear comes from a one-sided difference of the
+            // moment below the head.
             S = st.SHead;
             const double M2 = E(2) * (y(1) - 2.0 * y(2) + y(3)) / (h * h);
             const double M3 = E(3) * (y(2) - 2.0 * y(3) + y(4)) / (h * h);
             V = Q * S + (4.0 * M2 - 3.0 * M - M3) / (2.0 * h);
         }
         r.SlopeHead = S;
+        // The head reaction: the shear and the moment the condition left free.
         const int32_t type = st.i_Current_Load_Type;
-        if (type == Head_Deflection_Moment || type == Head_Deflection_Slope) st.VHead = V;
-        if (type == Head_Shear_Slope || type == Head_Shear_Rotational_Stiffness || type == Head_Deflection_Slope)
-            st.MHead = M;
+        if (Is_Pile_Head_Condition(type)) {
+            const Head_Condition_Values values = Head_Values_Of_Condition(type);
+            if (values.first != Head_Value::Shear) st.VHead = V;
+            if (values.second != Head_Value::Moment) st.MHead = M;
+        }
     } else if (i == n) {
         V = st.VTip;
         S = (y(n) - y(n - 1)) / h;

@@ -47,7 +47,7 @@ void Record_Step(int32_t j) {
     auto& r = Pushover_Results;
     const auto& nd = Pile_Node_Data;
     const auto& resp = Node_Response;
-    if (Solved_Cases().i_LoadType(j) == Head_Deflection_Moment)
+    if (Solved_Cases().i_LoadType(j) == Pushover_Free_Head_Step)
         ++r.NumPushoverFree;
     else
         ++r.NumPushoverFixed;
@@ -89,7 +89,7 @@ void Raise_Not_A_Number(int32_t pass, int32_t j) {
 // The step's own line, so that the user knows which of the steps failed.
 std::vector<std::string> Step_Lines(int32_t j) {
     const auto& load = Solved_Cases();
-    const bool free = load.i_LoadType(j) == Head_Deflection_Moment;
+    const bool free = load.i_LoadType(j) == Pushover_Free_Head_Step;
     return {Line_For(Unit::Report)
                 .A("The pushover analysis step is ")
                 .I(j, 0)
@@ -200,13 +200,14 @@ int32_t Generate_Pushover_Steps() {
         return 0;
     }
     auto& load = Solved_Cases();
-    const int32_t first_type = c.i_PushoverHead == Pushover_Fixed_Head ? Head_Deflection_Slope : Head_Deflection_Moment;
+    const int32_t first_type =
+        c.i_PushoverHead == Pushover_Fixed_Head ? Pushover_Fixed_Head_Step : Pushover_Free_Head_Step;
     for (int32_t k = 1; k <= v; ++k) {
         const double y = Step_Deflection(k, v);
         load.i_LoadType(k) = first_type;
         load.PileHeadLoad1(k) = y;
         if (both) {
-            load.i_LoadType(v + k) = Head_Deflection_Slope;
+            load.i_LoadType(v + k) = Pushover_Fixed_Head_Step;
             load.PileHeadLoad1(v + k) = y;
         }
     }

@@ -6,6 +6,7 @@
 
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
+#include "engine/model/head_conditions.hpp"
 #include "engine/model/unit_system.hpp"
 #include "engine/model/records.hpp"
 #include "engine/output/registers.hpp"
@@ -122,11 +123,11 @@ bool Check_Pile_Run() {
                                "          or analyse the sections alone (ComputeEIOnly YES)."});
             return false;
         }
-        const bool deflection = type == Head_Deflection_Moment || type == Head_Deflection_Slope;
-        if (deflection && !Within_Deflection_Limit("The pile-head deflection of load case " + std::to_string(k) +
-                                                        " in the section LOADING",
-                                                    h.PileHeadLoad1(k), Line_Marks().load_case[k],
-                                                    "the pile-head deflection", " (third value)"))
+        if (Head_Deflection_Given(type) &&
+            !Within_Deflection_Limit("The pile-head deflection of load case " + std::to_string(k) +
+                                         " in the section LOADING",
+                                     h.PileHeadLoad1(k), Line_Marks().load_case[k], "the pile-head deflection",
+                                     " (third value)"))
             return false;
     }
     return true;

@@ -6,6 +6,7 @@
 
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
+#include "engine/model/head_conditions.hpp"
 #include "engine/model/records.hpp"
 #include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
@@ -125,6 +126,19 @@ bool Read_Soil_Movement_Profile(int k) {
     return true;
 }
 
+// A head value within the range of its quantity; a deflection has its
+// limit checked once the whole file is read.
+bool Check_Head_Value(Head_Value what, double v, const std::string& owner, int line) {
+    switch (what) {
+        case Head_Value::Shear: return Check_Range(v, ranges::Head_Force, "pile-head shear", owner, line);
+        case Head_Value::Moment: return Check_Range(v, ranges::Head_Moment, "pile-head moment", owner, line);
+        case Head_Value::Slope: return Check_Range(v, ranges::Head_Rotation, "pile-head slope", owner, line);
+        case Head_Value::Rotational_Stiffness:
+            return Check_Range(v, ranges::Rotational_Restraint, "rotational stiffness", owner, line);
+        default: return true;
+    }
+}
+
 // The rows of the load cases, a table of their own: the distributed loads
 // that may follow are not among its rows.
 bool Read_Load_Cases(int32_t cases) {
@@ -159,15 +173,9 @@ bool Read_Load_Cases(int32_t cases) {
         const int32_t type = h.i_LoadType(k);
         const int line = Last_Input_Line_Number();
         const std::string owner = "load case " + std::to_string(k) + " in the section LOADING";
-        const bool shear = type == Head_Shear_Moment || type == Head_Shear_Slope ||
-                           type == Head_Shear_Rotational_Stiffness;
-        const bool moment = type == Head_Shear_Moment || type == Head_Deflection_Moment;
-        const bool slope = type == Head_Shear_Slope || type == Head_Deflection_Slope;
-        if ((shear && !Check_Range(h.PileHeadLoad1(k), ranges::Head_Force, "pile-head shear", owner, line)) ||
-            (moment && !Check_Range(h.PileHeadLoad2(k), ranges::Head_Moment, "pile-head moment", owner, line)) ||
-            (slope && !Check_Range(h.PileHeadLoad2(k), ranges::Head_Rotation, "pile-head slope", owner, line)) ||
-            (!moment && !slope &&
-             !Check_Range(h.PileHeadLoad2(k), ranges::Rotational_Restraint, "rotational stiffness", owner, line)) ||
+        const Head_Condition_Values values = Head_Values_Of_Condition(type);
+        if (!Check_Head_Value(values.first, h.PileHeadLoad1(k), owner, line) ||
+            !Check_Head_Value(values.second, h.PileHeadLoad2(k), owner, line) ||
             !Check_Range(h.AxialLoad(k), ranges::Head_Force, "axial load", owner, line))
             return false;
         // The switch turns the deflection-versus-length study off only with 1.

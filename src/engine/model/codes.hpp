@@ -88,6 +88,10 @@ enum Buckling_Head : int32_t { Buckling_Shear_Moment = 0, Buckling_Shear_Slope =
 constexpr int32_t Pushover_Free_Head = 0;
 constexpr int32_t Pushover_Fixed_Head = 1;
 constexpr int32_t Pushover_Both_Heads = 2;
+// The head conditions of the pushover steps: each pushes the head to a
+// deflection, free to rotate (a zero moment) or fixed (a zero slope).
+constexpr int32_t Pushover_Free_Head_Step = Head_Deflection_Moment;
+constexpr int32_t Pushover_Fixed_Head_Step = Head_Deflection_Slope;
 // Pushover_Control.i_PushoverSpacing.
 constexpr int32_t Pushover_Logarithmic = 0;
 constexpr int32_t Pushover_Arithmetic = 1;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/model/codes.hpp"
+#include "engine/model/head_conditions.hpp"
 #include "engine/model/records.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
@@ -81,26 +82,24 @@ void Check_Cycle_Range() {
                  .message_details = details(Unit::Messages)});
 }
 
-struct Head_Values {
-    const char* symbol1;
-    std::string unit1;
-    const char* symbol2;
-    std::string unit2;
-    bool shear_given;  // the deflection-versus-length study applies
+// The symbol and the unit of a head value in the echo of the loading.
+struct Echo_Head_Value {
+    std::string symbol;
+    std::string unit;
 };
 
-Head_Values Head_Values_Of(int32_t type) {
+Echo_Head_Value Echo_Of(Head_Value v) {
     const auto& l = Unit_Labels;
     const std::string length = Trim_Right(l.Lbl_Length);
     const std::string force = Trim_Right(l.Lbl_Force);
     const std::string moment = length + Trim_Right(l.Lbl_Dash) + force;
     const std::string slope = length + Trim_Right(l.Lbl_Slash) + length;
-    switch (type) {
-    case Head_Shear_Moment: return {"V = ", force, "M = ", moment, true};
-    case Head_Shear_Slope: return {"V = ", force, "S = ", slope, true};
-    case Head_Shear_Rotational_Stiffness: return {"V = ", force, "R = ", moment, true};
-    case Head_Deflection_Moment: return {"y = ", length, "M = ", moment, false};
-    default: return {"y = ", length, "S = ", slope, false};
+    const std::string symbol = std::string(1, Head_Value_Symbol(v)) + " = ";
+    switch (v) {
+        case Head_Value::Shear: return {symbol, force};
+        case Head_Value::Deflection: return {symbol, length};
+        case Head_Value::Slope: return {symbol, slope};
+        default: return {symbol, moment};  // a moment, and a rotational stiffness per radian
     }
 }
 
@@ -224,15 +223,16 @@ void Write_Pile_Head_Loading_Echo() {
     for (int k = 1; k <= n; ++k) {
         const int32_t t = h.i_LoadType(k);
         if (!Is_Pile_Head_Condition(t)) continue;
-        const Head_Values v = Head_Values_Of(t);
+        const Head_Condition_Values values = Head_Values_Of_Condition(t);
+        const Echo_Head_Value v1 = Echo_Of(values.first), v2 = Echo_Of(values.second);
         Out_Line row = Row();
-        row.I(k, 4).X(5).I(t, 1).X(5).A(v.symbol1);
+        row.I(k, 4).X(5).I(t, 1).X(5).A(v1.symbol);
         row.A(Format_Real_Value(h.PileHeadLoad1(k), 12, Decimal_Of(Unit::Report)))
-            .A(Fit_Text(" " + v.unit1, 7))
-            .A(v.symbol2);
-        row.A(Format_Real_Value(h.PileHeadLoad2(k), 12, Decimal_Of(Unit::Report))).A(Fit_Text(" " + v.unit2, 10));
+            .A(Fit_Text(" " + v1.unit, 7))
+            .A(v2.symbol);
+        row.A(Format_Real_Value(h.PileHeadLoad2(k), 12, Decimal_Of(Unit::Report))).A(Fit_Text(" " + v2.unit, 10));
         row.A(Format_Real_Value(h.AxialLoad(k), 15, Decimal_Of(Unit::Report)));
-        if (wide) row.X(9).A(!v.shear_given ? " N.A." : Is_True(h.b_TopYvsLength(k)) ? " Yes" : " No");
+        if (wide) row.X(9).A(!Head_Shear_Given(t) ? " N.A." : Is_True(h.b_TopYvsLength(k)) ? " Yes" : " No");
         Line(row);
     }
     Line("");

@@ -4,6 +4,7 @@
 
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
+#include "engine/model/head_conditions.hpp"
 #include "engine/model/records.hpp"
 #include "engine/model/unit_system.hpp"
 #include "engine/output/report_primitives.hpp"
@@ -16,50 +17,40 @@ namespace {
 
 std::string Label(const std::string& s) { return Trim_Right(s); }
 
-void Write_Head_Condition(int32_t k) {
-    const auto& load = Solved_Cases();
+// The line of one head value of the case.
+Out_Line Head_Value_Line(Head_Value what, double v) {
     const auto& lb = Unit_Labels;
     const std::string force = Label(lb.Lbl_Force), length = Label(lb.Lbl_Length);
     const std::string moment_unit = length + Label(lb.Lbl_Dash) + force;
-    const double L1 = load.PileHeadLoad1(k), L2 = load.PileHeadLoad2(k);
-    auto line = [] { return Line_For(Unit::Report); };
-    auto shear = [&] { return line().A("Shear      = ").F(L1, 15, 0).X(1).A(force); };
-    auto moment = [&] { return line().A("Moment     = ").F(L2, 15, 0).X(1).A(moment_unit); };
-    auto slope = [&] { return line().A("Slope      = ").F(L2, 15, 5); };
-    auto deflection = [&] { return line().A("Deflection = ").F(L1, 15, 5).X(1).A(length); };
-    auto heading = [](const char* text) {
-        Write_Line(Unit::Report, text);
-        Write_Line(Unit::Report, "");
-    };
-    switch (load.i_LoadType(k)) {
-        case Head_Shear_Moment:
-            heading("Boundary Condition Type 1, Shear and Moment");
-            Write_Line(Unit::Report, shear());
-            Write_Line(Unit::Report, moment());
-            break;
-        case Head_Shear_Slope:
-            heading("Boundary Condition Type 2, Shear and Slope");
-            Write_Line(Unit::Report, shear());
-            Write_Line(Unit::Report, slope());
-            break;
-        case Head_Shear_Rotational_Stiffness:
-            heading("Boundary Condition Type 3, Shear and Rotational Restraint");
-            Write_Line(Unit::Report, shear());
-            Write_Line(Unit::Report, line().A("Rot. Rest. = ").ES(L2, 15, 7).X(1).A(moment_unit).A("/Radian"));
-            break;
-        case Head_Deflection_Moment:
-            heading("Boundary Condition Type 4, Deflection and Moment");
-            Write_Line(Unit::Report, deflection());
-            Write_Line(Unit::Report, moment());
-            break;
-        case Head_Deflection_Slope:
-            heading("Boundary Condition Type 5, Deflection and Slope");
-            Write_Line(Unit::Report, deflection());
-            Write_Line(Unit::Report, slope());
-            break;
-        default: return;
+    Out_Line line = Line_For(Unit::Report);
+    switch (what) {
+        case Head_Value::Shear: line.A("Shear      = ").F(v, 15, 0).X(1).A(force); break;
+        case Head_Value::Deflection: line.A("Deflection = ").F(v, 15, 5).X(1).A(length); break;
+        case Head_Value::Moment: line.A("Moment     = ").F(v, 15, 0).X(1).A(moment_unit); break;
+        case Head_Value::Slope: line.A("Slope      = ").F(v, 15, 5); break;
+        default: line.A("Rot. Rest. = ").ES(v, 15, 7).X(1).A(moment_unit).A("/Radian"); break;
     }
-    Write_Line(Unit::Report, line().A("Axial Load = ").F(load.AxialLoad(k), 15, 0).X(1).A(force));
+    return line;
+}
+
+void Write_Head_Condition(int32_t k) {
+    static const char* const headings[5] = {
+        "Boundary Condition Type 1, Shear and Moment",
+        "Boundary Condition Type 2, Shear and Slope",
+        "Boundary Condition Type 3, Shear and Rotational Restraint",
+        "Boundary Condition Type 4, Deflection and Moment",
+        "Boundary Condition Type 5, Deflection and Slope",
+    };
+    const auto& load = Solved_Cases();
+    const int32_t type = load.i_LoadType(k);
+    if (!Is_Pile_Head_Condition(type)) return;
+    Write_Line(Unit::Report, headings[type - 1]);
+    Write_Line(Unit::Report, "");
+    const Head_Condition_Values values = Head_Values_Of_Condition(type);
+    Write_Line(Unit::Report, Head_Value_Line(values.first, load.PileHeadLoad1(k)));
+    Write_Line(Unit::Report, Head_Value_Line(values.second, load.PileHeadLoad2(k)));
+    Write_Line(Unit::Report, Line_For(Unit::Report).A("Axial Load = ").F(load.AxialLoad(k), 15, 0).X(1).A(
+                                 Label(Unit_Labels.Lbl_Force)));
 }
 
 }  // namespace

@@ -129,6 +129,8 @@ struct Head_Block {
     const char* title;
     Head_Line lines[3];
 };
+// By condition, not by head value: the same quantity has its own label and
+// digits in each condition's block.
 const Head_Block Head_Blocks[5] = {
     {"Pile-head conditions are Shear and Moment (Loading Type 1)",
      {{"Shear force at pile head", Value_Form::Fixed, 1, 3, "lbs", "kN"},
@@ -155,12 +157,12 @@ const Head_Block Head_Blocks[5] = {
 void Write_Head_Conditions(int32_t k) {
     const auto& load = Solved_Cases();
     const int32_t type = load.i_LoadType(k);
-    if (type < 1 || type > 5) return;
+    if (!Is_Pile_Head_Condition(type)) return;
     if (US_Units() || SI_Units()) {
         const bool us = US_Units();
         const Head_Block& b = Head_Blocks[type - 1];
         Write_Text_Line(b.title);
-        if (type <= 2) Write_Blank_Line();
+        if (type == Head_Shear_Moment || type == Head_Shear_Slope) Write_Blank_Line();
         const double values[3] = {load.PileHeadLoad1(k), load.PileHeadLoad2(k), load.AxialLoad(k)};
         for (int l = 0; l < 3; ++l) {
             const Head_Line& h = b.lines[l];
@@ -178,7 +180,7 @@ void Write_Head_Conditions(int32_t k) {
         }
         Write_Blank_Line();
     }
-    if (type == 2) {
+    if (type == Head_Shear_Slope) {
         Write_Text_Line(std::fabs(load.PileHeadLoad2(k)) < 1.0e-10
                             ? "(Zero slope for this load indicates fixed-head conditions)"
                             : "(Non-zero slope for this load does indicates rotated pile-head condition)");

@@ -94,9 +94,9 @@ void Write_Step_Row(int32_t s, bool always_fixed) {
         switch (c) {
             case 1: Report().Put(Format_I(s, 5) + "   "); break;
             case 2: {
-                const int32_t type = always_fixed ? Head_Deflection_Slope : Solved_Cases().i_LoadType(s);
-                if (type == Head_Deflection_Moment) Report().Put(" Free-head");
-                if (type == Head_Deflection_Slope) Report().Put("Fixed-head");
+                const int32_t type = always_fixed ? Pushover_Fixed_Head_Step : Solved_Cases().i_LoadType(s);
+                if (type == Pushover_Free_Head_Step) Report().Put(" Free-head");
+                if (type == Pushover_Fixed_Head_Step) Report().Put("Fixed-head");
                 break;
             }
             case 3: Write_Real_Value(r.PO_TopY(s), t.PushoverTableWidth); break;

@@ -5,6 +5,7 @@
 
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
+#include "engine/model/head_conditions.hpp"
 #include "engine/model/input_records.hpp"
 #include "engine/model/solution_records.hpp"
 #include "engine/output/report_primitives.hpp"
@@ -84,16 +85,24 @@ void Write_Header_Line(const Summary_Layout& L, int row) {
     Write_Blank_Line();
 }
 
-// Load labels by pile-head condition type 1..5, 10 characters each.
+// The labels of the two head values of condition `type`, 10 characters
+// each: the first flush left, the second centred (an odd space to the left).
 std::string Load_Label(int which, int32_t type, int32_t units) {
-    static const char* const load1_us[5] = {"V, lb     ", "V, lb     ", "V, lb     ", "y, in     ", "y, in     "};
-    static const char* const load1_si[5] = {"V, kN     ", "V, kN     ", "V, kN     ", "y, m      ", "y, m      "};
-    static const char* const load2_us[5] = {" M, in-lb ", "  S, rad  ", "R, in-lb/r", " M, in-lb ", "  S, rad  "};
-    static const char* const load2_si[5] = {"  M, kN-m ", "  S, rad  ", " R, kN-m/r", "  M, kN-m ", "  S, rad  "};
     if (!Is_Pile_Head_Condition(type)) return std::string(10, ' ');  // keeps the row aligned
+    const Head_Condition_Values values = Head_Values_Of_Condition(type);
+    const Head_Value v = which == 1 ? values.first : values.second;
     const bool us = units == Units_US;
-    if (which == 1) return (us ? load1_us : load1_si)[type - 1];
-    return (us ? load2_us : load2_si)[type - 1];
+    const char* unit = "rad";
+    switch (v) {
+        case Head_Value::Shear: unit = us ? "lb" : "kN"; break;
+        case Head_Value::Deflection: unit = us ? "in" : "m"; break;
+        case Head_Value::Moment: unit = us ? "in-lb" : "kN-m"; break;
+        case Head_Value::Rotational_Stiffness: unit = us ? "in-lb/r" : "kN-m/r"; break;
+        default: break;
+    }
+    const std::string label = std::string(1, Head_Value_Symbol(v)) + ", " + unit;
+    const std::size_t left = which == 1 ? 0 : (11 - label.size()) / 2;
+    return std::string(left, ' ') + label + std::string(10 - left - label.size(), ' ');
 }
 
 void Write_Summary_Row(const Summary_Layout& L, int32_t k) {
