@@ -6,6 +6,7 @@
 
 #include "engine/fd_solution.hpp"
 #include "engine/model/codes.hpp"
+#include "engine/model/head_conditions.hpp"
 #include "engine/model/pile_queries.hpp"
 #include "engine/model/records.hpp"
 #include "engine/output/registers.hpp"
@@ -187,9 +188,8 @@ bool Solve_Tangent_Pass(int32_t j, int32_t t, double P, Array1<double, NodeSlots
         // The head conditions on the moment and on the shear (the moment
         // gradient between node 2 and the imaginary node) take the constant
         // moments off the values they impose.
-        if (type == Head_Shear_Moment || type == Head_Deflection_Moment) st.MHead = MHead - m0(1);
-        if (type == Head_Shear_Moment || type == Head_Shear_Slope || type == Head_Shear_Rotational_Stiffness)
-            st.VHead = VHead - (m0(2) - m0_imaginary) / (2.0 * h);
+        if (Head_Moment_Given(type)) st.MHead = MHead - m0(1);
+        if (Head_Shear_Given(type)) st.VHead = VHead - (m0(2) - m0_imaginary) / (2.0 * h);
         Solve_Pile_Deflections(j);
         for (int i = 1; i <= n - 2; ++i) moments(i) = nd.EINode(i) * Signed_Curvature(i) + m0(i);
         for (int q = 1; q <= ons; ++q) nd.EINode(on(q)) = E(on(q));

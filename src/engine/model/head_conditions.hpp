@@ -40,6 +40,11 @@ constexpr bool Head_Deflection_Given(int32_t type) {
     return Is_Pile_Head_Condition(type) && Head_Values_Of_Condition(type).first == Head_Value::Deflection;
 }
 
+// A moment is given at the head (conditions 1 and 4); false for no condition.
+constexpr bool Head_Moment_Given(int32_t type) {
+    return Is_Pile_Head_Condition(type) && Head_Values_Of_Condition(type).second == Head_Value::Moment;
+}
+
 // The letter of a head value in the echo and the summary of the report.
 constexpr char Head_Value_Symbol(Head_Value v) {
     switch (v) {
