@@ -18,9 +18,6 @@ namespace {
 // the report and the plot file hold tens of thousands of them. A field is
 // appended to a Sink, which is either a string or a line's own text.
 
-// How many trials are under way: their fields are not noted.
-int Trials_Under_Way = 0;
-
 // Fields noted that no line has shown yet are kept up to this number: a
 // field formatted for a line never written must not keep the list growing.
 constexpr std::size_t Most_Pending_Fields = 16;
@@ -96,11 +93,8 @@ void Put_Digits_Exactly(char* p, Unsigned a, int count) {
 
 }  // namespace
 
-Trial_Fields::Trial_Fields() { ++Trials_Under_Way; }
-Trial_Fields::~Trial_Fields() { --Trials_Under_Way; }
-
 void Note_Unprintable_Field(std::string_view field) {
-    if (Trials_Under_Way > 0) return;
+    if (Trial_Fields::Active()) return;
     const std::size_t first = field.find_first_not_of(' ');
     if (first == std::string_view::npos) return;
     auto& pending = Unprintable_Result.pending_fields;

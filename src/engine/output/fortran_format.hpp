@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/output/scope_guard.hpp"
+
 namespace torvi {
 
 std::string Format_I(long long v, int w, int m = 0);       // Iw, Iw.m; w = 0 is I0
@@ -22,13 +24,7 @@ void Append_ES(std::string& out, double x, int w, int d, char decimal = '.');
 // (unprintable_results.hpp). Fields formatted while a Trial_Fields lives are
 // trials of a caller that then picks the form it writes, and notes that one.
 void Note_Unprintable_Field(std::string_view field);
-class Trial_Fields {
-public:
-    Trial_Fields();
-    ~Trial_Fields();
-    Trial_Fields(const Trial_Fields&) = delete;
-    Trial_Fields& operator=(const Trial_Fields&) = delete;
-};
+using Trial_Fields = Scope_Guard<struct Trial_Fields_Tag>;
 
 // One output line assembled from descriptors, left to right. Writes go at the
 // current column, so T can move back and overwrite as a Fortran tab does.

@@ -77,15 +77,8 @@ void Raise_Runtime_Error(int n, const std::vector<std::string>& details) {
 
 bool Error_Raised() { return Run_Status.i_Error_Code > 0; }
 
-namespace {
-int Muted_Scopes = 0;
-}  // namespace
-
-Warnings_Muted::Warnings_Muted() { ++Muted_Scopes; }
-Warnings_Muted::~Warnings_Muted() { --Muted_Scopes; }
-
 void Register_Warning(int32_t n) {
-    if (Muted_Scopes > 0) return;
+    if (Warnings_Muted::Active()) return;
     const int w = std::abs(n);
     auto& reg = Warning_Register;
     if (w < 1 || w > MaxWarningNumber) return;  // no such warning number

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/output/run_units.hpp"
+#include "engine/output/scope_guard.hpp"
 
 namespace torvi {
 
@@ -86,13 +87,7 @@ void Register_Warning(int32_t n);
 // While one lives, Register_Warning counts nothing: the p-y sweeps that
 // probe deflections between the passes of a case repeat what the passes
 // themselves register.
-class Warnings_Muted {
-public:
-    Warnings_Muted();
-    ~Warnings_Muted();
-    Warnings_Muted(const Warnings_Muted&) = delete;
-    Warnings_Muted& operator=(const Warnings_Muted&) = delete;
-};
+using Warnings_Muted = Scope_Guard<struct Warnings_Muted_Tag>;
 // Distinct warning numbers counted so far, and the lowest of them.
 int Distinct_Warning_Numbers();
 int First_Warning_Number();
