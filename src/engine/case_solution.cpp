@@ -333,13 +333,14 @@ void Set_Head_Condition_Of_Case(int32_t k) {
     st.AxialLoadQ = load.AxialLoad(k);
     st.i_Current_Load_Type = load.i_LoadType(k);
     if (Is_Pile_Head_Condition(st.i_Current_Load_Type)) {
-        auto held = [&st](Head_Value v) -> double& {
+        auto held = [](Head_Value v) -> double& {
+            auto& head = Pile_Solution_State;
             switch (v) {
-                case Head_Value::Shear: return st.VHead;
-                case Head_Value::Deflection: return st.YHead;
-                case Head_Value::Moment: return st.MHead;
-                case Head_Value::Slope: return st.SHead;
-                default: return st.RHead;
+                case Head_Value::Shear: return head.VHead;
+                case Head_Value::Deflection: return head.YHead;
+                case Head_Value::Moment: return head.MHead;
+                case Head_Value::Slope: return head.SHead;
+                default: return head.RHead;
             }
         };
         const Head_Condition_Values values = Head_Values_Of_Condition(st.i_Current_Load_Type);
