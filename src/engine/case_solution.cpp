@@ -245,6 +245,11 @@ bool Newton_Confirms(const Iteration_Control& control, Newton_Steps& newton, boo
 // rest leave room to come near it from the state they start from; the
 // ordinary passes keep the most of a limit of 500 or 1000.
 constexpr int32_t Newton_Passes = 100;
+// The ordinary passes before the Newton steps are as many whatever the
+// limit above 500: a case solved with two limits then takes one path to its
+// answer. Passes that creep on the flat top of a bending curve may come to
+// either of two neighbouring equilibria, depending on where they stop.
+constexpr int32_t Most_Ordinary_Passes = 400;
 
 // The last ordinary pass of a case whose later passes may be Newton steps;
 // the limit itself where they may not.
@@ -252,7 +257,7 @@ int32_t Last_Ordinary_Pass(int32_t limit, const Iteration_Control& control) {
     // A soil update of the caller's own need not be a function of the
     // deflections, as the steps' residual takes it to be.
     if (limit < 2 * Tangent_Window || control.soil_update || !Newton_Steps_Apply()) return limit;
-    return std::max(limit - Newton_Passes, limit / 2);
+    return std::min(std::max(limit - Newton_Passes, limit / 2), Most_Ordinary_Passes);
 }
 
 // After ordinary pass j, before its updates: whether a run starts after them.
