@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -99,7 +100,7 @@ Out_Line Message_Trace_Line(int32_t j, Pass_Kind kind, const Newton_Steps& newto
         case Pass_Kind::Tangent: return line.A(", tangent pass");
         case Pass_Kind::Newton: break;
     }
-    line.A(", Newton step asking").ES(newton.Full_Step(), 12, 4).A(", taken").F(newton.Taken(), 7, 4);
+    line.A(", Newton step asking").ES(newton.Full_Step(), 12, 4).A(", taken").FW(newton.Taken(), 7, 4);
     return line;
 }
 
@@ -189,6 +190,10 @@ Pass_State Tangent_Entry;
 // when the ordinary passes after it run out.
 Pass_State Newton_Entry;
 
+// The state after the ordinary pass from which a tolerance tighter than the
+// advised one turned to Newton steps, put back when they come to nothing.
+Pass_State Path_Entry;
+
 // The tuning of the tangent runs. Each value keeps the answers of the cases
 // whose ordinary passes converge briskly as they were:
 // - no run before the sixth pass, the first whose convergence is judged:
@@ -222,6 +227,21 @@ constexpr int32_t Tangent_Most_Pauses = 3;
 // from it still moved the pile by more: the answer when the steps after it
 // come to nothing.
 Pass_State Converged_Entry;
+
+// The advised tolerance, in the input's units.
+constexpr double Advised_Tolerance_In = 1.0e-5;
+constexpr double Advised_Tolerance_M = 2.54e-7;
+
+// The tolerance that steers the passes: the input's, or the advised one
+// (1E-5 in, 2.54E-7 m) where the input's is tighter. A tighter tolerance
+// then takes the path of the advised one until that is met, and Newton
+// steps on from there: passes that creep on the flat top of a bending curve
+// may settle on either of two neighbouring equilibria, and a tolerance that
+// chose the turns of the path would choose between them.
+double Path_Tolerance() {
+    const double advised = US_Units() ? Advised_Tolerance_In : Advised_Tolerance_M;
+    return std::max(Run_Options.ConvergenceTolerance, advised);
+}
 
 // Whether a Newton step from the pass just solved confirms its convergence:
 // ordinary passes that creep (each moving the pile by a fraction of the one
@@ -263,7 +283,7 @@ int32_t Last_Ordinary_Pass(int32_t limit, const Iteration_Control& control) {
 // After ordinary pass j, before its updates: whether a run starts after them.
 bool Tangent_Run_Due(int32_t j, const Tangent_Control& c) {
     const double dy = std::abs(Pile_Solution_State.DYMax);
-    const double reach = Tangent_Reach * Run_Options.ConvergenceTolerance *
+    const double reach = Tangent_Reach * Path_Tolerance() *
                          std::pow(Tangent_Reach_After_Failure, c.failures);
     return !c.on && c.pauses < Tangent_Most_Pauses && j >= Tangent_First_Pass && c.dy_last > 0.0 && dy < c.dy_last &&
            dy >= Tangent_Creep * c.dy_last && dy <= reach;
@@ -302,7 +322,7 @@ bool Tangent_Pass(int32_t j, const Iteration_Control& control, Tangent_Control& 
     // change of the deflections can.
     const double dy = std::abs(Pile_Solution_State.DYMax);
     bool kept = std::isfinite(y1) && std::isfinite(dy) && std::abs(y1) < opt.MaxDeflectionLimit &&
-                dy <= Tangent_Change_Blowup * std::max(c.entry_dy, opt.ConvergenceTolerance);
+                dy <= Tangent_Change_Blowup * std::max(c.entry_dy, Path_Tolerance());
     if (kept) {
         if (!Update_After_Pass(j, control, true)) {
             error = true;
@@ -398,6 +418,17 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
     // step did not confirm; converged_pass is that pass.
     bool polishing = false;
     int32_t converged_pass = 0;
+    // A tolerance tighter than the advised one turns to Newton steps at the
+    // first ordinary pass that meets the advised one and not its own
+    // (path_pass); steps that do not converge within Newton_Passes are taken
+    // again as the ordinary passes they replaced.
+    const double path_tolerance = Path_Tolerance();
+    const bool path_turn = opt.ConvergenceTolerance < path_tolerance && last_ordinary < limit;
+    bool on_path = false, path_tried = false;
+    int32_t path_pass = 0;
+    Tangent_Control path_tangents;
+    double path_dy_min = 0.0;
+    std::size_t path_last_passes = 0;
     Newton_Steps newton;
     std::vector<std::string> pending;
     auto flush = [&] {
@@ -428,6 +459,20 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
                                            .A(" settled on no answer the pile can keep within its limits: iteration ")
                                            .I(converged_pass, 0)
                                            .A(" stands."));
+    };
+    // Back to the state after path_pass, its passes after it to be taken again.
+    auto leave_path = [&](int32_t& j) {
+        Restore_Pass_State(Path_Entry);
+        if (control.trace)
+            Write_Line(Unit::Messages, Line_For(Unit::Messages)
+                                           .A("The Newton steps after iteration ")
+                                           .I(path_pass, 0)
+                                           .A(" did not converge: the iterations after it are taken again as ordinary passes."));
+        on_path = newton_mode = false;
+        tangents = path_tangents;
+        st.DYMaxMin = path_dy_min;
+        result.last_passes.resize(path_last_passes);
+        j = path_pass;
     };
     auto converged = [&] {
         verdict();
@@ -496,8 +541,13 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
             flush();
             return result;
         }
-        if (control.test_not_a_number && (std::isnan(Pile_Node_Data.YNode(1)) || std::isnan(st.DYMax)))
+        if (control.test_not_a_number && (std::isnan(Pile_Node_Data.YNode(1)) || std::isnan(st.DYMax))) {
+            if (on_path) {
+                leave_path(j);
+                continue;
+            }
             return stopped(Case_Outcome::Not_A_Number);
+        }
         if (control.trace) {
             const Pass_Kind kind = newton_pass ? Pass_Kind::Newton : tangent ? Pass_Kind::Tangent : Pass_Kind::Ordinary;
             const Out_Line line = Message_Trace_Line(j, kind, newton);
@@ -511,7 +561,10 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
             result.last_passes.push_back(Trace_Line(Unit::Report, j, " Y(top) =").Str());
         // A tangent pass is no pass of the secant stiffness that the results
         // are given with: an ordinary pass after it judges convergence.
-        if (std::abs(st.DYMax) <= opt.ConvergenceTolerance && !tangent) {
+        const double dy = std::abs(st.DYMax);
+        const bool path_turn_due = path_turn && !path_tried && !newton_mode && !tangent && j > 5 &&
+                                   dy <= path_tolerance && dy > opt.ConvergenceTolerance && j < last_ordinary;
+        if (dy <= opt.ConvergenceTolerance && !tangent) {
             if (j > 5) {
                 // In the Newton steps the step that led here must itself be
                 // within the tolerance.
@@ -538,9 +591,24 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
                     tangents = Tangent_Control{};
                     continue;
                 }
-                if (newton.Full_Step() <= opt.ConvergenceTolerance) return converged();
+                if (newton.Full_Step() <= opt.ConvergenceTolerance) {
+                    if (!on_path) return converged();
+                    // Steps that settle where the pile cannot stay leave the
+                    // ordinary passes to find what they find.
+                    verdict();
+                    if (result.outcome == Case_Outcome::Converged) {
+                        flush();
+                        return result;
+                    }
+                    leave_path(j);
+                    continue;
+                }
             }
         } else if (!tangent && j > 10 && std::abs(Pile_Node_Data.YNode(1)) >= opt.MaxDeflectionLimit) {
+            if (on_path) {
+                leave_path(j);
+                continue;
+            }
             return stopped(Case_Outcome::Deflection_Limit);
         }
         // Judged on the matrix of the last pass, before the updates below
@@ -574,9 +642,28 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
                 Keep_Pass_State(Tangent_Entry);
             }
         }
-        tangents.judge = tangent && std::abs(st.DYMax) <= opt.ConvergenceTolerance;
+        tangents.judge = tangent && std::abs(st.DYMax) <= path_tolerance;
         tangents.dy_last = std::abs(st.DYMax);
         if (j == last_ordinary && !newton_mode && last_ordinary < limit) Keep_Pass_State(Newton_Entry);
+        if (path_turn_due) {
+            if (control.trace)
+                Write_Line(Unit::Messages, Line_For(Unit::Messages)
+                                               .A("Iteration ")
+                                               .I(j, 0)
+                                               .A(" met the advised tolerance: Newton steps follow to the tolerance of the input."));
+            Keep_Pass_State(Path_Entry);
+            path_tangents = tangents;
+            path_dy_min = st.DYMaxMin;
+            path_last_passes = result.last_passes.size();
+            path_pass = j;
+            path_tried = on_path = newton_mode = true;
+            tangents = Tangent_Control{};
+            continue;
+        }
+        if (on_path && (j - path_pass >= Newton_Passes || j == limit)) {
+            leave_path(j);
+            continue;
+        }
         if (j == limit && !newton_mode && last_ordinary < limit) {
             if (control.trace)
                 Write_Line(Unit::Messages, Line_For(Unit::Messages)

@@ -85,8 +85,9 @@ TEST_F(User_Curves_Linear_Run, SectionAnalysisRunIsUnchangedAndAgreesBelowTheFir
 
 // A curve bending beyond its first point, with 1000 kN at the head: the
 // largest moment, about 860 kN-m, lies among its points. Given with rising
-// moments it runs as it always did, to the head deflection the build before
-// the order check gave, 0.0624507757 m; that lies between the Hetenyi
+// moments it runs as it always did, to the head deflection of a run at
+// 1E-11 m, 0.0624507758 m (the ordinary passes alone stopped 1.3E-10 m
+// short of it, at 0.0624507757 m); that lies between the Hetenyi
 // deflections 2 V beta / Es of the stiffest and the softest point of the
 // curve, EI 200000 and 120000 kN-m2 (0.058327 and 0.066274 m). The same
 // points with the moments falling are refused as the file is read, before
@@ -96,7 +97,7 @@ TEST_F(User_Curves_Linear_Run, RisingCurveRunsAsBeforeAndFallingOneIsRefused) {
     const std::string falling = "0\n4\n0\n200000\n1200\n120000\n600\n160000\n300\n180000\n500\n1\n100\n400000\n";
     ASSERT_EQ(Run(Input("13", rising, true, "1000")), 0) << Read_File(Path("out.txt"));
     const double y = Load_Case_Summary.TopY(1);
-    EXPECT_NEAR(y, 0.0624507757, 5e-11);
+    EXPECT_NEAR(y, 0.0624507758, 5e-11);
     const double Es = 20000.0 * 0.6, V = 1000.0;
     auto hetenyi = [&](double EI) { return 2.0 * V * std::pow(Es / (4.0 * EI), 0.25) / Es; };
     EXPECT_GT(y, hetenyi(200000.0));
