@@ -228,21 +228,6 @@ constexpr int32_t Tangent_Most_Pauses = 3;
 // come to nothing.
 Pass_State Converged_Entry;
 
-// The advised tolerance, in the input's units.
-constexpr double Advised_Tolerance_In = 1.0e-5;
-constexpr double Advised_Tolerance_M = 2.54e-7;
-
-// The tolerance that steers the passes: the input's, or the advised one
-// (1E-5 in, 2.54E-7 m) where the input's is tighter. A tighter tolerance
-// then takes the path of the advised one until that is met, and Newton
-// steps on from there: passes that creep on the flat top of a bending curve
-// may settle on either of two neighbouring equilibria, and a tolerance that
-// chose the turns of the path would choose between them.
-double Path_Tolerance() {
-    const double advised = US_Units() ? Advised_Tolerance_In : Advised_Tolerance_M;
-    return std::max(Run_Options.ConvergenceTolerance, advised);
-}
-
 // Whether a Newton step from the pass just solved confirms its convergence:
 // ordinary passes that creep (each moving the pile by a fraction of the one
 // before) may change it by less than the tolerance while lying farther than
@@ -351,6 +336,14 @@ bool Tangent_Pass(int32_t j, const Iteration_Control& control, Tangent_Control& 
 }
 
 }  // namespace
+
+double Path_Tolerance() {
+    // The advised tolerance, in the input's units.
+    constexpr double Advised_Tolerance_In = 1.0e-5;
+    constexpr double Advised_Tolerance_M = 2.54e-7;
+    const double advised = US_Units() ? Advised_Tolerance_In : Advised_Tolerance_M;
+    return std::max(Run_Options.ConvergenceTolerance, advised);
+}
 
 void Set_Head_Condition_Of_Case(int32_t k) {
     auto& st = Pile_Solution_State;
@@ -578,17 +571,33 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
                         return result;
                     }
                     if (confirmed) return converged();
-                    if (control.trace)
-                        Write_Line(Unit::Messages, Line_For(Unit::Messages)
-                                                       .A("Iteration ")
-                                                       .I(j, 0)
-                                                       .A(" met the tolerance, but a Newton step from it asks")
-                                                       .ES(newton.Full_Step(), 12, 4)
-                                                       .A(": Newton steps follow."));
+                    // A pass after the last ordinary one stands in for the
+                    // Newton steps from it, which a tighter tolerance whose
+                    // passes run out takes: they are taken here too, with
+                    // this pass the answer should they come to nothing.
+                    const bool retake = j > last_ordinary && last_ordinary < limit;
+                    if (retake) flush();
+                    if (control.trace) {
+                        Out_Line line = Line_For(Unit::Messages)
+                                            .A("Iteration ")
+                                            .I(j, 0)
+                                            .A(" met the tolerance, but a Newton step from it asks")
+                                            .ES(newton.Full_Step(), 12, 4);
+                        if (retake)
+                            line.A(": Newton steps follow from iteration ").I(last_ordinary, 0).A(".");
+                        else
+                            line.A(": Newton steps follow.");
+                        Write_Line(Unit::Messages, line);
+                    }
                     Keep_Pass_State(Converged_Entry);
                     converged_pass = j;
                     polishing = newton_mode = true;
                     tangents = Tangent_Control{};
+                    if (retake) {
+                        Restore_Pass_State(Newton_Entry);
+                        result.last_passes.clear();
+                        j = last_ordinary;
+                    }
                     continue;
                 }
                 if (newton.Full_Step() <= opt.ConvergenceTolerance) {

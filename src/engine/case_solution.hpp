@@ -50,6 +50,14 @@ struct Iteration_Result {
     std::vector<std::string> last_passes;    // with trace: the report's trace lines of the last five passes
 };
 
+// The tolerance that steers the passes: the input's, or the advised one
+// (1E-5 in, 2.54E-7 m) where the input's is tighter. A tighter tolerance
+// then takes the path of the advised one until that is met, and Newton
+// steps on from there: passes that creep on the flat top of a bending curve
+// may settle on either of two neighbouring equilibria, and a tolerance that
+// chose the turns of the path would choose between them.
+double Path_Tolerance();
+
 // Passes of the pile solution on the set-up case until it converges or stops.
 Iteration_Result Iterate_To_Convergence(const Iteration_Control& control = {});
 

@@ -498,7 +498,11 @@ bool Newton_Steps::Step(const Iteration_Control& control, bool measure_only) {
         // a flat piece makes it short.
         double lo = 0.0, plo = psi0, hi = alpha, psi1 = 0.0;
         if (!slope_at(hi, psi1)) return false;
-        for (int k = 0; k < Most_Lengthenings && psi1 < 0.0 && 2.0 * hi <= reach; ++k) {
+        // Not a step that asks less than the advised tolerance: its start
+        // lies that near an answer, and a flat piece would carry the step
+        // along the flat to another one.
+        const int lengthenings = full_step_ > Path_Tolerance() ? Most_Lengthenings : 0;
+        for (int k = 0; k < lengthenings && psi1 < 0.0 && 2.0 * hi <= reach; ++k) {
             lo = hi, plo = psi1;
             hi *= 2.0;
             if (!slope_at(hi, psi1)) return false;

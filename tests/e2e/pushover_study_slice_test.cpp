@@ -1,19 +1,26 @@
-// A slice of the pushover convergence study (benchmarks/pushover_study/):
-// pushovers past the plastic hinge whose ordinary passes run out, so that the
-// Newton steps solve them; whose ordinary passes creep to the tolerance far
-// from the answer (weak rock: 0.4 % apart), so that a Newton step does not
-// confirm them; whose tangent passes run off (weak rock, 2 %); and in soft
-// clay, whose start below 1E-5 y50 once jumped and stopped the tight run in
-// its first load case; and an elastic-plastic H-pile under a thrust whose
-// Newton steps found the answer while the pass judging them turned its
-// yielded head elastic by a rounding of the plastic moment; and two whose
-// hinge settled at another node at the tight settings (head shears 1.4 % and
-// 1.6 % apart): a prestressed pile whose ordinary passes ran to a later turn
-// to Newton steps under the larger limit, and a pipe under half its squash
-// load whose tight passes took another path before they met the advised
-// tolerance. Each converges at the advised settings (2.54E-7 m,
-// 500 iterations) and at 1E-9 m with 1000 iterations, and the head shear and
-// the largest moment of every step agree between the two within 0.1 %.
+// A slice of the pushover convergence study (benchmarks/pushover_study/),
+// pushovers past the plastic hinge:
+// - whose ordinary passes run out, so that the Newton steps solve them;
+// - whose ordinary passes creep to the tolerance far from the answer (weak
+//   rock: 0.4 % apart), so that a Newton step does not confirm them;
+// - whose tangent passes run off (weak rock, 2 %);
+// - in soft clay, whose start below 1E-5 y50 once jumped and stopped the
+//   tight run in its first load case;
+// - an elastic-plastic H-pile under a thrust whose Newton steps found the
+//   answer while the pass judging them turned its yielded head elastic by a
+//   rounding of the plastic moment;
+// - two whose hinge settled at another node at the tight settings (head
+//   shears 1.6 % and 1.4 % apart): a prestressed pile whose ordinary passes
+//   ran to a later turn to Newton steps under the larger limit, and a pipe
+//   under half its squash load whose tight passes took another path before
+//   they met the advised tolerance;
+// - a shaft in sand whose advised run kept an ordinary pass among the last
+//   ones that a Newton step did not confirm (0.12 % apart);
+// - a shaft whose tight Newton steps, once within the advised tolerance of
+//   an answer, were lengthened along a flat piece to another (0.19 %).
+// Each converges at the advised settings (2.54E-7 m, 500 iterations) and at
+// 1E-9 m with 1000 iterations, and the head shear and the largest moment of
+// every step agree between the two within 0.1 %.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,7 +72,8 @@ TEST_F(Pushover_Study_Slice, StepsPastTheHingeConvergeAndAgreeAtATightTolerance)
                              "179_pipe_type12_weak_rock_fixed", "013_round_shaft_1pct_weak_rock_free",
                              "073_rect_shaft_2pct_weak_rock_free", "001_round_shaft_1pct_soft_clay_free",
                              "209_hpile_type12_weak_rock_fixed", "112_prestressed_round_stiff_clay_dry_free",
-                             "139_pipe_analysed_stiff_clay_water_free"}) {
+                             "139_pipe_analysed_stiff_clay_water_free", "085_rect_shaft_3pct_sand_free",
+                             "079_rect_shaft_3pct_stiff_clay_water_free"}) {
         SCOPED_TRACE(name);
         const std::string text = Read_File(study / (std::string(name) + ".txt"));
         Write_Standard_Run(text);
