@@ -3,6 +3,7 @@
 
     pushover_study.py generate TORVI [--out DIR] [--jobs N]
     pushover_study.py run TORVI [--inputs DIR] [--table FILE] [--jobs N] [--only NAME...]
+    pushover_study.py stops TORVI [--inputs DIR] [--table FILE] [--jobs N]
 
 `generate` writes the pushover inputs of the study (SI) to DIR
 (benchmarks/pushover_study/ by default): reinforced round and rectangular
@@ -24,6 +25,14 @@ table gives for each input whether each run converged, the step it stopped
 at, and, over the steps both runs computed, the largest relative difference
 of the head shear and of the largest moment between them.
 
+`stops` runs again, at the advised settings, every input that stops there,
+with its steps four times finer (4 (n - 1) + 1 steps, so that every step of
+the input is one of them), and tables for each the last step that converged
+and the step that stopped, at both spacings, with the head shears of the
+last converged steps of the fine run: where the stop does not move with the
+spacing, the steps follow the pile's equilibrium to a deflection past which
+it has none near them.
+
 Only the standard library; each run in a fresh folder.
 """
 import argparse
@@ -40,6 +49,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_INPUTS = os.path.join(HERE, "pushover_study")
 DEFAULT_TABLE = os.path.join(HERE, "pushover_study_table.md")
+DEFAULT_STOPS = os.path.join(HERE, "pushover_study_stops.md")
 
 ADVISED_TOLERANCE = "2.54E-7"
 ADVISED_ITERATIONS = 500
@@ -408,6 +418,64 @@ def run(args):
     print("\n".join(out[:3]))
 
 
+def with_steps(text, steps):
+    lines = text.split("\n")
+    at = lines.index("PILE PUSHOVER ANALYSIS DATA")
+    lines[at + 3] = str(steps)
+    return "\n".join(lines)
+
+
+def stop_of(torvi, text):
+    """(last converged deflection, stop deflection, head shears of the last
+    three converged steps) of the head condition that stopped; None if the
+    run ended normally."""
+    status, plot = run_host(torvi, text)
+    if status.startswith("Status 0"):
+        return None
+    steps = pushover_steps(plot)
+    lines = text.split("\n")
+    at = lines.index("PILE PUSHOVER ANALYSIS DATA")
+    n, y_max, y_min = int(lines[at + 3]), float(lines[at + 4]), float(lines[at + 5])
+    k = len(steps) % n  # steps of the stopping head condition computed
+    y_stop = y_min + k * (y_max - y_min) / (n - 1)
+    own = steps[len(steps) - k:] if k else []
+    return (own[-1][1] if own else None, y_stop, [s[2] for s in own[-3:]])
+
+
+def stops_one(torvi, path):
+    with open(path) as f:
+        text = f.read()
+    coarse = stop_of(torvi, text)
+    if coarse is None:
+        return None
+    n = int(text.split("\n")[text.split("\n").index("PILE PUSHOVER ANALYSIS DATA") + 3])
+    fine = stop_of(torvi, with_steps(text, 4 * (n - 1) + 1))
+    return {"name": os.path.basename(path)[:-4], "coarse": coarse, "fine": fine}
+
+
+def stops(args):
+    files = sorted(f for f in os.listdir(args.inputs) if f.endswith(".txt"))
+    paths = [os.path.join(args.inputs, f) for f in files]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+        rows = [r for r in pool.map(lambda p: stops_one(args.torvi, p), paths) if r]
+    y = lambda v: "" if v is None else f"{v:.4g}"
+    out = [f"# Pushover study: the runs that stop at the advised settings, at two spacings", "",
+           f"{len(rows)} inputs stop at {ADVISED_TOLERANCE} m and {ADVISED_ITERATIONS} iterations. For each, the "
+           "head deflection (m) of the last step that converged and of the step that stopped, of the head "
+           "condition that stopped, with the input's steps and with steps four times finer; and the head "
+           "shears (kN) of the last three converged steps of the fine run.", "",
+           "| input | converged, steps as input | stopped | converged, steps 4x finer | stopped | last head shears, fine |",
+           "|---|---|---|---|---|---|"]
+    for r in rows:
+        c, f = r["coarse"], r["fine"]
+        shears = ", ".join(f"{v:.0f}" for v in f[2]) if f else ""
+        out.append(f"| {r['name']} | {y(c[0])} | {y(c[1])} | {y(f[0]) if f else ''} | "
+                   f"{y(f[1]) if f else 'none'} | {shears} |")
+    with open(args.table, "w") as fh:
+        fh.write("\n".join(out) + "\n")
+    print("\n".join(out))
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     sub = p.add_subparsers(dest="command", required=True)
@@ -422,8 +490,13 @@ def main():
     r.add_argument("--label", default="")
     r.add_argument("--jobs", type=int, default=4)
     r.add_argument("--only", nargs="*")
+    t = sub.add_parser("stops")
+    t.add_argument("torvi")
+    t.add_argument("--inputs", default=DEFAULT_INPUTS)
+    t.add_argument("--table", default=DEFAULT_STOPS)
+    t.add_argument("--jobs", type=int, default=4)
     args = p.parse_args()
-    generate(args) if args.command == "generate" else run(args)
+    {"generate": generate, "run": run, "stops": stops}[args.command](args)
 
 
 if __name__ == "__main__":
