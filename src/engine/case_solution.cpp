@@ -462,6 +462,9 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
                                            .I(path_pass, 0)
                                            .A(" did not converge: the iterations after it are taken again as ordinary passes."));
         on_path = newton_mode = false;
+        // A verdict on the steps given up is none on the passes.
+        result.converged = false;
+        result.outcome = Case_Outcome::Passes_Exhausted;
         tangents = path_tangents;
         st.DYMaxMin = path_dy_min;
         result.last_passes.resize(path_last_passes);

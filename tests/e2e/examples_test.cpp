@@ -120,6 +120,25 @@ TEST_F(Examples, MessageTraceNamesEachKindOfPass) {
     EXPECT_EQ(lines[at + 1].rfind("Iteration 26,", 0), 0u) << lines[at + 1];
     EXPECT_NE(lines[at + 1].find(", Newton step asking "), std::string::npos) << lines[at + 1];
     EXPECT_NE(lines[at + 1].find(", taken "), std::string::npos) << lines[at + 1];
+
+    // The steel pipe at 1E-9 m: its passes turn to Newton steps where they
+    // first meet the advised tolerance, and its head deflection lies within
+    // the example's tolerance (1E-5 m) of the example's own.
+    const std::string pipe = Read_File(std::string(TORVI_EXAMPLES) + "/steel_pipe_si.txt");
+    const std::string advised = Run_Host(std::string(TORVI_EXAMPLES) + "/steel_pipe_si.txt");
+    std::string tight = pipe;
+    const std::string from = "ConvergenceTolerance\n1E-5\n";
+    ASSERT_NE(tight.find(from), std::string::npos);
+    tight.replace(tight.find(from), from.size(), "ConvergenceTolerance\n1E-9\n");
+    test::Write_File(Path("pipe_tight.txt"), tight);
+    const std::string tight_report = Run_Host(Path("pipe_tight.txt").string());
+    const std::string trace = Read_File(Path("out/pipe_tight.messages.txt"));
+    EXPECT_NE(trace.find(" met the advised tolerance: Newton steps follow to the tolerance of the input.\n"),
+              std::string::npos);
+    const auto a = Case_Results(advised), t = Case_Results(tight_report);
+    ASSERT_EQ(a.size(), t.size());
+    ASSERT_FALSE(a.empty());
+    for (std::size_t k = 0; k < a.size(); ++k) EXPECT_NEAR(t[k].head_deflection, a[k].head_deflection, 1e-5) << k;
 }
 
 // The report and the message file end every line at its last character: an
