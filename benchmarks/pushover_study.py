@@ -2,7 +2,7 @@
 """Convergence study of pushovers past the plastic hinge.
 
     pushover_study.py generate TORVI [--out DIR] [--jobs N]
-    pushover_study.py run TORVI [--inputs DIR] [--table FILE] [--jobs N] [--only NAME...]
+    pushover_study.py run TORVI [--inputs DIR] [--table FILE] [--jobs N] [--only NAME...] [--tight TOL]
     pushover_study.py stops TORVI [--inputs DIR] [--table FILE] [--jobs N]
 
 `generate` writes the pushover inputs of the study (SI) to DIR
@@ -20,7 +20,8 @@ An elastic section (type 11) has no hinge: it takes the deflections of its
 elastic-plastic twin.
 
 `run` runs every input with TORVI twice: at the advised settings (as
-written: 2.54E-7 m, 500 iterations) and at 1E-9 m with 1000 iterations. The
+written: 2.54E-7 m, 500 iterations) and at 1E-9 m (or --tight TOL) with 1000
+iterations. The
 table gives for each input whether each run converged, the step it stopped
 at, and, over the steps both runs computed, the largest relative difference
 of the head shear and of the largest moment between them.
@@ -371,13 +372,13 @@ def largest_gap(a, b, k):
     return max(abs(x[k] - y[k]) / max(abs(y[k]), scale, 1e-30) for x, y in zip(a[:n], b[:n]))
 
 
-def study_one(torvi, path):
+def study_one(torvi, path, tight=TIGHT_TOLERANCE):
     with open(path) as f:
         text = f.read()
     start = time.perf_counter()
     s1, p1 = run_host(torvi, text)
     seconds = time.perf_counter() - start
-    s2, p2 = run_host(torvi, with_settings(text, TIGHT_TOLERANCE, TIGHT_ITERATIONS))
+    s2, p2 = run_host(torvi, with_settings(text, tight, TIGHT_ITERATIONS))
     a, b = pushover_steps(p1), pushover_steps(p2)
     total = int(re.search(r"^PILE PUSHOVER ANALYSIS DATA\n(\d)\n\d\n(\d+)", text, re.M).group(2))
     total *= 2 if re.search(r"^PILE PUSHOVER ANALYSIS DATA\n2\n", text, re.M) else 1
@@ -396,14 +397,14 @@ def run(args):
         files = [f for f in files if any(o in f for o in args.only)]
     paths = [os.path.join(args.inputs, f) for f in files]
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        rows = list(pool.map(lambda p: study_one(args.torvi, p), paths))
+        rows = list(pool.map(lambda p: study_one(args.torvi, p, args.tight), paths))
     ok = sum(r["stop"] is None for r in rows)
     ok_tight = sum(r["tight_stop"] is None for r in rows)
     within = sum(r["stop"] is None and r["tight_stop"] is None and r["dv"] <= 1e-3 and r["dm"] <= 1e-3
                  for r in rows)
     out = [f"# Pushover convergence study: {args.label or args.torvi}", "",
            f"{len(rows)} inputs; converged at the advised settings ({ADVISED_TOLERANCE} m, "
-           f"{ADVISED_ITERATIONS} iterations): {ok}; at {TIGHT_TOLERANCE} m and {TIGHT_ITERATIONS} "
+           f"{ADVISED_ITERATIONS} iterations): {ok}; at {args.tight} m and {TIGHT_ITERATIONS} "
            f"iterations: {ok_tight}; both converged and within 0.1 %: {within}.", "",
            "A stop step is the step at which the run stopped (blank: converged). The differences, in per "
            "cent, are the largest over the steps both runs computed, of the head shear (dV) and of the "
@@ -490,6 +491,7 @@ def main():
     r.add_argument("--label", default="")
     r.add_argument("--jobs", type=int, default=4)
     r.add_argument("--only", nargs="*")
+    r.add_argument("--tight", default=TIGHT_TOLERANCE)
     t = sub.add_parser("stops")
     t.add_argument("torvi")
     t.add_argument("--inputs", default=DEFAULT_INPUTS)
