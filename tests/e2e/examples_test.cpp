@@ -124,9 +124,8 @@ TEST_F(Examples, MessageTraceNamesEachKindOfPass) {
     // The steel pipe at 1E-9 m: its passes turn to Newton steps where they
     // first meet the advised tolerance, and its head deflection lies within
     // the example's tolerance (1E-5 m) of the example's own.
-    const std::string pipe = Read_File(std::string(TORVI_EXAMPLES) + "/steel_pipe_si.txt");
     const std::string advised = Run_Host(std::string(TORVI_EXAMPLES) + "/steel_pipe_si.txt");
-    std::string tight = pipe;
+    std::string tight = Read_File(std::string(TORVI_EXAMPLES) + "/steel_pipe_si.txt");
     const std::string from = "ConvergenceTolerance\n1E-5\n";
     ASSERT_NE(tight.find(from), std::string::npos);
     tight.replace(tight.find(from), from.size(), "ConvergenceTolerance\n1E-9\n");

@@ -85,7 +85,7 @@ TEST_F(User_Curves_Linear_Run, SectionAnalysisRunIsUnchangedAndAgreesBelowTheFir
 
 // A curve bending beyond its first point, with 1000 kN at the head: the
 // largest moment, about 860 kN-m, lies among its points. Given with rising
-// moments it runs as it always did, to the head deflection of a run at
+// moments it runs to the head deflection of a run at
 // 1E-11 m, 0.0624507758 m (the ordinary passes alone stopped 1.3E-10 m
 // short of it, at 0.0624507757 m); that lies between the Hetenyi
 // deflections 2 V beta / Es of the stiffest and the softest point of the
