@@ -30,9 +30,9 @@ of the head shear and of the largest moment between them.
 with its steps four times finer (4 (n - 1) + 1 steps, so that every step of
 the input is one of them), and tables for each the last step that converged
 and the step that stopped, at both spacings, with the head shears of the
-last converged steps of the fine run: where the stop does not move with the
-spacing, the steps follow the pile's equilibrium to a deflection past which
-it has none near them.
+last converged steps of the fine run. A stop that stays within the last
+interval of the input's steps at the finer spacing is one of the pile's
+equilibrium, as far as the spacing can tell, not of the step sizes.
 
 Only the standard library; each run in a fresh folder.
 """
