@@ -58,6 +58,10 @@ TIGHT_TOLERANCE = "1E-9"
 TIGHT_ITERATIONS = 1000
 STEPS = 12
 HINGE_FRACTION = 0.95
+# The report's reason of a pushover whose equilibria, followed from its last
+# converged step, turn back before the next one.
+COLLAPSE_REASON = "Reason: the pile collapses under its axial thrust between steps"
+COLLAPSE = "collapse"
 PUSH_FACTOR = 3.0
 
 # ---------------------------------------------------------------- sections
@@ -235,6 +239,11 @@ def run_host(torvi, text, keep_plot=True):
             f.write(text)
         proc = subprocess.run([torvi, "in.txt"], cwd=work, capture_output=True, text=True, timeout=3600)
         status = next((l for l in proc.stdout.splitlines() if l.startswith("Status")), "no status")
+        report_path = os.path.join(work, "in.report.txt")
+        if os.path.exists(report_path):
+            with open(report_path) as f:
+                if COLLAPSE_REASON in f.read():
+                    status += " " + COLLAPSE
         plot = ""
         plot_path = os.path.join(work, "in.plot.txt")
         if keep_plot and os.path.exists(plot_path):
@@ -360,7 +369,8 @@ def stop_step(status, steps):
     if status.startswith("Status 0"):
         return None
     code = re.match(r"Status (\d+)", status)
-    return f"{len(steps) + 1} ({code.group(1) if code else '?'})"
+    what = COLLAPSE if status.endswith(COLLAPSE) else code.group(1) if code else "?"
+    return f"{len(steps) + 1} ({what})"
 
 
 def largest_gap(a, b, k):
@@ -402,14 +412,18 @@ def run(args):
     ok_tight = sum(r["tight_stop"] is None for r in rows)
     within = sum(r["stop"] is None and r["tight_stop"] is None and r["dv"] <= 1e-3 and r["dm"] <= 1e-3
                  for r in rows)
+    collapsed = sum(r["stop"] is not None and r["stop"].endswith(f"({COLLAPSE})") for r in rows)
+    collapsed_tight = sum(r["tight_stop"] is not None and r["tight_stop"].endswith(f"({COLLAPSE})") for r in rows)
     out = [f"# Pushover convergence study: {args.label or args.torvi}", "",
            f"{len(rows)} inputs; converged at the advised settings ({ADVISED_TOLERANCE} m, "
            f"{ADVISED_ITERATIONS} iterations): {ok}; at {args.tight} m and {TIGHT_ITERATIONS} "
-           f"iterations: {ok_tight}; both converged and within 0.1 %: {within}.", "",
+           f"iterations: {ok_tight}; both converged and within 0.1 %: {within}. Found to collapse before the "
+           f"step that stopped: {collapsed} at the advised settings, {collapsed_tight} at {args.tight} m.", "",
            "A stop step is the step at which the run stopped (blank: converged). The differences, in per "
            "cent, are the largest over the steps both runs computed, of the head shear (dV) and of the "
            "largest moment (dM), the advised run against the tight one; a stop is the step and the run's "
-           "status (248: runtime error 48). The seconds are the wall time of the advised run.", "",
+           "status (248: runtime error 48; collapse: runtime error 48, the equilibria followed from the "
+           "step before turn back beneath it). The seconds are the wall time of the advised run.", "",
            "| input | steps | advised stop | tight stop | dV % | dM % | s |", "|---|---|---|---|---|---|---|"]
     for r in rows:
         out.append(f"| {r['name']} | {r['steps']} | {r['stop'] or ''} | {r['tight_stop'] or ''} | "

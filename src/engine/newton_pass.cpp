@@ -186,6 +186,26 @@ void Soil_Sweep(const Iteration_Control& control) {
         Compute_PY_All_Layers(2);
 }
 
+// The longest path followed, in equilibria found: far more than the
+// hundred or so that a path which turns within one step's interval takes.
+constexpr int Most_Path_Points = 400;
+// Corrections of one point on the path before its arc is halved: a point
+// near the last one settles in a few.
+constexpr int Most_Path_Corrections = 12, Most_Damped_Corrections = 30;
+// The first arc and the shortest, as shares of the distance to the target:
+// a quarter lets the path reach it in a few points where nothing turns; a
+// path that needs arcs below a ten-thousandth is lost, not followed.
+constexpr double First_Arc_Share = 0.25, Least_Arc_Share = 1e-5;
+// Points that lie below the farthest head deflection, one after another on
+// a path that has turned, before the turn is taken as found.
+constexpr int Most_Path_Halvings = 10;
+constexpr double Arc_Tolerance_Share = 1e-3;
+constexpr double Reversal = 0.9;
+
+// How the corrections of a point on a path are taken: in full; halved where
+// one turns the last back; shortened and halved until the residual falls.
+enum class Correction { Full, Halving, Damped };
+
 // Band storage of the Jacobian, row i holding columns i - Below .. i + Below + Above.
 inline double& At(std::vector<double>& band, int i, int c) {
     return band[static_cast<std::size_t>(i * Width + (c - i + Below))];
@@ -577,5 +597,183 @@ void Newton_Steps::Set_Secants() {
 }
 
 void Newton_Steps::Restore_Iterate() { Set_Deflections(u_, n_); }
+
+std::vector<double> Pile_Deflections() {
+    std::vector<double> u;
+    Get_Deflections(u, Node_Count());
+    return u;
+}
+
+Path_Result Newton_Steps::Follow_Path(const Iteration_Control& control, const std::vector<double>& start, double from) {
+    const Warnings_Muted muted;
+    auto& st = Pile_Solution_State;
+    const double target = st.YHead;
+    Path_Result out;
+    n_ = Node_Count();
+    const int N = n_ + 2;
+    const double span = std::abs(target - from);
+    if (static_cast<int>(start.size()) != N || !(span > 0.0) || !std::isfinite(span)) return out;
+    const double sense = target > from ? 1.0 : -1.0;
+    const auto z = [](int e) { return static_cast<std::size_t>(e); };
+    // Arcs are measured with the deflections averaged over the unknowns,
+    // so that an arc is about as long as the change of the head deflection
+    // it brings.
+    const double wu = 1.0 / N;
+    const double tolerance = Path_Tolerance();
+    std::vector<double> r_head(z(N)), band(z(N * Width)), rhs(z(N)), a(z(N)), b(z(N));
+    // The residual and its Jacobian at (u, lambda), and in r_head its
+    // derivative by the head deflection, in which the head rows are linear.
+    auto linearise = [&](const std::vector<double>& u, double lambda) {
+        st.YHead = lambda + span;
+        if (!Evaluate(control, u, false)) return false;
+        r_head = r_;
+        st.YHead = lambda;
+        if (!Evaluate(control, u, true)) return false;
+        for (int e = 0; e < N; ++e) r_head[z(e)] = (r_head[z(e)] - r_[z(e)]) / span;
+        return true;
+    };
+    auto solve = [&](const std::vector<double>& f, std::vector<double>& x) {
+        band = band_;
+        for (int e = 0; e < N; ++e) rhs[z(e)] = -f[z(e)];
+        x.assign(z(N), 0.0);
+        bool ok = Solve_Band(band, rhs, x, N);
+        for (double v : x) ok = ok && std::isfinite(v);
+        return ok;
+    };
+    auto weighted = [&](const std::vector<double>& p, const std::vector<double>& q) {
+        double s = 0.0;
+        for (int e = 0; e < N; ++e) s += p[z(e)] * q[z(e)];
+        return wu * s;
+    };
+    // The unit tangent (tu, tl) at a point whose Jacobian was just formed,
+    // pointing on from (pu, pl): along the path, not back.
+    std::vector<double> tu(z(N));
+    double tl = 0.0;
+    auto tangent = [&](const std::vector<double>& pu, double pl) {
+        if (!solve(r_head, b)) return false;
+        const double norm = std::sqrt(weighted(b, b) + 1.0);
+        double sign = 1.0 / norm;
+        if (weighted(b, pu) + pl < 0.0) sign = -sign;
+        for (int e = 0; e < N; ++e) tu[z(e)] = sign * b[z(e)];
+        tl = sign;
+        return true;
+    };
+    std::vector<double> u = start, x(z(N)), xp(z(N)), du(z(N)), trial(z(N)), last(z(N));
+    double lambda = from;
+    const double head = st.YHead;
+    auto done = [&] {
+        st.YHead = head;
+        Set_Deflections(u, n_);
+        return out;
+    };
+    {
+        std::vector<double> onward(z(N), 0.0);
+        if (!linearise(u, lambda) || !tangent(onward, sense)) return done();
+    }
+    double arc = First_Arc_Share * span, farthest = sense * from;
+    double lp = 0.0;
+    // Newton's corrections of (x, l) onto the path, on the hyperplane normal
+    // to the tangent through the predicted point (xp, lp); true when a
+    // correction asks less than the tolerance. Full corrections first: near
+    // the path they settle in a few. A kink of a curve between the point
+    // and the correction may make them cycle; `damped` corrections are then
+    // shortened to no longer than the arc and halved until the residual falls.
+    auto correct = [&](double& l, double reach, Correction kind, int& corrections, bool& error) {
+        const bool damped = kind == Correction::Damped;
+        const int most = damped ? Most_Damped_Corrections : Most_Path_Corrections;
+        double last_dl = 0.0;
+        for (corrections = 1; corrections <= most; ++corrections) {
+            if (!linearise(x, l)) return !(error = true);
+            if (!solve(r_, a) || !solve(r_head, b)) return false;
+            double g = tl * (l - lp);
+            for (int e = 0; e < N; ++e) g += wu * tu[z(e)] * (x[z(e)] - xp[z(e)]);
+            const double d = tl + weighted(tu, b);
+            if (!(std::abs(d) > 0.0)) return false;
+            const double dl = -(g + weighted(tu, a)) / d;
+            double moved = std::abs(dl);
+            for (int e = 0; e < N; ++e) {
+                du[z(e)] = a[z(e)] + dl * b[z(e)];
+                if (e >= 2) moved = std::max(moved, std::abs(du[z(e)]));
+            }
+            if (!std::isfinite(moved)) return false;
+            double alpha = 1.0;
+            const double settle = std::max(tolerance, Arc_Tolerance_Share * reach);
+            // A correction that turns the last one back is a node crossing
+            // a kink of its curve to and fro, the answer between: half of it.
+            if (kind != Correction::Full && corrections > 1) {
+                const double back = weighted(du, last) + dl * last_dl;
+                if (back < -Reversal * std::sqrt((weighted(du, du) + dl * dl) * (weighted(last, last) + last_dl * last_dl)))
+                    alpha = 0.5;
+            }
+            last = du;
+            last_dl = dl;
+            if (damped && moved > settle) {
+                const double f0 = Merit(r_, scale_);
+                const std::vector<double> scale = scale_;
+                alpha = std::min(1.0, reach / std::sqrt(weighted(du, du) + dl * dl));
+                bool fell = false;
+                for (int k = 0; k <= Most_Path_Halvings && !fell; ++k) {
+                    if (k > 0) alpha *= 0.5;
+                    for (int e = 0; e < N; ++e) trial[z(e)] = x[z(e)] + alpha * du[z(e)];
+                    st.YHead = l + alpha * dl;
+                    if (!Evaluate(control, trial, false)) return !(error = true);
+                    const double f = Merit(r_, scale);
+                    fell = std::isfinite(f) && f < (1.0 - Sufficient_Decrease * alpha) * f0;
+                }
+                if (!fell) return false;
+            }
+            for (int e = 0; e < N; ++e) x[z(e)] += alpha * du[z(e)];
+            l += alpha * dl;
+            if (!std::isfinite(l)) return false;
+            if (moved <= settle) return true;
+        }
+        return false;
+    };
+    while (out.points < Most_Path_Points) {
+        for (int e = 0; e < N; ++e) xp[z(e)] = u[z(e)] + arc * tu[z(e)];
+        lp = lambda + arc * tl;
+        double l = lp;
+        int corrections = 0;
+        bool error = false;
+        x = xp;
+        bool settled = false;
+        for (const Correction kind : {Correction::Full, Correction::Halving, Correction::Damped}) {
+            x = xp;
+            l = lp;
+            settled = correct(l, arc, kind, corrections, error);
+            if (settled || error) break;
+        }
+        if (error) return done();
+        // A point that lies farther from its prediction than the arc is
+        // one of another path, which the corrections fell to.
+        if (settled) {
+            for (int e = 0; e < N; ++e) du[z(e)] = x[z(e)] - xp[z(e)];
+            settled = std::sqrt(weighted(du, du) + (l - lp) * (l - lp)) <= arc;
+        }
+        if (!settled) {
+            arc *= 0.5;
+            if (arc < Least_Arc_Share * span) return done();
+            continue;
+        }
+        std::vector<double> step(z(N));
+        for (int e = 0; e < N; ++e) step[z(e)] = x[z(e)] - u[z(e)];
+        if (!linearise(x, l) || !tangent(step, l - lambda)) return done();
+        u = x;
+        lambda = l;
+        ++out.points;
+        farthest = std::max(farthest, sense * lambda);
+        out.farthest = sense * farthest;
+        if (sense * (lambda - target) >= 0.0) {
+            out.end = Path_End::Reached;
+            return done();
+        }
+        if (sense * (lambda - from) < 0.0 && farthest > sense * from) {
+            out.end = Path_End::Turned;
+            return done();
+        }
+        if (corrections <= 4) arc = std::min(1.5 * arc, span);
+    }
+    return done();
+}
 
 }  // namespace torvi

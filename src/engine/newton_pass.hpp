@@ -38,8 +38,33 @@ namespace torvi {
 // grid of at least five nodes.
 bool Newton_Steps_Apply();
 
+// How the path of a case's equilibria, followed in its given head
+// deflection from a known equilibrium, ended.
+enum class Path_End {
+    Reached,  // an equilibrium at or past the target deflection
+    Turned,   // the head deflection rose to a largest value short of the target, then fell
+    Lost,     // neither, within the points and the shortest arc allowed
+};
+struct Path_Result {
+    Path_End end = Path_End::Lost;
+    double farthest = 0.0;  // the largest head deflection of an equilibrium found
+    int32_t points = 0;     // equilibria found along the path
+};
+
+// The deflection unknowns of the pile as they stand (y-1, y0, y1 .. yn).
+std::vector<double> Pile_Deflections();
+
 class Newton_Steps {
 public:
+    // Follows the equilibria of the set-up case whose head deflection is
+    // given (Pile_Solution_State.YHead, the target) from `start`, an
+    // equilibrium at head deflection `from`, by arc-length continuation on
+    // the tangent of the whole system with the head deflection as one more
+    // unknown. Under a thrust, the path may turn back before the target: no
+    // equilibrium near it lies at the target, whatever the passes do. The
+    // head deflection is left as the target.
+    Path_Result Follow_Path(const Iteration_Control& control, const std::vector<double>& start, double from);
+
     // One Newton step with its line search from the current deflections,
     // which it moves to the new iterate. False on a run error. With
     // `measure_only` the step is only solved, for Full_Step: no trial point

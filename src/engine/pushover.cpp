@@ -9,6 +9,7 @@
 #include "engine/case_solution.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/records.hpp"
+#include "engine/newton_pass.hpp"
 #include "engine/node_response.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
@@ -152,9 +153,56 @@ void Write_Steps_Before(int32_t j, const Iteration_Result& r) {
     if (j > 1) Write_Pushover_Results(j, Stop_Reason(r, "step " + std::to_string(j)));
 }
 
+// The equilibrium of the last step that converged, where the path to the
+// next step of its head condition starts.
+struct Path_Start {
+    int32_t step = 0;
+    std::vector<double> deflections;
+};
+
+// Whether the equilibria followed from the step before j, of the same head
+// condition, turn back before step j's head deflection, beneath the step
+// before's own: the pile collapses under its thrust between the two steps,
+// and no iterations would find step j on that path.
+bool Collapses_Before(int32_t j, const Path_Start& start, const Iteration_Control& control, Path_Result& p) {
+    const auto& load = Solved_Cases();
+    if (j < 2 || start.step != j - 1 || load.i_LoadType(j - 1) != load.i_LoadType(j)) return false;
+    Newton_Steps path;
+    p = path.Follow_Path(control, start.deflections, load.PileHeadLoad1(j - 1));
+    return !Error_Raised() && p.end == Path_End::Turned;
+}
+
+void Raise_Step_Collapsed(int32_t j, const Path_Result& p) {
+    const double from = Solved_Cases().PileHeadLoad1(j - 1);
+    const std::string unit = Trim_Right(Unit_Labels.Lbl_Length);
+    Raise_Step_Error({Unstable_Thrust_Line("The pile is unstable under the axial thrust of the pushover analysis,"),
+                      Line_For(Unit::Report)
+                          .A("Its equilibria, followed from step ")
+                          .I(j - 1, 0)
+                          .A(" at a pile-head deflection of")
+                          .ES(from, 12, 4)
+                          .A(" ")
+                          .A(unit)
+                          .A(",")
+                          .Str(),
+                      Line_For(Unit::Report)
+                          .A("rise to a pile-head deflection of about")
+                          .ES(p.farthest, 12, 4)
+                          .A(" ")
+                          .A(unit)
+                          .A(" and turn back beneath step ")
+                          .I(j - 1, 0)
+                          .A(":")
+                          .Str(),
+                      "the pile collapses there. An equilibrium at the deflection of this step, if any,",
+                      "lies past the collapse, in another shape of the pile.",
+                      "Please reduce the axial thrust or the pushover deflections and repeat the analysis.", ""},
+                     j);
+}
+
 // Solves step j; false when the run ends. A step that stops the analysis
 // leaves the steps before it reported, ahead of the error that tells why.
-bool Solve_Step(int32_t j) {
+bool Solve_Step(int32_t j, Path_Start& start) {
     Set_Up_Step(j);
     if (Error_Raised()) {
         Iteration_Result r;
@@ -167,7 +215,21 @@ bool Solve_Step(int32_t j) {
     const Iteration_Result r = Iterate_To_Convergence(control);
     if (r.outcome == Case_Outcome::Converged) {
         Record_Step(j);
+        start = {j, Pile_Deflections()};
         return true;
+    }
+    Path_Result path;
+    if (r.outcome == Case_Outcome::Passes_Exhausted && Collapses_Before(j, start, control, path)) {
+        Write_Pushover_Results(j, "the pile collapses under its axial thrust between steps " + std::to_string(j - 1) +
+                                      " and " + std::to_string(j));
+        Raise_Step_Collapsed(j, path);
+        return false;
+    }
+    if (Error_Raised()) {
+        Iteration_Result error;
+        error.outcome = Case_Outcome::Run_Error;
+        Write_Steps_Before(j, error);
+        return false;
     }
     Write_Steps_Before(j, r);
     switch (r.outcome) {
@@ -237,8 +299,9 @@ void Compute_Pushover() {
     Reset_Record(Pushover_Results);
     const int32_t steps = Generate_Pushover_Steps();
     if (Error_Raised()) return;
+    Path_Start start;
     for (int32_t j = 1; j <= steps; ++j)
-        if (!Solve_Step(j)) return;
+        if (!Solve_Step(j, start)) return;
     Write_Pushover_Results();
 }
 

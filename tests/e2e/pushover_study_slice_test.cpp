@@ -21,6 +21,10 @@
 // Each converges at the advised settings (2.54E-7 m, 500 iterations) and at
 // 1E-9 m with 1000 iterations, and the head shear and the largest moment of
 // every step agree between the two within 0.1 %.
+//
+// And one that stops past its collapse: a rectangular shaft in soft clay
+// under a quarter of its squash load, whose equilibria turn back before its
+// fifth free-head step.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,7 +45,7 @@ using test::Read_File;
 class Pushover_Study_Slice : public test::Work_Folder_Test {
 protected:
     struct Step {
-        double shear, moment;
+        double shear, moment, y = 0.0;
     };
     // The head shear and the largest moment of every step in the plot file.
     std::vector<Step> Steps() const {
@@ -52,7 +56,7 @@ protected:
             std::istringstream in(line);
             double point = 0, bc = 0, y = 0, top_m = 0, mmax = 0, shear = 0;
             in >> point >> bc >> y >> top_m >> mmax >> shear;
-            steps.push_back({shear, mmax});
+            steps.push_back({shear, mmax, y});
         }
         return steps;
     }
@@ -61,6 +65,12 @@ protected:
         if (at == std::string::npos) return text;
         const std::size_t from = at + key.size() + 1, to = text.find('\n', from);
         return text.replace(from, to - from, value);
+    }
+    // The number after `lead` in `text`; NaN where it is not there.
+    static double After(const std::string& text, const std::string& lead) {
+        const std::size_t at = text.find(lead);
+        if (at == std::string::npos) return std::nan("");
+        return std::stod(text.substr(at + lead.size()));
     }
 };
 
@@ -90,6 +100,39 @@ TEST_F(Pushover_Study_Slice, StepsPastTheHingeConvergeAndAgreeAtATightTolerance)
             EXPECT_NEAR(advised[k].moment, tight[k].moment, 1e-3 * std::abs(tight[k].moment));
         }
     }
+}
+
+// The path of the equilibria from the fourth free-head step (0.5333 m) turns
+// back before the fifth (0.6667 m): the report says so, with the farthest
+// head deflection on it, and the steps before it stand. The ordinary passes
+// on steps four times finer, which know nothing of the path, converge up to
+// a step at or below that deflection and stop at the next one, above it.
+TEST_F(Pushover_Study_Slice, StepsPastTheCollapseEndWithItsVerdict) {
+    const std::filesystem::path study =
+        std::filesystem::path(TORVI_EXAMPLES).parent_path() / "benchmarks" / "pushover_study";
+    const std::string text = Read_File(study / "078_rect_shaft_3pct_soft_clay_both.txt");
+    Write_Standard_Run(text);
+    EXPECT_EQ(LGO(8008, 1), 248);
+    const std::string report = Read_File(Path("out.txt"));
+    EXPECT_NE(report.find("Reason: the pile collapses under its axial thrust between steps 4 and 5.\n"), std::string::npos)
+        << report;
+    EXPECT_NE(report.find("Its equilibria, followed from step 4 at a pile-head deflection of  5.3333E-01 m,\n"),
+              std::string::npos);
+    const double farthest = After(report, "rise to a pile-head deflection of about");
+    EXPECT_EQ(Steps().size(), 4u);
+
+    std::string finer = text;
+    const std::string steps = "PILE PUSHOVER ANALYSIS DATA\n2\n1\n";
+    const std::size_t at = finer.find(steps + "12\n");
+    ASSERT_NE(at, std::string::npos);
+    Write_Standard_Run(finer.replace(at + steps.size(), 2, "45"));
+    EXPECT_EQ(LGO(8008, 1), 248);
+    const std::vector<Step> fine = Steps();
+    ASSERT_GE(fine.size(), 13u);
+    const double stopped = After(Read_File(Path("out.txt")), "free-head, with a pile-head deflection of");
+    EXPECT_LE(fine.back().y, farthest);
+    EXPECT_GT(stopped, farthest);
+    EXPECT_LT(stopped - fine.back().y, 0.04);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/case_solution.hpp"
 #include "engine/load_case_loop.hpp"
@@ -122,6 +123,38 @@ TEST_F(Newton_Pass, StepFromTheAnswerOfALinearPileAsksNothingUnderEveryHead) {
         Newton_Steps newton;
         ASSERT_TRUE(newton.Step(Iteration_Control{}, true));
         EXPECT_LE(newton.Full_Step(), 1e-9 * Y);
+    }
+}
+
+// The path of the equilibria, followed in the held head deflection from the
+// answer at one deflection past yield, reaches the next without a turn (no
+// thrust), and the point it ends on is the beam on an elastic foundation
+// under the head shear that holds its deflection with the plastic moment at
+// the head: y(0) = (2 beta / k) (P - beta Mp). Up to P = 24000 lb the moment
+// below the head stays under Mp (0.976 Mp at most), so no second hinge forms
+// even where the last arc carries the path a little past the target.
+TEST_F(Newton_Pass, PathPastYieldFollowsTheBeamOnAnElasticFoundation) {
+    const double Y1 = Closed_Form(20000.0, 0.0), Y2 = Closed_Form(22000.0, 0.0);
+    int32_t passes = 0;
+    ASSERT_EQ(Solve(Head_Deflection_Slope, Y1, 30, passes), Case_Outcome::Converged);
+    const std::vector<double> start = Pile_Deflections();
+    Pile_Solution_State.YHead = Y2;
+    Newton_Steps newton;
+    const Path_Result path = newton.Follow_Path(Iteration_Control{}, start, Y1);
+    ASSERT_EQ(path.end, Path_End::Reached);
+    EXPECT_GE(path.points, 2);
+    EXPECT_EQ(Pile_Solution_State.YHead, Y2);
+    const double y = Pile_Node_Data.YNode(1);
+    EXPECT_GE(y, Y2);
+    EXPECT_NEAR(path.farthest, y, 1e-6 * y);
+    const double b = Beta(), P = y * k / (2.0 * b) + b * Mp;
+    EXPECT_LT(P, 24000.0);
+    newton.Set_Secants();
+    EXPECT_NEAR(Head_Moment(), -Mp, 1e-6 * Mp);
+    const double h = Pile_Node_Data.PileIncrement;
+    for (int i : {1, 50, 100, 150}) {
+        const double x = (i - 1) * h;
+        EXPECT_NEAR(Pile_Node_Data.YNode(i), Closed_Form(P, x), 3e-3 * y) << "node " << i;
     }
 }
 
