@@ -189,22 +189,21 @@ void Soil_Sweep(const Iteration_Control& control) {
 // The longest path followed, in equilibria found: far more than the
 // hundred or so that a path which turns within one step's interval takes.
 constexpr int Most_Path_Points = 400;
-// Corrections of one point on the path before its arc is halved: a point
-// near the last one settles in a few.
+// Corrections of one point on a path, in each of the three ways below,
+// before its arc is halved: near the path, full corrections settle in a
+// few; damped ones, short by design, are given more.
 constexpr int Most_Path_Corrections = 12, Most_Damped_Corrections = 30;
 // The first arc and the shortest, as shares of the distance to the target:
 // a quarter lets the path reach it in a few points where nothing turns; a
-// path that needs arcs below a ten-thousandth is lost, not followed.
+// path that needs arcs below a hundred-thousandth is lost, not followed.
 constexpr double First_Arc_Share = 0.25, Least_Arc_Share = 1e-5;
-// Points that lie below the farthest head deflection, one after another on
-// a path that has turned, before the turn is taken as found.
-constexpr int Most_Path_Halvings = 10;
+// A point settles when a correction asks less than the tolerance, or less
+// than this share of its arc: the points between two steps only carry the
+// path, and a node on the kink of a curve keeps corrections from going
+// much below that. A thousandth of an arc lies far inside the arc itself.
 constexpr double Arc_Tolerance_Share = 1e-3;
+// Two corrections whose cosine is below minus this turn each other back.
 constexpr double Reversal = 0.9;
-
-// How the corrections of a point on a path are taken: in full; halved where
-// one turns the last back; shortened and halved until the residual falls.
-enum class Correction { Full, Halving, Damped };
 
 // Band storage of the Jacobian, row i holding columns i - Below .. i + Below + Above.
 inline double& At(std::vector<double>& band, int i, int c) {
@@ -604,170 +603,177 @@ std::vector<double> Pile_Deflections() {
     return u;
 }
 
-Path_Result Newton_Steps::Follow_Path(const Iteration_Control& control, const std::vector<double>& start, double from) {
-    const Warnings_Muted muted;
-    auto& st = Pile_Solution_State;
-    const double target = st.YHead;
-    Path_Result out;
-    n_ = Node_Count();
-    const int N = n_ + 2;
-    const double span = std::abs(target - from);
-    if (static_cast<int>(start.size()) != N || !(span > 0.0) || !std::isfinite(span)) return out;
-    const double sense = target > from ? 1.0 : -1.0;
-    const auto z = [](int e) { return static_cast<std::size_t>(e); };
-    // Arcs are measured with the deflections averaged over the unknowns,
-    // so that an arc is about as long as the change of the head deflection
-    // it brings.
-    const double wu = 1.0 / N;
-    const double tolerance = Path_Tolerance();
-    std::vector<double> r_head(z(N)), band(z(N * Width)), rhs(z(N)), a(z(N)), b(z(N));
-    // The residual and its Jacobian at (u, lambda), and in r_head its
-    // derivative by the head deflection, in which the head rows are linear.
-    auto linearise = [&](const std::vector<double>& u, double lambda) {
-        st.YHead = lambda + span;
-        if (!Evaluate(control, u, false)) return false;
-        r_head = r_;
-        st.YHead = lambda;
-        if (!Evaluate(control, u, true)) return false;
-        for (int e = 0; e < N; ++e) r_head[z(e)] = (r_head[z(e)] - r_[z(e)]) / span;
-        return true;
-    };
-    auto solve = [&](const std::vector<double>& f, std::vector<double>& x) {
-        band = band_;
-        for (int e = 0; e < N; ++e) rhs[z(e)] = -f[z(e)];
-        x.assign(z(N), 0.0);
-        bool ok = Solve_Band(band, rhs, x, N);
-        for (double v : x) ok = ok && std::isfinite(v);
-        return ok;
-    };
-    auto weighted = [&](const std::vector<double>& p, const std::vector<double>& q) {
+// The state of a path being followed: the unknowns and the head deflection
+// lambda of the last point on it, its unit tangent there, the predicted
+// point and the point being corrected, with the work vectors.
+struct Newton_Steps::Path {
+    const Iteration_Control& control;
+    int N = 0;
+    double span = 0.0;  // the distance from the first point to the target
+    // Arcs are measured with the deflections averaged over the unknowns, so
+    // that an arc is about as long as the change of the head deflection it
+    // brings.
+    double wu = 1.0;
+    std::vector<double> u, tu, xp, x, du, last, trial, r_head, band, rhs, a, b;
+    double lambda = 0.0, tl = 0.0, lp = 0.0, l = 0.0;
+
+    Path(const Iteration_Control& c, int unknowns, double distance)
+        : control(c), N(unknowns), span(distance), wu(1.0 / unknowns) {
+        for (auto* v : {&tu, &xp, &x, &du, &last, &trial, &r_head, &rhs, &a, &b})
+            v->assign(static_cast<std::size_t>(N), 0.0);
+    }
+    double Weighted(const std::vector<double>& p, const std::vector<double>& q) const {
         double s = 0.0;
-        for (int e = 0; e < N; ++e) s += p[z(e)] * q[z(e)];
+        for (int e = 0; e < N; ++e) s += p[static_cast<std::size_t>(e)] * q[static_cast<std::size_t>(e)];
         return wu * s;
-    };
-    // The unit tangent (tu, tl) at a point whose Jacobian was just formed,
-    // pointing on from (pu, pl): along the path, not back.
-    std::vector<double> tu(z(N));
-    double tl = 0.0;
-    auto tangent = [&](const std::vector<double>& pu, double pl) {
-        if (!solve(r_head, b)) return false;
-        const double norm = std::sqrt(weighted(b, b) + 1.0);
-        double sign = 1.0 / norm;
-        if (weighted(b, pu) + pl < 0.0) sign = -sign;
-        for (int e = 0; e < N; ++e) tu[z(e)] = sign * b[z(e)];
+    }
+    // The solution of J x = -f with the Jacobian `jacobian`, kept.
+    bool Solve(const std::vector<double>& jacobian, const std::vector<double>& f, std::vector<double>& x_out) {
+        band = jacobian;
+        for (int e = 0; e < N; ++e) rhs[static_cast<std::size_t>(e)] = -f[static_cast<std::size_t>(e)];
+        x_out.assign(static_cast<std::size_t>(N), 0.0);
+        bool ok = Solve_Band(band, rhs, x_out, N);
+        for (double v : x_out) ok = ok && std::isfinite(v);
+        return ok;
+    }
+    // The unit tangent at a point whose Jacobian was just formed, pointing on
+    // from the step (pu, pl) that led there: along the path, not back.
+    bool Tangent(const std::vector<double>& jacobian, const std::vector<double>& pu, double pl) {
+        if (!Solve(jacobian, r_head, b)) return false;
+        double sign = 1.0 / std::sqrt(Weighted(b, b) + 1.0);
+        if (Weighted(b, pu) + pl < 0.0) sign = -sign;
+        for (int e = 0; e < N; ++e) tu[static_cast<std::size_t>(e)] = sign * b[static_cast<std::size_t>(e)];
         tl = sign;
         return true;
-    };
-    std::vector<double> u = start, x(z(N)), xp(z(N)), du(z(N)), trial(z(N)), last(z(N));
-    double lambda = from;
-    const double head = st.YHead;
+    }
+};
+
+bool Newton_Steps::Linearise(Path& p, const std::vector<double>& u, double lambda) {
+    // The head rows are linear in the head deflection: one more residual
+    // gives their derivative by it.
+    auto& st = Pile_Solution_State;
+    st.YHead = lambda + p.span;
+    if (!Evaluate(p.control, u, false)) return false;
+    p.r_head = r_;
+    st.YHead = lambda;
+    if (!Evaluate(p.control, u, true)) return false;
+    for (std::size_t e = 0; e < p.r_head.size(); ++e) p.r_head[e] = (p.r_head[e] - r_[e]) / p.span;
+    return true;
+}
+
+bool Newton_Steps::Correct(Path& p, double arc, Path_Correction kind, int& corrections, bool& error) {
+    const auto z = [](int e) { return static_cast<std::size_t>(e); };
+    const int N = p.N;
+    const bool damped = kind == Path_Correction::Damped;
+    const int most = damped ? Most_Damped_Corrections : Most_Path_Corrections;
+    const double settle = std::max(Path_Tolerance(), Arc_Tolerance_Share * arc);
+    double last_dl = 0.0;
+    p.x = p.xp;
+    p.l = p.lp;
+    for (corrections = 1; corrections <= most; ++corrections) {
+        if (!Linearise(p, p.x, p.l)) return !(error = true);
+        if (!p.Solve(band_, r_, p.a) || !p.Solve(band_, p.r_head, p.b)) return false;
+        // The correction (du, dl) solves the rows and keeps the point on the
+        // hyperplane through the prediction normal to the tangent.
+        double g = p.tl * (p.l - p.lp);
+        for (int e = 0; e < N; ++e) g += p.wu * p.tu[z(e)] * (p.x[z(e)] - p.xp[z(e)]);
+        const double d = p.tl + p.Weighted(p.tu, p.b);
+        if (!(std::abs(d) > 0.0)) return false;
+        const double dl = -(g + p.Weighted(p.tu, p.a)) / d;
+        double moved = std::abs(dl);
+        for (int e = 0; e < N; ++e) {
+            p.du[z(e)] = p.a[z(e)] + dl * p.b[z(e)];
+            if (e >= 2) moved = std::max(moved, std::abs(p.du[z(e)]));
+        }
+        if (!std::isfinite(moved)) return false;
+        const double length = std::sqrt(p.Weighted(p.du, p.du) + dl * dl);
+        double alpha = 1.0;
+        if (kind != Path_Correction::Full && corrections > 1 &&
+            p.Weighted(p.du, p.last) + dl * last_dl <
+                -Reversal * length * std::sqrt(p.Weighted(p.last, p.last) + last_dl * last_dl))
+            alpha = 0.5;
+        p.last = p.du;
+        last_dl = dl;
+        if (damped && moved > settle) {
+            const double f0 = Merit(r_, scale_);
+            const std::vector<double> scale = scale_;
+            alpha = std::min(1.0, arc / length);
+            bool fell = false;
+            for (int k = 0; k <= Most_Halvings && !fell; ++k) {
+                if (k > 0) alpha *= 0.5;
+                for (int e = 0; e < N; ++e) p.trial[z(e)] = p.x[z(e)] + alpha * p.du[z(e)];
+                Pile_Solution_State.YHead = p.l + alpha * dl;
+                if (!Evaluate(p.control, p.trial, false)) return !(error = true);
+                const double f = Merit(r_, scale);
+                fell = std::isfinite(f) && f < (1.0 - Sufficient_Decrease * alpha) * f0;
+            }
+            if (!fell) return false;
+        }
+        for (int e = 0; e < N; ++e) p.x[z(e)] += alpha * p.du[z(e)];
+        p.l += alpha * dl;
+        if (!std::isfinite(p.l)) return false;
+        if (moved <= settle) {
+            // A point that lies farther from its prediction than the arc is
+            // one of another path, which the corrections fell to.
+            for (int e = 0; e < N; ++e) p.du[z(e)] = p.x[z(e)] - p.xp[z(e)];
+            return std::sqrt(p.Weighted(p.du, p.du) + (p.l - p.lp) * (p.l - p.lp)) <= arc;
+        }
+    }
+    return false;
+}
+
+Path_Result Newton_Steps::Follow_Path(const Iteration_Control& control, const std::vector<double>& start, double from) {
+    const Warnings_Muted muted;
+    const double target = Pile_Solution_State.YHead;
+    Path_Result out;
+    n_ = Node_Count();
+    const double span = std::abs(target - from);
+    if (static_cast<int>(start.size()) != n_ + 2 || !(span > 0.0) || !std::isfinite(span)) return out;
+    const double sense = target > from ? 1.0 : -1.0;
+    const auto z = [](int e) { return static_cast<std::size_t>(e); };
+    Path p(control, n_ + 2, span);
+    const int N = p.N;
+    p.u = start;
+    p.lambda = from;
     auto done = [&] {
-        st.YHead = head;
-        Set_Deflections(u, n_);
+        Pile_Solution_State.YHead = target;
+        Set_Deflections(p.u, n_);
         return out;
     };
-    {
-        std::vector<double> onward(z(N), 0.0);
-        if (!linearise(u, lambda) || !tangent(onward, sense)) return done();
-    }
+    if (!Linearise(p, p.u, p.lambda) || !p.Tangent(band_, std::vector<double>(z(N), 0.0), sense)) return done();
     double arc = First_Arc_Share * span, farthest = sense * from;
-    double lp = 0.0;
-    // Newton's corrections of (x, l) onto the path, on the hyperplane normal
-    // to the tangent through the predicted point (xp, lp); true when a
-    // correction asks less than the tolerance. Full corrections first: near
-    // the path they settle in a few. A kink of a curve between the point
-    // and the correction may make them cycle; `damped` corrections are then
-    // shortened to no longer than the arc and halved until the residual falls.
-    auto correct = [&](double& l, double reach, Correction kind, int& corrections, bool& error) {
-        const bool damped = kind == Correction::Damped;
-        const int most = damped ? Most_Damped_Corrections : Most_Path_Corrections;
-        double last_dl = 0.0;
-        for (corrections = 1; corrections <= most; ++corrections) {
-            if (!linearise(x, l)) return !(error = true);
-            if (!solve(r_, a) || !solve(r_head, b)) return false;
-            double g = tl * (l - lp);
-            for (int e = 0; e < N; ++e) g += wu * tu[z(e)] * (x[z(e)] - xp[z(e)]);
-            const double d = tl + weighted(tu, b);
-            if (!(std::abs(d) > 0.0)) return false;
-            const double dl = -(g + weighted(tu, a)) / d;
-            double moved = std::abs(dl);
-            for (int e = 0; e < N; ++e) {
-                du[z(e)] = a[z(e)] + dl * b[z(e)];
-                if (e >= 2) moved = std::max(moved, std::abs(du[z(e)]));
-            }
-            if (!std::isfinite(moved)) return false;
-            double alpha = 1.0;
-            const double settle = std::max(tolerance, Arc_Tolerance_Share * reach);
-            // A correction that turns the last one back is a node crossing
-            // a kink of its curve to and fro, the answer between: half of it.
-            if (kind != Correction::Full && corrections > 1) {
-                const double back = weighted(du, last) + dl * last_dl;
-                if (back < -Reversal * std::sqrt((weighted(du, du) + dl * dl) * (weighted(last, last) + last_dl * last_dl)))
-                    alpha = 0.5;
-            }
-            last = du;
-            last_dl = dl;
-            if (damped && moved > settle) {
-                const double f0 = Merit(r_, scale_);
-                const std::vector<double> scale = scale_;
-                alpha = std::min(1.0, reach / std::sqrt(weighted(du, du) + dl * dl));
-                bool fell = false;
-                for (int k = 0; k <= Most_Path_Halvings && !fell; ++k) {
-                    if (k > 0) alpha *= 0.5;
-                    for (int e = 0; e < N; ++e) trial[z(e)] = x[z(e)] + alpha * du[z(e)];
-                    st.YHead = l + alpha * dl;
-                    if (!Evaluate(control, trial, false)) return !(error = true);
-                    const double f = Merit(r_, scale);
-                    fell = std::isfinite(f) && f < (1.0 - Sufficient_Decrease * alpha) * f0;
-                }
-                if (!fell) return false;
-            }
-            for (int e = 0; e < N; ++e) x[z(e)] += alpha * du[z(e)];
-            l += alpha * dl;
-            if (!std::isfinite(l)) return false;
-            if (moved <= settle) return true;
-        }
-        return false;
-    };
+    std::vector<double> step(z(N));
     while (out.points < Most_Path_Points) {
-        for (int e = 0; e < N; ++e) xp[z(e)] = u[z(e)] + arc * tu[z(e)];
-        lp = lambda + arc * tl;
-        double l = lp;
+        for (int e = 0; e < N; ++e) p.xp[z(e)] = p.u[z(e)] + arc * p.tu[z(e)];
+        p.lp = p.lambda + arc * p.tl;
+        // Full corrections first: near the path they settle in a few. A
+        // node crossing a kink of its curve to and fro may make them cycle;
+        // they are then taken again, halved where one turns the last back,
+        // and last shortened to the arc and halved until the residual falls.
+        bool settled = false, error = false;
         int corrections = 0;
-        bool error = false;
-        x = xp;
-        bool settled = false;
-        for (const Correction kind : {Correction::Full, Correction::Halving, Correction::Damped}) {
-            x = xp;
-            l = lp;
-            settled = correct(l, arc, kind, corrections, error);
-            if (settled || error) break;
-        }
+        for (const Path_Correction kind : {Path_Correction::Full, Path_Correction::Halving, Path_Correction::Damped})
+            if ((settled = Correct(p, arc, kind, corrections, error)) || error) break;
         if (error) return done();
-        // A point that lies farther from its prediction than the arc is
-        // one of another path, which the corrections fell to.
-        if (settled) {
-            for (int e = 0; e < N; ++e) du[z(e)] = x[z(e)] - xp[z(e)];
-            settled = std::sqrt(weighted(du, du) + (l - lp) * (l - lp)) <= arc;
-        }
         if (!settled) {
             arc *= 0.5;
             if (arc < Least_Arc_Share * span) return done();
             continue;
         }
-        std::vector<double> step(z(N));
-        for (int e = 0; e < N; ++e) step[z(e)] = x[z(e)] - u[z(e)];
-        if (!linearise(x, l) || !tangent(step, l - lambda)) return done();
-        u = x;
-        lambda = l;
+        for (int e = 0; e < N; ++e) step[z(e)] = p.x[z(e)] - p.u[z(e)];
+        if (!Linearise(p, p.x, p.l) || !p.Tangent(band_, step, p.l - p.lambda)) return done();
+        p.u = p.x;
+        p.lambda = p.l;
         ++out.points;
-        farthest = std::max(farthest, sense * lambda);
+        farthest = std::max(farthest, sense * p.lambda);
         out.farthest = sense * farthest;
-        if (sense * (lambda - target) >= 0.0) {
+        if (sense * (p.lambda - target) >= 0.0) {
             out.end = Path_End::Reached;
             return done();
         }
-        if (sense * (lambda - from) < 0.0 && farthest > sense * from) {
+        // Beneath the first point by more than the point may be off the path.
+        const double settle = std::max(Path_Tolerance(), Arc_Tolerance_Share * arc);
+        if (sense * (from - p.lambda) > settle && farthest > sense * from) {
             out.end = Path_End::Turned;
             return done();
         }

@@ -87,6 +87,17 @@ public:
     double Taken() const { return taken_; }
 
 private:
+    struct Path;
+    // How the corrections of a point on a path are taken: in full; halved
+    // where one turns the last back; shortened to the arc and halved until
+    // the residual falls.
+    enum class Path_Correction { Full, Halving, Damped };
+    // The residual and Jacobian at (u, lambda), and the residual's
+    // derivative by the head deflection lambda.
+    bool Linearise(Path& p, const std::vector<double>& u, double lambda);
+    // Corrects the predicted point of p onto the path; true when it settled
+    // within the arc. `error` on a run error.
+    bool Correct(Path& p, double arc, Path_Correction kind, int& corrections, bool& error);
     bool Evaluate(const Iteration_Control& control, const std::vector<double>& u, bool jacobian);
     std::vector<double> u_, du_, phi_, r_, scale_, band_, rhs_, moment_, tangent_, secant_, soil_, soil_k_;
     int n_ = 0;
