@@ -198,10 +198,12 @@ constexpr int Most_Path_Corrections = 12, Most_Damped_Corrections = 30;
 // path that needs arcs below a hundred-thousandth is lost, not followed.
 constexpr double First_Arc_Share = 0.25, Least_Arc_Share = 1e-5;
 // A point settles when a correction asks less than the tolerance, or less
-// than this share of its arc: the points between two steps only carry the
-// path, and a node on the kink of a curve keeps corrections from going
-// much below that. A thousandth of an arc lies far inside the arc itself.
-constexpr double Arc_Tolerance_Share = 1e-3;
+// than a share of its arc: the points between two steps only carry the
+// path, and nodes on the kinks of their curves keep the corrections from
+// going much below some share, which depends on the pile. A thousandth
+// first; a path lost at it is followed again at a hundredth, then at three
+// hundredths, still far inside the arc itself.
+constexpr double Arc_Tolerance_Shares[] = {1e-3, 1e-2, 3e-2};
 // Two corrections whose cosine is below minus this turn each other back.
 constexpr double Reversal = 0.9;
 
@@ -616,6 +618,7 @@ struct Newton_Steps::Path {
     double wu = 1.0;
     std::vector<double> u, tu, xp, x, du, last, trial, r_head, band, rhs, a, b;
     double lambda = 0.0, tl = 0.0, lp = 0.0, l = 0.0;
+    double share = 0.0;  // of the arc, within which a point settles
 
     Path(const Iteration_Control& c, int unknowns, double distance)
         : control(c), N(unknowns), span(distance), wu(1.0 / unknowns) {
@@ -666,7 +669,7 @@ bool Newton_Steps::Correct(Path& p, double arc, Path_Correction kind, int& corre
     const int N = p.N;
     const bool damped = kind == Path_Correction::Damped;
     const int most = damped ? Most_Damped_Corrections : Most_Path_Corrections;
-    const double settle = std::max(Path_Tolerance(), Arc_Tolerance_Share * arc);
+    const double settle = std::max(Path_Tolerance(), p.share * arc);
     double last_dl = 0.0;
     p.x = p.xp;
     p.l = p.lp;
@@ -724,6 +727,14 @@ bool Newton_Steps::Correct(Path& p, double arc, Path_Correction kind, int& corre
 
 Path_Result Newton_Steps::Follow_Path(const Iteration_Control& control, const std::vector<double>& start, double from) {
     const Warnings_Muted muted;
+    Path_Result out;
+    for (const double share : Arc_Tolerance_Shares)
+        if ((out = Trace(control, start, from, share)).end != Path_End::Lost) break;
+    return out;
+}
+
+Path_Result Newton_Steps::Trace(const Iteration_Control& control, const std::vector<double>& start, double from,
+                                double share) {
     const double target = Pile_Solution_State.YHead;
     Path_Result out;
     n_ = Node_Count();
@@ -735,6 +746,7 @@ Path_Result Newton_Steps::Follow_Path(const Iteration_Control& control, const st
     const int N = p.N;
     p.u = start;
     p.lambda = from;
+    p.share = share;
     auto done = [&] {
         Pile_Solution_State.YHead = target;
         Set_Deflections(p.u, n_);
@@ -772,7 +784,7 @@ Path_Result Newton_Steps::Follow_Path(const Iteration_Control& control, const st
             return done();
         }
         // Beneath the first point by more than the point may be off the path.
-        const double settle = std::max(Path_Tolerance(), Arc_Tolerance_Share * arc);
+        const double settle = std::max(Path_Tolerance(), p.share * arc);
         if (sense * (from - p.lambda) > settle && farthest > sense * from) {
             out.end = Path_End::Turned;
             return done();

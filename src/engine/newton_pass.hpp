@@ -98,6 +98,8 @@ private:
     // Corrects the predicted point of p onto the path; true when it settled
     // within the arc. `error` on a run error.
     bool Correct(Path& p, double arc, Path_Correction kind, int& corrections, bool& error);
+    // Follow_Path with points that settle within `share` of their arc.
+    Path_Result Trace(const Iteration_Control& control, const std::vector<double>& start, double from, double share);
     bool Evaluate(const Iteration_Control& control, const std::vector<double>& u, bool jacobian);
     std::vector<double> u_, du_, phi_, r_, scale_, band_, rhs_, moment_, tangent_, secant_, soil_, soil_k_;
     int n_ = 0;
