@@ -62,6 +62,7 @@ HINGE_FRACTION = 0.95
 # converged step, turn back before the next one.
 COLLAPSE_REASON = "Reason: the pile collapses under its axial thrust between steps"
 COLLAPSE = "collapse"
+COLLAPSE_FARTHEST = "rise to a pile-head deflection of about"
 PUSH_FACTOR = 3.0
 
 # ---------------------------------------------------------------- sections
@@ -242,8 +243,10 @@ def run_host(torvi, text, keep_plot=True):
         report_path = os.path.join(work, "in.report.txt")
         if os.path.exists(report_path):
             with open(report_path) as f:
-                if COLLAPSE_REASON in f.read():
-                    status += " " + COLLAPSE
+                report = f.read()
+            if COLLAPSE_REASON in report:
+                farthest = re.search(re.escape(COLLAPSE_FARTHEST) + r"\s*(\S+)", report)
+                status += f" {COLLAPSE} {farthest.group(1) if farthest else '?'}"
         plot = ""
         plot_path = os.path.join(work, "in.plot.txt")
         if keep_plot and os.path.exists(plot_path):
@@ -369,7 +372,7 @@ def stop_step(status, steps):
     if status.startswith("Status 0"):
         return None
     code = re.match(r"Status (\d+)", status)
-    what = COLLAPSE if status.endswith(COLLAPSE) else code.group(1) if code else "?"
+    what = COLLAPSE if f" {COLLAPSE} " in status else code.group(1) if code else "?"
     return f"{len(steps) + 1} ({what})"
 
 
@@ -442,11 +445,13 @@ def with_steps(text, steps):
 
 def stop_of(torvi, text):
     """(last converged deflection, stop deflection, head shears of the last
-    three converged steps) of the head condition that stopped; None if the
-    run ended normally."""
+    three converged steps, the farthest head deflection of the equilibria
+    followed from the last converged step where they turn back beneath it)
+    of the head condition that stopped; None if the run ended normally."""
     status, plot = run_host(torvi, text)
     if status.startswith("Status 0"):
         return None
+    turn = re.search(f" {COLLAPSE} (\\S+)$", status)
     steps = pushover_steps(plot)
     lines = text.split("\n")
     at = lines.index("PILE PUSHOVER ANALYSIS DATA")
@@ -454,7 +459,7 @@ def stop_of(torvi, text):
     k = len(steps) % n  # steps of the stopping head condition computed
     y_stop = y_min + k * (y_max - y_min) / (n - 1)
     own = steps[len(steps) - k:] if k else []
-    return (own[-1][1] if own else None, y_stop, [s[2] for s in own[-3:]])
+    return (own[-1][1] if own else None, y_stop, [s[2] for s in own[-3:]], float(turn.group(1)) if turn else None)
 
 
 def stops_one(torvi, path):
@@ -477,15 +482,18 @@ def stops(args):
     out = [f"# Pushover study: the runs that stop at the advised settings, at two spacings", "",
            f"{len(rows)} inputs stop at {ADVISED_TOLERANCE} m and {ADVISED_ITERATIONS} iterations. For each, the "
            "head deflection (m) of the last step that converged and of the step that stopped, of the head "
-           "condition that stopped, with the input's steps and with steps four times finer; and the head "
-           "shears (kN) of the last three converged steps of the fine run.", "",
-           "| input | converged, steps as input | stopped | converged, steps 4x finer | stopped | last head shears, fine |",
-           "|---|---|---|---|---|---|"]
+           "condition that stopped, with the input's steps and with steps four times finer; for each spacing, the farthest "
+           "head deflection (m) of the equilibria followed from its last converged step, where they turn back "
+           "beneath it (the collapse the report gives; blank where the path was lost); and the "
+           "head shears (kN) of the last three converged steps of the fine run.", "",
+           "| input | converged, steps as input | stopped | collapse at | converged, steps 4x finer | stopped | "
+           "collapse at | last head shears, fine |",
+           "|---|---|---|---|---|---|---|---|"]
     for r in rows:
         c, f = r["coarse"], r["fine"]
         shears = ", ".join(f"{v:.0f}" for v in f[2]) if f else ""
-        out.append(f"| {r['name']} | {y(c[0])} | {y(c[1])} | {y(f[0]) if f else ''} | "
-                   f"{y(f[1]) if f else 'none'} | {shears} |")
+        out.append(f"| {r['name']} | {y(c[0])} | {y(c[1])} | {y(c[3])} | {y(f[0]) if f else ''} | "
+                   f"{y(f[1]) if f else 'none'} | {y(f[3]) if f else ''} | {shears} |")
     with open(args.table, "w") as fh:
         fh.write("\n".join(out) + "\n")
     print("\n".join(out))
