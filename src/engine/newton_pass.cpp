@@ -728,6 +728,9 @@ bool Newton_Steps::Correct(Path& p, double arc, Path_Correction kind, int& corre
 Path_Result Newton_Steps::Follow_Path(const Iteration_Control& control, const std::vector<double>& start, double from) {
     const Warnings_Muted muted;
     Path_Result out;
+    // The rows of the Newton steps are the path's: where they do not apply,
+    // nor does it.
+    if (!Newton_Steps_Apply() || control.soil_update) return out;
     for (const double share : Arc_Tolerance_Shares)
         if ((out = Trace(control, start, from, share)).end != Path_End::Lost) break;
     return out;

@@ -43,7 +43,8 @@ bool Newton_Steps_Apply();
 enum class Path_End {
     Reached,  // an equilibrium at or past the target deflection
     Turned,   // the head deflection rose to a largest value short of the target, then fell
-    Lost,     // neither, within the points and the shortest arc allowed
+              // back beneath the first point
+    Lost,     // neither, within the points and the shortest arc allowed, or not followed
 };
 struct Path_Result {
     Path_End end = Path_End::Lost;
@@ -61,8 +62,9 @@ public:
     // equilibrium at head deflection `from`, by arc-length continuation on
     // the tangent of the whole system with the head deflection as one more
     // unknown. Under a thrust, the path may turn back before the target: no
-    // equilibrium near it lies at the target, whatever the passes do. The
-    // head deflection is left as the target.
+    // equilibrium on it lies at the target, whatever the passes do. The
+    // head deflection is left as the target, the deflections at the last
+    // point found. Not followed where Newton steps do not apply.
     Path_Result Follow_Path(const Iteration_Control& control, const std::vector<double>& start, double from);
 
     // One Newton step with its line search from the current deflections,
