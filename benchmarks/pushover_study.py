@@ -23,14 +23,16 @@ elastic-plastic twin.
 written: 2.54E-7 m, 500 iterations) and at 1E-9 m (or --tight TOL) with 1000
 iterations. The
 table gives for each input whether each run converged, the step it stopped
-at, and, over the steps both runs computed, the largest relative difference
-of the head shear and of the largest moment between them.
+at (marked "collapse" where the report gives the pile's collapse before it),
+and, over the steps both runs computed, the largest relative difference of
+the head shear and of the largest moment between them.
 
 `stops` runs again, at the advised settings, every input that stops there,
 with its steps four times finer (4 (n - 1) + 1 steps, so that every step of
 the input is one of them), and tables for each the last step that converged
-and the step that stopped, at both spacings, with the head shears of the
-last converged steps of the fine run. A stop that stays within the last
+and the step that stopped, at both spacings, with the head deflection at
+which the report finds the pile's collapse at each, and the head shears of
+the last converged steps of the fine run. A stop that stays within the last
 interval of the input's steps at the finer spacing is one of the pile's
 equilibrium, as far as the spacing can tell, not of the step sizes.
 
