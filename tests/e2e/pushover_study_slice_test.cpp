@@ -23,8 +23,8 @@
 // every step agree between the two within 0.1 %.
 //
 // And one that stops past its collapse: a rectangular shaft in soft clay
-// under a quarter of its squash load, whose equilibria turn back before its
-// fifth free-head step.
+// under half its squash load, whose equilibria turn back before its fifth
+// free-head step, in SI and in US customary units.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,16 +47,17 @@ protected:
     struct Step {
         double shear, moment, y = 0.0;
     };
-    // The head shear and the largest moment of every step in the plot file.
+    // The head shear and the largest moment of every step in the plot file
+    // (its fixed label calls the head shear "Top M").
     std::vector<Step> Steps() const {
         std::vector<Step> steps;
         std::istringstream plot(Read_File(Path("plot.txt")));
         for (std::string line; std::getline(plot, line);) {
             if (line.find("Line 17:") == std::string::npos) continue;
             std::istringstream in(line);
-            double point = 0, bc = 0, y = 0, top_m = 0, mmax = 0, shear = 0;
-            in >> point >> bc >> y >> top_m >> mmax >> shear;
-            steps.push_back({shear, mmax, y});
+            double point = 0, bc = 0, y = 0, head_shear = 0, mmax = 0;
+            in >> point >> bc >> y >> head_shear >> mmax;
+            steps.push_back({head_shear, mmax, y});
         }
         return steps;
     }
@@ -65,6 +66,12 @@ protected:
         if (at == std::string::npos) return text;
         const std::size_t from = at + key.size() + 1, to = text.find('\n', from);
         return text.replace(from, to - from, value);
+    }
+    // The text of the study's input `name`.
+    static std::string Study_Input(const std::string& name) {
+        const std::filesystem::path study =
+            std::filesystem::path(TORVI_EXAMPLES).parent_path() / "benchmarks" / "pushover_study";
+        return Read_File(study / (name + ".txt"));
     }
     // The number after `lead` in `text`; NaN where it is not there.
     static double After(const std::string& text, const std::string& lead) {
@@ -75,8 +82,6 @@ protected:
 };
 
 TEST_F(Pushover_Study_Slice, StepsPastTheHingeConvergeAndAgreeAtATightTolerance) {
-    const std::filesystem::path study =
-        std::filesystem::path(TORVI_EXAMPLES).parent_path() / "benchmarks" / "pushover_study";
     for (const char* name : {"055_rect_shaft_1pct_sand_free", "127_prestressed_square_stiff_clay_dry_free",
                              "130_prestressed_square_sand_free", "133_prestressed_square_weak_rock_free",
                              "179_pipe_type12_weak_rock_fixed", "013_round_shaft_1pct_weak_rock_free",
@@ -85,7 +90,7 @@ TEST_F(Pushover_Study_Slice, StepsPastTheHingeConvergeAndAgreeAtATightTolerance)
                              "139_pipe_analysed_stiff_clay_water_free", "085_rect_shaft_3pct_sand_free",
                              "079_rect_shaft_3pct_stiff_clay_water_free"}) {
         SCOPED_TRACE(name);
-        const std::string text = Read_File(study / (std::string(name) + ".txt"));
+        const std::string text = Study_Input(name);
         Write_Standard_Run(text);
         ASSERT_EQ(LGO(8008, 1), 0) << Read_File(Path("out.txt"));
         const std::vector<Step> advised = Steps();
@@ -108,9 +113,7 @@ TEST_F(Pushover_Study_Slice, StepsPastTheHingeConvergeAndAgreeAtATightTolerance)
 // on steps four times finer, which know nothing of the path, converge up to
 // a step at or below that deflection and stop at the next one, above it.
 TEST_F(Pushover_Study_Slice, StepsPastTheCollapseEndWithItsVerdict) {
-    const std::filesystem::path study =
-        std::filesystem::path(TORVI_EXAMPLES).parent_path() / "benchmarks" / "pushover_study";
-    const std::string text = Read_File(study / "078_rect_shaft_3pct_soft_clay_both.txt");
+    const std::string text = Study_Input("078_rect_shaft_3pct_soft_clay_both");
     Write_Standard_Run(text);
     EXPECT_EQ(LGO(8008, 1), 248);
     const std::string report = Read_File(Path("out.txt"));
@@ -133,6 +136,103 @@ TEST_F(Pushover_Study_Slice, StepsPastTheCollapseEndWithItsVerdict) {
     EXPECT_LE(fine.back().y, farthest);
     EXPECT_GT(stopped, farthest);
     EXPECT_LT(stopped - fine.back().y, 0.04);
+}
+
+// The same shaft typed in US customary units (feet, inches, psi, psf, pcf,
+// pounds; 1E-5 in for 2.54E-7 m) collapses at the same place: the same
+// steps, the same head shears and the same farthest head deflection.
+TEST_F(Pushover_Study_Slice, CollapseAgreesInUSCustomaryUnits) {
+    Write_Standard_Run(Study_Input("078_rect_shaft_3pct_soft_clay_both"));
+    EXPECT_EQ(LGO(8008, 1), 248);
+    const std::vector<Step> si = Steps();
+    const double si_farthest = After(Read_File(Path("out.txt")), "rise to a pile-head deflection of about");
+    Write_Standard_Run(R"(TORVIP8
+TITLE
+Pushover study 78 in US customary units
+
+
+
+
+OPTIONS
+Units USCS
+NumberPileIncrements
+200
+IterationsLimit
+500
+MaxDeflectionLimit
+393.70079
+ConvergenceTolerance
+1E-5
+ComputePushover YES
+ComputeEIOnly NO
+END OPTIONS
+SECTIONS
+1
+1
+0
+49.212598
+0
+35.433071
+23.622047
+4061.0567
+0.7480315
+Use default concrete tensile strength
+Use internal stress-strain curve for concrete
+Rebar Arrangement Not Same As Section Above
+Rebar in noncircular pattern
+60045.623
+29007548
+20
+1 8 1.2598425 1.2462025 -8.2283465 -14.133858
+2 8 1.2598425 1.2462025 -6.3998425 -14.133858
+3 8 1.2598425 1.2462025 -4.5712992 -14.133858
+4 8 1.2598425 1.2462025 -2.7427953 -14.133858
+5 8 1.2598425 1.2462025 -0.91425197 -14.133858
+6 8 1.2598425 1.2462025 0.91425197 -14.133858
+7 8 1.2598425 1.2462025 2.7427953 -14.133858
+8 8 1.2598425 1.2462025 4.5712992 -14.133858
+9 8 1.2598425 1.2462025 6.3998425 -14.133858
+10 8 1.2598425 1.2462025 8.2283465 -14.133858
+11 8 1.2598425 1.2462025 -8.2283465 14.133858
+12 8 1.2598425 1.2462025 -6.3998425 14.133858
+13 8 1.2598425 1.2462025 -4.5712992 14.133858
+14 8 1.2598425 1.2462025 -2.7427953 14.133858
+15 8 1.2598425 1.2462025 -0.91425197 14.133858
+16 8 1.2598425 1.2462025 0.91425197 14.133858
+17 8 1.2598425 1.2462025 2.7427953 14.133858
+18 8 1.2598425 1.2462025 4.5712992 14.133858
+19 8 1.2598425 1.2462025 6.3998425 14.133858
+20 8 1.2598425 1.2462025 8.2283465 14.133858
+SOIL LAYERS
+1
+1 0 65.616798
+38.195282 417.70868 0.02
+38.195282 835.41737 0.02
+LOADING
+1
+1 1 2248.0894 0 2149847.9 1
+PILE PUSHOVER ANALYSIS DATA
+2
+1
+12
+62.992126
+5.2493307
+2149847.9
+END
+)");
+    EXPECT_EQ(LGO(8008, 1), 248);
+    const std::string report = Read_File(Path("out.txt"));
+    EXPECT_NE(report.find("Reason: the pile collapses under its axial thrust between steps 4 and 5.\n"), std::string::npos)
+        << report;
+    const double us_farthest = After(report, "rise to a pile-head deflection of about");
+    EXPECT_NEAR(us_farthest * 0.0254, si_farthest, 1e-3 * si_farthest);
+    const std::vector<Step> us_steps = Steps();
+    ASSERT_EQ(us_steps.size(), si.size());
+    constexpr double kN_Per_Lb = 4.4482216152605e-3;
+    for (std::size_t k = 0; k < si.size(); ++k) {
+        SCOPED_TRACE(k + 1);
+        EXPECT_NEAR(us_steps[k].shear * kN_Per_Lb, si[k].shear, 1e-4 * std::abs(si[k].shear));
+    }
 }
 
 }  // namespace
