@@ -625,6 +625,9 @@ struct Newton_Steps::Path {
         for (auto* v : {&tu, &xp, &x, &du, &last, &trial, &r_head, &rhs, &a, &b})
             v->assign(static_cast<std::size_t>(N), 0.0);
     }
+    // How far a correction may still ask to move a point on an arc that
+    // counts as settled, and how far a point may be off the path.
+    double Settle(double arc) const { return std::max(Path_Tolerance(), share * arc); }
     double Weighted(const std::vector<double>& p, const std::vector<double>& q) const {
         double s = 0.0;
         for (int e = 0; e < N; ++e) s += p[static_cast<std::size_t>(e)] * q[static_cast<std::size_t>(e)];
@@ -669,7 +672,7 @@ bool Newton_Steps::Correct(Path& p, double arc, Path_Correction kind, int& corre
     const int N = p.N;
     const bool damped = kind == Path_Correction::Damped;
     const int most = damped ? Most_Damped_Corrections : Most_Path_Corrections;
-    const double settle = std::max(Path_Tolerance(), p.share * arc);
+    const double settle = p.Settle(arc);
     double last_dl = 0.0;
     p.x = p.xp;
     p.l = p.lp;
@@ -787,8 +790,7 @@ Path_Result Newton_Steps::Trace(const Iteration_Control& control, const std::vec
             return done();
         }
         // Beneath the first point by more than the point may be off the path.
-        const double settle = std::max(Path_Tolerance(), p.share * arc);
-        if (sense * (from - p.lambda) > settle && farthest > sense * from) {
+        if (sense * (from - p.lambda) > p.Settle(arc) && farthest > sense * from) {
             out.end = Path_End::Turned;
             return done();
         }

@@ -203,13 +203,16 @@ void Raise_Step_Collapsed(int32_t j, const Path_Result& p) {
 // Solves step j; false when the run ends. A step that stops the analysis
 // leaves the steps before it reported, ahead of the error that tells why.
 bool Solve_Step(int32_t j, Path_Start& start) {
-    Set_Up_Step(j);
-    if (Error_Raised()) {
+    // A run error raised before step j converged ends the run: the steps
+    // before it are reported, with the error above as the reason.
+    auto run_error = [j] {
         Iteration_Result r;
         r.outcome = Case_Outcome::Run_Error;
         Write_Steps_Before(j, r);
         return false;
-    }
+    };
+    Set_Up_Step(j);
+    if (Error_Raised()) return run_error();
     Iteration_Control control;
     control.trace = false;
     const Iteration_Result r = Iterate_To_Convergence(control);
@@ -225,12 +228,7 @@ bool Solve_Step(int32_t j, Path_Start& start) {
         Raise_Step_Collapsed(j, path);
         return false;
     }
-    if (Error_Raised()) {
-        Iteration_Result error;
-        error.outcome = Case_Outcome::Run_Error;
-        Write_Steps_Before(j, error);
-        return false;
-    }
+    if (Error_Raised()) return run_error();
     Write_Steps_Before(j, r);
     switch (r.outcome) {
         // An imposed head deflection holds the head, so above its buckling
