@@ -256,6 +256,19 @@ constexpr int32_t Newton_Passes = 100;
 // either of two neighbouring equilibria, depending on where they stop.
 constexpr int32_t Most_Ordinary_Passes = 400;
 
+// Newton steps that meet the tolerance on nodes at the flat top of their
+// bending curves gain only a share of the way each, so the deflections lie
+// within the tolerance of the answer while the head shear, a third
+// difference of them over a few nodes, may lie a percent off it. More steps
+// take them to a hundredth of the advised tolerance, within the limit; where
+// ten do not get there, the pass that met the tolerance stands.
+constexpr int32_t Refining_Steps = 10;
+constexpr double Refined_Share = 0.01;
+
+// The state of the pass whose Newton step met the tolerance, kept while
+// the steps after it refine it.
+Pass_State Refine_Entry;
+
 // The last ordinary pass of a case whose later passes may be Newton steps;
 // the limit itself where they may not.
 int32_t Last_Ordinary_Pass(int32_t limit, const Iteration_Control& control) {
@@ -470,6 +483,35 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
         result.last_passes.resize(path_last_passes);
         j = path_pass;
     };
+    // Refines Newton steps that met the tolerance at pass j, which becomes
+    // the pass of the answer; false on a run error.
+    auto refine = [&](int32_t& j) {
+        const double target = std::min(opt.ConvergenceTolerance, Refined_Share * path_tolerance);
+        auto met = [&] { return newton.Full_Step() <= target && std::abs(st.DYMax) <= target; };
+        if (met()) return true;
+        Keep_Pass_State(Refine_Entry);
+        const int32_t kept_pass = j;
+        std::vector<std::string> lines;
+        for (const int32_t last = std::min(limit, j + Refining_Steps); j < last;) {
+            if (!newton.Stalled()) newton.Restore_Iterate();
+            ++j;
+            if (!newton.Step(control)) return false;
+            newton.Set_Secants();
+            if (!Update_After_Pass(j - 1, control, false)) return false;
+            Solve_Pile_Deflections(j);
+            if (Error_Raised()) return false;
+            if (!std::isfinite(Pile_Node_Data.YNode(1)) || !std::isfinite(st.DYMax)) break;
+            if (control.trace) lines.push_back(Message_Trace_Line(j, Pass_Kind::Newton, newton).Str());
+            if (met()) {
+                for (const std::string& line : lines) Write_Line(Unit::Messages, line);
+                result.pass = j;
+                return true;
+            }
+        }
+        Restore_Pass_State(Refine_Entry);
+        j = result.pass = kept_pass;
+        return true;
+    };
     auto converged = [&] {
         verdict();
         // Newton steps may also settle on an equilibrium the pile cannot
@@ -604,6 +646,11 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
                     continue;
                 }
                 if (newton.Full_Step() <= opt.ConvergenceTolerance) {
+                    if (!refine(j)) {
+                        result.outcome = Case_Outcome::Run_Error;
+                        flush();
+                        return result;
+                    }
                     if (!on_path) return converged();
                     // Steps that settle where the pile cannot stay leave the
                     // ordinary passes to find what they find.

@@ -17,7 +17,11 @@
 // - a shaft in sand whose advised run kept an ordinary pass among the last
 //   ones that a Newton step did not confirm (0.12 % apart);
 // - a shaft whose tight Newton steps, once within the advised tolerance of
-//   an answer, were lengthened along a flat piece to another (0.19 %).
+//   an answer, were lengthened along a flat piece to another (0.19 %);
+// - a shaft under a quarter of its squash load whose Newton steps met the
+//   advised tolerance gaining a share of the way each, on nodes at the flat
+//   top of their curve: the head shear of its sixth step stood 0.5 % off,
+//   and of its ninth, near nought, 2 %, until they were taken further.
 // Each converges at the advised settings (2.54E-7 m, 500 iterations) and at
 // 1E-9 m with 1000 iterations, and the head shear and the largest moment of
 // every step agree between the two within 0.1 %.
@@ -88,7 +92,7 @@ TEST_F(Pushover_Study_Slice, StepsPastTheHingeConvergeAndAgreeAtATightTolerance)
                              "073_rect_shaft_2pct_weak_rock_free", "001_round_shaft_1pct_soft_clay_free",
                              "209_hpile_type12_weak_rock_fixed", "112_prestressed_round_stiff_clay_dry_free",
                              "139_pipe_analysed_stiff_clay_water_free", "085_rect_shaft_3pct_sand_free",
-                             "079_rect_shaft_3pct_stiff_clay_water_free"}) {
+                             "079_rect_shaft_3pct_stiff_clay_water_free", "003_round_shaft_1pct_soft_clay_both"}) {
         SCOPED_TRACE(name);
         const std::string text = Study_Input(name);
         Write_Standard_Run(text);

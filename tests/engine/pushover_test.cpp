@@ -594,31 +594,31 @@ TEST_F(Pushover_Run, ShaftPushedPastItsHingeConvergesOnItsCurve) {
 // runtime error 48, and the chapter and plot records still hold the two
 // steps before it, with where and why the rest stopped.
 TEST_F(Pushover_Run, StepThatStopsLeavesTheStepsBeforeItReported) {
-    // The free-head steps and three fixed-head ones converge within 70
-    // iterations; the fourth fixed-head step runs out of them.
+    // The free-head steps and two fixed-head ones converge within 70
+    // iterations; the third fixed-head step runs out of them.
     Write_Standard_Run(Shaft_Pushover(70));
     ASSERT_EQ(LGO(8008, 1), 248);
     const std::string report = Read_File(Path("out.txt"));
     const auto lines = Lines_Of(report);
     std::size_t title = 0;
     while (title < lines.size() && lines[title].find("Results of Push-over Analysis") == std::string::npos) ++title;
-    ASSERT_LT(title + 33, lines.size());
+    ASSERT_LT(title + 32, lines.size());
     EXPECT_EQ(lines[title + 17].substr(0, 20), "    1     Free-head ");
     EXPECT_EQ(lines[title + 26].substr(0, 20), "   10     Free-head ");
-    EXPECT_EQ(lines[title + 29].substr(0, 20), "   13    Fixed-head ");
-    EXPECT_EQ(test::Lines_From(lines, title + 30, 4),
-              (std::vector<std::string>{"", "The pushover analysis stopped at step 14 of 20:",
-                                        "steps 14 to 20 were not computed.",
-                                        "Reason: step 14 did not converge within the limit of 70 iterations."}));
+    EXPECT_EQ(lines[title + 28].substr(0, 20), "   12    Fixed-head ");
+    EXPECT_EQ(test::Lines_From(lines, title + 29, 4),
+              (std::vector<std::string>{"", "The pushover analysis stopped at step 13 of 20:",
+                                        "steps 13 to 20 were not computed.",
+                                        "Reason: step 13 did not converge within the limit of 70 iterations."}));
     // The error block follows, and the run is no success.
     const std::size_t error = report.find("**** Runtime Error No. 48 ****");
-    EXPECT_GT(error, report.find("Reason: step 14"));
+    EXPECT_GT(error, report.find("Reason: step 13"));
     EXPECT_NE(report.find("The analysis ended due to runtime error No. 48."), std::string::npos);
     EXPECT_EQ(report.find("This analysis ended normally"), std::string::npos);
     const std::string plot = Read_File(Path("plot.txt"));
-    EXPECT_NE(plot.find("   10    3    2"), std::string::npos);
+    EXPECT_NE(plot.find("   10    2    2"), std::string::npos);
     const auto steps = Line_17_Records(plot);
-    ASSERT_EQ(steps.size(), 13u);
+    ASSERT_EQ(steps.size(), 12u);
     EXPECT_NEAR(steps[0].y, 0.005, 1e-9);
     EXPECT_NEAR(steps[1].y, 0.005 + 0.295 * std::log(2.0) / std::log(10.0), 1e-9);
 }
