@@ -64,7 +64,8 @@ HINGE_FRACTION = 0.95
 # converged step, turn back before the next one.
 COLLAPSE_REASON = "Reason: the pile collapses under its axial thrust between steps"
 COLLAPSE = "collapse"
-COLLAPSE_FARTHEST = "rise to a pile-head deflection of about"
+# The farthest head deflection, from the step before or from a finer step between.
+COLLAPSE_FARTHEST = r"rise to (?:a pile-head deflection of )?about"
 PUSH_FACTOR = 3.0
 
 # ---------------------------------------------------------------- sections
@@ -247,7 +248,7 @@ def run_host(torvi, text, keep_plot=True):
             with open(report_path) as f:
                 report = f.read()
             if COLLAPSE_REASON in report:
-                farthest = re.search(re.escape(COLLAPSE_FARTHEST) + r"\s*(\S+)", report)
+                farthest = re.search(COLLAPSE_FARTHEST + r"\s*(\S+)", report)
                 status += f" {COLLAPSE} {farthest.group(1) if farthest else '?'}"
         plot = ""
         plot_path = os.path.join(work, "in.plot.txt")

@@ -26,9 +26,9 @@
 // 1E-9 m with 1000 iterations, and the head shear and the largest moment of
 // every step agree between the two within 0.1 %.
 //
-// And one that stops past its collapse: a rectangular shaft in soft clay
-// under half its squash load, whose equilibria turn back before its fifth
-// free-head step, in SI and in US customary units.
+// And two that stop past their collapse: rectangular shafts in soft clay
+// whose equilibria turn back before a free-head step, one of them in SI and
+// in US customary units.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -140,6 +140,34 @@ TEST_F(Pushover_Study_Slice, StepsPastTheCollapseEndWithItsVerdict) {
     EXPECT_LE(fine.back().y, farthest);
     EXPECT_GT(stopped, farthest);
     EXPECT_LT(stopped - fine.back().y, 0.04);
+}
+
+// Where the path from the step before is lost among nodes on the kinks of
+// their curves, it is followed from the last of three steps between the two
+// that converges (a quarter shaft's squash load: fifth step 1.1667 m, sixth
+// 1.4 m). From the second of them (1.2833 m) it turns back before the third
+// (1.3417 m), which did not converge; the five steps before stand.
+TEST_F(Pushover_Study_Slice, CollapseFromAStepBetweenWhereThePathFromTheStepBeforeIsLost) {
+    Write_Standard_Run(Study_Input("063_rect_shaft_2pct_soft_clay_both"));
+    EXPECT_EQ(LGO(8008, 1), 248);
+    const std::string report = Read_File(Path("out.txt"));
+    EXPECT_NE(report.find("Reason: the pile collapses under its axial thrust between steps 5 and 6.\n"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("Its equilibria, followed from a pile-head deflection of  1.2833E+00 m between\n"
+                          "steps 5 and 6, rise to about"),
+              std::string::npos);
+    const double farthest = After(report, "rise to about");
+    EXPECT_GT(farthest, 1.2833331);
+    EXPECT_LT(farthest, 1.3416665);
+    EXPECT_EQ(Steps().size(), 5u);
+    const std::string messages = Read_File(Path("msg.txt"));
+    for (const char* y : {"1.2250E+00", "1.2833E+00", "1.3417E+00"})
+        EXPECT_NE(messages.find(std::string("Computing pile response between pushover cases 5 and 6 at a pile-head "
+                                            "deflection of  ") +
+                                y + " m\n"),
+                  std::string::npos)
+            << y;
 }
 
 // The same shaft typed in US customary units (feet, inches, psi, psf, pcf,
