@@ -208,7 +208,8 @@ bool Collapses_Before(int32_t j, const Path_Start& start, const Iteration_Contro
     if (j < 2 || start.step != j - 1 || load.i_LoadType(j - 1) != load.i_LoadType(j)) return false;
     const double before = load.PileHeadLoad1(j - 1), to = load.PileHeadLoad1(j);
     from = before;
-    if (Turns_Back(start.deflections, from, control, p) || Error_Raised()) return !Error_Raised();
+    if (Turns_Back(start.deflections, from, control, p)) return true;
+    if (Error_Raised()) return false;
     std::vector<double> last;
     for (int32_t m = 1; m < Finer_Steps; ++m) {
         const double y = before + m * (to - before) / Finer_Steps;
