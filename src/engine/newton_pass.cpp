@@ -605,6 +605,11 @@ std::vector<double> Pile_Deflections() {
     return u;
 }
 
+void Set_Pile_Deflections(const std::vector<double>& u) {
+    const int n = Node_Count();
+    if (static_cast<int>(u.size()) == n + 2) Set_Deflections(u, n);
+}
+
 // The state of a path being followed: the unknowns and the head deflection
 // lambda of the last point on it, its unit tangent there, the predicted
 // point and the point being corrected, with the work vectors.

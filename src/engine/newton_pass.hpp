@@ -52,8 +52,10 @@ struct Path_Result {
     int32_t points = 0;     // equilibria found along the path
 };
 
-// The deflection unknowns of the pile as they stand (y-1, y0, y1 .. yn).
+// The deflection unknowns of the pile as they stand (y-1, y0, y1 .. yn),
+// and set back from such a vector of the same pile.
 std::vector<double> Pile_Deflections();
+void Set_Pile_Deflections(const std::vector<double>& u);
 
 class Newton_Steps {
 public:

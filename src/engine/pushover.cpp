@@ -73,6 +73,20 @@ void Record_Step(int32_t j) {
     }
 }
 
+// A step recorded and then found past a collapse is no step of the chapter.
+void Unrecord_Step(int32_t j) {
+    auto& r = Pushover_Results;
+    if (Solved_Cases().i_LoadType(j) == Pushover_Free_Head_Step)
+        --r.NumPushoverFree;
+    else
+        --r.NumPushoverFixed;
+}
+
+std::string Collapse_Reason(int32_t j) {
+    return "the pile collapses under its axial thrust between steps " + std::to_string(j - 1) + " and " +
+           std::to_string(j);
+}
+
 void Raise_Not_A_Number(int32_t pass, int32_t j) {
     Raise_Error({.kind = Error_Kind::Runtime,
                  .n = Runtime_Error_Not_A_Number,
@@ -160,121 +174,68 @@ struct Path_Start {
     std::vector<double> deflections;
 };
 
-// Steps four times finer come nearer a collapse from below than the input's
-// own: the path from the step before may be lost among nodes on the kinks of
-// their curves where one from nearer the collapse is not.
-constexpr int32_t Finer_Steps = 4;
-
-// Sets up step j at the head deflection y in place of its own, for a step
-// between it and the step before that is not one of the analysis.
-void Set_Up_Between(int32_t j, double y) {
-    Trial_Set_Up step;
-    step.progress_line = Line_For(Unit::Messages)
-                             .A("Computing pile response between pushover cases ")
-                             .I(j - 1, 0)
-                             .A(" and ")
-                             .I(j, 0)
-                             .A(" at a pile-head deflection of")
-                             .ES(y, 12, 4)
-                             .A(" ")
-                             .A(Trim_Right(Unit_Labels.Lbl_Length))
-                             .Str();
-    step.head_condition = [j, y] {
-        Set_Head_Condition_Of_Case(j);
-        Pile_Solution_State.YHead = y;
-    };
-    step.case_loads = false;
-    Set_Up_Load_Case(j, step);
-}
-
-// Whether the equilibria followed from `deflections`, at head deflection
-// `from`, turn back before step j's head deflection, beneath `from`.
-bool Turns_Back(const std::vector<double>& deflections, double from, const Iteration_Control& control, Path_Result& p) {
+// Whether the equilibria followed from the step before j, of the same head
+// condition, turn back before step j's head deflection, beneath the step
+// before's own: the pile collapses under its thrust between the two steps,
+// and no iterations would find step j on that path.
+bool Collapses_Before(int32_t j, const Path_Start& start, const Iteration_Control& control, Path_Result& p) {
+    const auto& load = Solved_Cases();
+    if (j < 2 || start.step != j - 1 || load.i_LoadType(j - 1) != load.i_LoadType(j)) return false;
     Newton_Steps path;
-    p = path.Follow_Path(control, deflections, from);
+    p = path.Follow_Path(control, start.deflections, load.PileHeadLoad1(j - 1));
     return !Error_Raised() && p.end == Path_End::Turned;
 }
 
-// Whether the equilibria that lead to step j from the step before, of the
-// same head condition, turn back before step j's head deflection: the pile
-// collapses under its thrust between the two steps, and no iterations would
-// find step j on that path. They are followed from the step before, and
-// where they do not turn from there, from the last of the steps four times
-// finer between the two that converge as the steps do, each from nothing;
-// `from` is the head deflection of the start of the path that turned.
-bool Collapses_Before(int32_t j, const Path_Start& start, const Iteration_Control& control, Path_Result& p,
-                      double& from) {
-    const auto& load = Solved_Cases();
-    if (j < 2 || start.step != j - 1 || load.i_LoadType(j - 1) != load.i_LoadType(j)) return false;
-    const double before = load.PileHeadLoad1(j - 1), to = load.PileHeadLoad1(j);
-    from = before;
-    if (Turns_Back(start.deflections, from, control, p)) return true;
-    if (Error_Raised()) return false;
-    std::vector<double> last;
-    for (int32_t m = 1; m < Finer_Steps; ++m) {
-        const double y = before + m * (to - before) / Finer_Steps;
-        Set_Up_Between(j, y);
-        if (Error_Raised()) return false;
-        if (Iterate_To_Convergence(control).outcome != Case_Outcome::Converged) break;
-        last = Pile_Deflections();
-        from = y;
-    }
-    if (Error_Raised()) return false;
-    Set_Head_Condition_Of_Case(j);
-    return !last.empty() && Turns_Back(last, from, control, p);
+// Whether the pile of converged step j is held back under a thrust: its
+// head shear opposes its head deflection. Only there has a collapse of the
+// study's pushovers lain between two steps.
+bool Held_Back(int32_t j) {
+    const auto& r = Pushover_Results;
+    return Pushover_Control.PushoverAxialLoad > 0.0 && r.PO_TopV(j) * r.PO_TopY(j) < 0.0;
 }
 
-void Raise_Step_Collapsed(int32_t j, const Path_Result& p, double from) {
-    const double before = Solved_Cases().PileHeadLoad1(j - 1);
+// Whether the path from the step before converged step j turns back before
+// it: the step's equilibrium then lies past the collapse, in another shape
+// of the pile, which more iterations than the step before took may come
+// upon. Only checked where the pile is held back.
+bool Converged_Past_A_Collapse(int32_t j, const Path_Start& start, const Iteration_Control& control, Path_Result& p) {
+    if (!Held_Back(j)) return false;
+    // The next step starts from the deflections above the head that this one
+    // leaves, so they are put back after the path whatever it finds.
+    const std::vector<double> here = Pile_Deflections();
+    const bool turns = Collapses_Before(j, start, control, p);
+    Set_Pile_Deflections(here);
+    return turns;
+}
+
+// With `found`, the step converged on an equilibrium past the collapse.
+void Raise_Step_Collapsed(int32_t j, const Path_Result& p, bool found) {
+    const double from = Solved_Cases().PileHeadLoad1(j - 1);
     const std::string unit = Trim_Right(Unit_Labels.Lbl_Length);
-    std::vector<std::string> path;
-    if (from == before) {
-        path = {Line_For(Unit::Report)
-                    .A("Its equilibria, followed from step ")
-                    .I(j - 1, 0)
-                    .A(" at a pile-head deflection of")
-                    .ES(from, 12, 4)
-                    .A(" ")
-                    .A(unit)
-                    .A(",")
-                    .Str(),
-                Line_For(Unit::Report)
-                    .A("rise to a pile-head deflection of about")
-                    .ES(p.farthest, 12, 4)
-                    .A(" ")
-                    .A(unit)
-                    .A(" and turn back beneath step ")
-                    .I(j - 1, 0)
-                    .A(":")
-                    .Str()};
-    } else {
-        path = {Line_For(Unit::Report)
-                    .A("Its equilibria, followed from a pile-head deflection of")
-                    .ES(from, 12, 4)
-                    .A(" ")
-                    .A(unit)
-                    .A(" between")
-                    .Str(),
-                Line_For(Unit::Report)
-                    .A("steps ")
-                    .I(j - 1, 0)
-                    .A(" and ")
-                    .I(j, 0)
-                    .A(", rise to about")
-                    .ES(p.farthest, 12, 4)
-                    .A(" ")
-                    .A(unit)
-                    .A(" and turn back beneath it:")
-                    .Str()};
-    }
-    std::vector<std::string> details = {
-        Unstable_Thrust_Line("The pile is unstable under the axial thrust of the pushover analysis,")};
-    details.insert(details.end(), path.begin(), path.end());
-    details.insert(details.end(),
-                   {"the pile collapses there. An equilibrium at the deflection of this step, if any,",
-                    "lies past the collapse, in another shape of the pile.",
-                    "Please reduce the axial thrust or the pushover deflections and repeat the analysis.", ""});
-    Raise_Step_Error(details, j);
+    Raise_Step_Error({Unstable_Thrust_Line("The pile is unstable under the axial thrust of the pushover analysis,"),
+                      Line_For(Unit::Report)
+                          .A("Its equilibria, followed from step ")
+                          .I(j - 1, 0)
+                          .A(" at a pile-head deflection of")
+                          .ES(from, 12, 4)
+                          .A(" ")
+                          .A(unit)
+                          .A(",")
+                          .Str(),
+                      Line_For(Unit::Report)
+                          .A("rise to a pile-head deflection of about")
+                          .ES(p.farthest, 12, 4)
+                          .A(" ")
+                          .A(unit)
+                          .A(" and turn back beneath step ")
+                          .I(j - 1, 0)
+                          .A(":")
+                          .Str(),
+                      found ? "the pile collapses there. The equilibrium found at the deflection of this step"
+                            : "the pile collapses there. An equilibrium at the deflection of this step, if any,",
+                      "lies past the collapse, in another shape of the pile.",
+                      "Please reduce the axial thrust or the pushover deflections and repeat the analysis.", ""},
+                     j);
 }
 
 // Solves step j; false when the run ends. A step that stops the analysis
@@ -293,17 +254,22 @@ bool Solve_Step(int32_t j, Path_Start& start) {
     Iteration_Control control;
     control.trace = false;
     const Iteration_Result r = Iterate_To_Convergence(control);
+    Path_Result path;
     if (r.outcome == Case_Outcome::Converged) {
         Record_Step(j);
+        if (Converged_Past_A_Collapse(j, start, control, path)) {
+            Unrecord_Step(j);
+            Write_Pushover_Results(j, Collapse_Reason(j));
+            Raise_Step_Collapsed(j, path, true);
+            return false;
+        }
+        if (Error_Raised()) return run_error();
         start = {j, Pile_Deflections()};
         return true;
     }
-    Path_Result path;
-    double from = 0.0;
-    if (r.outcome == Case_Outcome::Passes_Exhausted && Collapses_Before(j, start, control, path, from)) {
-        Write_Pushover_Results(j, "the pile collapses under its axial thrust between steps " + std::to_string(j - 1) +
-                                      " and " + std::to_string(j));
-        Raise_Step_Collapsed(j, path, from);
+    if (r.outcome == Case_Outcome::Passes_Exhausted && Collapses_Before(j, start, control, path)) {
+        Write_Pushover_Results(j, Collapse_Reason(j));
+        Raise_Step_Collapsed(j, path, false);
         return false;
     }
     if (Error_Raised()) return run_error();

@@ -26,9 +26,10 @@
 // 1E-9 m with 1000 iterations, and the head shear and the largest moment of
 // every step agree between the two within 0.1 %.
 //
-// And two that stop past their collapse: rectangular shafts in soft clay
-// whose equilibria turn back before a free-head step, one of them in SI and
-// in US customary units.
+// And three that stop past their collapse, in soft clay: two where the
+// equilibria turn back before a free-head step that converges at one
+// setting or both, and one where they turn back before a step that stops,
+// in SI and in US customary units.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -113,9 +114,10 @@ TEST_F(Pushover_Study_Slice, StepsPastTheHingeConvergeAndAgreeAtATightTolerance)
 
 // The path of the equilibria from the fourth free-head step (0.5333 m) turns
 // back before the fifth (0.6667 m): the report says so, with the farthest
-// head deflection on it, and the steps before it stand. The ordinary passes
-// on steps four times finer, which know nothing of the path, converge up to
-// a step at or below that deflection and stop at the next one, above it.
+// head deflection on it, and the steps before it stand. With the same four
+// steps given one by one and a fifth of the user's own, the ordinary passes
+// converge at a deflection short of the farthest one, and beyond it the run
+// ends with the same collapse.
 TEST_F(Pushover_Study_Slice, StepsPastTheCollapseEndWithItsVerdict) {
     const std::string text = Study_Input("078_rect_shaft_3pct_soft_clay_both");
     Write_Standard_Run(text);
@@ -126,48 +128,76 @@ TEST_F(Pushover_Study_Slice, StepsPastTheCollapseEndWithItsVerdict) {
     EXPECT_NE(report.find("Its equilibria, followed from step 4 at a pile-head deflection of  5.3333E-01 m,\n"),
               std::string::npos);
     const double farthest = After(report, "rise to a pile-head deflection of about");
+    EXPECT_NEAR(farthest, 0.5529, 1e-4);
     EXPECT_EQ(Steps().size(), 4u);
 
-    std::string finer = text;
-    const std::string steps = "PILE PUSHOVER ANALYSIS DATA\n2\n1\n";
-    const std::size_t at = finer.find(steps + "12\n");
+    // The free-head steps 0.133333 m apart from 0.133333 m, then the fifth.
+    const std::size_t at = text.find("PILE PUSHOVER ANALYSIS DATA\n");
     ASSERT_NE(at, std::string::npos);
-    Write_Standard_Run(finer.replace(at + steps.size(), 2, "45"));
-    EXPECT_EQ(LGO(8008, 1), 248);
-    const std::vector<Step> fine = Steps();
-    ASSERT_GE(fine.size(), 13u);
-    const double stopped = After(Read_File(Path("out.txt")), "free-head, with a pile-head deflection of");
-    EXPECT_LE(fine.back().y, farthest);
-    EXPECT_GT(stopped, farthest);
-    EXPECT_LT(stopped - fine.back().y, 0.04);
+    for (const double fifth : {0.54, 0.55, 0.556, 0.5667}) {
+        SCOPED_TRACE(fifth);
+        std::ostringstream steps;
+        steps.precision(17);
+        steps << "PILE PUSHOVER ANALYSIS DATA\n0\n2\n5\n";
+        for (int k = 0; k < 4; ++k) steps << 0.133333 + k * (1.6 - 0.133333) / 11 << "\n";
+        steps << fifth << "\n9563\nEND\n";
+        Write_Standard_Run(text.substr(0, at) + steps.str());
+        const int status = LGO(8008, 1);
+        const std::string given = Read_File(Path("out.txt"));
+        if (fifth < farthest) {
+            EXPECT_EQ(status, 0) << given;
+            EXPECT_EQ(Steps().size(), 5u);
+        } else {
+            EXPECT_EQ(status, 248);
+            EXPECT_NE(given.find("Reason: the pile collapses under its axial thrust between steps 4 and 5.\n"),
+                      std::string::npos);
+            EXPECT_NEAR(After(given, "rise to a pile-head deflection of about"), farthest, 1e-3);
+        }
+    }
 }
 
-// Where the path from the step before is lost among nodes on the kinks of
-// their curves, it is followed from the last of three steps between the two
-// that converges (a quarter shaft's squash load: fifth step 1.1667 m, sixth
-// 1.4 m). From the second of them (1.2833 m) it turns back before the third
-// (1.3417 m), which did not converge; the five steps before stand.
-TEST_F(Pushover_Study_Slice, CollapseFromAStepBetweenWhereThePathFromTheStepBeforeIsLost) {
-    Write_Standard_Run(Study_Input("063_rect_shaft_2pct_soft_clay_both"));
-    EXPECT_EQ(LGO(8008, 1), 248);
-    const std::string report = Read_File(Path("out.txt"));
-    EXPECT_NE(report.find("Reason: the pile collapses under its axial thrust between steps 5 and 6.\n"),
-              std::string::npos)
-        << report;
-    EXPECT_NE(report.find("Its equilibria, followed from a pile-head deflection of  1.2833E+00 m between\n"
-                          "steps 5 and 6, rise to about"),
-              std::string::npos);
-    const double farthest = After(report, "rise to about");
-    EXPECT_GT(farthest, 1.2833331);
-    EXPECT_LT(farthest, 1.3416665);
-    EXPECT_EQ(Steps().size(), 5u);
-    const std::string messages = Read_File(Path("msg.txt"));
-    for (const char* y : {"1.2250E+00", "1.2833E+00", "1.3417E+00"})
-        EXPECT_NE(messages.find(std::string("Computing pile response between pushover cases 5 and 6 at a pile-head "
-                                            "deflection of  ") +
-                                y + " m\n"),
-                  std::string::npos)
-            << y;
+// A step that converges where the pile is held back, on an equilibrium that
+// the path from the step before does not reach, lies past the collapse too:
+// - a rectangular shaft under half its squash load whose fifth free-head
+//   step converges at both settings, where the path from the fourth turns
+//   back at 0.467 m;
+// - a prestressed pile under a quarter of it whose tenth step stops at the
+//   advised settings and converges at 1E-9 m with 1000 iterations.
+// Both settings end between the same steps, with the same farthest head
+// deflection, and the steps before agree within 0.1 %.
+TEST_F(Pushover_Study_Slice, CollapseIsTheSameWhateverTheStepsConvergeOn) {
+    struct Case {
+        const char* name;
+        const char* reason;
+        std::size_t steps;
+        double farthest;
+    };
+    for (const Case& c : {Case{"046_rect_shaft_1pct_soft_clay_free", "between steps 4 and 5.\n", 4, 0.4668},
+                          Case{"106_prestressed_round_soft_clay_free", "between steps 9 and 10.\n", 9, 0.3465}}) {
+        SCOPED_TRACE(c.name);
+        const std::string text = Study_Input(c.name);
+        std::vector<double> farthest;
+        std::vector<std::vector<Step>> runs;
+        for (const std::string& run :
+             {text, With(With(text, "ConvergenceTolerance", "1E-9"), "IterationsLimit", "1000")}) {
+            Write_Standard_Run(run);
+            EXPECT_EQ(LGO(8008, 1), 248);
+            const std::string report = Read_File(Path("out.txt"));
+            EXPECT_NE(report.find(std::string("Reason: the pile collapses under its axial thrust ") + c.reason),
+                      std::string::npos)
+                << report;
+            farthest.push_back(After(report, "rise to a pile-head deflection of about"));
+            runs.push_back(Steps());
+            ASSERT_EQ(runs.back().size(), c.steps);
+        }
+        EXPECT_NE(Read_File(Path("out.txt")).find("The equilibrium found at the deflection of this step\n"
+                                                  "lies past the collapse, in another shape of the pile."),
+                  std::string::npos);
+        EXPECT_NEAR(farthest[0], c.farthest, 1e-4);
+        EXPECT_NEAR(farthest[1], farthest[0], 1e-3);
+        for (std::size_t k = 0; k < c.steps; ++k)
+            EXPECT_NEAR(runs[0][k].shear, runs[1][k].shear, 1e-3 * std::abs(runs[1][k].shear));
+    }
 }
 
 // The same shaft typed in US customary units (feet, inches, psi, psf, pcf,
