@@ -161,7 +161,7 @@ TEST_F(Pushover_Study_Slice, StepsPastTheCollapseEndWithItsVerdict) {
 // - a rectangular shaft under half its squash load whose fifth free-head
 //   step converges at both settings, where the path from the fourth turns
 //   back at 0.467 m;
-// - a prestressed pile under a quarter of it whose tenth step stops at the
+// - a prestressed pile under half of it too, whose tenth step stops at the
 //   advised settings and converges at 1E-9 m with 1000 iterations.
 // Both settings end between the same steps, with the same farthest head
 // deflection, and the steps before agree within 0.1 %.
