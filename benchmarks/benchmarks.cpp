@@ -13,8 +13,11 @@
 // 6. The lines of the section OPTIONS: a million blank lines, a million
 //    option lines and a hundred thousand lines that are no option (each
 //    written as a warning), read through the dispatcher; the time per line.
+// 7. The static p-y curve of stiff clay with free water (a 0.9 m shaft, 100
+//    kPa, eps50 0.005) at depths from 0.1 to 20 m: the time per curve, whose
+//    peak is found by bisection at every node of every sweep.
 //
-//   torvi_benchmarks [pass] [run] [curve] [shaft] [fields] [options]
+//   torvi_benchmarks [pass] [run] [curve] [shaft] [fields] [options] [stiffclay]
 //
 // runs the parts named, all of them without a name.
 #include <algorithm>
@@ -46,6 +49,7 @@
 #include "section/moment_curvature.hpp"
 #include "section/section_codes.hpp"
 #include "section/section_setup.hpp"
+#include "soil/py/stiff_clay_free_water.hpp"
 
 namespace {
 
@@ -334,6 +338,28 @@ void Time_Solution_Passes() {
     Close_Run_Units();
 }
 
+void Time_Stiff_Clay_Curve(int runs) {
+    using namespace torvi;
+    constexpr int depths = 200;
+    double sink = 0.0;
+    double best = 1e30;
+    for (int r = 0; r < runs; ++r) {
+        const auto t0 = Clock::now();
+        for (int d = 1; d <= depths; ++d) {
+            Stiff_Clay_Free_Water_Inputs in;
+            in.zg = in.z = 0.1 * d;
+            in.b = 0.9;
+            in.c = in.ca = 100.0;
+            in.gamma = 9.0;
+            in.eps50 = 0.005;
+            in.k = 135723.55;
+            sink += Stiff_Clay_Free_Water_Curve_At(in).p_peak;
+        }
+        best = std::min(best, Seconds_Since(t0) / depths);
+    }
+    std::printf("stiff clay with free water, static curve: %.2f us per curve (%g)\n", best * 1e6, sink);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -347,5 +373,6 @@ int main(int argc, char** argv) {
     if (wanted("shaft")) Time_Nonlinear_Stiffness_Run(5);
     if (wanted("fields")) Time_Scientific_Fields(5);
     if (wanted("options")) Time_Option_Lines(3);
+    if (wanted("stiffclay")) Time_Stiff_Clay_Curve(20);
     return 0;
 }

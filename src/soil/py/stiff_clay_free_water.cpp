@@ -40,12 +40,18 @@ double Static_Fraction(double As, double u) {
 double Static_Peak_Fraction(double As) {
     double lo = 1.0;
     double hi = 6.0;
+    // A halving that moves neither end is one every halving after it repeats,
+    // so the loop ends there with the ends a hundred halvings would leave:
+    // some fifty in all, each a power, at every node of every sweep.
     for (int n = 0; n < 100; ++n) {
         const double u = 0.5 * (lo + hi);
-        if (0.25 * std::sqrt(As / u) > 0.06875 * std::pow(u - 1.0, 0.25))
+        if (0.25 * std::sqrt(As / u) > 0.06875 * std::pow(u - 1.0, 0.25)) {
+            if (u == lo) break;
             lo = u;
-        else
+        } else {
+            if (u == hi) break;
             hi = u;
+        }
     }
     return Static_Fraction(As, lo);
 }
