@@ -302,6 +302,15 @@ bool Update_After_Pass(int32_t j, const Iteration_Control& control, bool pieces)
     return !Error_Raised();
 }
 
+// The Newton step of pass j from the iterate, with the secants and the
+// p-y and stiffness updates at its new iterate that the pass after it
+// solves on; false on a run error.
+bool Newton_Step_And_Updates(int32_t j, const Iteration_Control& control, Newton_Steps& newton) {
+    if (!newton.Step(control)) return false;
+    newton.Set_Secants();
+    return Update_After_Pass(j - 1, control, false);
+}
+
 // Tangent pass j of the run under way, its updates included. False when it
 // was not solved (no node takes a tangent) or was given up, the state then
 // as before the run; `error` on a run error.
@@ -495,9 +504,7 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
         for (const int32_t last = std::min(limit, j + Refining_Steps); j < last;) {
             if (!newton.Stalled()) newton.Restore_Iterate();
             ++j;
-            if (!newton.Step(control)) return false;
-            newton.Set_Secants();
-            if (!Update_After_Pass(j - 1, control, false)) return false;
+            if (!Newton_Step_And_Updates(j, control, newton)) return false;
             Solve_Pile_Deflections(j);
             if (Error_Raised()) return false;
             if (!std::isfinite(Pile_Node_Data.YNode(1)) || !std::isfinite(st.DYMax)) break;
@@ -543,18 +550,10 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
         // A Newton step, then the ordinary pass from its iterate that judges
         // it, on the secants and soil moduli of the iterate.
         const bool newton_pass = newton_mode;
-        if (newton_pass) {
-            if (!newton.Step(control)) {
-                result.outcome = Case_Outcome::Run_Error;
-                flush();
-                return result;
-            }
-            newton.Set_Secants();
-            if (!Update_After_Pass(j - 1, control, false)) {
-                result.outcome = Case_Outcome::Run_Error;
-                flush();
-                return result;
-            }
+        if (newton_pass && !Newton_Step_And_Updates(j, control, newton)) {
+            result.outcome = Case_Outcome::Run_Error;
+            flush();
+            return result;
         }
         // The last pass stays an ordinary one: the verdict of a case whose
         // passes run out is judged on it.

@@ -241,6 +241,18 @@ bool Solve_Band(std::vector<double>& band, std::vector<double>& b, std::vector<d
     return true;
 }
 
+// The x that solves J x = -f, with J in band storage (factored in place) and
+// `rhs` its work vector; false where it cannot be solved or is not finite.
+bool Solve_Negated(std::vector<double>& band, const std::vector<double>& f, std::vector<double>& rhs,
+                   std::vector<double>& x, int N) {
+    rhs.resize(static_cast<std::size_t>(N));
+    for (int e = 0; e < N; ++e) rhs[static_cast<std::size_t>(e)] = -f[static_cast<std::size_t>(e)];
+    x.assign(static_cast<std::size_t>(N), 0.0);
+    bool solved = Solve_Band(band, rhs, x, N);
+    for (double d : x) solved = solved && std::isfinite(d);
+    return solved;
+}
+
 int Node_Count() { return std::min(Pile_Node_Data.NumNodes, MaxNodes); }
 
 // The unknowns: u[0] = y-1, u[1] = y0, u[k + 1] = y(k) for the nodes.
@@ -454,12 +466,8 @@ bool Newton_Steps::Step(const Iteration_Control& control, bool measure_only) {
         Set_Deflections(u_, n_);
         return true;
     }
-    rhs_.resize(static_cast<std::size_t>(N));
-    for (int e = 0; e < N; ++e) rhs_[static_cast<std::size_t>(e)] = -r_[static_cast<std::size_t>(e)];
-    du_.assign(static_cast<std::size_t>(N), 0.0);
     const std::vector<double> scale = scale_;
-    bool solved = Solve_Band(band_, rhs_, du_, N);
-    for (double d : du_) solved = solved && std::isfinite(d);
+    bool solved = Solve_Negated(band_, r_, rhs_, du_, N);
     double psi0 = solved ? Energy_Slope(r0, du_, n_) : HUGE_VAL;
     // A thrust that softens the pile more than the bending and the soil
     // stiffen it leaves a tangent whose step need not descend the energy; the
@@ -469,10 +477,7 @@ bool Newton_Steps::Step(const Iteration_Control& control, bool measure_only) {
         const bool evaluated = Evaluate(control, u_, true);
         geometric_ = true;
         if (!evaluated) return false;
-        for (int e = 0; e < N; ++e) rhs_[static_cast<std::size_t>(e)] = -r_[static_cast<std::size_t>(e)];
-        du_.assign(static_cast<std::size_t>(N), 0.0);
-        solved = Solve_Band(band_, rhs_, du_, N);
-        for (double d : du_) solved = solved && std::isfinite(d);
+        solved = Solve_Negated(band_, r_, rhs_, du_, N);
         psi0 = solved ? Energy_Slope(r0, du_, n_) : HUGE_VAL;
     }
     if (!solved) {
@@ -641,11 +646,7 @@ struct Newton_Steps::Path {
     // The solution of J x = -f with the Jacobian `jacobian`, kept.
     bool Solve(const std::vector<double>& jacobian, const std::vector<double>& f, std::vector<double>& x_out) {
         band = jacobian;
-        for (int e = 0; e < N; ++e) rhs[static_cast<std::size_t>(e)] = -f[static_cast<std::size_t>(e)];
-        x_out.assign(static_cast<std::size_t>(N), 0.0);
-        bool ok = Solve_Band(band, rhs, x_out, N);
-        for (double v : x_out) ok = ok && std::isfinite(v);
-        return ok;
+        return Solve_Negated(band, f, rhs, x_out, N);
     }
     // The unit tangent at a point whose Jacobian was just formed, pointing on
     // from the step (pu, pl) that led there: along the path, not back.
