@@ -4,6 +4,7 @@
     pushover_study.py generate TORVI [--out DIR] [--jobs N]
     pushover_study.py run TORVI [--inputs DIR] [--table FILE] [--jobs N] [--only NAME...] [--tight TOL]
     pushover_study.py stops TORVI [--inputs DIR] [--table FILE] [--jobs N]
+    pushover_study.py cases TORVI [--inputs DIR] [--table FILE] [--jobs N] [--tight TOL]
 
 `generate` writes the pushover inputs of the study (SI) to DIR
 (benchmarks/pushover_study/ by default): reinforced round and rectangular
@@ -36,6 +37,16 @@ the last converged steps of the fine run. A stop that stays within the last
 interval of the input's steps at the finer spacing is one of the pile's
 equilibrium, as far as the spacing can tell, not of the step sizes.
 
+`cases` turns every input into load cases of its pile, soil and axial load
+(no pushover): where the input pushes a free head, a shear with no moment
+at a half, nine tenths and 99 % of the largest head shear of its free-head
+steps at the advised settings; where it pushes a fixed head, the same
+shears with a zero slope. A case below the peak of the pushover has a
+solution. It runs them at the advised settings and at 1E-9 m (or --tight
+TOL) with 1000 iterations, and tables whether each run ended normally and,
+over its cases, the largest relative difference of the head deflection and
+of the largest moment between them.
+
 Only the standard library; each run in a fresh folder.
 """
 import argparse
@@ -53,6 +64,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_INPUTS = os.path.join(HERE, "pushover_study")
 DEFAULT_TABLE = os.path.join(HERE, "pushover_study_table.md")
 DEFAULT_STOPS = os.path.join(HERE, "pushover_study_stops.md")
+DEFAULT_CASES = os.path.join(HERE, "pushover_study_cases.md")
+CASE_FRACTIONS = [0.5, 0.9, 0.99]
+FREE_HEAD_STEP, FIXED_HEAD_STEP = 4, 5
 
 ADVISED_TOLERANCE = "2.54E-7"
 ADVISED_ITERATIONS = 500
@@ -502,6 +516,79 @@ def stops(args):
     print("\n".join(out))
 
 
+def case_results(plot):
+    """(head deflection, largest moment) of every load case of a plot file."""
+    out = []
+    for line in plot.splitlines():
+        at = line.find("Line 13:")
+        if at > 0:
+            v = line[:at].split()
+            out.append((float(v[1]), abs(float(v[2]))))
+    return out
+
+
+def load_case_text(text, shears):
+    """TEXT with its pushover replaced by load cases: (condition, shear) pairs."""
+    lines = text.split("\n")
+    axial = lines[lines.index("PILE PUSHOVER ANALYSIS DATA") + 6]
+    lines = lines[:lines.index("LOADING")]
+    lines[lines.index("ComputePushover YES")] = "ComputePushover NO"
+    lines += ["LOADING", str(len(shears))]
+    lines += [f"{k} {c} {v:.6g} 0 {axial} 1" for k, (c, v) in enumerate(shears, 1)]
+    return "\n".join(lines + ["END"]) + "\n"
+
+
+def cases_one(torvi, path, tight):
+    with open(path) as f:
+        text = f.read()
+    _, plot = run_host(torvi, text)
+    steps = pushover_steps(plot)
+    shears = []
+    for bc, condition in ((FREE_HEAD_STEP, 1), (FIXED_HEAD_STEP, 2)):
+        own = [s[2] for s in steps if s[0] == bc]
+        if own:
+            shears += [(condition, f * max(own)) for f in CASE_FRACTIONS]
+    cases = load_case_text(text, shears)
+    start = time.perf_counter()
+    s1, p1 = run_host(torvi, cases)
+    seconds = time.perf_counter() - start
+    s2, p2 = run_host(torvi, with_settings(cases, tight, TIGHT_ITERATIONS))
+    a, b = case_results(p1), case_results(p2)
+    both = len(a) == len(b) == len(shears)
+    gap = lambda k: max(abs(x[k] - y[k]) / max(abs(y[k]), 1e-30) for x, y in zip(a, b)) if both else None
+    return {"name": os.path.basename(path)[:-4], "cases": len(shears), "status": s1, "tight_status": s2,
+            "dy": gap(0), "dm": gap(1), "seconds": seconds}
+
+
+def cases(args):
+    files = sorted(f for f in os.listdir(args.inputs) if f.endswith(".txt"))
+    paths = [os.path.join(args.inputs, f) for f in files]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+        rows = list(pool.map(lambda p: cases_one(args.torvi, p, args.tight), paths))
+    normal = lambda s: s.startswith("Status 0")
+    ok = sum(normal(r["status"]) for r in rows)
+    ok_tight = sum(normal(r["tight_status"]) for r in rows)
+    within = sum(r["dy"] is not None and r["dy"] <= 1e-3 and r["dm"] <= 1e-3 for r in rows)
+    status = lambda s: "" if normal(s) else s.split(":")[0].replace("Status ", "")
+    out = [f"# Load cases of the pushover study's piles", "",
+           f"{len(rows)} inputs, {sum(r['cases'] for r in rows)} load cases; ended normally at the advised "
+           f"settings ({ADVISED_TOLERANCE} m, {ADVISED_ITERATIONS} iterations): {ok}; at {args.tight} m and "
+           f"{TIGHT_ITERATIONS} iterations: {ok_tight}; every case computed at both and within 0.1 %: {within}.", "",
+           "Each input's pile, soil and axial load under head shears of a half, nine tenths and 99 % of the "
+           "largest head shear of its pushover at the advised settings, with no moment where it pushes a free "
+           "head and with no slope where it pushes a fixed one. A status is the run's where it did not end "
+           "normally. The differences, in per cent, are the largest over the cases, of the head deflection (dY) "
+           "and of the largest moment (dM), the advised run against the tight one. The seconds are the wall "
+           "time of the advised run.", "",
+           "| input | cases | advised status | tight status | dY % | dM % | s |", "|---|---|---|---|---|---|---|"]
+    for r in rows:
+        out.append(f"| {r['name']} | {r['cases']} | {status(r['status'])} | {status(r['tight_status'])} | "
+                   f"{fmt_gap(r['dy'])} | {fmt_gap(r['dm'])} | {r['seconds']:.2f} |")
+    with open(args.table, "w") as f:
+        f.write("\n".join(out) + "\n")
+    print("\n".join(out[:3]))
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     sub = p.add_subparsers(dest="command", required=True)
@@ -522,8 +609,14 @@ def main():
     t.add_argument("--inputs", default=DEFAULT_INPUTS)
     t.add_argument("--table", default=DEFAULT_STOPS)
     t.add_argument("--jobs", type=int, default=4)
+    c = sub.add_parser("cases")
+    c.add_argument("torvi")
+    c.add_argument("--inputs", default=DEFAULT_INPUTS)
+    c.add_argument("--table", default=DEFAULT_CASES)
+    c.add_argument("--jobs", type=int, default=4)
+    c.add_argument("--tight", default=TIGHT_TOLERANCE)
     args = p.parse_args()
-    {"generate": generate, "run": run, "stops": stops}[args.command](args)
+    {"generate": generate, "run": run, "stops": stops, "cases": cases}[args.command](args)
 
 
 if __name__ == "__main__":

@@ -49,12 +49,19 @@ void Compute_Node_Responses(int32_t i) {
             V = fn_Head_Shear_Moment_Gradient() + Q * S;
         } else {
             // The pass held the head deflection and solved no imaginary node
-            // -1, so the shear comes from a one-sided difference of the
-            // moment below the head.
+            // -1, so the shear, M' + Q y', comes from one-sided differences
+            // below the head. The slope there is the pile's below the head,
+            // not the one held: at a hinge in the head node the two differ by
+            // the hinge's rotation, and the thrust times it is part of the
+            // shear (a fixed-head pushover under a thrust overstated its head
+            // shear by up to twice the pile's balance). The slope's difference
+            // is of the third order: on an elastic head it stays within the
+            // grid's error of the slope held.
             S = st.SHead;
             const double M2 = E(2) * (y(1) - 2.0 * y(2) + y(3)) / (h * h);
             const double M3 = E(3) * (y(2) - 2.0 * y(3) + y(4)) / (h * h);
-            V = Q * S + (4.0 * M2 - 3.0 * M - M3) / (2.0 * h);
+            const double S_below = (18.0 * y(2) - 11.0 * y(1) - 9.0 * y(3) + 2.0 * y(4)) / (6.0 * h);
+            V = Q * S_below + (4.0 * M2 - 3.0 * M - M3) / (2.0 * h);
         }
         r.SlopeHead = S;
         // The head reaction: the shear and the moment the condition left free.

@@ -232,11 +232,13 @@ TEST_F(Examples, PushoverMomentStaysBelowThePlasticMomentOfThePipe) {
     // Pinned: deflection, shear, moment of the last free-head and fixed-head
     // steps. The fixed head's are those of a run at a tolerance of 1E-9 m to
     // the last digit: the example's 1E-5 m is met by passes that creep, and
-    // Newton steps past them moved the shear from 152.8343 kN.
+    // Newton steps past them moved the shear from 152.8343 kN. Its shear
+    // holds the thrust times the slope below the yielded head, not the slope
+    // held: 153.0726 kN without it.
     const struct {
         std::size_t row;
         double y, v, m;
-    } pins[] = {{5, 0.05, 73.3817, 136.1571}, {11, 0.05, 153.0726, 228.7833}};
+    } pins[] = {{5, 0.05, 73.3817, 136.1571}, {11, 0.05, 151.6887, 228.7833}};
     for (const auto& p : pins) {
         const auto& r = rows[p.row];
         EXPECT_DOUBLE_EQ(std::stod(r[2]), p.y);

@@ -112,6 +112,68 @@ TEST_F(Pushover_Study_Slice, StepsPastTheHingeConvergeAndAgreeAtATightTolerance)
     }
 }
 
+// Every step's head shear is the pile's horizontal balance: the soil
+// reactions summed along the pile (trapezoids of the report's p column over
+// the same deflection, solved as a load case held at it). A shaft under a
+// quarter of its squash load, both heads: past the hinge of the fixed head
+// its shear turns the thrust times the slope of the pile below the head;
+// taken as the thrust times the slope held (nothing), its eighth fixed-head
+// step gave 823.6 kN against a balance of 634.7 kN, and its twelfth 867.8
+// against 387.5.
+TEST_F(Pushover_Study_Slice, HeadShearIsTheBalanceOfTheSoilReactions) {
+    const std::string text = Study_Input("003_round_shaft_1pct_soft_clay_both");
+    Write_Standard_Run(text);
+    ASSERT_EQ(LGO(8008, 1), 0) << Read_File(Path("out.txt"));
+    const std::vector<Step> steps = Steps();
+    ASSERT_EQ(steps.size(), 24u);
+    // The steps as load cases: a deflection with no moment (free head) or
+    // no slope (fixed head), under the pushover's thrust.
+    std::string cases = text.substr(0, text.find("LOADING\n"));
+    cases.replace(cases.find("ComputePushover YES"), 19, "ComputePushover NO");
+    cases += "LOADING\n24\n";
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        std::ostringstream row;
+        row.precision(17);
+        row << k + 1 << (k < 12 ? " 4 " : " 5 ") << steps[k].y << " 0 4408 1\n";
+        cases += row.str();
+    }
+    Write_Standard_Run(cases + "END\n");
+    ASSERT_EQ(LGO(8008, 1), 0) << Read_File(Path("out.txt"));
+    std::istringstream report(Read_File(Path("out.txt")));
+    std::vector<double> balance;
+    bool table = false;
+    double x0 = 0.0, p0 = 0.0, sum = 0.0;
+    for (std::string line; std::getline(report, line);) {
+        if (line.find("for Lateral Loading for Load Case Number") != std::string::npos) {
+            table = true;
+            sum = 0.0;
+            x0 = std::nan("");
+            continue;
+        }
+        if (!table) continue;
+        if (line.find("This analysis computed") != std::string::npos) {
+            balance.push_back(-sum);
+            table = false;
+            continue;
+        }
+        std::istringstream row(line);
+        double v[10];
+        int n = 0;
+        while (n < 10 && row >> v[n]) ++n;
+        if (n < 10) continue;
+        if (!std::isnan(x0)) sum += 0.5 * (v[7] + p0) * (v[0] - x0);
+        x0 = v[0];
+        p0 = v[7];
+    }
+    ASSERT_EQ(balance.size(), steps.size());
+    double largest = 0.0;
+    for (const Step& s : steps) largest = std::max(largest, std::abs(s.shear));
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        SCOPED_TRACE(k + 1);
+        EXPECT_NEAR(steps[k].shear, balance[k], 1e-3 * largest);
+    }
+}
+
 // The path of the equilibria from the fourth free-head step (0.5333 m) turns
 // back before the fifth (0.6667 m): the report says so, with the farthest
 // head deflection on it, and the steps before it stand. With the same four

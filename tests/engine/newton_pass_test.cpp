@@ -15,6 +15,7 @@
 #include "engine/case_solution.hpp"
 #include "engine/load_case_loop.hpp"
 #include "engine/newton_pass.hpp"
+#include "engine/node_response.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/records.hpp"
 #include "solver_fixture.hpp"
@@ -36,8 +37,10 @@ protected:
         return 2.0 * b / k * std::exp(-b * x) * (P * std::cos(b * x) + b * M0 * (std::cos(b * x) - std::sin(b * x)));
     }
 
-    // The pile as type 12 with plastic moment Mp, set up for case 1.
-    static Case_Outcome Solve(int type, double load, int32_t limit, int32_t& passes) {
+    // The pile as type 12 with plastic moment Mp (or `plastic`), set up for
+    // case 1 under the thrust `axial`.
+    static Case_Outcome Solve(int type, double load, int32_t limit, int32_t& passes, double axial = 0.0,
+                              double plastic = Mp) {
         Set_Pile(L, EI, Increments);
         Run_Options.i_Analysis_Type = Analysis_Nonlinear_EI;
         Run_Options.IterationsLimit = limit;
@@ -46,9 +49,9 @@ protected:
         auto& mc = Moment_Curvature_Tables;
         mc.NumAxialThrusts = 1;
         mc.AxialThrustLoad(1) = 0.0;
-        Set_Case(1, type, load, 0.0);
+        Set_Case(1, type, load, 0.0, axial);
         Set_Up_Load_Case(1);
-        for (int i = 1; i <= Pile_Node_Data.NumNodes; ++i) Pile_Node_Data.MCapNode(i) = Mp;
+        for (int i = 1; i <= Pile_Node_Data.NumNodes; ++i) Pile_Node_Data.MCapNode(i) = plastic;
         Set_Soil_Modulus(k);
         return Iterate_Load_Case(1, passes);
     }
@@ -155,6 +158,76 @@ TEST_F(Newton_Pass, PathPastYieldFollowsTheBeamOnAnElasticFoundation) {
     for (int i : {1, 50, 100, 150}) {
         const double x = (i - 1) * h;
         EXPECT_NEAR(Pile_Node_Data.YNode(i), Closed_Form(P, x), 3e-3 * y) << "node " << i;
+    }
+}
+
+// Under a thrust Q the pile below the head is a semi-infinite beam on an
+// elastic foundation under an axial load, EI y'''' + Q y'' + k y = 0
+// (Hetenyi): y = e^(-a x) (A cos(b x) + B sin(b x)), with a^2 = l^2 - Q / 4EI,
+// b^2 = l^2 + Q / 4EI, l^4 = k / 4EI; A and B from its head shear
+// EI y'''(0) + Q y'(0) = P and either its head moment EI y''(0) = M0 (below
+// a hinge) or its slope y'(0) = 0 (an elastic head held against rotation).
+struct Beam_Column_On_Foundation {
+    double a, b, A, B;
+    Beam_Column_On_Foundation(double EI, double k, double Q, double P, bool hinge, double M0) {
+        const double l2 = std::sqrt(k / (4.0 * EI));
+        a = std::sqrt(l2 - Q / (4.0 * EI));
+        b = std::sqrt(l2 + Q / (4.0 * EI));
+        // The derivatives at x = 0 of the two terms, A's and B's.
+        double dA[4], dB[4];
+        Derivatives(1.0, 0.0, dA);
+        Derivatives(0.0, 1.0, dB);
+        const double r11 = hinge ? EI * dA[2] : dA[1], r12 = hinge ? EI * dB[2] : dB[1];
+        const double c1 = hinge ? M0 : 0.0;
+        const double r21 = EI * dA[3] + Q * dA[1], r22 = EI * dB[3] + Q * dB[1];
+        const double det = r11 * r22 - r12 * r21;
+        A = (c1 * r22 - r12 * P) / det;
+        B = (r11 * P - r21 * c1) / det;
+    }
+    // d/dx of e^(-a x) (C cos + S sin) is e^(-a x) ((-a C + b S) cos + (-b C - a S) sin).
+    void Derivatives(double C, double S, double d[4]) const {
+        for (int n = 0; n < 4; ++n) {
+            d[n] = C;
+            const double c = -a * C + b * S, s = -b * C - a * S;
+            C = c;
+            S = s;
+        }
+    }
+    double Y(double x) const { return std::exp(-a * x) * (A * std::cos(b * x) + B * std::sin(b * x)); }
+    double Slope_Below_Head() const { return -a * A + b * B; }
+};
+
+// A head held against rotation at the deflection of a head shear P, under
+// a thrust of a fifth of the foundation's buckling load 2 (k EI)^(1/2): the
+// reported head shear is P, and the deflections those of the closed form,
+// for an elastic head and for one past yield. Past yield the head moment is
+// the plastic moment (below the head the moment reaches 0.98 Mp, so no
+// second hinge forms) and the hinge turns the pile below it by y'(0): the
+// thrust times that slope is part of the head shear, and the thrust times
+// the slope held (nothing) would give a shear 27 % above P.
+TEST_F(Newton_Pass, HeldHeadUnderAThrustTakesTheShearOfTheBeamColumn) {
+    const double Q = 0.2 * 2.0 * std::sqrt(k * EI), P = 16000.0;
+    for (const bool yielded : {false, true}) {
+        SCOPED_TRACE(yielded ? "past yield" : "elastic");
+        SetUp();
+        const Beam_Column_On_Foundation f(EI, k, Q, P, yielded, -Mp);
+        const double Y = f.Y(0.0);
+        if (yielded) {
+            ASSERT_GT(Q * std::abs(f.Slope_Below_Head()), 0.2 * P);
+        }
+        int32_t passes = 0;
+        ASSERT_EQ(Solve(Head_Deflection_Slope, Y, 500, passes, Q, yielded ? Mp : 1e3 * Mp), Case_Outcome::Converged);
+        EXPECT_LT(passes, 500);
+        if (yielded) {
+            EXPECT_NEAR(Head_Moment(), -Mp, 1e-6 * Mp);
+        }
+        const double h = Pile_Node_Data.PileIncrement;
+        for (int i : {1, 50, 100, 150}) {
+            const double x = (i - 1) * h;
+            EXPECT_NEAR(Pile_Node_Data.YNode(i), f.Y(x), 3e-3 * Y) << "node " << i;
+        }
+        Compute_Node_Responses(1);
+        EXPECT_NEAR(Node_Response.VAtNode, P, 3e-3 * P);
     }
 }
 

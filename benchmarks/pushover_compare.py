@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Compares the pushover steps of two builds over the study inputs.
 
-    pushover_continuation_compare.py TORVI_A TORVI_B [--inputs DIR] [--jobs N] > TABLE.md
+    pushover_compare.py TORVI_A TORVI_B [--inputs DIR] [--jobs N] > TABLE.md
 
 For each input, over the steps both builds computed, the largest difference
 of the head shear, as a share of the largest head shear of A's steps, and
