@@ -40,9 +40,9 @@ equilibrium, as far as the spacing can tell, not of the step sizes.
 `cases` turns every input into load cases of its pile, soil and axial load
 (no pushover): where the input pushes a free head, a shear with no moment
 at a half, nine tenths and 99 % of the largest head shear of its free-head
-steps at the advised settings; where it pushes a fixed head, the same
-shears with a zero slope. A case below the peak of the pushover has a
-solution. It runs them at the advised settings and at 1E-9 m (or --tight
+steps at the advised settings (those that converged); where it pushes a
+fixed head, those fractions of its fixed-head steps' largest with a zero
+slope. A case below the peak of the pushover has a solution. It runs them at the advised settings and at 1E-9 m (or --tight
 TOL) with 1000 iterations, and tables whether each run ended normally and,
 over its cases, the largest relative difference of the head deflection and
 of the largest moment between them.

@@ -53,8 +53,8 @@ void Compute_Node_Responses(int32_t i) {
             // below the head. The slope there is the pile's below the head,
             // not the one held: at a hinge in the head node the two differ by
             // the hinge's rotation, and the thrust times it is part of the
-            // shear (a fixed-head pushover under a thrust overstated its head
-            // shear by up to twice the pile's balance). The slope's difference
+            // shear (a fixed-head pushover under a thrust gave 867.8 kN where
+            // the soil's reactions summed to 387.5). The slope's difference
             // is of the third order: on an elastic head it stays within the
             // grid's error of the slope held.
             S = st.SHead;
