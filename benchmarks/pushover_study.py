@@ -274,16 +274,15 @@ def run_host(torvi, text, keep_plot=True):
         shutil.rmtree(work, ignore_errors=True)
 
 
+def plot_records(plot, label):
+    """The fields before LABEL ("Line 17:") of every such record of a plot file."""
+    return [line[:line.find(label)].split() for line in plot.splitlines() if line.find(label) > 0]
+
+
 def pushover_steps(plot):
     """The pushover steps of a plot file: (bc, y, head shear, largest moment) per step."""
-    steps = []
-    for line in plot.splitlines():
-        at = line.find("Line 17:")
-        if at > 0:
-            v = line[:at].split()
-            # The values: head deflection, head shear, largest moment, largest shear, their depths.
-            steps.append((int(v[1]), float(v[2]), float(v[3]), float(v[4])))
-    return steps
+    # The values: head deflection, head shear, largest moment, largest shear, their depths.
+    return [(int(v[1]), float(v[2]), float(v[3]), float(v[4])) for v in plot_records(plot, "Line 17:")]
 
 
 def curve_top(plot, thrust):
@@ -421,13 +420,25 @@ def fmt_gap(g):
     return "" if g is None else f"{100 * g:.4f}"
 
 
-def run(args):
+def over_inputs(args, one):
+    """ONE(path) over the study inputs (those named by --only, where given), in parallel."""
     files = sorted(f for f in os.listdir(args.inputs) if f.endswith(".txt"))
-    if args.only:
+    if getattr(args, "only", None):
         files = [f for f in files if any(o in f for o in args.only)]
     paths = [os.path.join(args.inputs, f) for f in files]
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        rows = list(pool.map(lambda p: study_one(args.torvi, p, args.tight), paths))
+        return list(pool.map(one, paths))
+
+
+def write_table(path, out, shown=3):
+    """Writes the lines OUT to PATH and prints the first SHOWN (all where None)."""
+    with open(path, "w") as f:
+        f.write("\n".join(out) + "\n")
+    print("\n".join(out[:shown] if shown else out))
+
+
+def run(args):
+    rows = over_inputs(args, lambda p: study_one(args.torvi, p, args.tight))
     ok = sum(r["stop"] is None for r in rows)
     ok_tight = sum(r["tight_stop"] is None for r in rows)
     within = sum(r["stop"] is None and r["tight_stop"] is None and r["dv"] <= 1e-3 and r["dm"] <= 1e-3
@@ -448,9 +459,7 @@ def run(args):
     for r in rows:
         out.append(f"| {r['name']} | {r['steps']} | {r['stop'] or ''} | {r['tight_stop'] or ''} | "
                    f"{fmt_gap(r['dv'])} | {fmt_gap(r['dm'])} | {r['seconds']:.2f} |")
-    with open(args.table, "w") as f:
-        f.write("\n".join(out) + "\n")
-    print("\n".join(out[:3]))
+    write_table(args.table, out)
 
 
 def with_steps(text, steps):
@@ -491,10 +500,7 @@ def stops_one(torvi, path):
 
 
 def stops(args):
-    files = sorted(f for f in os.listdir(args.inputs) if f.endswith(".txt"))
-    paths = [os.path.join(args.inputs, f) for f in files]
-    with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        rows = [r for r in pool.map(lambda p: stops_one(args.torvi, p), paths) if r]
+    rows = [r for r in over_inputs(args, lambda p: stops_one(args.torvi, p)) if r]
     y = lambda v: "" if v is None else f"{v:.4g}"
     out = [f"# Pushover study: the runs that stop at the advised settings, at two spacings", "",
            f"{len(rows)} inputs stop at {ADVISED_TOLERANCE} m and {ADVISED_ITERATIONS} iterations. For each, the "
@@ -511,20 +517,12 @@ def stops(args):
         shears = ", ".join(f"{v:.0f}" for v in f[2]) if f else ""
         out.append(f"| {r['name']} | {y(c[0])} | {y(c[1])} | {y(c[3])} | {y(f[0]) if f else ''} | "
                    f"{y(f[1]) if f else 'none'} | {y(f[3]) if f else ''} | {shears} |")
-    with open(args.table, "w") as fh:
-        fh.write("\n".join(out) + "\n")
-    print("\n".join(out))
+    write_table(args.table, out, None)
 
 
 def case_results(plot):
     """(head deflection, largest moment) of every load case of a plot file."""
-    out = []
-    for line in plot.splitlines():
-        at = line.find("Line 13:")
-        if at > 0:
-            v = line[:at].split()
-            out.append((float(v[1]), abs(float(v[2]))))
-    return out
+    return [(float(v[1]), abs(float(v[2]))) for v in plot_records(plot, "Line 13:")]
 
 
 def load_case_text(text, shears):
@@ -561,10 +559,7 @@ def cases_one(torvi, path, tight):
 
 
 def cases(args):
-    files = sorted(f for f in os.listdir(args.inputs) if f.endswith(".txt"))
-    paths = [os.path.join(args.inputs, f) for f in files]
-    with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        rows = list(pool.map(lambda p: cases_one(args.torvi, p, args.tight), paths))
+    rows = over_inputs(args, lambda p: cases_one(args.torvi, p, args.tight))
     normal = lambda s: s.startswith("Status 0")
     ok = sum(normal(r["status"]) for r in rows)
     ok_tight = sum(normal(r["tight_status"]) for r in rows)
@@ -584,9 +579,7 @@ def cases(args):
     for r in rows:
         out.append(f"| {r['name']} | {r['cases']} | {status(r['status'])} | {status(r['tight_status'])} | "
                    f"{fmt_gap(r['dy'])} | {fmt_gap(r['dm'])} | {r['seconds']:.2f} |")
-    with open(args.table, "w") as f:
-        f.write("\n".join(out) + "\n")
-    print("\n".join(out[:3]))
+    write_table(args.table, out)
 
 
 def main():
