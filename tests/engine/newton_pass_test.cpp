@@ -199,12 +199,12 @@ struct Beam_Column_On_Foundation {
 
 // A head held against rotation at the deflection of a head shear P, under
 // a thrust of a fifth of the foundation's buckling load 2 (k EI)^(1/2): the
-// reported head shear is P, and the deflections those of the closed form,
-// for an elastic head and for one past yield. Past yield the head moment is
-// the plastic moment (below the head the moment reaches 0.98 Mp, so no
-// second hinge forms) and the hinge turns the pile below it by y'(0): the
-// thrust times that slope is part of the head shear, and the thrust times
-// the slope held (nothing) would give a shear 27 % above P.
+// reported head shear is P within 0.1 %, and the deflections those of the
+// closed form, for an elastic head and for one past yield. Past yield the
+// head moment is the plastic moment (below the head the moment reaches
+// 0.98 Mp, so no second hinge forms) and the hinge turns the pile below it
+// by y'(0): the thrust times that slope is part of the head shear, and the
+// thrust times the slope held (nothing) would give a shear 27 % above P.
 TEST_F(Newton_Pass, HeldHeadUnderAThrustTakesTheShearOfTheBeamColumn) {
     const double Q = 0.2 * 2.0 * std::sqrt(k * EI), P = 16000.0;
     for (const bool yielded : {false, true}) {
@@ -227,7 +227,7 @@ TEST_F(Newton_Pass, HeldHeadUnderAThrustTakesTheShearOfTheBeamColumn) {
             EXPECT_NEAR(Pile_Node_Data.YNode(i), f.Y(x), 3e-3 * Y) << "node " << i;
         }
         Compute_Node_Responses(1);
-        EXPECT_NEAR(Node_Response.VAtNode, P, 3e-3 * P);
+        EXPECT_NEAR(Node_Response.VAtNode, P, 1e-3 * P);
     }
 }
 
