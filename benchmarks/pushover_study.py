@@ -5,6 +5,7 @@
     pushover_study.py run TORVI [--inputs DIR] [--table FILE] [--jobs N] [--only NAME...] [--tight TOL]
     pushover_study.py stops TORVI [--inputs DIR] [--table FILE] [--jobs N]
     pushover_study.py cases TORVI [--inputs DIR] [--table FILE] [--jobs N] [--tight TOL]
+    pushover_study.py balance TORVI [--inputs DIR] [--table FILE] [--jobs N]
 
 `generate` writes the pushover inputs of the study (SI) to DIR
 (benchmarks/pushover_study/ by default): reinforced round and rectangular
@@ -47,6 +48,14 @@ TOL) with 1000 iterations, and tables whether each run ended normally and,
 over its cases, the largest relative difference of the head deflection and
 of the largest moment between them.
 
+`balance` checks the head shear of a held head against the pile's
+horizontal balance: it solves each converged step of the advised run again
+as a load case held at the step's head deflection (with no moment for a
+free head, no slope for a fixed one), sums the soil reactions of the
+report's table along the pile (trapezoids), and tables, for each head
+condition, the largest gap between the case's head shear and that sum, as
+a share of the run's largest head shear.
+
 Only the standard library; each run in a fresh folder.
 """
 import argparse
@@ -65,6 +74,7 @@ DEFAULT_INPUTS = os.path.join(HERE, "pushover_study")
 DEFAULT_TABLE = os.path.join(HERE, "pushover_study_table.md")
 DEFAULT_STOPS = os.path.join(HERE, "pushover_study_stops.md")
 DEFAULT_CASES = os.path.join(HERE, "pushover_study_cases.md")
+DEFAULT_BALANCE = os.path.join(HERE, "pushover_study_balance.md")
 CASE_FRACTIONS = [0.5, 0.9, 0.99]
 FREE_HEAD_STEP, FIXED_HEAD_STEP = 4, 5
 
@@ -248,8 +258,9 @@ def input_text(title, section, soil, increments, axial, head, y_max, y_min, poin
 
 # ---------------------------------------------------------------- running
 
-def run_host(torvi, text, keep_plot=True):
-    """Runs TORVI on the input TEXT; returns (status line, plot text)."""
+def run_host(torvi, text, keep_plot=True, keep_report=False):
+    """Runs TORVI on the input TEXT; returns (status line, plot text), and
+    the report's text after them with KEEP_REPORT."""
     work = tempfile.mkdtemp(prefix="pushover_study_")
     try:
         path = os.path.join(work, "in.txt")
@@ -258,6 +269,7 @@ def run_host(torvi, text, keep_plot=True):
         proc = subprocess.run([torvi, "in.txt"], cwd=work, capture_output=True, text=True, timeout=3600)
         status = next((l for l in proc.stdout.splitlines() if l.startswith("Status")), "no status")
         report_path = os.path.join(work, "in.report.txt")
+        report = ""
         if os.path.exists(report_path):
             with open(report_path) as f:
                 report = f.read()
@@ -269,7 +281,7 @@ def run_host(torvi, text, keep_plot=True):
         if keep_plot and os.path.exists(plot_path):
             with open(plot_path) as f:
                 plot = f.read()
-        return status, plot
+        return (status, plot, report) if keep_report else (status, plot)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
@@ -526,13 +538,15 @@ def case_results(plot):
 
 
 def load_case_text(text, shears):
-    """TEXT with its pushover replaced by load cases: (condition, shear) pairs."""
+    """TEXT with its pushover replaced by load cases: (condition, first head
+    value) pairs, a shear or (conditions 4 and 5) a deflection, with no
+    moment or slope."""
     lines = text.split("\n")
     axial = lines[lines.index("PILE PUSHOVER ANALYSIS DATA") + 6]
     lines = lines[:lines.index("LOADING")]
     lines[lines.index("ComputePushover YES")] = "ComputePushover NO"
     lines += ["LOADING", str(len(shears))]
-    lines += [f"{k} {c} {v:.6g} 0 {axial} 1" for k, (c, v) in enumerate(shears, 1)]
+    lines += [f"{k} {c} {v:.10g} 0 {axial} 1" for k, (c, v) in enumerate(shears, 1)]
     return "\n".join(lines + ["END"]) + "\n"
 
 
@@ -582,6 +596,69 @@ def cases(args):
     write_table(args.table, out)
 
 
+def soil_balances(report):
+    """Per load case of a report, the soil reactions summed along the pile
+    (trapezoids of the p column of its table), with their sign turned: the
+    head shear they balance."""
+    out = []
+    rows = None
+    for line in report.splitlines():
+        if "for Lateral Loading for Load Case Number" in line:
+            rows = []
+            continue
+        if rows is None:
+            continue
+        v = line.split()
+        try:
+            row = [float(x) for x in v] if len(v) == 10 else None
+        except ValueError:
+            row = None
+        if row:
+            rows.append((row[0], row[7]))
+        elif rows and not line.strip():
+            out.append(-sum(0.5 * (p + q) * (x - w) for (w, q), (x, p) in zip(rows, rows[1:])))
+            rows = None
+    return out
+
+
+def balance_one(torvi, path):
+    with open(path) as f:
+        text = f.read()
+    _, plot = run_host(torvi, text)
+    held = [(FREE_HEAD_STEP if bc == FREE_HEAD_STEP else FIXED_HEAD_STEP, y) for bc, y, _, _ in pushover_steps(plot)]
+    _, plot, report = run_host(torvi, load_case_text(text, held), keep_report=True)
+    shears = [float(v[0]) for v in plot_records(plot, "Line 13:")]
+    sums = soil_balances(report)
+    largest = max((abs(v) for v in shears), default=0.0) or 1.0
+    gaps = {FREE_HEAD_STEP: None, FIXED_HEAD_STEP: None}
+    if len(sums) == len(shears) == len(held):
+        for (bc, _), v, b in zip(held, shears, sums):
+            gap = abs(v - b) / largest
+            gaps[bc] = gap if gaps[bc] is None else max(gaps[bc], gap)
+    return {"name": os.path.basename(path)[:-4], "steps": len(held), "cases": len(sums),
+            "free": gaps[FREE_HEAD_STEP], "fixed": gaps[FIXED_HEAD_STEP]}
+
+
+def balance(args):
+    rows = over_inputs(args, lambda p: balance_one(args.torvi, p))
+    worst = lambda k: max((r[k] for r in rows if r[k] is not None), default=0.0)
+    within = sum(all(r[k] is None or r[k] <= 1e-3 for k in ("free", "fixed")) and r["cases"] == r["steps"]
+                 for r in rows)
+    out = ["# Pushover study: the head shear against the soil reactions summed", "",
+           f"{len(rows)} inputs; every step within 0.1 % of the run's largest head shear: {within}. Largest "
+           f"gap: free-head steps {fmt_gap(worst('free'))} %, fixed-head steps {fmt_gap(worst('fixed'))} %.", "",
+           "Each converged step of the advised run solved again as a load case held at its head deflection "
+           "(no moment for a free head, no slope for a fixed one), its soil reactions summed along the pile "
+           "(trapezoids of the report's table). The gaps, in per cent of the run's largest head shear, are the "
+           "largest over the cases of each head condition between the case's head shear and that sum. (Past "
+           "the hinge under a thrust a case may settle on another equilibrium than its step did: the case's "
+           "own shear is the one it balances.)", "",
+           "| input | steps | cases | free-head gap % | fixed-head gap % |", "|---|---|---|---|---|"]
+    for r in rows:
+        out.append(f"| {r['name']} | {r['steps']} | {r['cases']} | {fmt_gap(r['free'])} | {fmt_gap(r['fixed'])} |")
+    write_table(args.table, out)
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     sub = p.add_subparsers(dest="command", required=True)
@@ -608,8 +685,13 @@ def main():
     c.add_argument("--table", default=DEFAULT_CASES)
     c.add_argument("--jobs", type=int, default=4)
     c.add_argument("--tight", default=TIGHT_TOLERANCE)
+    b = sub.add_parser("balance")
+    b.add_argument("torvi")
+    b.add_argument("--inputs", default=DEFAULT_INPUTS)
+    b.add_argument("--table", default=DEFAULT_BALANCE)
+    b.add_argument("--jobs", type=int, default=4)
     args = p.parse_args()
-    {"generate": generate, "run": run, "stops": stops, "cases": cases}[args.command](args)
+    {"generate": generate, "run": run, "stops": stops, "cases": cases, "balance": balance}[args.command](args)
 
 
 if __name__ == "__main__":

@@ -48,15 +48,15 @@ void Compute_Node_Responses(int32_t i) {
         if (Head_Condition_Of_Case().solve != Head_Solve::Deflection_Held) {
             V = fn_Head_Shear_Moment_Gradient() + Q * S;
         } else {
-            // The pass held the head deflection and solved no imaginary node
-            // -1, so the shear, M' + Q y', comes from one-sided differences
-            // below the head. The slope there is the pile's below the head,
-            // not the one held: at a hinge in the head node the two differ by
-            // the hinge's rotation, and the thrust times it is part of the
-            // shear (a fixed-head pushover under a thrust gave 867.8 kN where
-            // the soil's reactions summed to 387.5). The slope's difference
-            // is of the third order: on an elastic head it stays within the
-            // grid's error of the slope held.
+            // The rows of a held head set no shear, so the shear, M' + Q y',
+            // comes from one-sided differences below the head. The slope
+            // there is the pile's below the head, not the one held: at a
+            // hinge in the head node the two differ by the hinge's rotation,
+            // and the thrust times it is part of the shear (a fixed-head
+            // pushover under a thrust gave 867.8 kN where the soil's
+            // reactions summed to 387.5). The slope's difference is of the
+            // third order: on an elastic head it stays within the grid's
+            // error of the slope held.
             S = st.SHead;
             const double M2 = E(2) * (y(1) - 2.0 * y(2) + y(3)) / (h * h);
             const double M3 = E(3) * (y(2) - 2.0 * y(3) + y(4)) / (h * h);
