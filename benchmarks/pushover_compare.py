@@ -9,30 +9,16 @@ of the largest moment, as a share of A's largest; and how many steps differ
 by more than 0.1 % of either.
 """
 import argparse
-import glob
 import os
-import shutil
-import subprocess
-import tempfile
-from concurrent.futures import ThreadPoolExecutor
+
+from pushover_study import DEFAULT_INPUTS, over_inputs, plot_records, run_host
 
 
 def steps(torvi, src):
-    work = tempfile.mkdtemp(prefix="pushover_compare_")
-    try:
-        shutil.copy(src, os.path.join(work, "in.txt"))
-        proc = subprocess.run([torvi, "in.txt"], cwd=work, capture_output=True, text=True, timeout=3600)
-        status = next((l.split(":")[0] for l in proc.stdout.splitlines() if l.startswith("Status")), "?")
-        out = {}
-        plot = os.path.join(work, "in.plot.txt")
-        if os.path.exists(plot):
-            for line in open(plot):
-                if "Line 17:" in line:
-                    v = line.split("Line 17:")[0].split()
-                    out[int(v[0])] = (float(v[3]), float(v[4]))
-        return status, out
-    finally:
-        shutil.rmtree(work, ignore_errors=True)
+    """The run's status ("Status 0") and its steps: step number -> (head shear, largest moment)."""
+    with open(src) as f:
+        status, plot = run_host(torvi, f.read())
+    return status.split(":")[0], {int(v[0]): (float(v[3]), float(v[4])) for v in plot_records(plot, "Line 17:")}
 
 
 def compare(a_torvi, b_torvi, src):
@@ -54,12 +40,10 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("a")
     ap.add_argument("b")
-    ap.add_argument("--inputs", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "pushover_study"))
+    ap.add_argument("--inputs", default=DEFAULT_INPUTS)
     ap.add_argument("--jobs", type=int, default=os.cpu_count())
     args = ap.parse_args()
-    files = sorted(glob.glob(os.path.join(args.inputs, "*.txt")))
-    with ThreadPoolExecutor(args.jobs) as ex:
-        rows = list(ex.map(lambda f: compare(args.a, args.b, f), files))
+    rows = over_inputs(args, lambda f: compare(args.a, args.b, f))
     differ = [r for r in rows if r[3] > 0.1 or r[4] > 0.1]
     print("# Pushover steps of two builds\n")
     print(f"{len(rows)} inputs; {len(differ)} differ by more than 0.1 % in a step's head shear or largest moment "

@@ -39,14 +39,15 @@ interval of the input's steps at the finer spacing is one of the pile's
 equilibrium, as far as the spacing can tell, not of the step sizes.
 
 `cases` turns every input into load cases of its pile, soil and axial load
-(no pushover): where the input pushes a free head, a shear with no moment
-at a half, nine tenths and 99 % of the largest head shear of its free-head
+(no pushover): where the input pushes a free head, a shear with no moment at
+a half, nine tenths and 99 % of the largest head shear of its free-head
 steps at the advised settings (those that converged); where it pushes a
 fixed head, those fractions of its fixed-head steps' largest with a zero
-slope. A case below the peak of the pushover has a solution. It runs them at the advised settings and at 1E-9 m (or --tight
-TOL) with 1000 iterations, and tables whether each run ended normally and,
-over its cases, the largest relative difference of the head deflection and
-of the largest moment between them.
+slope. A case below the peak of the pushover has a solution. It runs them at
+the advised settings and at 1E-9 m (or --tight TOL) with 1000 iterations,
+and tables whether each run ended normally and, over its cases, the largest
+relative difference of the head deflection and of the largest moment between
+them.
 
 `balance` checks the head shear of a held head against the pile's
 horizontal balance: it solves each converged step of the advised run again
@@ -666,30 +667,23 @@ def main():
     g.add_argument("torvi")
     g.add_argument("--out", default=DEFAULT_INPUTS)
     g.add_argument("--jobs", type=int, default=4)
-    r = sub.add_parser("run")
-    r.add_argument("torvi")
-    r.add_argument("--inputs", default=DEFAULT_INPUTS)
-    r.add_argument("--table", default=DEFAULT_TABLE)
+
+    def over_the_inputs(name, table, tight=False):
+        q = sub.add_parser(name)
+        q.add_argument("torvi")
+        q.add_argument("--inputs", default=DEFAULT_INPUTS)
+        q.add_argument("--table", default=table)
+        q.add_argument("--jobs", type=int, default=4)
+        if tight:
+            q.add_argument("--tight", default=TIGHT_TOLERANCE)
+        return q
+
+    r = over_the_inputs("run", DEFAULT_TABLE, tight=True)
     r.add_argument("--label", default="")
-    r.add_argument("--jobs", type=int, default=4)
     r.add_argument("--only", nargs="*")
-    r.add_argument("--tight", default=TIGHT_TOLERANCE)
-    t = sub.add_parser("stops")
-    t.add_argument("torvi")
-    t.add_argument("--inputs", default=DEFAULT_INPUTS)
-    t.add_argument("--table", default=DEFAULT_STOPS)
-    t.add_argument("--jobs", type=int, default=4)
-    c = sub.add_parser("cases")
-    c.add_argument("torvi")
-    c.add_argument("--inputs", default=DEFAULT_INPUTS)
-    c.add_argument("--table", default=DEFAULT_CASES)
-    c.add_argument("--jobs", type=int, default=4)
-    c.add_argument("--tight", default=TIGHT_TOLERANCE)
-    b = sub.add_parser("balance")
-    b.add_argument("torvi")
-    b.add_argument("--inputs", default=DEFAULT_INPUTS)
-    b.add_argument("--table", default=DEFAULT_BALANCE)
-    b.add_argument("--jobs", type=int, default=4)
+    over_the_inputs("stops", DEFAULT_STOPS)
+    over_the_inputs("cases", DEFAULT_CASES, tight=True)
+    over_the_inputs("balance", DEFAULT_BALANCE)
     args = p.parse_args()
     {"generate": generate, "run": run, "stops": stops, "cases": cases, "balance": balance}[args.command](args)
 
