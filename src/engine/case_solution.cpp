@@ -415,7 +415,8 @@ void Update_Bending_Stiffness_For_Case() {
 Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
     auto& st = Pile_Solution_State;
     const auto& opt = Run_Options;
-    const int32_t limit = opt.IterationsLimit;
+    const int32_t limit =
+        control.most_passes > 0 ? std::min(opt.IterationsLimit, control.most_passes) : opt.IterationsLimit;
     Iteration_Result result;
     Tangent_Control tangents;
     static Array1<double, NodeSlots> moments;
@@ -428,7 +429,10 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
     // ordinary passes keeps every digit; the trace of the passes taken back
     // is not written.
     const int32_t last_ordinary = Last_Ordinary_Pass(limit, control);
-    bool newton_mode = false;
+    bool newton_mode = control.from_equilibrium;
+    // Passes from nothing are judged after the fifth: the first ones still
+    // move the pile by far more than their change tells.
+    const int32_t first_judged = control.from_equilibrium ? 0 : 5;
     // Newton steps after an ordinary pass that met the tolerance but that a
     // step did not confirm; converged_pass is that pass.
     bool polishing = false;
@@ -602,7 +606,7 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
         const bool path_turn_due = path_turn && !path_tried && !newton_mode && !tangent && j > 5 &&
                                    dy <= path_tolerance && dy > opt.ConvergenceTolerance && j < last_ordinary;
         if (dy <= opt.ConvergenceTolerance && !tangent) {
-            if (j > 5) {
+            if (j > first_judged) {
                 // In the Newton steps the step that led here must itself be
                 // within the tolerance.
                 if (!newton_mode) {

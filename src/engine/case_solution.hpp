@@ -40,6 +40,14 @@ struct Iteration_Control {
     // and more passes would not help. Off where the caller solves past the
     // buckling load on purpose.
     bool test_stability = true;
+    // The deflections standing are an equilibrium near the answer, reached
+    // by following the case's path from a known one: every pass is a Newton
+    // step from them, judged from the first, so that the case converges on
+    // that path and not on another equilibrium the passes might reach.
+    bool from_equilibrium = false;
+    // At most this many passes where positive, fewer than the input's limit:
+    // a caller that has a better move than more passes when they run out.
+    int32_t most_passes = 0;
     Soil_Update soil_update;         // empty: Compute_PY_All_Layers
 };
 

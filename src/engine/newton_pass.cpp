@@ -527,7 +527,8 @@ bool Newton_Steps::Step(const Iteration_Control& control, bool measure_only) {
         // Not a step that asks less than the advised tolerance: its start
         // lies that near an answer, and a flat piece would carry the step
         // along the flat to another one.
-        const int lengthenings = full_step_ > Path_Tolerance() ? Most_Lengthenings : 0;
+        // Nor one from an equilibrium near the answer on a path, for the same reason.
+        const int lengthenings = full_step_ > Path_Tolerance() && !control.from_equilibrium ? Most_Lengthenings : 0;
         for (int k = 0; k < lengthenings && psi1 < 0.0 && 2.0 * hi <= reach; ++k) {
             lo = hi, plo = psi1;
             hi *= 2.0;
@@ -629,6 +630,9 @@ struct Newton_Steps::Path {
     std::vector<double> u, tu, xp, x, du, last, trial, r_head, band, rhs, a, b;
     double lambda = 0.0, tl = 0.0, lp = 0.0, l = 0.0;
     double share = 0.0;  // of the arc, within which a point settles
+    // The point being corrected lands on the target: its head deflection is
+    // held there, and it settles as a case does, within the tolerance.
+    bool landing = false;
 
     Path(const Iteration_Control& c, int unknowns, double distance)
         : control(c), N(unknowns), span(distance), wu(1.0 / unknowns) {
@@ -678,8 +682,17 @@ bool Newton_Steps::Correct(Path& p, double arc, Path_Correction kind, int& corre
     const int N = p.N;
     const bool damped = kind == Path_Correction::Damped;
     const int most = damped ? Most_Damped_Corrections : Most_Path_Corrections;
-    const double settle = p.Settle(arc);
-    double last_dl = 0.0;
+    // A landing point should settle within the tolerance, so that the
+    // Newton steps of the case after it only refine it; nodes on the kinks
+    // of their curves may keep it from that, and then the arc's share does.
+    const double settle = p.landing ? Path_Tolerance() : p.Settle(arc);
+    double last_dl = 0.0, moved = HUGE_VAL;
+    auto within_arc = [&] {
+        // A point that lies farther from its prediction than the arc is one
+        // of another path, which the corrections fell to.
+        for (int e = 0; e < N; ++e) p.du[z(e)] = p.x[z(e)] - p.xp[z(e)];
+        return std::sqrt(p.Weighted(p.du, p.du) + (p.l - p.lp) * (p.l - p.lp)) <= arc;
+    };
     p.x = p.xp;
     p.l = p.lp;
     for (corrections = 1; corrections <= most; ++corrections) {
@@ -691,8 +704,8 @@ bool Newton_Steps::Correct(Path& p, double arc, Path_Correction kind, int& corre
         for (int e = 0; e < N; ++e) g += p.wu * p.tu[z(e)] * (p.x[z(e)] - p.xp[z(e)]);
         const double d = p.tl + p.Weighted(p.tu, p.b);
         if (!(std::abs(d) > 0.0)) return false;
-        const double dl = -(g + p.Weighted(p.tu, p.a)) / d;
-        double moved = std::abs(dl);
+        const double dl = p.landing ? 0.0 : -(g + p.Weighted(p.tu, p.a)) / d;
+        moved = std::abs(dl);
         for (int e = 0; e < N; ++e) {
             p.du[z(e)] = p.a[z(e)] + dl * p.b[z(e)];
             if (e >= 2) moved = std::max(moved, std::abs(p.du[z(e)]));
@@ -724,14 +737,23 @@ bool Newton_Steps::Correct(Path& p, double arc, Path_Correction kind, int& corre
         for (int e = 0; e < N; ++e) p.x[z(e)] += alpha * p.du[z(e)];
         p.l += alpha * dl;
         if (!std::isfinite(p.l)) return false;
-        if (moved <= settle) {
-            // A point that lies farther from its prediction than the arc is
-            // one of another path, which the corrections fell to.
-            for (int e = 0; e < N; ++e) p.du[z(e)] = p.x[z(e)] - p.xp[z(e)];
-            return std::sqrt(p.Weighted(p.du, p.du) + (p.l - p.lp) * (p.l - p.lp)) <= arc;
-        }
+        if (moved <= settle) return within_arc();
     }
-    return false;
+    return p.landing && moved <= p.Settle(arc) && within_arc();
+}
+
+bool Newton_Steps::Rate(const Iteration_Control& control, const std::vector<double>& u, double y,
+                        std::vector<double>& rate) {
+    const Warnings_Muted muted;
+    n_ = Node_Count();
+    if (!Newton_Steps_Apply() || control.soil_update || static_cast<int>(u.size()) != n_ + 2) return false;
+    // The head rows are affine in the head deflection: any change gives
+    // their derivative; one of the order of the deflection keeps its digits.
+    const double span = std::max(std::abs(y), Path_Tolerance());
+    Path p(control, n_ + 2, span);
+    const bool solved = Linearise(p, u, y) && p.Solve(band_, p.r_head, rate);
+    Set_Deflections(u, n_);
+    return solved && !Error_Raised();
 }
 
 Path_Result Newton_Steps::Follow_Path(const Iteration_Control& control, const std::vector<double>& start, double from) {
@@ -768,8 +790,13 @@ Path_Result Newton_Steps::Trace(const Iteration_Control& control, const std::vec
     double arc = First_Arc_Share * span, farthest = sense * from;
     std::vector<double> step(z(N));
     while (out.points < Most_Path_Points) {
-        for (int e = 0; e < N; ++e) p.xp[z(e)] = p.u[z(e)] + arc * p.tu[z(e)];
-        p.lp = p.lambda + arc * p.tl;
+        // A prediction that passes the target lands on it: the last point of
+        // the path is an equilibrium at the target itself.
+        p.landing = sense * (p.lambda + arc * p.tl - target) >= 0.0;
+        double along = p.landing ? (target - p.lambda) / p.tl : arc;
+        if (!std::isfinite(along)) along = 0.0;
+        for (int e = 0; e < N; ++e) p.xp[z(e)] = p.u[z(e)] + along * p.tu[z(e)];
+        p.lp = p.landing ? target : p.lambda + along * p.tl;
         // Full corrections first: near the path they settle in a few. A
         // node crossing a kink of its curve to and fro may make them cycle;
         // they are then taken again, halved where one turns the last back,
@@ -784,19 +811,24 @@ Path_Result Newton_Steps::Trace(const Iteration_Control& control, const std::vec
             if (arc < Least_Arc_Share * span) return done();
             continue;
         }
+        ++out.points;
+        if (p.landing) {
+            p.u = p.x;
+            p.lambda = p.l;
+            out.farthest = target;
+            out.end = Path_End::Reached;
+            return done();
+        }
         for (int e = 0; e < N; ++e) step[z(e)] = p.x[z(e)] - p.u[z(e)];
         if (!Linearise(p, p.x, p.l) || !p.Tangent(band_, step, p.l - p.lambda)) return done();
         p.u = p.x;
         p.lambda = p.l;
-        ++out.points;
         farthest = std::max(farthest, sense * p.lambda);
         out.farthest = sense * farthest;
-        if (sense * (p.lambda - target) >= 0.0) {
-            out.end = Path_End::Reached;
-            return done();
-        }
-        // Beneath the first point by more than the point may be off the path.
-        if (sense * (from - p.lambda) > p.Settle(arc) && farthest > sense * from) {
+        // Back beneath the farthest point by more than a point may be off
+        // the path: the path has turned, and no equilibrium on it lies at the
+        // target.
+        if (farthest - sense * p.lambda > p.Settle(arc)) {
             out.end = Path_End::Turned;
             return done();
         }

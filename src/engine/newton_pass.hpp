@@ -41,9 +41,9 @@ bool Newton_Steps_Apply();
 // How the path of a case's equilibria, followed in its given head
 // deflection from a known equilibrium, ended.
 enum class Path_End {
-    Reached,  // an equilibrium at or past the target deflection
+    Reached,  // an equilibrium at the target deflection, within the tolerance
     Turned,   // the head deflection rose to a largest value short of the target, then fell
-              // back beneath the first point
+              // back from it
     Lost,     // neither, within the points and the shortest arc allowed, or not followed
 };
 struct Path_Result {
@@ -66,8 +66,16 @@ public:
     // unknown. Under a thrust, the path may turn back before the target: no
     // equilibrium on it lies at the target, whatever the passes do. The
     // head deflection is left as the target, the deflections at the last
-    // point found. Not followed where Newton steps do not apply.
+    // point found: where the path reaches the target, an equilibrium there,
+    // from which Newton steps at the target converge on the path. Not
+    // followed where Newton steps do not apply.
     Path_Result Follow_Path(const Iteration_Control& control, const std::vector<double>& start, double from);
+
+    // The rate du/dy at which the equilibria of the set-up case move with its
+    // given head deflection y, at the equilibrium u: the tangent of their
+    // path, from the linearisation of the whole system. False where it
+    // cannot be solved (or on a run error) or Newton steps do not apply.
+    bool Rate(const Iteration_Control& control, const std::vector<double>& u, double y, std::vector<double>& rate);
 
     // One Newton step with its line search from the current deflections,
     // which it moves to the new iterate. False on a run error. With

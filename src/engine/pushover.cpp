@@ -12,6 +12,7 @@
 #include "engine/newton_pass.hpp"
 #include "engine/node_response.hpp"
 #include "engine/output/registers.hpp"
+#include "soil/py_pass.hpp"
 #include "engine/output/run_units.hpp"
 #include "report/results/pushover_results.hpp"
 
@@ -34,9 +35,9 @@ double Step_Deflection(int32_t k, int32_t v) {
 
 // The loads common to every case only: the single distributed-load and
 // soil-movement profiles; an LRFD run's steps carry no distributed load.
-void Set_Up_Step(int32_t j) {
+void Set_Up_Step(int32_t j, const char* how = "") {
     Trial_Set_Up step;
-    step.progress_line = Line_For(Unit::Messages).A("Computing pile response for pushover case ").I(j, 0).Str();
+    step.progress_line = Line_For(Unit::Messages).A("Computing pile response for pushover case ").I(j, 0).A(how).Str();
     step.head_condition = [j] { Set_Head_Condition_Of_Case(j); };
     step.case_loads = false;
     Set_Up_Load_Case(j, step);
@@ -71,15 +72,6 @@ void Record_Step(int32_t j) {
             r.PO_XVmax(j) = nd.XNode(a);
         }
     }
-}
-
-// A step recorded and then found past a collapse is no step of the chapter.
-void Unrecord_Step(int32_t j) {
-    auto& r = Pushover_Results;
-    if (Solved_Cases().i_LoadType(j) == Pushover_Free_Head_Step)
-        --r.NumPushoverFree;
-    else
-        --r.NumPushoverFixed;
 }
 
 std::string Collapse_Reason(int32_t j) {
@@ -167,75 +159,284 @@ void Write_Steps_Before(int32_t j, const Iteration_Result& r) {
     if (j > 1) Write_Pushover_Results(j, Stop_Reason(r, "step " + std::to_string(j)));
 }
 
-// The equilibrium of the last step that converged, where the path to the
-// next step of its head condition starts.
-struct Path_Start {
-    int32_t step = 0;
-    std::vector<double> deflections;
+// An equilibrium of the pile at a head deflection: the unknowns y-1 .. yn.
+struct Path_Point {
+    double y = 0.0;
+    std::vector<double> u;
+    double shear = 0.0;  // at the head
 };
 
-// Whether the equilibria followed from the step before j, of the same head
-// condition, turn back before step j's head deflection, beneath the step
-// before's own: the pile collapses under its thrust between the two steps,
-// and no iterations would find step j on that path.
-bool Collapses_Before(int32_t j, const Path_Start& start, const Iteration_Control& control, Path_Result& p) {
+// The last two equilibria on the path of the step under way, where the path
+// to the next step of its head condition starts.
+struct Path_Start {
+    int32_t step = 0;
+    Path_Point last, before;  // before: empty where the path has one point yet
+};
+
+// Whether step j continues the path of the step before: one of the same
+// head condition that converged, on a pile whose equations Newton steps can
+// solve. The first step of each head condition is solved from nothing.
+bool Continues_Path(int32_t j, const Path_Start& start) {
     const auto& load = Solved_Cases();
-    if (j < 2 || start.step != j - 1 || load.i_LoadType(j - 1) != load.i_LoadType(j)) return false;
-    Newton_Steps path;
-    p = path.Follow_Path(control, start.deflections, load.PileHeadLoad1(j - 1));
-    return !Error_Raised() && p.end == Path_End::Turned;
+    return j > 1 && start.step == j - 1 && load.i_LoadType(j - 1) == load.i_LoadType(j) && Newton_Steps_Apply();
 }
 
-// Whether the pile of converged step j is held back under a thrust: its
-// head shear opposes its head deflection. Only there has a collapse of the
-// study's pushovers lain between two steps.
-bool Held_Back(int32_t j) {
-    const auto& r = Pushover_Results;
-    return Pushover_Control.PushoverAxialLoad > 0.0 && r.PO_TopV(j) * r.PO_TopY(j) < 0.0;
+// The tuning of the path between two steps:
+// - a piece of it whose Newton steps do not converge in this many passes,
+//   from an equilibrium so near, is taken in halves instead;
+constexpr int32_t Path_Piece_Passes = 50;
+// - the shortest piece, as a share of the interval between the steps;
+constexpr double Least_Piece_Share = 1.0 / 64.0;
+// - a piece continues the path where the Newton steps moved its equilibrium
+//   from the prediction by at most this share of the prediction's own move:
+//   on a smooth path the error of the prediction shrinks faster than its
+//   move as the pieces shorten, while another shape of the pile, which a
+//   long piece may fall to, stays as far away;
+constexpr double Continuity = 0.3;
+// - and a shortest piece where by at most the prediction's move: a kink of
+//   the path (a node reaching the top of its curve) turns it by a share of
+//   its rate that shorter pieces do not lessen, while another shape of the
+//   pile lies as far away however short the piece;
+constexpr double Kink = 1.0;
+// - where even a shortest piece does not continue the path, the path by
+//   arc length tells whether it turns there, followed over so many of them;
+constexpr double Arc_Reach = 4.0;
+// - the ordinary passes that take over a shortest piece whose Newton steps
+//   ran out: from so near an equilibrium, more would not converge either;
+constexpr int32_t Ordinary_Piece_Passes = 100;
+// - a path that needs the arc length more often, or more pieces, between
+//   two steps is rough throughout (nodes crossing the kinks of softening
+//   curves one after another) and is given up, as one lost.
+constexpr int32_t Most_Arcs = 2;
+constexpr int32_t Most_Pieces = 64;
+
+// The root mean square of the difference of two sets of deflections over
+// the nodes.
+double Distance(const std::vector<double>& a, const std::vector<double>& b) {
+    double s = 0.0;
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t e = 2; e < n; ++e) s += (a[e] - b[e]) * (a[e] - b[e]);
+    return n > 2 ? std::sqrt(s / static_cast<double>(n - 2)) : 0.0;
 }
 
-// Whether the path from the step before converged step j turns back before
-// it: the step's equilibrium then lies past the collapse, in another shape
-// of the pile, which more iterations than the step before took may come
-// upon. Only checked where the pile is held back.
-bool Converged_Past_A_Collapse(int32_t j, const Path_Start& start, const Iteration_Control& control, Path_Result& p) {
-    if (!Held_Back(j)) return false;
-    // The next step starts from the deflections above the head that this one
-    // leaves, so they are put back after the path whatever it finds.
-    const std::vector<double> here = Pile_Deflections();
-    const bool turns = Collapses_Before(j, start, control, p);
-    Set_Pile_Deflections(here);
-    return turns;
+// The pile predicted at head deflection y: on the line through the last
+// two equilibria of the path, or on its tangent at the last where that is
+// the first, or that equilibrium's shape scaled where neither is known.
+// The secant rather than the tangent where it can: the tangent of a node on
+// a flat or falling piece of its curve is taken at a floor, and the path then
+// leaves the tangent at a rate of its own, while the secant follows it.
+std::vector<double> Predicted(const Path_Start& s, const std::vector<double>& rate, double y) {
+    std::vector<double> u = s.last.u;
+    if (!s.before.u.empty() && s.before.y != s.last.y) {
+        const double t = (y - s.last.y) / (s.last.y - s.before.y);
+        for (std::size_t e = 0; e < u.size(); ++e) u[e] += t * (s.last.u[e] - s.before.u[e]);
+    } else if (rate.size() == u.size()) {
+        for (std::size_t e = 0; e < u.size(); ++e) u[e] += (y - s.last.y) * rate[e];
+    } else if (s.last.y != 0.0) {
+        for (double& d : u) d *= y / s.last.y;
+    }
+    return u;
 }
 
-// With `found`, the step converged on an equilibrium past the collapse.
-void Raise_Step_Collapsed(int32_t j, const Path_Result& p, bool found) {
+// How pushing the pile on from the step before ended.
+enum class Path_Verdict { Converged, Turned, Ended, Lost, Stopped };
+
+// The head shear of the equilibrium in place.
+double Head_Shear() {
+    Compute_Node_Responses(1);
+    return Node_Response.VAtNode;
+}
+
+// Whether the pile at p is held back under a thrust: its head shear opposes
+// its head deflection, the thrust drives it on. Where the path of such a
+// pile goes no farther, it collapses there.
+bool Held_Back(const Path_Point& p) {
+    return Pile_Solution_State.AxialLoadQ > 0.0 && p.shear * p.y < 0.0;
+}
+
+// Pushes the pile of step j on from the equilibria of `start` to the step's
+// head deflection, in pieces: each predicted from the equilibria before it,
+// solved by Newton steps from the prediction, and kept where it continues
+// the path. A piece that does not halves, down to the least; where even
+// that does not, the path has a turn, a snap or a stretch it cannot be
+// followed over there. Converged leaves the step's answer in place, r its
+// passes, and `start` its last two equilibria; Turned and Ended leave p
+// where the path turns back or goes no farther, Lost where it was lost;
+// Stopped leaves r the outcome of passes that stopped short of an answer
+// (unstable, the deflection limit, a run error).
+Path_Verdict Push_On(int32_t j, Path_Start& start, Iteration_Result& r, Path_Result& p) {
+    auto& st = Pile_Solution_State;
+    const double target = Solved_Cases().PileHeadLoad1(j);
+    const double interval = target - start.last.y;
+    const double least = Least_Piece_Share * std::abs(interval);
+    double piece = interval;
+    Iteration_Control control;
+    control.trace = false;
+    control.from_equilibrium = true;
+    control.most_passes = Path_Piece_Passes;
+    Iteration_Control ordinary;
+    ordinary.trace = false;
+    ordinary.most_passes = Ordinary_Piece_Passes;
+    std::vector<double> rate;
+    bool rate_due = true;
+    int32_t arcs = 0;
+    for (int32_t pieces = 1;; ++pieces) {
+        if (pieces > Most_Pieces || arcs > Most_Arcs) {
+            p.farthest = start.last.y;
+            return Path_Verdict::Lost;
+        }
+        if (rate_due && start.before.u.empty()) {
+            Newton_Steps tangent;
+            st.YHead = start.last.y;
+            if (!tangent.Rate(control, start.last.u, start.last.y, rate)) rate.clear();
+            if (Error_Raised()) return Path_Verdict::Stopped;
+            rate_due = false;
+        }
+        const bool last = std::abs(piece) >= std::abs(target - start.last.y);
+        const double y = last ? target : start.last.y + piece;
+        const std::vector<double> predicted = Predicted(start, rate, y);
+        const bool shortest = std::abs(piece) < 2.0 * least;
+        Set_Pile_Deflections(predicted);
+        st.YHead = y;
+        r = Iterate_To_Convergence(control);
+        if (Error_Raised()) return Path_Verdict::Stopped;
+        if (shortest && r.outcome == Case_Outcome::Passes_Exhausted) {
+            // Newton steps that creep on flat pieces of the curves, or run off
+            // on softening ones, leave the ordinary passes from the prediction,
+            // on the secants there, which keep every stiffness positive.
+            Set_Pile_Deflections(predicted);
+            Compute_PY_All_Layers(1);
+            if (!Error_Raised()) Update_Bending_Stiffness_For_Case();
+            if (Error_Raised()) return Path_Verdict::Stopped;
+            r = Iterate_To_Convergence(ordinary);
+            if (Error_Raised()) return Path_Verdict::Stopped;
+        }
+        bool converged = r.outcome == Case_Outcome::Converged;
+        if (!converged && r.outcome != Case_Outcome::Passes_Exhausted) return Path_Verdict::Stopped;
+        std::vector<double> u = Pile_Deflections();
+        const double off = Distance(u, predicted), move = Distance(predicted, start.last.u);
+        if (converged && off <= (shortest ? Kink : Continuity) * move + Path_Tolerance()) {
+            start.before = start.last;
+            start.last = {y, u, Head_Shear()};
+            if (last) return Path_Verdict::Converged;
+            rate_due = true;
+            piece *= 2.0;
+            continue;
+        }
+        if (!shortest) {
+            piece *= 0.5;
+            continue;
+        }
+        // No equilibrium near the path lies beyond the last one. Without a
+        // thrust the pile cannot collapse: a node whose soil gave way lets it
+        // snap through to the equilibrium the piece found, as a pile pushed by
+        // its head deflection does. Under a thrust the path by arc length
+        // tells whether it turns back there.
+        auto snap = [&] {
+            if (!converged) {
+                p.farthest = start.last.y;
+                return false;
+            }
+            start.before = Path_Point{};
+            start.last = {y, u, Head_Shear()};
+            rate_due = true;
+            return true;
+        };
+        if (st.AxialLoadQ == 0.0) {
+            if (!snap()) return Path_Verdict::Lost;
+            if (last) return Path_Verdict::Converged;
+            continue;
+        }
+        // The path by arc length only over a few of the shortest pieces: far
+        // enough to see it turn, and where it goes on, the pieces go on from
+        // where it arrives.
+        const double ahead = std::abs(target - start.last.y) <= Arc_Reach * least
+                                 ? target
+                                 : start.last.y + std::copysign(Arc_Reach * least, interval);
+        st.YHead = ahead;
+        ++arcs;
+        Newton_Steps path;
+        Iteration_Control follow;
+        follow.trace = false;
+        p = path.Follow_Path(follow, start.last.u, start.last.y);
+        if (Error_Raised()) return Path_Verdict::Stopped;
+        if (p.end == Path_End::Turned) return Path_Verdict::Turned;
+        if (p.end == Path_End::Lost) {
+            // A pile held back under its thrust whose path goes no farther
+            // collapses there; another snaps through where it can.
+            if (p.points == 0) p.farthest = start.last.y;
+            if (Held_Back(start.last)) return Path_Verdict::Ended;
+            if (converged) {
+                // The state of the piece again, which the path overwrote.
+                Set_Pile_Deflections(u);
+                st.YHead = y;
+                r = Iterate_To_Convergence(control);
+                if (Error_Raised()) return Path_Verdict::Stopped;
+                converged = r.outcome == Case_Outcome::Converged;
+                u = Pile_Deflections();
+            }
+            if (!snap()) return Path_Verdict::Lost;
+            if (last) return Path_Verdict::Converged;
+            continue;
+        }
+        r = Iterate_To_Convergence(control);
+        if (Error_Raised()) return Path_Verdict::Stopped;
+        if (r.outcome != Case_Outcome::Converged) {
+            if (r.outcome != Case_Outcome::Passes_Exhausted) return Path_Verdict::Stopped;
+            p.farthest = ahead;
+            return Path_Verdict::Lost;
+        }
+        start.before = start.last;
+        start.last = {ahead, Pile_Deflections(), Head_Shear()};
+        if (ahead == target) return Path_Verdict::Converged;
+        rate_due = true;
+        piece = 2.0 * least;
+    }
+}
+
+// The lines that name the path from the step before step j and its end.
+std::vector<std::string> Path_Lines(int32_t j, const Path_Result& p, const std::string& end) {
     const double from = Solved_Cases().PileHeadLoad1(j - 1);
     const std::string unit = Trim_Right(Unit_Labels.Lbl_Length);
-    Raise_Step_Error({Unstable_Thrust_Line("The pile is unstable under the axial thrust of the pushover analysis,"),
-                      Line_For(Unit::Report)
-                          .A("Its equilibria, followed from step ")
-                          .I(j - 1, 0)
-                          .A(" at a pile-head deflection of")
-                          .ES(from, 12, 4)
-                          .A(" ")
-                          .A(unit)
-                          .A(",")
-                          .Str(),
-                      Line_For(Unit::Report)
-                          .A("rise to a pile-head deflection of about")
-                          .ES(p.farthest, 12, 4)
-                          .A(" ")
-                          .A(unit)
-                          .A(" and turn back beneath step ")
-                          .I(j - 1, 0)
-                          .A(":")
-                          .Str(),
-                      found ? "the pile collapses there. The equilibrium found at the deflection of this step"
-                            : "the pile collapses there. An equilibrium at the deflection of this step, if any,",
-                      "lies past the collapse, in another shape of the pile.",
-                      "Please reduce the axial thrust or the pushover deflections and repeat the analysis.", ""},
-                     j);
+    return {Line_For(Unit::Report)
+                .A("Its equilibria, followed from step ")
+                .I(j - 1, 0)
+                .A(" at a pile-head deflection of")
+                .ES(from, 12, 4)
+                .A(" ")
+                .A(unit)
+                .A(",")
+                .Str(),
+            Line_For(Unit::Report)
+                .A(end)
+                .ES(p.farthest, 12, 4)
+                .A(" ")
+                .A(unit)
+                .Str()};
+}
+
+// With `ends`, the path goes no farther than p.farthest; else it turns back there.
+void Raise_Step_Collapsed(int32_t j, const Path_Result& p, bool ends) {
+    auto lines = Path_Lines(j, p, "rise to a pile-head deflection of about");
+    lines.back() += ends ? " and go no farther:" : " and turn back:";
+    lines.insert(lines.begin(),
+                 Unstable_Thrust_Line("The pile is unstable under the axial thrust of the pushover analysis,"));
+    lines.insert(lines.end(), {"the pile collapses there. No equilibrium on that path lies at the deflection",
+                               "of this step.",
+                               "Please reduce the axial thrust or the pushover deflections and repeat the analysis.",
+                               ""});
+    Raise_Step_Error(lines, j);
+}
+
+// A path lost without a turn is no collapse: the pile may well carry the
+// step, and shorter intervals let the path be followed past what lost it.
+void Raise_Path_Lost(int32_t j, const Path_Result& p) {
+    auto lines = Path_Lines(j, p, "could be followed to a pile-head deflection of about");
+    lines.back() += " and no farther,";
+    lines.insert(lines.end(), {"without turning back: no collapse of the pile has been found there.",
+                               "Please add pushover steps between these two deflections, or reduce the",
+                               "convergence tolerance, and repeat the analysis.", ""});
+    Raise_Step_Error(lines, j);
 }
 
 // Solves step j; false when the run ends. A step that stops the analysis
@@ -253,24 +454,46 @@ bool Solve_Step(int32_t j, Path_Start& start) {
     if (Error_Raised()) return run_error();
     Iteration_Control control;
     control.trace = false;
-    const Iteration_Result r = Iterate_To_Convergence(control);
-    Path_Result path;
-    if (r.outcome == Case_Outcome::Converged) {
-        Record_Step(j);
-        if (Converged_Past_A_Collapse(j, start, control, path)) {
-            Unrecord_Step(j);
-            Write_Pushover_Results(j, Collapse_Reason(j));
-            Raise_Step_Collapsed(j, path, true);
-            return false;
+    // A step after the first of its head condition is the pile pushed on
+    // from the step before: its equilibria are followed from that step's to
+    // this step's head deflection, and the step is where they arrive. Past
+    // a hinge under a thrust one head deflection may hold the pile in
+    // several shapes; only the one on the path makes a pushover curve.
+    Iteration_Result r;
+    bool along = false;
+    if (Continues_Path(j, start)) {
+        Path_Result p;
+        const Path_Verdict verdict = Push_On(j, start, r, p);
+        switch (verdict) {
+            case Path_Verdict::Turned:
+            case Path_Verdict::Ended:
+                Write_Pushover_Results(j, Collapse_Reason(j));
+                Raise_Step_Collapsed(j, p, verdict == Path_Verdict::Ended);
+                return false;
+            case Path_Verdict::Lost:
+                // Where the path cannot be followed, the step solved from
+                // nothing, as a pile brought to it at once, is still an
+                // equilibrium at its head deflection.
+                Set_Up_Step(j, ", solved by itself");
+                if (Error_Raised()) return run_error();
+                r = Iterate_To_Convergence(control);
+                if (r.outcome == Case_Outcome::Converged && !Error_Raised()) break;
+                Write_Pushover_Results(j, "the equilibria followed from step " + std::to_string(j - 1) +
+                                              " were lost before step " + std::to_string(j));
+                Raise_Path_Lost(j, p);
+                return false;
+            case Path_Verdict::Converged: along = true; break;
+            case Path_Verdict::Stopped: break;
         }
-        if (Error_Raised()) return run_error();
-        start = {j, Pile_Deflections()};
-        return true;
+    } else {
+        r = Iterate_To_Convergence(control);
     }
-    if (r.outcome == Case_Outcome::Passes_Exhausted && Collapses_Before(j, start, control, path)) {
-        Write_Pushover_Results(j, Collapse_Reason(j));
-        Raise_Step_Collapsed(j, path, false);
-        return false;
+    if (r.outcome == Case_Outcome::Converged && !Error_Raised()) {
+        Record_Step(j);
+        // A step solved by itself starts a path of its own.
+        if (!along) start = {j, {Solved_Cases().PileHeadLoad1(j), Pile_Deflections(), Pushover_Results.PO_TopV(j)}, {}};
+        start.step = j;
+        return true;
     }
     if (Error_Raised()) return run_error();
     Write_Steps_Before(j, r);

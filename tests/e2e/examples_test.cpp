@@ -230,15 +230,16 @@ TEST_F(Examples, PushoverMomentStaysBelowThePlasticMomentOfThePipe) {
     // barely grows from 41 mm to 50 mm; the elastic pipe gave 377.6 kN-m here.
     EXPECT_GT(std::stod(rows[11][4]), 0.95 * Mp);
     // Pinned: deflection, shear, moment of the last free-head and fixed-head
-    // steps. The fixed head's are those of a run at a tolerance of 1E-9 m to
-    // the last digit: the example's 1E-5 m is met by passes that creep, and
-    // Newton steps past them moved the shear from 152.8343 kN. Its shear
-    // holds the thrust times the slope below the yielded head, not the slope
-    // held: 153.0726 kN without it.
+    // steps, those of a run at a tolerance of 1E-9 m to the last digit: the
+    // steps after the first of each head are taken on from the step before
+    // by Newton steps, which refine them past the example's 1E-5 m (solved
+    // each by itself, the free head's last step gave 73.3817 kN and
+    // 136.1571 kN-m). The fixed head's shear holds the thrust times the
+    // slope below the yielded head, not the slope held: 153.0726 kN without it.
     const struct {
         std::size_t row;
         double y, v, m;
-    } pins[] = {{5, 0.05, 73.3817, 136.1571}, {11, 0.05, 151.6887, 228.7833}};
+    } pins[] = {{5, 0.05, 73.3778, 136.1494}, {11, 0.05, 151.6887, 228.7833}};
     for (const auto& p : pins) {
         const auto& r = rows[p.row];
         EXPECT_DOUBLE_EQ(std::stod(r[2]), p.y);

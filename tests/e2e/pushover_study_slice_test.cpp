@@ -40,6 +40,7 @@
 #include <vector>
 
 #include "engine/lgo.hpp"
+#include "engine/model/records.hpp"
 #include "test_support.hpp"
 
 namespace torvi {
@@ -113,64 +114,35 @@ TEST_F(Pushover_Study_Slice, StepsPastTheHingeConvergeAndAgreeAtATightTolerance)
 }
 
 // Every step's head shear is the pile's horizontal balance: the soil
-// reactions summed along the pile (trapezoids of the report's p column over
-// the same deflection, solved as a load case held at it). A shaft under a
-// quarter of its squash load, both heads: past the hinge of the fixed head
-// its shear turns the thrust times the slope of the pile below the head;
-// taken as the thrust times the slope held (nothing), its eighth fixed-head
-// step gave 823.6 kN against a balance of 634.7 kN, and its twelfth 867.8
-// against 387.5.
+// reactions (Es y) summed along the pile, trapezoids over the nodes, of the
+// equilibrium the step arrived at (the records keep that of the last step
+// of a run, so each run here ends at the step checked). A shaft under a
+// quarter of its squash load, each head alone, pushed 0.06 m a step to 4, 8
+// and 12 steps: past the hinge of the fixed head its shear turns the thrust
+// times the slope of the pile below the head; taken as the thrust times the
+// slope held (nothing), its twelfth fixed-head step solved by itself gave
+// 867.8 kN against a balance of 387.5 kN.
 TEST_F(Pushover_Study_Slice, HeadShearIsTheBalanceOfTheSoilReactions) {
     const std::string text = Study_Input("003_round_shaft_1pct_soft_clay_both");
-    Write_Standard_Run(text);
-    ASSERT_EQ(LGO(8008, 1), 0) << Read_File(Path("out.txt"));
-    const std::vector<Step> steps = Steps();
-    ASSERT_EQ(steps.size(), 24u);
-    // The steps as load cases: a deflection with no moment (free head) or
-    // no slope (fixed head), under the pushover's thrust.
-    std::string cases = text.substr(0, text.find("LOADING\n"));
-    cases.replace(cases.find("ComputePushover YES"), 19, "ComputePushover NO");
-    cases += "LOADING\n24\n";
-    for (std::size_t k = 0; k < steps.size(); ++k) {
-        std::ostringstream row;
-        row.precision(17);
-        row << k + 1 << (k < 12 ? " 4 " : " 5 ") << steps[k].y << " 0 4408 1\n";
-        cases += row.str();
-    }
-    Write_Standard_Run(cases + "END\n");
-    ASSERT_EQ(LGO(8008, 1), 0) << Read_File(Path("out.txt"));
-    std::istringstream report(Read_File(Path("out.txt")));
-    std::vector<double> balance;
-    bool table = false;
-    double x0 = 0.0, p0 = 0.0, sum = 0.0;
-    for (std::string line; std::getline(report, line);) {
-        if (line.find("for Lateral Loading for Load Case Number") != std::string::npos) {
-            table = true;
-            sum = 0.0;
-            x0 = std::nan("");
-            continue;
+    const std::size_t at = text.find("PILE PUSHOVER ANALYSIS DATA\n");
+    ASSERT_NE(at, std::string::npos);
+    for (const char* head : {"0", "1"}) {
+        double largest = 0.0;
+        for (const int k : {4, 8, 12}) {
+            SCOPED_TRACE(std::string("head ") + head + ", steps " + std::to_string(k));
+            std::ostringstream pushover;
+            pushover << "PILE PUSHOVER ANALYSIS DATA\n" << head << "\n1\n" << k << "\n" << 0.06 * k << "\n0.06\n4408\nEND\n";
+            Write_Standard_Run(text.substr(0, at) + pushover.str());
+            ASSERT_EQ(LGO(8008, 1), 0) << Read_File(Path("out.txt"));
+            const std::vector<Step> steps = Steps();
+            ASSERT_EQ(steps.size(), static_cast<std::size_t>(k));
+            for (const Step& step : steps) largest = std::max(largest, std::abs(step.shear));
+            const auto& nd = Pile_Node_Data;
+            double sum = 0.0;
+            for (int i = 2; i <= nd.NumNodes; ++i)
+                sum += 0.5 * (nd.EsNode(i) * nd.YNode(i) + nd.EsNode(i - 1) * nd.YNode(i - 1)) * (nd.XNode(i) - nd.XNode(i - 1));
+            EXPECT_NEAR(steps.back().shear, sum, 1e-3 * largest);
         }
-        if (!table) continue;
-        if (line.find("This analysis computed") != std::string::npos) {
-            balance.push_back(-sum);
-            table = false;
-            continue;
-        }
-        std::istringstream row(line);
-        double v[10];
-        int n = 0;
-        while (n < 10 && row >> v[n]) ++n;
-        if (n < 10) continue;
-        if (!std::isnan(x0)) sum += 0.5 * (v[7] + p0) * (v[0] - x0);
-        x0 = v[0];
-        p0 = v[7];
-    }
-    ASSERT_EQ(balance.size(), steps.size());
-    double largest = 0.0;
-    for (const Step& s : steps) largest = std::max(largest, std::abs(s.shear));
-    for (std::size_t k = 0; k < steps.size(); ++k) {
-        SCOPED_TRACE(k + 1);
-        EXPECT_NEAR(steps[k].shear, balance[k], 1e-3 * largest);
     }
 }
 
@@ -190,7 +162,7 @@ TEST_F(Pushover_Study_Slice, StepsPastTheCollapseEndWithItsVerdict) {
     EXPECT_NE(report.find("Its equilibria, followed from step 4 at a pile-head deflection of  5.3333E-01 m,\n"),
               std::string::npos);
     const double farthest = After(report, "rise to a pile-head deflection of about");
-    EXPECT_NEAR(farthest, 0.5529, 1e-4);
+    EXPECT_NEAR(farthest, 0.5526, 1e-4);
     EXPECT_EQ(Steps().size(), 4u);
 
     // The free-head steps 0.133333 m apart from 0.133333 m, then the fifth.
@@ -218,24 +190,26 @@ TEST_F(Pushover_Study_Slice, StepsPastTheCollapseEndWithItsVerdict) {
     }
 }
 
-// A step that converges where the pile is held back, on an equilibrium that
-// the path from the step before does not reach, lies past the collapse too:
-// - a rectangular shaft under half its squash load whose fifth free-head
-//   step converges at both settings, where the path from the fourth turns
-//   back at 0.467 m;
-// - a prestressed pile under half of it too, whose tenth step stops at the
-//   advised settings and converges at 1E-9 m with 1000 iterations.
-// Both settings end between the same steps, with the same farthest head
-// deflection, and the steps before agree within 0.1 %.
-TEST_F(Pushover_Study_Slice, CollapseIsTheSameWhateverTheStepsConvergeOn) {
+// The collapse is where the path of the pile's equilibria turns back, the
+// same whatever the tolerance and the spacing of the steps:
+// - a rectangular shaft under a tenth of its squash load, whose free-head
+//   steps solved each by itself collapsed between steps 4 and 5 (0.467 m),
+//   and at 0.46 m with steps four times finer: followed along one path it
+//   goes on to 0.698 m;
+// - a prestressed pile under half of it too (solved each by itself, between
+//   steps 9 and 10 at 0.347 m).
+// Both settings end between the same steps with the same farthest head
+// deflection, and the steps before agree within 0.1 %; with every interval
+// cut in four the path turns within a millimetre of the same place.
+TEST_F(Pushover_Study_Slice, CollapseIsTheSameWhateverTheToleranceAndTheSpacing) {
     struct Case {
         const char* name;
         const char* reason;
         std::size_t steps;
         double farthest;
     };
-    for (const Case& c : {Case{"046_rect_shaft_1pct_soft_clay_free", "between steps 4 and 5.\n", 4, 0.4668},
-                          Case{"106_prestressed_round_soft_clay_free", "between steps 9 and 10.\n", 9, 0.3465}}) {
+    for (const Case& c : {Case{"046_rect_shaft_1pct_soft_clay_free", "between steps 6 and 7.\n", 6, 0.6980},
+                          Case{"106_prestressed_round_soft_clay_free", "between steps 11 and 12.\n", 11, 0.4248}}) {
         SCOPED_TRACE(c.name);
         const std::string text = Study_Input(c.name);
         std::vector<double> farthest;
@@ -252,13 +226,25 @@ TEST_F(Pushover_Study_Slice, CollapseIsTheSameWhateverTheStepsConvergeOn) {
             runs.push_back(Steps());
             ASSERT_EQ(runs.back().size(), c.steps);
         }
-        EXPECT_NE(Read_File(Path("out.txt")).find("The equilibrium found at the deflection of this step\n"
-                                                  "lies past the collapse, in another shape of the pile."),
-                  std::string::npos);
         EXPECT_NEAR(farthest[0], c.farthest, 1e-4);
-        EXPECT_NEAR(farthest[1], farthest[0], 1e-3);
+        EXPECT_NEAR(farthest[1], farthest[0], 1e-4);
         for (std::size_t k = 0; k < c.steps; ++k)
             EXPECT_NEAR(runs[0][k].shear, runs[1][k].shear, 1e-3 * std::abs(runs[1][k].shear));
+        // Every interval cut in four: 45 steps over the same range.
+        std::string fine_text = text;
+        std::size_t count = fine_text.find("PILE PUSHOVER ANALYSIS DATA\n");
+        ASSERT_NE(count, std::string::npos);
+        for (int line = 0; line < 3; ++line) count = fine_text.find('\n', count) + 1;
+        fine_text.replace(count, fine_text.find('\n', count) - count, "45");
+        Write_Standard_Run(fine_text);
+        EXPECT_EQ(LGO(8008, 1), 248);
+        EXPECT_NEAR(After(Read_File(Path("out.txt")), "rise to a pile-head deflection of about"), farthest[0], 1e-3);
+        const std::vector<Step> fine = Steps();
+        for (std::size_t k = 0; k < c.steps; ++k) {
+            SCOPED_TRACE(k + 1);
+            ASSERT_LT(4 * k, fine.size());
+            EXPECT_NEAR(fine[4 * k].y, runs[0][k].y, 1e-6);
+        }
     }
 }
 
@@ -356,6 +342,69 @@ END
     for (std::size_t k = 0; k < si.size(); ++k) {
         SCOPED_TRACE(k + 1);
         EXPECT_NEAR(us_steps[k].shear * kN_Per_Lb, si[k].shear, 1e-4 * std::abs(si[k].shear));
+    }
+}
+
+
+// A 1.2 m shaft, 25 m long, in soft clay under 10,000 kN (0.28 of its squash
+// load), free head pushed from 0.1 m to 1.2 m in 12 steps. Each step solved
+// by itself, the ninth fell to another shape of the pile (head shear -544 kN,
+// its largest moment at 3.8 m, where its neighbours have 75 kN and -163 kN
+// with the largest moment at 6 to 7 m), and with every interval cut in four
+// the steps from 0.825 to 0.95 m did. Pushed on along one path the head shear
+// rises to its peak and falls step by step, the largest moment stays at the
+// hinge 8 to 8.5 m deep, and the steps four times finer give the same curve:
+// within 1.5 % of the largest head shear at the same deflections (the steps
+// past the peak, on a flat-topped bending curve, may take the hinge a node
+// higher or lower, 1 % at 0.5 m), no neighbouring fine step a jump.
+TEST_F(Pushover_Study_Slice, SoftClayShaftPushedPastItsPeakGivesOneSmoothCurve) {
+    auto input = [](int steps) {
+        std::ostringstream text;
+        text << "TORVIP8\nTITLE\nShaft in soft clay under a thrust\n\n\n\n\nOPTIONS\nUnits SI\nNumberPileIncrements\n100\n"
+                "IterationsLimit\n500\nMaxDeflectionLimit\n10\nConvergenceTolerance\n2.54E-7\nComputePushover YES\n"
+                "ComputeEIOnly NO\nEND OPTIONS\nSECTIONS\n1\n1\n1\n25\n0\n1200\n28000\n19\n"
+                "Use default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
+                "Rebar Arrangement Not Same As Section Above\nRebar in circle\n414000\n2e+08\n28\n1\n32\n804\n75\n0\n"
+                "SOIL LAYERS\n1\n1 0 40\n6 20 0.02\n6 60 0.02\nLOADING\n1\n1 1 10 0 10000 1\n"
+                "PILE PUSHOVER ANALYSIS DATA\n0\n1\n"
+             << steps << "\n1.2\n0.1\n10000\nEND\n";
+        return text.str();
+    };
+    Write_Standard_Run(input(12));
+    ASSERT_EQ(LGO(8008, 1), 0) << Read_File(Path("out.txt"));
+    const std::vector<Step> coarse = Steps();
+    ASSERT_EQ(coarse.size(), 12u);
+    Write_Standard_Run(input(45));
+    ASSERT_EQ(LGO(8008, 1), 0) << Read_File(Path("out.txt"));
+    const std::vector<Step> fine = Steps();
+    ASSERT_EQ(fine.size(), 45u);
+    double largest = 0.0, peak_at = 0.0;
+    for (const Step& s : fine)
+        if (std::abs(s.shear) > largest) largest = std::abs(s.shear), peak_at = s.y;
+    EXPECT_NEAR(peak_at, 0.375, 1e-6);
+    for (std::size_t k = 0; k < coarse.size(); ++k) {
+        SCOPED_TRACE(k + 1);
+        EXPECT_NEAR(coarse[k].y, fine[4 * k].y, 1e-6);
+        EXPECT_NEAR(coarse[k].shear, fine[4 * k].shear, 0.015 * largest);
+        EXPECT_NEAR(coarse[k].moment, fine[4 * k].moment, 1e-3 * fine[4 * k].moment);
+    }
+    for (const auto* run : {&coarse, &fine}) {
+        std::size_t peak = 0;
+        for (std::size_t k = 0; k < run->size(); ++k)
+            if ((*run)[k].shear > (*run)[peak].shear) peak = k;
+        for (std::size_t k = 1; k < run->size(); ++k) {
+            SCOPED_TRACE(k + 1);
+            const Step &a = (*run)[k - 1], &b = (*run)[k];
+            // Rising to the peak, falling past it: one curve.
+            if (k <= peak)
+                EXPECT_GT(b.shear, a.shear);
+            else
+                EXPECT_LT(b.shear, a.shear);
+            if (run != &fine) continue;
+            // No jump between neighbouring fine steps.
+            EXPECT_LT(std::abs(b.shear - a.shear), 0.25 * largest);
+            EXPECT_LT(std::abs(b.moment - a.moment), 0.15 * a.moment);
+        }
     }
 }
 

@@ -389,10 +389,15 @@ TEST_F(Pushover_Head_Shears, ElasticSubgradeGivesTheBeamOnAnElasticFoundation) {
     }
 }
 
-// In soft clay the steps' shears are no closed form's, but each step still
-// starts from nothing: its shear is the fresh solution's to rounding. The
-// pile is 24 in wide (y50 = 1.2 in), so the curves soften (p goes with the
-// cube root of y) all along the steps.
+// In soft clay the steps' shears are no closed form's. Without a thrust the
+// pile has one equilibrium at each head deflection, so the steps taken on
+// from the step before give the shear of each head solved by itself: that
+// of a fresh solution at 1E-9 in, within a millionth (the first step of each
+// head, solved by itself at the run's 1E-5 in, within 1E-4: the passes of a
+// fresh solution stop that far from the answer; those taken on are refined
+// by Newton steps to a hundredth of it). The pile is 24 in wide (y50 =
+// 1.2 in), so the curves soften (p goes with the cube root of y) all along
+// the steps.
 TEST_F(Pushover_Head_Shears, SoftClayStepsAreTheirHeadsSolvedAlone) {
     auto soil = [] {
         Run_Options.ConvergenceTolerance = 1e-5;
@@ -409,11 +414,17 @@ TEST_F(Pushover_Head_Shears, SoftClayStepsAreTheirHeadsSolvedAlone) {
     };
     Push(soil);
     const auto r = Pushover_Results;
+    auto tight = [&] {
+        soil();
+        Run_Options.ConvergenceTolerance = 1e-9;
+        Run_Options.IterationsLimit = 1000;
+    };
     for (int j = 1; j <= 2 * Steps; ++j) {
         SCOPED_TRACE(j);
         const int32_t head = j <= Steps ? Head_Deflection_Moment : Head_Deflection_Slope;
-        const double V = Fresh_Head_Shear(soil, head, r.PO_TopY(j));
-        EXPECT_NEAR(r.PO_TopV(j), V, 1e-12 * std::abs(V));
+        const double V = Fresh_Head_Shear(tight, head, r.PO_TopY(j));
+        const bool first = (j - 1) % Steps == 0;
+        EXPECT_NEAR(r.PO_TopV(j), V, (first ? 1e-4 : 1e-6) * std::abs(V));
         // Along the steps of each head the soil softens.
         if ((j - 1) % Steps > 0) {
             EXPECT_LT(r.PO_TopV(j) / r.PO_TopY(j), 0.95 * r.PO_TopV(j - 1) / r.PO_TopY(j - 1));
@@ -590,38 +601,39 @@ TEST_F(Pushover_Run, ShaftPushedPastItsHingeConvergesOnItsCurve) {
     }
 }
 
-// With too few iterations for its third step the pushover ends the run with
-// runtime error 48, and the chapter and plot records still hold the two
-// steps before it, with where and why the rest stopped.
+// Under a thrust that collapses the shaft between its fourth and fifth
+// free-head steps the pushover ends the run with runtime error 48, and the
+// chapter and plot records still hold the four steps before it, with where
+// and why the rest stopped.
 TEST_F(Pushover_Run, StepThatStopsLeavesTheStepsBeforeItReported) {
-    // The free-head steps and two fixed-head ones converge within 70
-    // iterations; the third fixed-head step runs out of them.
-    Write_Standard_Run(Shaft_Pushover(70));
+    Write_Standard_Run(test::Drilled_Shaft_Input(500, "ComputePushover YES\n",
+                                                 "PILE PUSHOVER ANALYSIS DATA\n2\n0\n10\n0.3\n0.005\n16000\n"));
     ASSERT_EQ(LGO(8008, 1), 248);
     const std::string report = Read_File(Path("out.txt"));
     const auto lines = Lines_Of(report);
     std::size_t title = 0;
     while (title < lines.size() && lines[title].find("Results of Push-over Analysis") == std::string::npos) ++title;
-    ASSERT_LT(title + 32, lines.size());
+    ASSERT_LT(title + 24, lines.size());
     EXPECT_EQ(lines[title + 17].substr(0, 20), "    1     Free-head ");
-    EXPECT_EQ(lines[title + 26].substr(0, 20), "   10     Free-head ");
-    EXPECT_EQ(lines[title + 28].substr(0, 20), "   12    Fixed-head ");
-    EXPECT_EQ(test::Lines_From(lines, title + 29, 4),
-              (std::vector<std::string>{"", "The pushover analysis stopped at step 13 of 20:",
-                                        "steps 13 to 20 were not computed.",
-                                        "Reason: step 13 did not converge within the limit of 70 iterations."}));
+    EXPECT_EQ(lines[title + 20].substr(0, 20), "    4     Free-head ");
+    EXPECT_EQ(test::Lines_From(lines, title + 21, 4),
+              (std::vector<std::string>{"", "The pushover analysis stopped at step 5 of 20:",
+                                        "steps 5 to 20 were not computed.",
+                                        "Reason: the pile collapses under its axial thrust between steps 4 and 5."}));
     // The error block follows, and the run is no success.
     const std::size_t error = report.find("**** Runtime Error No. 48 ****");
-    EXPECT_GT(error, report.find("Reason: step 13"));
+    EXPECT_GT(error, report.find("Reason: the pile collapses"));
     EXPECT_NE(report.find("The analysis ended due to runtime error No. 48."), std::string::npos);
     EXPECT_EQ(report.find("This analysis ended normally"), std::string::npos);
     const std::string plot = Read_File(Path("plot.txt"));
-    EXPECT_NE(plot.find("   10    2    2"), std::string::npos);
+    EXPECT_NE(plot.find("    4    0    2"), std::string::npos);
     const auto steps = Line_17_Records(plot);
-    ASSERT_EQ(steps.size(), 12u);
+    ASSERT_EQ(steps.size(), 4u);
     EXPECT_NEAR(steps[0].y, 0.005, 1e-9);
     EXPECT_NEAR(steps[1].y, 0.005 + 0.295 * std::log(2.0) / std::log(10.0), 1e-9);
 }
+
+
 
 }  // namespace
 }  // namespace torvi
