@@ -204,9 +204,9 @@ constexpr double Arc_Reach = 4.0;
 // - the ordinary passes that take over a shortest piece whose Newton steps
 //   ran out: from so near an equilibrium, more would not converge either;
 constexpr int32_t Ordinary_Piece_Passes = 100;
-// - a path that needs the arc length more often, or more pieces, between
-//   two steps is rough throughout (nodes crossing the kinks of softening
-//   curves one after another) and is given up, as one lost.
+// - a path that has needed the arc length more than this many times, or
+//   more pieces, between two steps is rough throughout (nodes crossing the kinks
+//   of softening curves one after another) and is given up, as one lost.
 constexpr int32_t Most_Arcs = 2;
 constexpr int32_t Most_Pieces = 64;
 
