@@ -428,14 +428,21 @@ void Raise_Step_Collapsed(int32_t j, const Path_Result& p, bool ends) {
     Raise_Step_Error(lines, j);
 }
 
-// A path lost without a turn is no collapse: the pile may well carry the
-// step, and shorter intervals let the path be followed past what lost it.
+// A path lost without a turn is no collapse, and the step solved by itself
+// did not converge either. In the study neither finer steps, a tighter
+// tolerance nor more iterations carried such a path any farther.
 void Raise_Path_Lost(int32_t j, const Path_Result& p) {
     auto lines = Path_Lines(j, p, "could be followed to a pile-head deflection of about");
     lines.back() += " and no farther,";
-    lines.insert(lines.end(), {"without turning back: no collapse of the pile has been found there.",
-                               "Please add pushover steps between these two deflections, or reduce the",
-                               "convergence tolerance, and repeat the analysis.", ""});
+    const bool thrust = Pile_Solution_State.AxialLoadQ > 0.0;
+    lines.insert(lines.end(), {"without turning back: no collapse of the pile has been found there, and this step,",
+                               "solved by itself, did not converge either. Finer steps, a tighter tolerance or more",
+                               "iterations do not carry the path past such a point.",
+                               thrust ? "The pile may be near its collapse under the axial thrust. Please reduce the"
+                                      : "Its soil may have given way past the peak of its p-y curves. Please reduce the",
+                               thrust ? "axial thrust or the pushover deflections and repeat the analysis."
+                                      : "pushover deflections and repeat the analysis.",
+                               ""});
     Raise_Step_Error(lines, j);
 }
 

@@ -408,5 +408,24 @@ TEST_F(Pushover_Study_Slice, SoftClayShaftPushedPastItsPeakGivesOneSmoothCurve) 
     }
 }
 
+// A path that can be followed no farther without turning back, whose step
+// solved by itself does not converge either, is no collapse: a cased shaft
+// in sand over stiff clay below free water under a quarter of its squash
+// load, stopped at 0.21 m at every spacing and tolerance.
+TEST_F(Pushover_Study_Slice, PathLostWithoutATurnIsNoCollapse) {
+    Write_Standard_Run(Study_Input("241_cased_filled_core_sand_over_stiff_clay_water_cyclic_both"));
+    EXPECT_EQ(LGO(8008, 1), 248);
+    const std::string report = Read_File(Path("out.txt"));
+    EXPECT_NE(report.find("Reason: the equilibria followed from step 4 were lost before step 5.\n"), std::string::npos)
+        << report;
+    EXPECT_NE(report.find("could be followed to a pile-head deflection of about  2.1000E-01 m and no farther,\n"
+                          "without turning back: no collapse of the pile has been found there, and this step,\n"
+                          "solved by itself, did not converge either."),
+              std::string::npos);
+    EXPECT_NE(report.find("The pile may be near its collapse under the axial thrust."), std::string::npos);
+    EXPECT_EQ(report.find("the pile collapses"), std::string::npos);
+    EXPECT_EQ(Steps().size(), 4u);
+}
+
 }  // namespace
 }  // namespace torvi
