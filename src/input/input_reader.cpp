@@ -28,6 +28,23 @@ void Raise_End_Of_File(const std::string& section) {
     Raise_Input_Error(Input_Error_End_Of_File, details);
 }
 
+// A line is kept to 256 characters, as a line of fixed length is; the text
+// past them (an option after a run of blanks, the end of a name) would be
+// dropped without a word.
+void Raise_Line_Too_Long(const std::string& whole, const std::string& section, std::size_t past) {
+    constexpr std::size_t Shown = 40;
+    std::string lost = Trim_Right(whole.substr(past));
+    if (lost.size() > Shown) lost = lost.substr(0, Shown) + "...";
+    Raise_Input_Error(Input_Error_Line_Too_Long,
+                      {"Problem:  Line " + std::to_string(Last_Input_Line_Number()) + " in the section " + section +
+                           " is " + std::to_string(whole.size()) + " bytes long; such a line",
+                       "          is read to its byte " + std::to_string(LineLength) + ", and it has text after it, from byte " +
+                           std::to_string(past + 1) + ":",
+                       "          \"" + Shown_Input_Text(lost) + "\"",
+                       "Solution: Shorten the line to 256 bytes: remove the blanks before its text, or the",
+                       "          remark after it."});
+}
+
 bool Is_Keyword_Line(const std::string& text) {
     const std::string key = Trim_Right(text);
     for (const auto& k : Input_Section_Keyword_Lines())
@@ -213,13 +230,19 @@ bool Check_Rising(int index, const std::function<double(int)>& value, const std:
     return false;
 }
 
-bool Read_Line_A256(std::string& line, const std::string& section) {
+bool Read_Line_A256(std::string& line, const std::string& section, bool cut_is_the_rule) {
     auto& in = Input_Data_Unit();
     if (in.next_line >= in.lines.size()) {
         Raise_End_Of_File(section);
         return false;
     }
-    line = Fit_Text(in.lines[in.next_line++], LineLength);
+    const std::string& whole = in.lines[in.next_line++];
+    const std::size_t past = whole.size() > LineLength ? whole.find_first_not_of(' ', LineLength) : std::string::npos;
+    if (past != std::string::npos && !cut_is_the_rule) {
+        Raise_Line_Too_Long(whole, section, past);
+        return false;
+    }
+    line = Fit_Text(whole, LineLength);
     return true;
 }
 

@@ -30,8 +30,11 @@ std::string Shown_Input_Text(std::string_view text);
 std::string Quoted_Input_Line(const std::string& text, int line_number);
 
 // Reads the next line whole, cut or blank-padded to 256 characters.
-// At the end of the file: input error 90 naming the section.
-bool Read_Line_A256(std::string& line, const std::string& section);
+// At the end of the file: input error 90 naming the section. A line with
+// text past its 256th character is input error 44, since that text would be
+// lost in silence, unless the caller keeps the first 256 as its rule (the
+// title).
+bool Read_Line_A256(std::string& line, const std::string& section, bool cut_is_the_rule = false);
 
 // A count read from the file must lie in lo..hi before anything is stored
 // with it; otherwise input error 92 naming the section and the item.

@@ -10,6 +10,7 @@
 #include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "input/input_reader.hpp"
+#include "input/line_resemblance.hpp"
 #include "input/read_loading.hpp"
 #include "input/read_lrfd.hpp"
 #include "input/read_options.hpp"
@@ -131,6 +132,73 @@ Unrecognized_Line_Context Keyword_Line_Context(const std::string& last_keyword, 
     return c;
 }
 
+// A line that is a keyword line but for blanks, letter case, characters that
+// look like a blank or like nothing, or letters of another alphabet drawn as
+// Latin ones was meant to be that keyword line: the message says which, and
+// how the line differs. The line then is quoted with such letters as
+// <U+0421>. False when the line resembles none.
+bool Add_Resembled_Keyword(Unrecognized_Line_Context& c, std::string& quoted) {
+    const std::string text = Trim_Right(quoted);  // the characters point into it
+    const auto characters = Characters_Of(text);
+    const std::u32string form = Compared(characters).form;
+    if (form.empty()) return false;
+    for (const std::string& keyword : Input_Section_Keyword_Lines()) {
+        if (Compared(Characters_Of(keyword)).form != form) continue;
+        std::vector<std::string> lines{"This line resembles the keyword line " + keyword + ":"};
+        for (auto& l : Differences(characters, keyword)) lines.push_back(std::move(l));
+        lines.emplace_back("Keyword lines are matched exactly, blanks at the end of the line aside.");
+        c.problem.insert(c.problem.begin() + 2, lines.begin(), lines.end());
+        c.count_note_at += lines.size();
+        c.solution = "Write the line exactly as " + keyword + ".";
+        if (!Shown_Characters(characters, false).empty()) quoted = Shown_With_Code_Points(quoted);
+        return true;
+    }
+    return false;
+}
+
+// The sections whose body is read only under an option line: with the
+// option off the body is left unread, and its first line meets the keyword
+// test.
+struct Body_Under_Option {
+    const char* keyword;
+    const char* option;
+    bool (*off)();
+};
+constexpr Body_Under_Option Bodies_Under_Options[] = {
+    {"GROUPEFF", "UsePYModifiers YES", [] { return !Is_True(Run_Options.ib_UsePYModifiers); }},
+    {"GROUP EFFECT FACTORS", "UsePYModifiers YES", [] { return !Is_True(Run_Options.ib_UsePYModifiers); }},
+    {"DEPTHS OF PRINTED P-Y CURVES", "PrintPYCurves YES", [] { return PY_Output_Depth_Data.i_PrintPYCurves <= 0; }},
+    {"PILE PUSHOVER ANALYSIS DATA", "ComputePushover YES", [] { return Run_Options.ib_ComputePushover == 0; }},
+    {"PILE BUCKLING ANALYSIS DATA", "ComputePileBuckling YES",
+     [] { return Run_Options.ib_ComputePileBuckling == 0; }},
+};
+
+// A line refused right after such a section, its option off, is most likely
+// the first line of its body: the message says which option reads it, and
+// names the option line passed over that was meant to be it.
+void Add_Body_Without_Option(Unrecognized_Line_Context& c, const std::string& last_keyword, int last_line,
+                             int line) {
+    for (const auto& b : Bodies_Under_Options) {
+        if (last_keyword != b.keyword || !b.off()) continue;
+        const std::string option = b.option;
+        std::vector<std::string> lines{"The lines of the section " + last_keyword + " after its keyword line are",
+                                       "read only under the option line " + option + ", which the section",
+                                       "OPTIONS does not give" + std::string(line > last_line + 1 ? "." : ": this is their first line.")};
+        const auto [passed, text] = Passed_Over_Line_Like(option);
+        if (passed > 0) {
+            lines.push_back("Its line " + std::to_string(passed) + ", \"" + Shown_Input_Text(text) +
+                            "\", was passed over as no option");
+            lines.push_back("(warning 320), and resembles it.");
+        }
+        c.problem.insert(c.problem.begin() + 2, lines.begin(), lines.end());
+        c.count_note_at += lines.size();
+        c.solution = passed > 0 ? "Write " + option + " for line " + std::to_string(passed) +
+                                      ", or remove the section's lines."
+                                : "Add " + option + " to OPTIONS, or remove the section's lines.";
+        return;
+    }
+}
+
 void Raise_Missing_End() {
     Raise_Input_Error(Input_Error_End_Of_File,
                       {"Problem:  The input data file ends after line " + std::to_string(Last_Input_Line_Number()) +
@@ -218,7 +286,10 @@ void Read_Input_Data() {
             Build_Axial_Thrust_List();
             return;
         }
-        Raise_Unrecognized_Line(input_line, Last_Input_Line_Number(), Keyword_Line_Context(last_keyword, last_line));
+        Unrecognized_Line_Context c = Keyword_Line_Context(last_keyword, last_line);
+        if (!Add_Resembled_Keyword(c, input_line))
+            Add_Body_Without_Option(c, last_keyword, last_line, Last_Input_Line_Number());
+        Raise_Unrecognized_Line(input_line, Last_Input_Line_Number(), c);
         return;
     }
 }
@@ -227,7 +298,7 @@ void Read_Title() {
     Write_Line(Unit::Messages, "Reading title data");
     for (int i = 1; i <= 5; ++i) {
         std::string line;
-        if (!Read_Line_A256(line, "TITLE")) return;
+        if (!Read_Line_A256(line, "TITLE", true)) return;
         Run_Text_Tables.Problem_Title(i) = line;
     }
 }

@@ -14,6 +14,7 @@
 #include "engine/output/run_sentences.hpp"
 #include "engine/output/unseen_characters.hpp"
 #include "input/input_reader.hpp"
+#include "input/line_resemblance.hpp"
 #include "input/read_input_data.hpp"
 #include "input/value_ranges.hpp"
 
@@ -30,6 +31,11 @@ constexpr double MinConvergenceToleranceSI = 2.5e-12;  // metres
 
 struct Required_Option_Marks {
     bool Units = false;
+    int units_line = 0;  // the first Units line
+    // The first section read in the unit system: after it the unit system
+    // is settled.
+    std::string data_section;
+    int data_section_line = 0;
     bool NumberPileIncrements = false;
     bool IterationsLimit = false;
     // The value lines that the checks at the end of the file name, 0 until
@@ -199,6 +205,37 @@ void Read_Design_Code() {
     Raise_Unrecognized_Line(Input_Line_Text(line), line, c);
 }
 
+Run_Options_Record& O() { return Run_Options; }
+
+// The whole file is read in one unit system: a second Units line that
+// chose another, or any after a section was read, would leave values read in
+// one system and judged or converted in the other (a US file closed by
+// "Units SI" read its feet as metres).
+void Set_Units(int32_t units, const std::string& line) {
+    const int number = Last_Input_Line_Number();
+    if (Marks.units_line == 0) {
+        O().IUNITS = units;
+        Marks.Units = true;
+        Marks.units_line = number;
+        return;
+    }
+    const bool other = units != O().IUNITS;
+    if (!other && Marks.data_section.empty()) return;
+    const std::string first = "\"" + Trim_Right(Input_Line_Text(Marks.units_line)) + "\" (line " +
+                              std::to_string(Marks.units_line) + ")";
+    Unrecognized_Line_Context c;
+    c.problem = {"The unit system of the file was chosen by " + first + "."};
+    if (other)
+        c.problem.push_back("This line chooses another one.");
+    if (!Marks.data_section.empty())
+        c.problem.push_back(std::string(other ? "It comes" : "This line comes") + " after the section " +
+                            Marks.data_section + " (line " + std::to_string(Marks.data_section_line) +
+                            ") was read in it.");
+    c.problem.push_back("A file is read in one unit system, chosen once before its first section.");
+    c.solution = "Keep one Units line, in the section OPTIONS before the other sections.";
+    Raise_Unrecognized_Line(line, number, c);
+}
+
 using Option_Action = void (*)(const std::string& option_line);
 
 struct Option_Line {
@@ -206,12 +243,11 @@ struct Option_Line {
     Option_Action apply;  // stores what the line sets and reads its value line
 };
 
-Run_Options_Record& O() { return Run_Options; }
 
 // Every option line, in the order in which a line is tested.
 const Option_Line Option_Lines_Table[] = {
-    {"Units USCS", [](const std::string&) { O().IUNITS = O().i_Units_USCS; Marks.Units = true; }},
-    {"Units SI", [](const std::string&) { O().IUNITS = O().i_Units_SI; Marks.Units = true; }},
+    {"Units USCS", [](const std::string& line) { Set_Units(O().i_Units_USCS, line); }},
+    {"Units SI", [](const std::string& line) { Set_Units(O().i_Units_SI, line); }},
     {"UseLRFD YES", [](const std::string&) { O().ib_UseLRFD = True_Value; }},
     {"UseLRFD NO", [](const std::string&) { O().ib_UseLRFD = False_Value; }},
     {"ComputeEIOnly YES", [](const std::string&) { O().i_Analysis_Type = O().i_Analysis_EI_Only; }},
@@ -332,79 +368,6 @@ bool Apply_Option(std::string_view text, const std::string& line) {
     return false;
 }
 
-std::string Without_Blanks(std::string s) {
-    std::erase_if(s, [](char c) { return c == ' ' || c == '\t'; });
-    return s;
-}
-
-std::string In_Capitals(std::string s) {
-    // ASCII letters alone, whatever the process locale.
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
-// A byte of no well-formed UTF-8 sequence, told apart from every code point.
-constexpr char32_t Stray_Byte = 0x110000;
-
-// One character of a line as a reader sees it: the blank, the tab, every
-// control character and every space or invisible character that looks like
-// a blank or like nothing are all blanks to the near-miss checks.
-struct Line_Character {
-    char32_t c;  // the code point, ASCII letters in capitals; Stray_Byte + byte
-    std::string_view bytes;
-    bool blank;
-};
-
-std::vector<Line_Character> Characters_Of(std::string_view text) {
-    std::vector<Line_Character> out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        const std::size_t n = b >= 0x80 ? UTF8_Sequence_Length(text, i) : 0;
-        char32_t c = n > 0 ? UTF8_Code_Point(text, i, n) : b >= 0x80 ? Stray_Byte + b : b;
-        const bool blank = c <= 0x20 || (c >= 0x7F && c < 0xA0) || Is_Unseen_Code_Point(c);
-        if (c >= 'a' && c <= 'z') c -= 'a' - 'A';
-        out.push_back({c, text.substr(i, std::max<std::size_t>(n, 1)), blank});
-        i += std::max<std::size_t>(n, 1);
-    }
-    return out;
-}
-
-bool Is_Letter_Or_Digit(char32_t c) {
-    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || (c >= 0x80 && c < Stray_Byte);
-}
-
-// A line, or an option line, as the near-miss checks compare it: its
-// characters but the blanks, in capitals (the form), the same cut at the
-// blanks (the words), and its first word up to a blank or a punctuation mark.
-struct Compared_Line {
-    std::u32string form;
-    std::vector<std::u32string> words;
-    std::u32string first_word;
-};
-
-Compared_Line Compared(const std::vector<Line_Character>& characters) {
-    Compared_Line l;
-    bool in_word = false, first_done = false;
-    for (const auto& ch : characters) {
-        if (ch.blank) {
-            in_word = false;
-            first_done = first_done || !l.form.empty();
-            continue;
-        }
-        if (!in_word) l.words.emplace_back();
-        in_word = true;
-        l.words.back() += ch.c;
-        l.form += ch.c;
-        if (!first_done && Is_Letter_Or_Digit(ch.c))
-            l.first_word += ch.c;
-        else
-            first_done = true;
-    }
-    return l;
-}
-
 // The option lines, and last the line that closes the section, in the form
 // in which a line is compared with them.
 struct Compared_Option {
@@ -512,40 +475,38 @@ Near_Miss Resembled_Option_Lines(const Compared_Line& line) {
     return miss;
 }
 
-// The distinct characters of a line that are neither blank nor tab but
-// count as blanks (IS_BLANK true) or that lie outside ASCII and count as no
-// blank (IS_BLANK false), as a message shows them: at most four.
-std::vector<std::string> Shown_Characters(const std::vector<Line_Character>& characters, bool is_blank) {
-    std::vector<std::string> shown;
-    for (const auto& ch : characters) {
-        const bool wanted = is_blank ? ch.blank && ch.c != ' ' && ch.c != '\t' : !ch.blank && ch.c >= 0x80;
-        if (!wanted) continue;
-        std::string s = ch.c >= Stray_Byte ? Byte_Escape(static_cast<unsigned char>(ch.bytes[0]))
-                        : is_blank         ? Shown_Input_Text(ch.bytes)
-                                           : Code_Point_Escape(ch.c);
-        if (std::find(shown.begin(), shown.end(), s) == shown.end() && shown.size() < 4) shown.push_back(std::move(s));
-    }
-    return shown;
-}
-
-std::string Joined(const std::vector<std::string>& items, const std::string& between) {
-    std::string text;
-    for (const auto& item : items) text += (text.empty() ? "" : between) + item;
-    return text;
-}
-
 std::string Resembled_What(std::string_view option) {
     return option == "END OPTIONS" ? "the line \"END OPTIONS\" that closes the section"
                                    : "the option line \"" + std::string(option) + "\"";
 }
 
-void Raise_Option_Line_With_More(const std::string& line, int number, std::string_view option_view) {
+// A line of the section as the messages quote it: letters outside ASCII as
+// <U+0421>, since one drawn as a Latin letter is the fault to be seen.
+std::string Quoted(const std::string& line) { return Shown_With_Code_Points(Trim_Right(line)); }
+
+// The note of a line that holds letters outside ASCII, which no option line
+// has; empty for a line without them.
+std::vector<std::string> Foreign_Note(const std::vector<Line_Character>& characters) {
+    const std::vector<std::string> foreign = Shown_Characters(characters, false);
+    if (foreign.empty()) return {};
+    return {"It holds characters outside ASCII, which no option line has: " + Joined(foreign, ", ") + "."};
+}
+
+// The line quoted under the heading: as the problem lines show it.
+void Raise_Option_Line_Error(const std::string& line, int number, const Unrecognized_Line_Context& c,
+                             const std::vector<Line_Character>& characters) {
+    const bool foreign = !Shown_Characters(characters, false).empty();
+    Raise_Unrecognized_Line(foreign ? Shown_With_Code_Points(line) : line, number, c);
+}
+
+void Raise_Option_Line_With_More(const std::string& line, int number, std::string_view option_view,
+                                 const std::vector<Line_Character>& characters) {
     const std::string option(option_view);
     const bool end = option == "END OPTIONS";
     Unrecognized_Line_Context c;
-    c.problem = {"In the section OPTIONS, line " + std::to_string(number) + ", \"" +
-                     Shown_Input_Text(Trim_Right(line)) + "\",",
+    c.problem = {"In the section OPTIONS, line " + std::to_string(number) + ", \"" + Quoted(line) + "\",",
                  "begins with " + Resembled_What(option) + " and goes on after it."};
+    for (auto& l : Foreign_Note(characters)) c.problem.push_back(std::move(l));
     if (end) {
         c.problem.push_back("That line stands alone; this one neither closes the section nor is");
         c.problem.push_back("passed over.");
@@ -555,44 +516,23 @@ void Raise_Option_Line_With_More(const std::string& line, int number, std::strin
         c.problem.push_back("line after it. This one is neither taken for that option nor passed over.");
         c.solution = "Write the option line alone as " + option + ", and any value on the next line.";
     }
-    Raise_Unrecognized_Line(line, number, c);
+    Raise_Option_Line_Error(line, number, c, characters);
 }
 
 // Such a line can only mean that option: passed over, the option would be
 // left unset and the analysis would differ from the one asked for (static
 // for cyclic, elastic for cracking), so the run ends here on it, before its
 // value line is read as another unknown line.
-void Raise_Misspelt_Option_Line(const std::string& line, int number, std::string_view option_view,
+void Raise_Misspelt_Option_Line(const std::string& line, int number, std::string_view option,
                                 const std::vector<Line_Character>& characters) {
-    const std::string option(option_view);
-    const std::string text = Trim_Right(line);
-    // The characters that only look like blanks, or like nothing, are told
-    // apart from the blanks and tabs.
-    std::string plain;
-    for (const auto& ch : characters)
-        if (!ch.blank || ch.c == ' ' || ch.c == '\t') plain += ch.bytes;
-    plain = Trim_Right(plain);
-    const std::vector<std::string> unseen = Shown_Characters(characters, true);
-    const bool letters = Without_Blanks(plain) != Without_Blanks(option);
-    const bool blanks = In_Capitals(plain) != In_Capitals(option);
-    const bool tab = plain.find('\t') != std::string::npos;
-    const std::string spacing = tab ? "in its blanks and tabs" : "in its blanks";
-    const std::string how = letters && blanks ? "in the case of its letters and " + spacing
-                            : letters         ? "in the case of its letters"
-                                              : spacing;
     Unrecognized_Line_Context c;
-    c.problem = {"In the section OPTIONS, line " + std::to_string(number) + ", \"" + Shown_Input_Text(text) + "\",",
+    c.problem = {"In the section OPTIONS, line " + std::to_string(number) + ", \"" + Quoted(line) + "\",",
                  "resembles " + Resembled_What(option) + ":"};
-    if (unseen.empty()) {
-        c.problem.push_back("it differs from it only " + how + ".");
-    } else {
-        c.problem.push_back("it differs from it only in characters that show as a blank or as nothing");
-        c.problem.push_back("(here " + Joined(unseen, ", ") + ")" + (letters || blanks ? " and " + how : "") + ".");
-    }
+    for (auto& l : Differences(characters, option)) c.problem.push_back(std::move(l));
     c.problem.push_back("Option lines are matched exactly, blanks at the end of the line aside;");
     c.problem.push_back("this one is neither taken for that option nor passed over.");
-    c.solution = "Write the line exactly as " + option + ".";
-    Raise_Unrecognized_Line(line, number, c);
+    c.solution = "Write the line exactly as " + std::string(option) + ".";
+    Raise_Option_Line_Error(line, number, c, characters);
 }
 
 // A line that is the beginning of an option line, lies within two
@@ -607,8 +547,7 @@ void Raise_Near_Option_Line(const std::string& line, int number, const Near_Miss
     for (const auto option : miss.options) named.push_back("\"" + std::string(option) + "\"");
     const bool one = named.size() == 1;
     Unrecognized_Line_Context c;
-    c.problem = {"In the section OPTIONS, line " + std::to_string(number) + ", \"" +
-                 Shown_Input_Text(Trim_Right(line)) + "\","};
+    c.problem = {"In the section OPTIONS, line " + std::to_string(number) + ", \"" + Quoted(line) + "\","};
     if (one) {
         c.problem.push_back("resembles " + Resembled_What(miss.options.front()) + ":");
     } else {
@@ -634,16 +573,28 @@ void Raise_Near_Option_Line(const std::string& line, int number, const Near_Miss
             c.problem.push_back((one ? "it begins with its first word, " : "It begins with their first word, ") +
                                 word + ", letter case aside.");
     }
-    const std::vector<std::string> foreign = Shown_Characters(characters, false);
-    if (!foreign.empty())
-        c.problem.push_back("It holds characters outside ASCII, which no option line has: " + Joined(foreign, ", ") +
-                            ".");
+    for (auto& l : Foreign_Note(characters)) c.problem.push_back(std::move(l));
     c.problem.push_back("Option lines are matched exactly, blanks at the end of the line aside;");
     c.problem.push_back(one ? "this one is neither taken for that option nor passed over."
                             : "this one is taken for none of them, nor passed over.");
     c.solution = one ? "Write the line exactly as " + std::string(miss.options.front()) + "."
                      : "Write the line exactly as the option line it stands for.";
-    Raise_Unrecognized_Line(line, number, c);
+    Raise_Option_Line_Error(line, number, c, characters);
+}
+
+// No option line holds a character outside ASCII: a line that does and
+// resembles none, even once its letters drawn as Latin ones are read as
+// Latin, may still be one written in another alphabet, and passed over it
+// would leave that option unset.
+void Raise_Foreign_Line(const std::string& line, int number, const std::vector<Line_Character>& characters) {
+    Unrecognized_Line_Context c;
+    c.problem = {"In the section OPTIONS, line " + std::to_string(number) + ", \"" + Quoted(line) + "\","};
+    for (auto& l : Foreign_Note(characters)) c.problem.push_back(std::move(l));
+    c.problem.push_back("It resembles no option line, even with the letters that look like Latin");
+    c.problem.push_back("ones read as Latin; an option written in another alphabet would be left");
+    c.problem.push_back("unset, so the line is not passed over.");
+    c.solution = "Write the option line in ASCII letters, or remove the line.";
+    Raise_Option_Line_Error(line, number, c, characters);
 }
 
 void Pass_Over(const std::string& line, int number) {
@@ -676,7 +627,7 @@ void Read_Options() {
                     Raise_Misspelt_Option_Line(line, number, miss.options.front(), characters);
                     return;
                 case Resemblance::Goes_On:
-                    Raise_Option_Line_With_More(line, number, miss.options.front());
+                    Raise_Option_Line_With_More(line, number, miss.options.front(), characters);
                     return;
                 case Resemblance::Beginning:
                 case Resemblance::Near:
@@ -684,6 +635,11 @@ void Read_Options() {
                     Raise_Near_Option_Line(line, number, miss, characters);
                     return;
                 case Resemblance::None:
+                    if (std::any_of(characters.begin(), characters.end(),
+                                    [](const Line_Character& ch) { return ch.Foreign(); })) {
+                        Raise_Foreign_Line(line, number, characters);
+                        return;
+                    }
                     Pass_Over(line, number);
                     break;
             }
@@ -705,6 +661,20 @@ void Clear_Required_Option_Marks() {
     Marks = Required_Option_Marks{};
     Passed_Over_Lines.clear();
     Option_Lines_Read.fill(0);
+}
+
+std::pair<int, std::string> Passed_Over_Line_Like(const std::string& option_line) {
+    const std::u32string option = Compared(Characters_Of(option_line)).form;
+    const std::size_t most = option.size() / 2;
+    std::pair<int, std::string> nearest{0, {}};
+    std::size_t least = most + 1;
+    for (const auto& [number, line] : Passed_Over_Lines) {
+        const std::size_t d = Edit_Distance(Compared(Characters_Of(line)).form, option, most);
+        if (d >= least) continue;
+        least = d;
+        nearest = {number, Trim_Right(line)};
+    }
+    return nearest;
 }
 
 int Option_Line_Number(const std::string& option_line) {
@@ -731,7 +701,13 @@ void Write_Passed_Over_Option_Warnings() {
 }
 
 bool Check_Units_Given(const std::string& section, int keyword_line) {
-    if (Marks.Units) return true;
+    if (Marks.Units) {
+        if (Marks.data_section.empty()) {
+            Marks.data_section = section;
+            Marks.data_section_line = keyword_line;
+        }
+        return true;
+    }
     Raise_Input_Error(Input_Error_Missing_Option,
                       {"Problem:  The section OPTIONS of the input data file has given no unit system",
                        "          (Units USCS or Units SI) before the section " + section + " (line " +

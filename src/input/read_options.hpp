@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/output/run_units.hpp"
@@ -37,10 +38,16 @@ bool Check_Required_Options();
 // file has settled it: a tolerance given before the "Units" line (input
 // errors 65 to 68) and the upper end of MaxDeflectionLimit (input error 40).
 bool Check_Option_Values();
+// The line of the section OPTIONS passed over as no option that comes
+// nearest to OPTION_LINE, within half its letters (a word of it written
+// otherwise, "UsePYMultipliers YES"): its number and text, {0, ""} for none.
+std::pair<int, std::string> Passed_Over_Line_Like(const std::string& option_line);
 // The line of the file that last gave the option line, 0 for none.
 int Option_Line_Number(const std::string& option_line);
 // Input error 76 when a section other than TITLE and OPTIONS is met before a
-// "Units" line: its values would be read and judged in no unit system.
+// "Units" line: its values would be read and judged in no unit system. The
+// first section that passes settles the unit system: a Units line after it
+// is input error 99.
 bool Check_Units_Given(const std::string& section, int keyword_line);
 
 // The block that quotes a passed-over option line with its number. The lines

@@ -23,9 +23,20 @@ inline const std::string Required_Options =
 inline const std::string Five_Title_Lines = "TITLE\nLine one\n\nLine three\n\n\n";
 
 // A file with the required options, the given further option lines and the
-// given sections, closed by END.
-inline std::string File_With(const std::string& options, const std::string& sections) {
-    return "OPTIONS\n" + Required_Options + options + "END OPTIONS\n" + sections + "END\n";
+// given sections, closed by END. A file is read in one unit system: a Units
+// line among the further options takes the place of the required one and
+// leaves a blank line where it stood, so that every line keeps its number.
+inline std::string File_With(std::string options, const std::string& sections) {
+    std::string required = Required_Options;
+    for (const char* units : {"Units SI\n", "Units USCS\n"}) {
+        const std::string u = units;
+        const std::size_t at = options.find(u);
+        if (at != 0 && (at == std::string::npos || options[at - 1] != '\n')) continue;
+        options.replace(at, u.size(), "\n");
+        required.replace(0, required.find('\n') + 1, u);
+        break;
+    }
+    return "OPTIONS\n" + required + options + "END OPTIONS\n" + sections + "END\n";
 }
 
 // The block of input error 99 that quotes the refused line beside its number,

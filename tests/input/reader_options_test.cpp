@@ -307,10 +307,6 @@ TEST_F(Options, LineNearAnOptionLineIsInputError99NamingIt) {
          "it differs from it in one character, letter case and blanks aside.\n"},
         {"END OPTINS", "resembles the line \"END OPTIONS\" that closes the section:\n",
          "it differs from it in one character, letter case and blanks aside.\n"},
-        // A Cyrillic o, which looks like the Latin one.
-        {"L\u043Eading CYCLIC", "resembles the option line \"Loading CYCLIC\":\n",
-         "it differs from it in one character, letter case and blanks aside.\n"
-         "          It holds characters outside ASCII, which no option line has: <U+043E>.\n"},
         {"UseTipShear Y", "resembles the option line \"UseTipShear YES\":\n",
          "it is only the beginning of it, letter case and blanks aside.\n"},
         {"END", "resembles the line \"END OPTIONS\" that closes the section:\n",
@@ -377,7 +373,6 @@ TEST_F(Options, LineThatResemblesNoOptionLineStaysWarning320) {
         {"Load", "Load"},
         {"\t", "\t"},
         {"\u00A0", "<U+00A0>"},
-        {"Pieu for\u00E9", "Pieu for\u00E9"},
     };
     for (const auto& [line, shown] : cases) {
         SCOPED_TRACE(shown);

@@ -1,0 +1,186 @@
+#include "input/line_resemblance.hpp"
+
+#include <algorithm>
+
+#include "engine/model/fixed_array.hpp"
+#include "engine/output/registers.hpp"
+#include "engine/output/unseen_characters.hpp"
+#include "input/input_reader.hpp"
+
+namespace torvi {
+
+namespace {
+
+char32_t Capital(char32_t c) { return c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c; }
+
+std::string Without_Blanks(std::string s) {
+    std::erase_if(s, [](char c) { return c == ' ' || c == '\t'; });
+    return s;
+}
+
+std::string In_Capitals(std::string s) {
+    // ASCII letters alone, whatever the process locale.
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+// Words of SENTENCE as lines of at most WIDTH characters.
+std::vector<std::string> Wrapped(const std::string& sentence, std::size_t width) {
+    std::vector<std::string> lines{std::string()};
+    std::size_t p = 0;
+    while (p < sentence.size()) {
+        const std::size_t e = std::min(sentence.find(' ', p), sentence.size());
+        const std::string word = sentence.substr(p, e - p);
+        if (!lines.back().empty() && lines.back().size() + 1 + word.size() > width) lines.emplace_back();
+        lines.back() += (lines.back().empty() ? "" : " ") + word;
+        p = e + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+char32_t Look_Alike_Of(char32_t c) {
+    struct Pair {
+        char32_t from;
+        char to;
+    };
+    // Cyrillic and Greek letters drawn as Latin ones, capitals and small
+    // letters; the small letters that read as small capitals (к, м, н, т)
+    // count as their capitals.
+    static constexpr Pair Letters[] = {
+        {0x0391, 'A'}, {0x0392, 'B'}, {0x0395, 'E'}, {0x0396, 'Z'}, {0x0397, 'H'}, {0x0399, 'I'}, {0x039A, 'K'},
+        {0x039C, 'M'}, {0x039D, 'N'}, {0x039F, 'O'}, {0x03A1, 'P'}, {0x03A4, 'T'}, {0x03A5, 'Y'}, {0x03A7, 'X'},
+        {0x03B1, 'a'}, {0x03B9, 'i'}, {0x03BA, 'k'}, {0x03BD, 'v'}, {0x03BF, 'o'}, {0x03C1, 'p'}, {0x03C5, 'u'},
+        {0x03C7, 'x'}, {0x0405, 'S'}, {0x0406, 'I'}, {0x0408, 'J'}, {0x0410, 'A'}, {0x0412, 'B'}, {0x0415, 'E'},
+        {0x041A, 'K'}, {0x041C, 'M'}, {0x041D, 'H'}, {0x041E, 'O'}, {0x0420, 'P'}, {0x0421, 'C'}, {0x0422, 'T'},
+        {0x0423, 'Y'}, {0x0425, 'X'}, {0x0430, 'a'}, {0x0435, 'e'}, {0x043A, 'K'}, {0x043C, 'M'}, {0x043D, 'H'},
+        {0x043E, 'o'}, {0x0440, 'p'}, {0x0441, 'c'}, {0x0442, 'T'}, {0x0443, 'y'}, {0x0445, 'x'}, {0x0455, 's'},
+        {0x0456, 'i'}, {0x0458, 'j'}, {0x04BB, 'h'}, {0x04C0, 'I'}, {0x04CF, 'l'}, {0x0501, 'd'}, {0x051A, 'Q'},
+        {0x051B, 'q'}, {0x051C, 'W'}, {0x051D, 'w'}, {0x0131, 'i'}, {0x2102, 'C'}, {0x210D, 'H'}, {0x2115, 'N'},
+        {0x2119, 'P'}, {0x211A, 'Q'}, {0x211D, 'R'}, {0x2124, 'Z'}, {0x212A, 'K'}, {0x2160, 'I'}, {0x2164, 'V'},
+        {0x2169, 'X'}, {0x216C, 'L'}, {0x216D, 'C'}, {0x216E, 'D'}, {0x216F, 'M'}, {0x2170, 'i'}, {0x2174, 'v'},
+        {0x2179, 'x'}, {0x217C, 'l'}, {0x217D, 'c'}, {0x217E, 'd'}, {0x217F, 'm'},
+    };
+    for (const Pair& p : Letters)
+        if (c == p.from) return static_cast<char32_t>(p.to);
+    // Fullwidth forms of the printable ASCII characters.
+    if (c >= 0xFF01 && c <= 0xFF5E) return c - 0xFEE0;
+    // Mathematical letters: blocks of A to Z and a to z, one per style.
+    if (c >= 0x1D400 && c <= 0x1D6A3) {
+        const char32_t k = (c - 0x1D400) % 52;
+        return k < 26 ? U'A' + k : U'a' + (k - 26);
+    }
+    // Mathematical digits: blocks of 0 to 9.
+    if (c >= 0x1D7CE && c <= 0x1D7FF) return U'0' + (c - 0x1D7CE) % 10;
+    return 0;
+}
+
+std::vector<Line_Character> Characters_Of(std::string_view text) {
+    std::vector<Line_Character> out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const std::size_t n = b >= 0x80 ? UTF8_Sequence_Length(text, i) : 0;
+        const char32_t code = n > 0 ? UTF8_Code_Point(text, i, n) : b >= 0x80 ? Stray_Byte + b : b;
+        const bool blank = code <= 0x20 || (code >= 0x7F && code < 0xA0) || Is_Unseen_Code_Point(code);
+        const char32_t look = code >= 0x80 && !blank ? Look_Alike_Of(code) : 0;
+        const char32_t c = Capital(look != 0 ? look : code);
+        out.push_back({code, c, text.substr(i, std::max<std::size_t>(n, 1)), blank, static_cast<char>(look)});
+        i += std::max<std::size_t>(n, 1);
+    }
+    return out;
+}
+
+bool Is_Letter_Or_Digit(char32_t c) {
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || (c >= 0x80 && c < Stray_Byte);
+}
+
+Compared_Line Compared(const std::vector<Line_Character>& characters) {
+    Compared_Line l;
+    bool in_word = false, first_done = false;
+    for (const auto& ch : characters) {
+        if (ch.blank) {
+            in_word = false;
+            first_done = first_done || !l.form.empty();
+            continue;
+        }
+        if (!in_word) l.words.emplace_back();
+        in_word = true;
+        l.words.back() += ch.c;
+        l.form += ch.c;
+        if (!first_done && Is_Letter_Or_Digit(ch.c))
+            l.first_word += ch.c;
+        else
+            first_done = true;
+    }
+    return l;
+}
+
+std::vector<std::string> Shown_Characters(const std::vector<Line_Character>& characters, bool is_blank) {
+    std::vector<std::string> shown;
+    for (const auto& ch : characters) {
+        const bool wanted = is_blank ? ch.blank && ch.code != ' ' && ch.code != '\t' : ch.Foreign();
+        if (!wanted) continue;
+        std::string s = ch.code >= Stray_Byte ? Byte_Escape(static_cast<unsigned char>(ch.bytes[0]))
+                        : is_blank            ? Shown_Input_Text(ch.bytes)
+                                              : Code_Point_Escape(ch.code);
+        if (std::find(shown.begin(), shown.end(), s) == shown.end() && shown.size() < 4) shown.push_back(std::move(s));
+    }
+    return shown;
+}
+
+std::string Meant_Text(const std::vector<Line_Character>& characters) {
+    std::string text;
+    for (const auto& ch : characters) {
+        if (ch.blank && ch.code != ' ' && ch.code != '\t') continue;
+        if (ch.look_alike != '\0')
+            text += ch.look_alike;
+        else
+            text += ch.bytes;
+    }
+    return text;
+}
+
+std::string Shown_With_Code_Points(std::string_view text) {
+    std::string out;
+    for (const auto& ch : Characters_Of(text))
+        out += ch.Foreign() && ch.code < Stray_Byte ? Code_Point_Escape(ch.code) : Shown_Input_Text(ch.bytes);
+    return out;
+}
+
+std::string Joined(const std::vector<std::string>& items, const std::string& between) {
+    std::string text;
+    for (const auto& item : items) text += (text.empty() ? "" : between) + item;
+    return text;
+}
+
+std::vector<std::string> Differences(const std::vector<Line_Character>& characters, std::string_view key_view) {
+    const std::string key(key_view);
+    const std::string plain = Trim_Right(Meant_Text(characters));
+    const std::vector<std::string> unseen = Shown_Characters(characters, true);
+    const std::vector<std::string> foreign = Shown_Characters(characters, false);
+    const bool letters = Without_Blanks(plain) != Without_Blanks(key);
+    const bool blanks = In_Capitals(plain) != In_Capitals(key);
+    const bool tab = plain.find('\t') != std::string::npos;
+    const std::string spacing = tab ? "in its blanks and tabs" : "in its blanks";
+    const std::string how = letters && blanks ? "in the case of its letters and " + spacing
+                            : letters         ? "in the case of its letters"
+                                              : spacing;
+    if (foreign.empty()) {
+        if (unseen.empty()) return {"it differs from it only " + how + "."};
+        return {"it differs from it only in characters that show as a blank or as nothing",
+                "(here " + Joined(unseen, ", ") + ")" + (letters || blanks ? " and " + how : "") + "."};
+    }
+    std::vector<std::string> parts{"in letters outside ASCII that look like Latin ones (here " +
+                                   Joined(foreign, ", ") + ")"};
+    if (!unseen.empty())
+        parts.push_back("in characters that show as a blank or as nothing (here " + Joined(unseen, ", ") + ")");
+    if (letters || blanks) parts.push_back(how);
+    std::string sentence = "it differs from it only " + parts.front();
+    for (std::size_t k = 1; k < parts.size(); ++k) sentence += (k + 1 == parts.size() ? " and " : ", ") + parts[k];
+    return Wrapped(sentence + ".", 72);
+}
+
+}  // namespace torvi

@@ -1,0 +1,263 @@
+// Lines that look right and are not: option and keyword lines written with
+// letters of other alphabets drawn as Latin ones, with invisible characters
+// or blanks; a second unit system; text past the 256 characters of a line;
+// a section body whose option line was written otherwise.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "input/input_file_fixture.hpp"
+#include "input/read_options.hpp"
+
+namespace torvi {
+namespace {
+
+using test::File_With;
+
+class Look_Alike_Lines : public test::Input_File_Test {};
+
+// One alphabet's letters drawn as Latin ones (UTF-8), by the Latin letter.
+using Alphabet = std::map<char, std::string>;
+
+const Alphabet Cyrillic = {{'A', "\u0410"}, {'B', "\u0412"}, {'C', "\u0421"}, {'E', "\u0415"}, {'H', "\u041D"},
+                           {'I', "\u0406"}, {'K', "\u041A"}, {'M', "\u041C"}, {'O', "\u041E"}, {'P', "\u0420"},
+                           {'S', "\u0405"}, {'T', "\u0422"}, {'X', "\u0425"}, {'Y', "\u0423"}, {'a', "\u0430"},
+                           {'c', "\u0441"}, {'e', "\u0435"}, {'i', "\u0456"}, {'l', "\u04CF"}, {'o', "\u043E"},
+                           {'p', "\u0440"}, {'s', "\u0455"}, {'x', "\u0445"}, {'y', "\u0443"}};
+const Alphabet Greek = {{'A', "\u0391"}, {'B', "\u0392"}, {'E', "\u0395"}, {'H', "\u0397"}, {'I', "\u0399"},
+                        {'K', "\u039A"}, {'M', "\u039C"}, {'N', "\u039D"}, {'O', "\u039F"}, {'P', "\u03A1"},
+                        {'T', "\u03A4"}, {'X', "\u03A7"}, {'Y', "\u03A5"}, {'Z', "\u0396"}, {'o', "\u03BF"},
+                        {'i', "\u03B9"}, {'u', "\u03C5"}, {'v', "\u03BD"}};
+
+// Fullwidth forms: every printable ASCII character has one, the blank the
+// ideographic space.
+std::string Fullwidth(const std::string& line) {
+    std::string out;
+    for (char c : line) {
+        if (c == ' ') {
+            out += "\u3000";
+            continue;
+        }
+        const char32_t u = static_cast<char32_t>(c) + 0xFEE0;
+        out += static_cast<char>(0xE0 | (u >> 12));
+        out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (u & 0x3F));
+    }
+    return out;
+}
+
+// The line with every letter the alphabet has written in it; empty when it
+// has none of them.
+std::string In_Alphabet(const std::string& line, const Alphabet& alphabet) {
+    std::string out;
+    bool any = false;
+    for (char c : line) {
+        const auto it = alphabet.find(c);
+        any = any || it != alphabet.end();
+        out += it != alphabet.end() ? it->second : std::string(1, c);
+    }
+    return any ? out : std::string();
+}
+
+// Every option line and END OPTIONS, in Cyrillic, Greek and fullwidth
+// letters, wherever the alphabet has them: none is passed over, each is
+// input error 99 naming the line it resembles, with its letters shown as
+// code points.
+TEST_F(Look_Alike_Lines, NoOptionLineInLookAlikeLettersRuns) {
+    int variants = 0;
+    for (const std::string& option : Option_Line_Texts()) {
+        const std::string lines[] = {In_Alphabet(option, Cyrillic), In_Alphabet(option, Greek), Fullwidth(option)};
+        for (const std::string& line : lines) {
+            if (line.empty()) continue;
+            SCOPED_TRACE(option + ": " + line);
+            ++variants;
+            Reset_All_Records();
+            ASSERT_EQ(Read(File_With(line + "\n", "")), Input_Error_Base + 99) << Report();
+            const std::string named =
+                option == "END OPTIONS" ? "the line \"END OPTIONS\"" : "the option line \"" + option + "\"";
+            EXPECT_TRUE(Has(Report(), "resembles " + named)) << Report();
+            EXPECT_TRUE(Has(Report(), "Line 11:  <U+") || Has(Report(), "Line 11:  " + option.substr(0, 1)))
+                << Report();
+            EXPECT_FALSE(Has(Report(), "\xD0")) << "a Cyrillic letter quoted as it looks\n" << Report();
+            EXPECT_EQ(Warning_Register.i_Warning_Occurrences(320), 0);
+        }
+    }
+    EXPECT_GT(variants, 100);
+}
+
+TEST_F(Look_Alike_Lines, MixedAlphabetsAreNamedLetterByLetter) {
+    // Cyrillic С, о, р, е, Е, І, О, ӏ, у among Latin letters.
+    const std::string line = "\u0421\u043Em\u0440ut\u0435\u0415\u0406\u041En\u04CF\u0443 NO";
+    ASSERT_EQ(Read(File_With(line + "\n", "")), Input_Error_Base + 99);
+    const std::string quoted = "<U+0421><U+043E>m<U+0440>ut<U+0435><U+0415><U+0406><U+041E>n<U+04CF><U+0443> NO";
+    EXPECT_TRUE(Has(Report(), "Line 11:  " + quoted + "\n")) << Report();
+    EXPECT_TRUE(Has(Report(), "line 11, \"" + quoted + "\",\n          resembles the option line \"ComputeEIOnly NO\":\n"
+                              "          it differs from it only in letters outside ASCII that look like Latin\n"
+                              "          ones (here <U+0421>, <U+043E>, <U+0440>, <U+0435>).\n"))
+        << Report();
+    EXPECT_TRUE(Has(Report(), "Solution: Write the line exactly as ComputeEIOnly NO.")) << Report();
+
+    // A letter drawn as no Latin one counts as a letter of its own.
+    Reset_All_Records();
+    ASSERT_EQ(Read(File_With("Lo\u00E4ding CYCLIC\n", "")), Input_Error_Base + 99);
+    EXPECT_TRUE(Has(Report(), "line 11, \"Lo<U+00E4>ding CYCLIC\",\n          resembles the option line \"Loading "
+                              "CYCLIC\":\n          it differs from it in one character, letter case and blanks aside.\n"
+                              "          It holds characters outside ASCII, which no option line has: <U+00E4>.\n"))
+        << Report();
+}
+
+// A line outside ASCII that resembles no option line is no remark to pass
+// over either: it may be an option in another alphabet.
+TEST_F(Look_Alike_Lines, LineOutsideAsciiThatResemblesNoOptionIsAnError) {
+    for (const std::string line : {"Pieu for\u00E9", "\u0417\u0430\u0433\u0440\u0443\u0437\u043A\u0430 YES"}) {
+        SCOPED_TRACE(line);
+        Reset_All_Records();
+        ASSERT_EQ(Read(File_With(line + "\n", "")), Input_Error_Base + 99) << Report();
+        EXPECT_TRUE(Has(Report(), "It holds characters outside ASCII, which no option line has: <U+")) << Report();
+        EXPECT_TRUE(Has(Report(), "Solution: Write the option line in ASCII letters, or remove the line.")) << Report();
+        EXPECT_EQ(Warning_Register.i_Warning_Occurrences(320), 0);
+    }
+}
+
+// Where a keyword line must stand, one that differs from a keyword only by
+// blanks, invisible characters, letter case or look-alike letters is named.
+TEST_F(Look_Alike_Lines, KeywordLineThatResemblesAKeywordIsNamed) {
+    struct Case {
+        std::string line, keyword, differs;
+    };
+    const Case cases[] = {
+        {"SOIL\u00A0LAYERS", "SOIL LAYERS",
+         "it differs from it only in characters that show as a blank or as nothing\n          (here <U+00A0>) and in "
+         "its blanks."},
+        {"SOIL  LAYERS", "SOIL LAYERS", "it differs from it only in its blanks."},
+        {"Soil Layers", "SOIL LAYERS", "it differs from it only in the case of its letters."},
+        {"S\u041EIL LAYERS", "SOIL LAYERS",
+         "it differs from it only in letters outside ASCII that look like Latin\n          ones (here <U+041E>)."},
+        {"\u200BLOADING", "LOADING",
+         "it differs from it only in characters that show as a blank or as nothing\n          (here <U+200B>)."},
+        {" END", "END", "it differs from it only in its blanks."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keyword);
+        Reset_All_Records();
+        ASSERT_EQ(Read(File_With("", c.line + "\n")), Input_Error_Base + 99) << Report();
+        EXPECT_TRUE(Has(Report(), "          This line resembles the keyword line " + c.keyword + ":\n          " +
+                                      c.differs + "\n          Keyword lines are matched exactly"))
+            << Report();
+        EXPECT_TRUE(Has(Report(), "Solution: Write the line exactly as " + c.keyword + ".\n")) << Report();
+    }
+    // Every keyword line in other alphabets.
+    for (const std::string& keyword : Input_Section_Keyword_Lines()) {
+        const std::string lines[] = {In_Alphabet(keyword, Cyrillic), In_Alphabet(keyword, Greek), Fullwidth(keyword)};
+        for (const std::string& line : lines) {
+            if (line.empty()) continue;
+            SCOPED_TRACE(line);
+            Reset_All_Records();
+            ASSERT_EQ(Read(File_With("", line + "\n")), Input_Error_Base + 99) << Report();
+            EXPECT_TRUE(Has(Report(), "This line resembles the keyword line " + keyword + ":\n")) << Report();
+            EXPECT_TRUE(Has(Report(), "<U+0")) << Report();
+            EXPECT_FALSE(Has(Report(), line)) << "quoted as it looks";
+        }
+    }
+    // A line like no keyword keeps the plain message.
+    Reset_All_Records();
+    ASSERT_EQ(Read(File_With("", "SOIL STRATA\n")), Input_Error_Base + 99);
+    EXPECT_FALSE(Has(Report(), "resembles")) << Report();
+}
+
+// The file is read in one unit system: a US file closed by a second OPTIONS
+// section with "Units SI" read its feet as metres.
+TEST_F(Look_Alike_Lines, SecondUnitSystemIsAnErrorNamingBothLines) {
+    const std::string options = "OPTIONS\nUnits USCS\nEND OPTIONS\n";
+    const std::string tip = "TIP SHEAR\n1\n1 0 0\n";
+    struct Case {
+        std::string text;
+        int error;
+        std::string names;
+    };
+    const Case cases[] = {
+        {options + tip + "OPTIONS\nUnits SI\nEND OPTIONS\nEND\n", 99,
+         "Line 8:  Units SI\n\nProblem:  The unit system of the file was chosen by \"Units USCS\" (line 2).\n"
+         "          This line chooses another one.\n          It comes after the section TIP SHEAR (line 4) "
+         "was read in it.\n"},
+        {"OPTIONS\nUnits SI\nUnits USCS\nEND OPTIONS\nEND\n", 99,
+         "Line 3:  Units USCS\n\nProblem:  The unit system of the file was chosen by \"Units SI\" (line 2).\n"
+         "          This line chooses another one.\n          A file is read"},
+        {options + tip + "OPTIONS\nUnits USCS\nEND OPTIONS\nEND\n", 99,
+         "Line 8:  Units USCS\n\nProblem:  The unit system of the file was chosen by \"Units USCS\" (line 2).\n"
+         "          This line comes after the section TIP SHEAR (line 4) was read in it.\n"},
+        // The same line again before any section changes nothing.
+        {"OPTIONS\n" + test::Required_Options + "Units USCS\nEND OPTIONS\nOPTIONS\nUnits USCS\nEND OPTIONS\n" + tip +
+             "END\n",
+         0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Reset_All_Records();
+        Read(c.text);
+        EXPECT_EQ(Run_Status.i_Error_Code, c.error == 0 ? 0 : Input_Error_Base + c.error) << Report();
+        EXPECT_TRUE(Has(Report(), c.names)) << Report();
+        if (c.error == 0) {
+            EXPECT_EQ(Run_Options.IUNITS, 1);
+        }
+    }
+}
+
+// A line is read to its 256th character: text after it would be lost in
+// silence, so it is an error naming the line and its length, but for the
+// title, which keeps its first 256 characters, and for the lines of
+// numbers, which are read whole.
+TEST_F(Look_Alike_Lines, TextPastTheLineLengthIsAnError) {
+    const std::string blanks(260, ' ');
+    Read(File_With(blanks + "ComputeEIOnly NO\n", ""));
+    EXPECT_EQ(Run_Status.i_Error_Code, Input_Error_Base + 44) << Report();
+    EXPECT_TRUE(Has(Report(), "Problem:  Line 11 in the section OPTIONS is 276 bytes long; such a line\n"
+                              "          is read to its byte 256, and it has text after it, from byte 261:\n"
+                              "          \"ComputeEIOnly NO\"\n"))
+        << Report();
+
+    Reset_All_Records();
+    Read(File_With("UseTipShear YES" + std::string(250, ' ') + "! a remark\n", ""));
+    EXPECT_EQ(Run_Status.i_Error_Code, Input_Error_Base + 44) << Report();
+
+    Reset_All_Records();
+    Read(File_With("", "SOIL LAYERS" + blanks + "x\n"));
+    EXPECT_EQ(Run_Status.i_Error_Code, Input_Error_Base + 44) << Report();
+
+    // Blanks past the end lose nothing; a long title line is cut as ever; a
+    // number line keeps its value whatever its length.
+    Reset_All_Records();
+    const std::string title = "TITLE\n" + std::string(300, 'T') + "\n\n\n\n\n";
+    EXPECT_EQ(Read(title + File_With("UseTipShear YES" + blanks + "\n", "TIP SHEAR\n1\n" + blanks + "1 0 0\n")), 0)
+        << Report();
+    EXPECT_EQ(Run_Text_Tables.Problem_Title(1), std::string(256, 'T'));
+    EXPECT_EQ(Run_Options.ib_UseTipShear, -1);
+}
+
+// The rows of GROUPEFF are read only under "UsePYModifiers YES": written
+// otherwise, that line is passed over and the first row is refused; the
+// message names the option and the line passed over.
+TEST_F(Look_Alike_Lines, BodyWithoutItsOptionNamesTheOptionAndTheLinePassedOver) {
+    const std::string rows = "GROUPEFF\n2\n1 0.0 1.0 1.0\n2 10.0 1.0 1.0\n";
+    Read(File_With("UsePYMultipliers YES\n", rows));
+    EXPECT_EQ(Run_Status.i_Error_Code, Input_Error_Base + 99) << Report();
+    EXPECT_TRUE(Has(Report(), "          The lines of the section GROUPEFF after its keyword line are\n"
+                              "          read only under the option line UsePYModifiers YES, which the section\n"
+                              "          OPTIONS does not give.\n"
+                              "          Its line 11, \"UsePYMultipliers YES\", was passed over as no option\n"
+                              "          (warning 320), and resembles it.\n"))
+        << Report();
+    EXPECT_TRUE(Has(Report(), "Solution: Write UsePYModifiers YES for line 11, or remove the section's lines.\n"))
+        << Report();
+
+    Reset_All_Records();
+    Read(File_With("", "PILE PUSHOVER ANALYSIS DATA\n0\n"));
+    EXPECT_EQ(Run_Status.i_Error_Code, Input_Error_Base + 99) << Report();
+    EXPECT_TRUE(Has(Report(), "OPTIONS does not give: this is their first line.\n")) << Report();
+    EXPECT_TRUE(Has(Report(), "Solution: Add ComputePushover YES to OPTIONS, or remove the section's lines.\n"))
+        << Report();
+}
+
+}  // namespace
+}  // namespace torvi
