@@ -156,7 +156,7 @@ TEST_F(Look_Alike_Lines, KeywordLineThatResemblesAKeywordIsNamed) {
             Reset_All_Records();
             ASSERT_EQ(Read(File_With("", line + "\n")), Input_Error_Base + 99) << Report();
             EXPECT_TRUE(Has(Report(), "This line resembles the keyword line " + keyword + ":\n")) << Report();
-            EXPECT_TRUE(Has(Report(), "<U+0")) << Report();
+            EXPECT_TRUE(Has(Report(), "Line 12:  ") && Has(Report(), "<U+")) << Report();
             EXPECT_FALSE(Has(Report(), line)) << "quoted as it looks";
         }
     }
