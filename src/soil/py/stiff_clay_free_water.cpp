@@ -42,7 +42,7 @@ double Static_Peak_Fraction(double As) {
     double hi = 6.0;
     // A halving that moves neither end is one every halving after it repeats,
     // so the loop ends there with the ends a hundred halvings would leave:
-    // some fifty in all, each a power, at every node of every sweep.
+    // some fifty in all, each a power.
     for (int n = 0; n < 100; ++n) {
         const double u = 0.5 * (lo + hi);
         if (0.25 * std::sqrt(As / u) > 0.06875 * std::pow(u - 1.0, 0.25)) {
@@ -57,6 +57,8 @@ double Static_Peak_Fraction(double As) {
 }
 
 }  // namespace
+
+double Stiff_Clay_Free_Water_Curve::Pu() const { return cyclic ? Ac * pc : pc * Static_Peak_Fraction(As); }
 
 double Stiff_Clay_Free_Water_Curve::p(double y) const {
     double q = 0.0;
@@ -95,7 +97,6 @@ Stiff_Clay_Free_Water_Curve Stiff_Clay_Free_Water_Curve_At(const Stiff_Clay_Free
     c.kz = in.k * in.zg;
     c.p_residual =
         in.cyclic ? c.pc * (0.936 * c.Ac - 0.4182 * c.As) : c.pc * (0.5 * std::sqrt(6.0 * c.As) - 0.411 - 0.75 * c.As);
-    c.p_peak = in.cyclic ? c.Ac * c.pc : c.pc * Static_Peak_Fraction(c.As);
     return c;
 }
 

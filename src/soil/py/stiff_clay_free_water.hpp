@@ -29,13 +29,15 @@ struct Stiff_Clay_Free_Water_Curve {
     double y50 = 0;                   // eps50 b
     double kz = 0;                    // k zg
     double p_residual = 0;            // the plateau at large deflections
-    double p_peak = 0;                // the highest point of the curve without the initial line
 
     // The static curve (square root to As y50, softening to 6 As y50, a line
     // to 18 As y50, the residual) or the cyclic one (peak Ac pc at 0.45 yp,
     // yp = 4.1 As y50), limited by the initial line k z y.
     double p(double y) const;
-    double Pu() const { return p_peak; }
+    // The highest point of the curve without the initial line. Found by
+    // bisection (some fifty powers), so only where it is asked for: no sweep
+    // needs it.
+    double Pu() const;
     double Small_Deflection() const { return LimitingDeflection; }
     double Initial_Modulus() const { return kz; }
 };
