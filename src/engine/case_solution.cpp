@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -142,6 +143,19 @@ void Restore_Pass_State(const Pass_State& k) {
     Current_Pass_Records() = Kept_Records(k);
 }
 
+// A pass state kept on demand: most cases never keep some of them.
+class Kept_State {
+public:
+    void Keep() {
+        if (!state_) state_ = std::make_unique<Pass_State>();
+        Keep_Pass_State(*state_);
+    }
+    void Restore() const { Restore_Pass_State(*state_); }
+
+private:
+    std::unique_ptr<Pass_State> state_;
+};
+
 // The moment of every node in the balance of an ordinary pass.
 void Pass_Moments(Array1<double, NodeSlots>& m) {
     const int n = std::min(Pile_Node_Data.NumNodes, MaxNodes);
@@ -182,18 +196,6 @@ struct Tangent_Control {
     double entry_dy = 0.0;   // DYMax of the pass before the run
 };
 
-// The state before the run under way, put back when it is given up; kept
-// whenever a run starts, before it is read.
-Pass_State Tangent_Entry;
-
-// The state after the last ordinary pass, from which the Newton steps start
-// when the ordinary passes after it run out.
-Pass_State Newton_Entry;
-
-// The state after the ordinary pass from which a tolerance tighter than the
-// advised one turned to Newton steps, put back when they come to nothing.
-Pass_State Path_Entry;
-
 // The tuning of the tangent runs. Each value keeps the answers of the cases
 // whose ordinary passes converge briskly as they were:
 // - no run before the sixth pass, the first whose convergence is judged:
@@ -223,22 +225,16 @@ constexpr int32_t Tangent_Window = 10;
 //   a node that crosses a plateau back and forth does not settle by tangents.
 constexpr int32_t Tangent_Most_Pauses = 3;
 
-// The state of an ordinary pass that met the tolerance while a Newton step
-// from it still moved the pile by more: the answer when the steps after it
-// come to nothing.
-Pass_State Converged_Entry;
-
 // Whether a Newton step from the pass just solved confirms its convergence:
 // ordinary passes that creep (each moving the pile by a fraction of the one
 // before) may change it by less than the tolerance while lying farther than
 // that from the answer; the step's linearisation tells how far. Nothing is
 // moved. A step that cannot be solved confirms nothing and denies nothing:
 // the passes' own verdict stands, as it does without Newton steps.
-bool Newton_Confirms(const Iteration_Control& control, Newton_Steps& newton, bool& error) {
-    static Pass_State kept;
-    Keep_Pass_State(kept);
+bool Newton_Confirms(const Iteration_Control& control, Newton_Steps& newton, Kept_State& kept, bool& error) {
+    kept.Keep();
     error = !newton.Step(control, true);
-    Restore_Pass_State(kept);
+    kept.Restore();
     const double step = newton.Full_Step();
     return error || !std::isfinite(step) || step <= Run_Options.ConvergenceTolerance;
 }
@@ -264,10 +260,6 @@ constexpr int32_t Most_Ordinary_Passes = 400;
 // ten do not get there, the pass that met the tolerance stands.
 constexpr int32_t Refining_Steps = 10;
 constexpr double Refined_Share = 0.01;
-
-// The state of the pass whose Newton step met the tolerance, kept while
-// the steps after it refine it.
-Pass_State Refine_Entry;
 
 // The last ordinary pass of a case whose later passes may be Newton steps;
 // the limit itself where they may not.
@@ -313,9 +305,9 @@ bool Newton_Step_And_Updates(int32_t j, const Iteration_Control& control, Newton
 
 // Tangent pass j of the run under way, its updates included. False when it
 // was not solved (no node takes a tangent) or was given up, the state then
-// as before the run; `error` on a run error.
-bool Tangent_Pass(int32_t j, const Iteration_Control& control, Tangent_Control& c, bool& error) {
-    static Array1<double, NodeSlots> moments;
+// as before the run (ENTRY); `error` on a run error.
+bool Tangent_Pass(int32_t j, const Iteration_Control& control, Tangent_Control& c, const Kept_State& entry,
+                  Array1<double, NodeSlots>& moments, bool& error) {
     int32_t t = 0;
     double v = 0.0;
     if (!Bending_Thrust_Row(t, v) || !Solve_Tangent_Pass(j, t, v, moments)) return false;
@@ -342,7 +334,7 @@ bool Tangent_Pass(int32_t j, const Iteration_Control& control, Tangent_Control& 
         c.best_gap = c.passes == 1 ? gap : std::min(c.best_gap, gap);
     }
     if (!kept) {
-        Restore_Pass_State(Tangent_Entry);
+        entry.Restore();
         c.on = false;
         ++c.failures;
         return false;
@@ -358,14 +350,6 @@ bool Tangent_Pass(int32_t j, const Iteration_Control& control, Tangent_Control& 
 }
 
 }  // namespace
-
-double Path_Tolerance() {
-    // The advised tolerance, in the input's units.
-    constexpr double Advised_Tolerance_In = 1.0e-5;
-    constexpr double Advised_Tolerance_M = 2.54e-7;
-    const double advised = US_Units() ? Advised_Tolerance_In : Advised_Tolerance_M;
-    return std::max(Run_Options.ConvergenceTolerance, advised);
-}
 
 void Set_Head_Condition_Of_Case(int32_t k) {
     auto& st = Pile_Solution_State;
@@ -390,17 +374,6 @@ void Set_Head_Condition_Of_Case(int32_t k) {
     st.VTip = 0.0;
 }
 
-int32_t Axial_Thrust_Row(double v) {
-    const auto& mc = Moment_Curvature_Tables;
-    const int rows = std::min(mc.NumAxialThrusts, MaxAxialThrusts);
-    if (rows < 1) return 0;
-    if (v <= mc.AxialThrustLoad(1)) return 1;
-    int t = 1;
-    for (int r = 1; r <= rows; ++r)
-        if (mc.AxialThrustLoad(r) <= v) t = r;
-    return t;
-}
-
 void Update_Bending_Stiffness_For_Case() {
     const auto& opt = Run_Options;
     if (opt.i_Analysis_Type < Analysis_Nonlinear_EI) return;
@@ -412,341 +385,437 @@ void Update_Bending_Stiffness_For_Case() {
     Update_Nonlinear_EI(t, v);
 }
 
-Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) {
-    auto& st = Pile_Solution_State;
-    const auto& opt = Run_Options;
-    const int32_t limit =
-        control.most_passes > 0 ? std::min(opt.IterationsLimit, control.most_passes) : opt.IterationsLimit;
-    Iteration_Result result;
-    Tangent_Control tangents;
-    static Array1<double, NodeSlots> moments;
-    int32_t t_row = 0;
-    double v_row = 0.0;
-    const bool curves = Bending_Thrust_Row(t_row, v_row);
+namespace {
+
+// The passes of one case to its answer. Its state lives here, one per case,
+// so that a case may be solved inside another's passes.
+class Case_Passes {
+public:
+    explicit Case_Passes(const Iteration_Control& control);
+    Iteration_Result Run();
+
+private:
+    // What the loop does after a part of a pass: go on with the pass, go on
+    // with the next pass (after the number of this one, which may have been
+    // set back), or end with the result.
+    enum class Flow { On, Next, Done };
+
+    Flow Pass(int32_t& j);
+    Flow Judge(int32_t& j, bool tangent);
+    Flow Confirm(int32_t& j);
+    Flow Refined(int32_t& j);
+    Flow After_Pass(int32_t& j, bool newton_pass, bool tangent, bool run_due, bool path_turn_due);
+    void Trace(int32_t j, bool newton_pass, bool tangent);
+    void Flush();
+    void Verdict();
+    void Back_To_Converged_Pass();
+    void Leave_Path(int32_t& j);
+    void Turn_To_Path(int32_t j);
+    void Retake_As_Newton_Steps(int32_t& j);
+    bool Refine(int32_t& j);
+    Flow Converged();
+    Flow Stopped(Case_Outcome outcome);
+    Flow Run_Error();
+
+    const Iteration_Control& control_;
+    const int32_t limit_;
+    const bool curves_;
     // The passes after the last ordinary pass are solved twice at most:
     // ordinary passes first, and only when they run out, Newton steps from
     // the state after the last ordinary pass. A case that converges with the
     // ordinary passes keeps every digit; the trace of the passes taken back
     // is not written.
-    const int32_t last_ordinary = Last_Ordinary_Pass(limit, control);
-    bool newton_mode = control.from_equilibrium;
+    const int32_t last_ordinary_;
+    bool newton_mode_;
     // Passes from nothing are judged after the fifth: the first ones still
     // move the pile by far more than their change tells.
-    const int32_t first_judged = control.from_equilibrium ? 0 : 5;
+    const int32_t first_judged_;
     // Newton steps after an ordinary pass that met the tolerance but that a
-    // step did not confirm; converged_pass is that pass.
-    bool polishing = false;
-    int32_t converged_pass = 0;
+    // step did not confirm; converged_pass_ is that pass.
+    bool polishing_ = false;
+    int32_t converged_pass_ = 0;
     // A tolerance tighter than the advised one turns to Newton steps at the
     // first ordinary pass that meets the advised one and not its own
-    // (path_pass); steps that do not converge within Newton_Passes are taken
+    // (path_pass_); steps that do not converge within Newton_Passes are taken
     // again as the ordinary passes they replaced.
-    const double path_tolerance = Path_Tolerance();
-    const bool path_turn = opt.ConvergenceTolerance < path_tolerance && last_ordinary < limit;
-    bool on_path = false, path_tried = false;
-    int32_t path_pass = 0;
-    Tangent_Control path_tangents;
-    double path_dy_min = 0.0;
-    std::size_t path_last_passes = 0;
-    Newton_Steps newton;
-    std::vector<std::string> pending;
-    auto flush = [&] {
-        for (const std::string& line : pending) Write_Line(Unit::Messages, line);
-        pending.clear();
-    };
-    // The verdict on passes that met the tolerance.
-    auto verdict = [&] {
-        result.converged = true;
-        // A deflection that has settled beyond the limit is no more an
-        // answer than one still growing past it. At the limit itself it
-        // stands, as a head deflection given up to the limit does.
-        const bool beyond = std::abs(Pile_Node_Data.YNode(1)) > opt.MaxDeflectionLimit;
-        if (control.limit_converged && beyond)
-            result.outcome = Case_Outcome::Deflection_Limit;
+    const double path_tolerance_;
+    const bool path_turn_;
+    bool on_path_ = false, path_tried_ = false;
+    int32_t path_pass_ = 0;
+    Tangent_Control path_tangents_;
+    double path_dy_min_ = 0.0;
+    std::size_t path_last_passes_ = 0;
+
+    Iteration_Result result_;
+    Tangent_Control tangents_;
+    Array1<double, NodeSlots> moments_;
+    Newton_Steps newton_;
+    std::vector<std::string> pending_;
+    // The state before the tangent run under way, put back when it is given
+    // up; kept whenever a run starts, before it is read.
+    Kept_State tangent_entry_;
+    // The state after the last ordinary pass, from which the Newton steps
+    // start when the ordinary passes after it run out.
+    Kept_State newton_entry_;
+    // The state after the ordinary pass from which a tolerance tighter than
+    // the advised one turned to Newton steps, put back when they come to
+    // nothing.
+    Kept_State path_entry_;
+    // The state of an ordinary pass that met the tolerance while a Newton
+    // step from it still moved the pile by more: the answer when the steps
+    // after it come to nothing.
+    Kept_State converged_entry_;
+    // The state of the pass whose Newton step met the tolerance, kept while
+    // the steps after it refine it.
+    Kept_State refine_entry_;
+    // The state a confirming step is measured from and put back to.
+    Kept_State confirm_entry_;
+};
+
+bool Has_Bending_Curves() {
+    int32_t t = 0;
+    double v = 0.0;
+    return Bending_Thrust_Row(t, v);
+}
+
+int32_t Passes_Limit(const Iteration_Control& control) {
+    const int32_t limit = Run_Options.IterationsLimit;
+    return control.most_passes > 0 ? std::min(limit, control.most_passes) : limit;
+}
+
+Case_Passes::Case_Passes(const Iteration_Control& control)
+    : control_(control),
+      limit_(Passes_Limit(control)),
+      curves_(Has_Bending_Curves()),
+      last_ordinary_(Last_Ordinary_Pass(limit_, control)),
+      newton_mode_(control.from_equilibrium),
+      first_judged_(control.from_equilibrium ? 0 : 5),
+      path_tolerance_(Path_Tolerance()),
+      path_turn_(Run_Options.ConvergenceTolerance < path_tolerance_ && last_ordinary_ < limit_) {}
+
+Iteration_Result Case_Passes::Run() {
+    for (int32_t j = 1; j <= limit_; ++j)
+        if (Pass(j) == Flow::Done) return result_;
+    result_.pass = (limit_ > 0 ? limit_ : 0) + 1;
+    Stopped(Case_Outcome::Passes_Exhausted);
+    return result_;
+}
+
+// Pass j: a Newton step and the ordinary pass from its iterate that judges
+// it, on the secants and soil moduli of the iterate; a tangent pass; or an
+// ordinary pass. Then its verdict and the updates for the pass after it.
+Case_Passes::Flow Case_Passes::Pass(int32_t& j) {
+    auto& st = Pile_Solution_State;
+    result_.pass = j;
+    Node_Response.MMaxAbs = Node_Response.StressMaxAbs = Node_Response.VMaxAbs = 0.0;
+    const bool newton_pass = newton_mode_;
+    if (newton_pass && !Newton_Step_And_Updates(j, control_, newton_)) return Run_Error();
+    // The last pass stays an ordinary one: the verdict of a case whose
+    // passes run out is judged on it.
+    bool tangent = false;
+    if (tangents_.on && !tangents_.judge && j < limit_ && !newton_pass) {
+        bool error = false;
+        tangent = Tangent_Pass(j, control_, tangents_, tangent_entry_, moments_, error);
+        if (error) return Run_Error();
+    }
+    bool run_due = false;
+    if (!tangent) {
+        Solve_Pile_Deflections(j);
+        run_due = curves_ && !newton_pass && Tangent_Run_Due(j, tangents_);
+        if (run_due) Pass_Moments(moments_);
+    }
+    if (Error_Raised()) return Run_Error();
+    if (control_.test_not_a_number && (std::isnan(Pile_Node_Data.YNode(1)) || std::isnan(st.DYMax))) {
+        if (!on_path_) return Stopped(Case_Outcome::Not_A_Number);
+        Leave_Path(j);
+        return Flow::Next;
+    }
+    Trace(j, newton_pass, tangent);
+    st.DYMaxMin = j == 1 ? st.DYMax : std::min(st.DYMaxMin, st.DYMax);
+    if (control_.trace && j > limit_ - Reported_Last_Passes)
+        result_.last_passes.push_back(Trace_Line(Unit::Report, j, " Y(top) =").Str());
+    const double dy = std::abs(st.DYMax);
+    const double tolerance = Run_Options.ConvergenceTolerance;
+    const bool path_turn_due = path_turn_ && !path_tried_ && !newton_mode_ && !tangent && j > 5 &&
+                               dy <= path_tolerance_ && dy > tolerance && j < last_ordinary_;
+    const Flow judged = Judge(j, tangent);
+    if (judged != Flow::On) return judged;
+    return After_Pass(j, newton_pass, tangent, run_due, path_turn_due);
+}
+
+// A tangent pass is no pass of the secant stiffness that the results are
+// given with: an ordinary pass after it judges convergence.
+Case_Passes::Flow Case_Passes::Judge(int32_t& j, bool tangent) {
+    const auto& opt = Run_Options;
+    if (std::abs(Pile_Solution_State.DYMax) <= opt.ConvergenceTolerance && !tangent) {
+        if (j <= first_judged_) return Flow::On;
+        // In the Newton steps the step that led here must itself be within
+        // the tolerance.
+        if (!newton_mode_) return Confirm(j);
+        if (newton_.Full_Step() <= opt.ConvergenceTolerance) return Refined(j);
+    } else if (!tangent && j > 10 && std::abs(Pile_Node_Data.YNode(1)) >= opt.MaxDeflectionLimit) {
+        if (!on_path_) return Stopped(Case_Outcome::Deflection_Limit);
+        Leave_Path(j);
+        return Flow::Next;
+    }
+    return Flow::On;
+}
+
+// An ordinary pass that met the tolerance, confirmed by a Newton step from
+// it or polished by the steps that follow.
+Case_Passes::Flow Case_Passes::Confirm(int32_t& j) {
+    bool error = false;
+    const bool checked = j < limit_ && last_ordinary_ < limit_;
+    const bool confirmed = !checked || Newton_Confirms(control_, newton_, confirm_entry_, error);
+    if (error) return Run_Error();
+    if (confirmed) return Converged();
+    // A pass after the last ordinary one stands in for the Newton steps from
+    // it, which a tighter tolerance whose passes run out takes: they are
+    // taken here too, with this pass the answer should they come to nothing.
+    const bool retake = j > last_ordinary_ && last_ordinary_ < limit_;
+    if (retake) Flush();
+    if (control_.trace) {
+        Out_Line line = Line_For(Unit::Messages)
+                            .A("Iteration ")
+                            .I(j, 0)
+                            .A(" met the tolerance, but a Newton step from it asks")
+                            .ES(newton_.Full_Step(), 12, 4);
+        if (retake)
+            line.A(": Newton steps follow from iteration ").I(last_ordinary_, 0).A(".");
         else
-            result.outcome =
-                control.test_stability && !Pile_Is_Stable() ? Case_Outcome::Unstable : Case_Outcome::Converged;
-    };
-    // Back to the ordinary pass that met the tolerance, saying so in the trace.
-    auto back_to_converged_pass = [&] {
-        Restore_Pass_State(Converged_Entry);
-        result.pass = converged_pass;
-        if (control.trace)
-            Write_Line(Unit::Messages, Line_For(Unit::Messages)
-                                           .A("The Newton steps after iteration ")
-                                           .I(converged_pass, 0)
-                                           .A(" settled on no answer the pile can keep within its limits: iteration ")
-                                           .I(converged_pass, 0)
-                                           .A(" stands."));
-    };
-    // Back to the state after path_pass, its passes after it to be taken again.
-    auto leave_path = [&](int32_t& j) {
-        Restore_Pass_State(Path_Entry);
-        if (control.trace)
-            Write_Line(Unit::Messages, Line_For(Unit::Messages)
-                                           .A("The Newton steps after iteration ")
-                                           .I(path_pass, 0)
-                                           .A(" did not converge: the iterations after it are taken again as ordinary passes."));
-        on_path = newton_mode = false;
-        // A verdict on the steps given up is none on the passes.
-        result.converged = false;
-        result.outcome = Case_Outcome::Passes_Exhausted;
-        tangents = path_tangents;
-        st.DYMaxMin = path_dy_min;
-        result.last_passes.resize(path_last_passes);
-        j = path_pass;
-    };
-    // Refines Newton steps that met the tolerance at pass j, which becomes
-    // the pass of the answer; false on a run error.
-    auto refine = [&](int32_t& j) {
-        const double target = std::min(opt.ConvergenceTolerance, Refined_Share * path_tolerance);
-        auto met = [&] { return newton.Full_Step() <= target && std::abs(st.DYMax) <= target; };
-        if (met()) return true;
-        Keep_Pass_State(Refine_Entry);
-        const int32_t kept_pass = j;
-        std::vector<std::string> lines;
-        for (const int32_t last = std::min(limit, j + Refining_Steps); j < last;) {
-            if (!newton.Stalled()) newton.Restore_Iterate();
-            ++j;
-            if (!Newton_Step_And_Updates(j, control, newton)) return false;
-            Solve_Pile_Deflections(j);
-            if (Error_Raised()) return false;
-            if (!std::isfinite(Pile_Node_Data.YNode(1)) || !std::isfinite(st.DYMax)) break;
-            if (control.trace) lines.push_back(Message_Trace_Line(j, Pass_Kind::Newton, newton).Str());
-            if (met()) {
-                for (const std::string& line : lines) Write_Line(Unit::Messages, line);
-                result.pass = j;
-                return true;
-            }
-        }
-        Restore_Pass_State(Refine_Entry);
-        j = result.pass = kept_pass;
-        return true;
-    };
-    auto converged = [&] {
-        verdict();
-        // Newton steps may also settle on an equilibrium the pile cannot
-        // keep, or one beyond the limit, near one it can: the ordinary pass
-        // that met the tolerance then stands.
-        if (polishing && result.outcome != Case_Outcome::Converged) {
-            back_to_converged_pass();
-            verdict();
-        }
-        flush();
-        return result;
-    };
-    // Passes that stop short: where the Newton steps were only confirming an
-    // ordinary pass that met the tolerance, that pass is the answer, as it
-    // was before they were taken.
-    auto stopped = [&](Case_Outcome outcome) {
-        if (!polishing) {
-            result.outcome = outcome;
-            flush();
-            return result;
-        }
-        back_to_converged_pass();
-        polishing = false;
-        return converged();
-    };
-    for (int32_t j = 1; j <= limit; ++j) {
-        result.pass = j;
-        Node_Response.MMaxAbs = Node_Response.StressMaxAbs = Node_Response.VMaxAbs = 0.0;
-        // A Newton step, then the ordinary pass from its iterate that judges
-        // it, on the secants and soil moduli of the iterate.
-        const bool newton_pass = newton_mode;
-        if (newton_pass && !Newton_Step_And_Updates(j, control, newton)) {
-            result.outcome = Case_Outcome::Run_Error;
-            flush();
-            return result;
-        }
-        // The last pass stays an ordinary one: the verdict of a case whose
-        // passes run out is judged on it.
-        bool tangent = false;
-        if (tangents.on && !tangents.judge && j < limit && !newton_pass) {
-            bool error = false;
-            tangent = Tangent_Pass(j, control, tangents, error);
-            if (error) {
-                result.outcome = Case_Outcome::Run_Error;
-                flush();
-                return result;
-            }
-        }
-        bool run_due = false;
-        if (!tangent) {
-            Solve_Pile_Deflections(j);
-            run_due = curves && !newton_pass && Tangent_Run_Due(j, tangents);
-            if (run_due) Pass_Moments(moments);
-        }
-        if (Error_Raised()) {
-            result.outcome = Case_Outcome::Run_Error;
-            flush();
-            return result;
-        }
-        if (control.test_not_a_number && (std::isnan(Pile_Node_Data.YNode(1)) || std::isnan(st.DYMax))) {
-            if (on_path) {
-                leave_path(j);
-                continue;
-            }
-            return stopped(Case_Outcome::Not_A_Number);
-        }
-        if (control.trace) {
-            const Pass_Kind kind = newton_pass ? Pass_Kind::Newton : tangent ? Pass_Kind::Tangent : Pass_Kind::Ordinary;
-            const Out_Line line = Message_Trace_Line(j, kind, newton);
-            if (j > last_ordinary && !newton_mode)
-                pending.push_back(line.Str());
-            else
-                Write_Line(Unit::Messages, line);
-        }
-        st.DYMaxMin = j == 1 ? st.DYMax : std::min(st.DYMaxMin, st.DYMax);
-        if (control.trace && j > limit - Reported_Last_Passes)
-            result.last_passes.push_back(Trace_Line(Unit::Report, j, " Y(top) =").Str());
-        // A tangent pass is no pass of the secant stiffness that the results
-        // are given with: an ordinary pass after it judges convergence.
-        const double dy = std::abs(st.DYMax);
-        const bool path_turn_due = path_turn && !path_tried && !newton_mode && !tangent && j > 5 &&
-                                   dy <= path_tolerance && dy > opt.ConvergenceTolerance && j < last_ordinary;
-        if (dy <= opt.ConvergenceTolerance && !tangent) {
-            if (j > first_judged) {
-                // In the Newton steps the step that led here must itself be
-                // within the tolerance.
-                if (!newton_mode) {
-                    bool error = false;
-                    const bool checked = j < limit && last_ordinary < limit;
-                    const bool confirmed = !checked || Newton_Confirms(control, newton, error);
-                    if (error) {
-                        result.outcome = Case_Outcome::Run_Error;
-                        flush();
-                        return result;
-                    }
-                    if (confirmed) return converged();
-                    // A pass after the last ordinary one stands in for the
-                    // Newton steps from it, which a tighter tolerance whose
-                    // passes run out takes: they are taken here too, with
-                    // this pass the answer should they come to nothing.
-                    const bool retake = j > last_ordinary && last_ordinary < limit;
-                    if (retake) flush();
-                    if (control.trace) {
-                        Out_Line line = Line_For(Unit::Messages)
-                                            .A("Iteration ")
-                                            .I(j, 0)
-                                            .A(" met the tolerance, but a Newton step from it asks")
-                                            .ES(newton.Full_Step(), 12, 4);
-                        if (retake)
-                            line.A(": Newton steps follow from iteration ").I(last_ordinary, 0).A(".");
-                        else
-                            line.A(": Newton steps follow.");
-                        Write_Line(Unit::Messages, line);
-                    }
-                    Keep_Pass_State(Converged_Entry);
-                    converged_pass = j;
-                    polishing = newton_mode = true;
-                    tangents = Tangent_Control{};
-                    if (retake) {
-                        Restore_Pass_State(Newton_Entry);
-                        result.last_passes.clear();
-                        j = last_ordinary;
-                    }
-                    continue;
-                }
-                if (newton.Full_Step() <= opt.ConvergenceTolerance) {
-                    if (!refine(j)) {
-                        result.outcome = Case_Outcome::Run_Error;
-                        flush();
-                        return result;
-                    }
-                    if (!on_path) return converged();
-                    // Steps that settle where the pile cannot stay leave the
-                    // ordinary passes to find what they find.
-                    verdict();
-                    if (result.outcome == Case_Outcome::Converged) {
-                        flush();
-                        return result;
-                    }
-                    leave_path(j);
-                    continue;
-                }
-            }
-        } else if (!tangent && j > 10 && std::abs(Pile_Node_Data.YNode(1)) >= opt.MaxDeflectionLimit) {
-            if (on_path) {
-                leave_path(j);
-                continue;
-            }
-            return stopped(Case_Outcome::Deflection_Limit);
-        }
-        // Judged on the matrix of the last pass, before the updates below
-        // change the stiffness that its head rows were built from.
-        // Not where the Newton steps follow or have been taken: the secants
-        // of passes that have not converged tell nothing of the pile's
-        // stability, and the steps' own verdict is the one that counts.
-        if (j == limit && control.test_stability && last_ordinary >= limit && !Pile_Is_Stable()) {
-            result.outcome = Case_Outcome::Unstable;
-            result.pass = limit + 1;
-            flush();
-            return result;
-        }
-        if (newton_pass) {
-            // A step that went nowhere leaves the pass from its iterate to
-            // carry the case on, as the ordinary passes would.
-            if (!newton.Stalled()) newton.Restore_Iterate();
-        } else if (!tangent) {
-            // A tangent pass may follow only a pass after which a run is due
-            // or one during a run.
-            if (!Update_After_Pass(j, control, run_due || tangents.on)) {
-                result.outcome = Case_Outcome::Run_Error;
-                flush();
-                return result;
-            }
-            if (run_due) {
-                tangents.on = true;
-                tangents.passes = 0;
-                tangents.entry_gap = Moment_Gap(moments);
-                tangents.entry_dy = std::abs(st.DYMax);
-                Keep_Pass_State(Tangent_Entry);
-            }
-        }
-        tangents.judge = tangent && std::abs(st.DYMax) <= path_tolerance;
-        tangents.dy_last = std::abs(st.DYMax);
-        if (j == last_ordinary && !newton_mode && last_ordinary < limit) Keep_Pass_State(Newton_Entry);
-        if (path_turn_due) {
-            if (control.trace)
-                Write_Line(Unit::Messages, Line_For(Unit::Messages)
-                                               .A("Iteration ")
-                                               .I(j, 0)
-                                               .A(" met the advised tolerance: Newton steps follow to the tolerance of the input."));
-            Keep_Pass_State(Path_Entry);
-            path_tangents = tangents;
-            path_dy_min = st.DYMaxMin;
-            path_last_passes = result.last_passes.size();
-            path_pass = j;
-            path_tried = on_path = newton_mode = true;
-            tangents = Tangent_Control{};
-            continue;
-        }
-        if (on_path && (j - path_pass >= Newton_Passes || j == limit)) {
-            leave_path(j);
-            continue;
-        }
-        if (j == limit && !newton_mode && last_ordinary < limit) {
-            if (control.trace)
-                Write_Line(Unit::Messages, Line_For(Unit::Messages)
-                                               .A("Iterations ")
-                                               .I(last_ordinary + 1, 0)
-                                               .A(" to ")
-                                               .I(limit, 0)
-                                               .A(" did not converge: they are taken again as Newton steps from iteration ")
-                                               .I(last_ordinary, 0)
-                                               .A("."));
-            Restore_Pass_State(Newton_Entry);
-            newton_mode = true;
-            tangents = Tangent_Control{};
-            pending.clear();
-            result.last_passes.clear();
-            j = last_ordinary;
+            line.A(": Newton steps follow.");
+        Write_Line(Unit::Messages, line);
+    }
+    converged_entry_.Keep();
+    converged_pass_ = j;
+    polishing_ = newton_mode_ = true;
+    tangents_ = Tangent_Control{};
+    if (retake) {
+        newton_entry_.Restore();
+        result_.last_passes.clear();
+        j = last_ordinary_;
+    }
+    return Flow::Next;
+}
+
+// Newton steps that met the tolerance at pass j, refined.
+Case_Passes::Flow Case_Passes::Refined(int32_t& j) {
+    if (!Refine(j)) return Run_Error();
+    if (!on_path_) return Converged();
+    // Steps that settle where the pile cannot stay leave the ordinary passes
+    // to find what they find.
+    Verdict();
+    if (result_.outcome == Case_Outcome::Converged) {
+        Flush();
+        return Flow::Done;
+    }
+    Leave_Path(j);
+    return Flow::Next;
+}
+
+Case_Passes::Flow Case_Passes::After_Pass(int32_t& j, bool newton_pass, bool tangent, bool run_due,
+                                          bool path_turn_due) {
+    const auto& st = Pile_Solution_State;
+    // Judged on the matrix of the last pass, before the updates below change
+    // the stiffness that its head rows were built from. Not where the Newton
+    // steps follow or have been taken: the secants of passes that have not
+    // converged tell nothing of the pile's stability, and the steps' own
+    // verdict is the one that counts.
+    if (j == limit_ && control_.test_stability && last_ordinary_ >= limit_ && !Pile_Is_Stable()) {
+        result_.outcome = Case_Outcome::Unstable;
+        result_.pass = limit_ + 1;
+        Flush();
+        return Flow::Done;
+    }
+    if (newton_pass) {
+        // A step that went nowhere leaves the pass from its iterate to carry
+        // the case on, as the ordinary passes would.
+        if (!newton_.Stalled()) newton_.Restore_Iterate();
+    } else if (!tangent) {
+        // A tangent pass may follow only a pass after which a run is due or
+        // one during a run.
+        if (!Update_After_Pass(j, control_, run_due || tangents_.on)) return Run_Error();
+        if (run_due) {
+            tangents_.on = true;
+            tangents_.passes = 0;
+            tangents_.entry_gap = Moment_Gap(moments_);
+            tangents_.entry_dy = std::abs(st.DYMax);
+            tangent_entry_.Keep();
         }
     }
-    result.pass = (limit > 0 ? limit : 0) + 1;
-    return stopped(Case_Outcome::Passes_Exhausted);
+    tangents_.judge = tangent && std::abs(st.DYMax) <= path_tolerance_;
+    tangents_.dy_last = std::abs(st.DYMax);
+    if (j == last_ordinary_ && !newton_mode_ && last_ordinary_ < limit_) newton_entry_.Keep();
+    if (path_turn_due) {
+        Turn_To_Path(j);
+        return Flow::Next;
+    }
+    if (on_path_ && (j - path_pass_ >= Newton_Passes || j == limit_)) {
+        Leave_Path(j);
+        return Flow::Next;
+    }
+    if (j == limit_ && !newton_mode_ && last_ordinary_ < limit_) Retake_As_Newton_Steps(j);
+    return Flow::On;
 }
+
+void Case_Passes::Trace(int32_t j, bool newton_pass, bool tangent) {
+    if (!control_.trace) return;
+    const Pass_Kind kind = newton_pass ? Pass_Kind::Newton : tangent ? Pass_Kind::Tangent : Pass_Kind::Ordinary;
+    const Out_Line line = Message_Trace_Line(j, kind, newton_);
+    if (j > last_ordinary_ && !newton_mode_)
+        pending_.push_back(line.Str());
+    else
+        Write_Line(Unit::Messages, line);
+}
+
+void Case_Passes::Flush() {
+    for (const std::string& line : pending_) Write_Line(Unit::Messages, line);
+    pending_.clear();
+}
+
+// The verdict on passes that met the tolerance.
+void Case_Passes::Verdict() {
+    result_.converged = true;
+    // A deflection that has settled beyond the limit is no more an answer
+    // than one still growing past it. At the limit itself it stands, as a
+    // head deflection given up to the limit does.
+    const bool beyond = std::abs(Pile_Node_Data.YNode(1)) > Run_Options.MaxDeflectionLimit;
+    if (control_.limit_converged && beyond)
+        result_.outcome = Case_Outcome::Deflection_Limit;
+    else
+        result_.outcome = control_.test_stability && !Pile_Is_Stable() ? Case_Outcome::Unstable
+                                                                        : Case_Outcome::Converged;
+}
+
+// Back to the ordinary pass that met the tolerance, saying so in the trace.
+void Case_Passes::Back_To_Converged_Pass() {
+    converged_entry_.Restore();
+    result_.pass = converged_pass_;
+    if (control_.trace)
+        Write_Line(Unit::Messages, Line_For(Unit::Messages)
+                                       .A("The Newton steps after iteration ")
+                                       .I(converged_pass_, 0)
+                                       .A(" settled on no answer the pile can keep within its limits: iteration ")
+                                       .I(converged_pass_, 0)
+                                       .A(" stands."));
+}
+
+// Back to the state after path_pass_, its passes after it to be taken again.
+void Case_Passes::Leave_Path(int32_t& j) {
+    path_entry_.Restore();
+    if (control_.trace)
+        Write_Line(Unit::Messages, Line_For(Unit::Messages)
+                                       .A("The Newton steps after iteration ")
+                                       .I(path_pass_, 0)
+                                       .A(" did not converge: the iterations after it are taken again as ordinary passes."));
+    on_path_ = newton_mode_ = false;
+    // A verdict on the steps given up is none on the passes.
+    result_.converged = false;
+    result_.outcome = Case_Outcome::Passes_Exhausted;
+    tangents_ = path_tangents_;
+    Pile_Solution_State.DYMaxMin = path_dy_min_;
+    result_.last_passes.resize(path_last_passes_);
+    j = path_pass_;
+}
+
+void Case_Passes::Turn_To_Path(int32_t j) {
+    if (control_.trace)
+        Write_Line(Unit::Messages, Line_For(Unit::Messages)
+                                       .A("Iteration ")
+                                       .I(j, 0)
+                                       .A(" met the advised tolerance: Newton steps follow to the tolerance of the input."));
+    path_entry_.Keep();
+    path_tangents_ = tangents_;
+    path_dy_min_ = Pile_Solution_State.DYMaxMin;
+    path_last_passes_ = result_.last_passes.size();
+    path_pass_ = j;
+    path_tried_ = on_path_ = newton_mode_ = true;
+    tangents_ = Tangent_Control{};
+}
+
+void Case_Passes::Retake_As_Newton_Steps(int32_t& j) {
+    if (control_.trace)
+        Write_Line(Unit::Messages, Line_For(Unit::Messages)
+                                       .A("Iterations ")
+                                       .I(last_ordinary_ + 1, 0)
+                                       .A(" to ")
+                                       .I(limit_, 0)
+                                       .A(" did not converge: they are taken again as Newton steps from iteration ")
+                                       .I(last_ordinary_, 0)
+                                       .A("."));
+    newton_entry_.Restore();
+    newton_mode_ = true;
+    tangents_ = Tangent_Control{};
+    pending_.clear();
+    result_.last_passes.clear();
+    j = last_ordinary_;
+}
+
+// Refines Newton steps that met the tolerance at pass j, which becomes the
+// pass of the answer; false on a run error.
+bool Case_Passes::Refine(int32_t& j) {
+    const auto& st = Pile_Solution_State;
+    const double target = std::min(Run_Options.ConvergenceTolerance, Refined_Share * path_tolerance_);
+    auto met = [&] { return newton_.Full_Step() <= target && std::abs(st.DYMax) <= target; };
+    if (met()) return true;
+    refine_entry_.Keep();
+    const int32_t kept_pass = j;
+    std::vector<std::string> lines;
+    for (const int32_t last = std::min(limit_, j + Refining_Steps); j < last;) {
+        if (!newton_.Stalled()) newton_.Restore_Iterate();
+        ++j;
+        if (!Newton_Step_And_Updates(j, control_, newton_)) return false;
+        Solve_Pile_Deflections(j);
+        if (Error_Raised()) return false;
+        if (!std::isfinite(Pile_Node_Data.YNode(1)) || !std::isfinite(st.DYMax)) break;
+        if (control_.trace) lines.push_back(Message_Trace_Line(j, Pass_Kind::Newton, newton_).Str());
+        if (met()) {
+            for (const std::string& line : lines) Write_Line(Unit::Messages, line);
+            result_.pass = j;
+            return true;
+        }
+    }
+    refine_entry_.Restore();
+    j = result_.pass = kept_pass;
+    return true;
+}
+
+Case_Passes::Flow Case_Passes::Converged() {
+    Verdict();
+    // Newton steps may also settle on an equilibrium the pile cannot keep,
+    // or one beyond the limit, near one it can: the ordinary pass that met
+    // the tolerance then stands.
+    if (polishing_ && result_.outcome != Case_Outcome::Converged) {
+        Back_To_Converged_Pass();
+        Verdict();
+    }
+    Flush();
+    return Flow::Done;
+}
+
+// Passes that stop short: where the Newton steps were only confirming an
+// ordinary pass that met the tolerance, that pass is the answer, as it was
+// before they were taken.
+Case_Passes::Flow Case_Passes::Stopped(Case_Outcome outcome) {
+    if (!polishing_) {
+        result_.outcome = outcome;
+        Flush();
+        return Flow::Done;
+    }
+    Back_To_Converged_Pass();
+    polishing_ = false;
+    return Converged();
+}
+
+Case_Passes::Flow Case_Passes::Run_Error() {
+    result_.outcome = Case_Outcome::Run_Error;
+    Flush();
+    return Flow::Done;
+}
+
+}  // namespace
+
+Iteration_Result Iterate_To_Convergence(const Iteration_Control& control) { return Case_Passes(control).Run(); }
 
 std::string Stop_Reason(const Iteration_Result& r, const std::string& what) {
     switch (r.outcome) {

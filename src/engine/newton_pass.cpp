@@ -290,26 +290,48 @@ double Merit(const std::vector<double>& r, const std::vector<double>& scale) {
 
 }  // namespace
 
+// The rows of the residual and, where asked, their Jacobian in the band.
+struct Newton_Steps::Row_Assembly {
+    std::vector<double>& band;
+    bool jacobian;
+    int N;
+    double h2;
+    void Add(int e, int c, double v) const {
+        if (jacobian && c >= 0 && c < N) At(band, e, c) += v;
+    }
+    // v times the curvature of node k, a second difference.
+    void Add_Phi(int e, int k, double v) const {
+        Add(e, k, v / h2);
+        Add(e, k + 1, -2.0 * v / h2);
+        Add(e, k + 2, v / h2);
+    }
+};
+
 bool Newton_Steps_Apply() {
     if (Is_True(Run_Options.ib_UseTipShear) || Node_Count() < 5) return false;
     return Head_Condition_Of_Case().solve != Head_Solve::None;
 }
 
 bool Newton_Steps::Evaluate(const Iteration_Control& control, const std::vector<double>& u, bool jacobian) {
-    auto& nd = Pile_Node_Data;
-    const auto& st = Pile_Solution_State;
-    const int n = n_;
-    const int N = n + 2;
-    const double h = nd.PileIncrement, h2 = h * h, h3 = h2 * h, h4 = h2 * h2;
-    const double Q = st.AxialLoadQ;
-    // The thrust's part of the tangent, left out of a step taken on the
-    // stiffness of the bending and the soil alone.
-    const double Qj = geometric_ ? Q : 0.0;
-    const auto z = [](int k) { return static_cast<std::size_t>(k); };
-    const Case_Laws laws;
+    if (!Soil_Reactions(control, u, jacobian)) return false;
+    Node_Laws(u);
+    const int N = n_ + 2;
+    const double h = Pile_Node_Data.PileIncrement;
+    r_.assign(static_cast<std::size_t>(N), 0.0);
+    if (jacobian) band_.assign(static_cast<std::size_t>(N * Width), 0.0);
+    const Row_Assembly rows{band_, jacobian, N, h * h};
+    Node_Rows(u, rows);
+    Head_Rows(u, rows);
+    if (jacobian) Row_Scales();
+    return true;
+}
 
-    // Soil reactions g = Es y - W, and with the Jacobian their tangents from
-    // a sweep at deflections moved a little outwards.
+// Soil reactions g = Es y - W, and with the Jacobian their tangents from a
+// sweep at deflections moved a little outwards.
+bool Newton_Steps::Soil_Reactions(const Iteration_Control& control, const std::vector<double>& u, bool jacobian) {
+    auto& nd = Pile_Node_Data;
+    const int n = n_;
+    const auto z = [](int k) { return static_cast<std::size_t>(k); };
     soil_.assign(z(n + 1), 0.0);
     soil_k_.assign(z(n + 1), 0.0);
     if (jacobian) {
@@ -344,67 +366,85 @@ bool Newton_Steps::Evaluate(const Iteration_Control& control, const std::vector<
             soil_k_[z(k)] = std::isfinite(kt) && kt > 0.0 ? kt : 0.0;
         }
     }
+    return true;
+}
 
-    // Curvatures phi(0 .. n - 1) and the laws of nodes 1 .. n - 1.
-    std::vector<double>& phi = phi_;
-    phi.assign(z(n + 1), 0.0);
-    for (int k = 0; k <= n - 1; ++k) phi[z(k)] = (u[z(k)] - 2.0 * u[z(k + 1)] + u[z(k + 2)]) / h2;
+// Curvatures phi(0 .. n - 1) and the laws of nodes 1 .. n - 1.
+void Newton_Steps::Node_Laws(const std::vector<double>& u) {
+    const int n = n_;
+    const double h = Pile_Node_Data.PileIncrement, h2 = h * h;
+    const auto z = [](int k) { return static_cast<std::size_t>(k); };
+    const Case_Laws laws;
+    phi_.assign(z(n + 1), 0.0);
+    for (int k = 0; k <= n - 1; ++k) phi_[z(k)] = (u[z(k)] - 2.0 * u[z(k + 1)] + u[z(k + 2)]) / h2;
     moment_.assign(z(n + 1), 0.0);
     tangent_.assign(z(n + 1), 0.0);
     secant_.assign(z(n + 1), 0.0);
     for (int k = 1; k <= n - 1; ++k) {
-        const Node_Law L = Law_At(laws, k, phi[z(k)]);
+        const Node_Law L = Law_At(laws, k, phi_[z(k)]);
         moment_[z(k)] = L.M;
         tangent_[z(k)] = L.T;
         secant_[z(k)] = L.S;
     }
     // The imaginary node above the head bends with the head node's secant.
-    moment_[0] = secant_[1] * phi[0];
-    const double dS1 = phi[1] != 0.0 ? (tangent_[1] - secant_[1]) / phi[1] : 0.0;
+    moment_[0] = secant_[1] * phi_[0];
+}
 
-    r_.assign(z(N), 0.0);
-    if (jacobian) band_.assign(z(N * Width), 0.0);
-    auto add = [&](int e, int c, double v) {
-        if (jacobian && c >= 0 && c < N) At(band_, e, c) += v;
-    };
-    auto add_phi = [&](int e, int k, double v) {
-        add(e, k, v / h2);
-        add(e, k + 1, -2.0 * v / h2);
-        add(e, k + 2, v / h2);
-    };
-    auto add_moment = [&](int e, int k, double v) {
-        if (k == 0) {
-            add_phi(e, 0, v * secant_[1]);
-            add_phi(e, 1, v * phi[0] * dS1);
-        } else {
-            add_phi(e, k, v * tangent_[z(k)]);
-        }
-    };
+// The moment of node k's law (the imaginary node above the head: the head
+// node's secant times its curvature) in row e, times v.
+void Newton_Steps::Add_Moment(const Row_Assembly& rows, int e, int k, double v) const {
+    if (k == 0) {
+        const double dS1 = phi_[1] != 0.0 ? (tangent_[1] - secant_[1]) / phi_[1] : 0.0;
+        rows.Add_Phi(e, 0, v * secant_[1]);
+        rows.Add_Phi(e, 1, v * phi_[0] * dS1);
+    } else {
+        rows.Add_Phi(e, k, v * tangent_[static_cast<std::size_t>(k)]);
+    }
+}
 
+void Newton_Steps::Node_Rows(const std::vector<double>& u, const Row_Assembly& rows) {
+    const auto& nd = Pile_Node_Data;
+    const auto& st = Pile_Solution_State;
+    const int n = n_;
+    const double h = nd.PileIncrement, h2 = h * h, h3 = h2 * h, h4 = h2 * h2;
+    const double Q = st.AxialLoadQ;
+    // The thrust's part of the tangent, left out of a step taken on the
+    // stiffness of the bending and the soil alone.
+    const double Qj = geometric_ ? Q : 0.0;
+    const auto z = [](int k) { return static_cast<std::size_t>(k); };
+    const std::vector<double>& phi = phi_;
     // The rows of the nodes, as the pass eliminates them: at row n - 1 the
     // moment at the tip is nothing; row n ties the tip's curvature.
     for (int m = 1; m <= n - 1; ++m) {
         const int e = m + 1;
         const double above = moment_[z(m - 1)], below = m + 1 <= n - 1 ? moment_[z(m + 1)] : 0.0;
         r_[z(e)] = h2 * (above - 2.0 * moment_[z(m)] + below) + Q * h4 * phi[z(m)] + h4 * soil_[z(m)];
-        add_moment(e, m - 1, h2);
-        add_moment(e, m, -2.0 * h2);
-        if (m + 1 <= n - 1) add_moment(e, m + 1, h2);
-        add_phi(e, m, Qj * h4);
-        add(e, m + 1, h4 * soil_k_[z(m)]);
+        Add_Moment(rows, e, m - 1, h2);
+        Add_Moment(rows, e, m, -2.0 * h2);
+        if (m + 1 <= n - 1) Add_Moment(rows, e, m + 1, h2);
+        rows.Add_Phi(e, m, Qj * h4);
+        rows.Add(e, m + 1, h4 * soil_k_[z(m)]);
     }
     {
         const int e = n + 1;
         const double En = nd.EINode(n);
         r_[z(e)] = h2 * (moment_[z(n - 1)] + En * phi[z(n - 1)]) + 2.0 * Q * h2 * (u[z(n)] - u[z(n + 1)]) +
                    h4 * soil_[z(n)] + 2.0 * st.VTip * h3;
-        add_moment(e, n - 1, h2);
-        add_phi(e, n - 1, h2 * En);
-        add(e, n, 2.0 * Qj * h2);
-        add(e, n + 1, -2.0 * Qj * h2 + h4 * soil_k_[z(n)]);
+        Add_Moment(rows, e, n - 1, h2);
+        rows.Add_Phi(e, n - 1, h2 * En);
+        rows.Add(e, n, 2.0 * Qj * h2);
+        rows.Add(e, n + 1, -2.0 * Qj * h2 + h4 * soil_k_[z(n)]);
     }
+}
 
-    // The head rows are those of the pass, read with the secants of nodes 1
+void Newton_Steps::Head_Rows(const std::vector<double>& u, const Row_Assembly& rows) {
+    const double Q = Pile_Solution_State.AxialLoadQ;
+    const double Qj = geometric_ ? Q : 0.0;
+    const auto z = [](int k) { return static_cast<std::size_t>(k); };
+    const std::vector<double>& phi = phi_;
+    const double dS1 = phi[1] != 0.0 ? (tangent_[1] - secant_[1]) / phi[1] : 0.0;
+    const bool jacobian = rows.jacobian;
+    // The rows are those of the pass, read with the secants of nodes 1
     // and 2 at the iterate. A row that holds node 1's stiffness is taken
     // times it: E phi = M then makes it the balance of the moments of the
     // laws, as the node rows are, and affine in the two stiffnesses, so that
@@ -431,76 +471,41 @@ bool Newton_Steps::Evaluate(const Iteration_Control& control, const std::vector<
             const double f = stiff ? E1 : 1.0;
             r_[z(e)] = f * balance(row);
             if (!jacobian) continue;
-            for (int c = 0; c < Head_Unknowns; ++c) add(e, Column[c], f * lin.a[static_cast<std::size_t>(c)]);
+            for (int c = 0; c < Head_Unknowns; ++c) rows.Add(e, Column[c], f * lin.a[static_cast<std::size_t>(c)]);
             if (!stiff) continue;
             const double G = E1 * balance(lin);
-            add_phi(e, 1, (2.0 * E1 * balance(row1) - G) / E1 * dS1);
-            add_phi(e, 2, (E1 * balance(row2) - G) / E2 * dS2);
+            rows.Add_Phi(e, 1, (2.0 * E1 * balance(row1) - G) / E1 * dS1);
+            rows.Add_Phi(e, 2, (E1 * balance(row2) - G) / E2 * dS2);
         }
     }
-    if (jacobian) {
-        scale_.assign(z(N), 1.0);
-        for (int e = 0; e < N; ++e) {
-            double s = 0.0;
-            for (int c = std::max(0, e - Below); c <= std::min(N - 1, e + Below + Above); ++c)
-                s = std::max(s, std::abs(At(band_, e, c)));
-            if (s > 0.0) scale_[z(e)] = s;
-        }
-    }
-    return true;
 }
 
-bool Newton_Steps::Step(const Iteration_Control& control, bool measure_only) {
-    const Warnings_Muted muted;
-    n_ = Node_Count();
+void Newton_Steps::Row_Scales() {
     const int N = n_ + 2;
-    full_step_ = HUGE_VAL;
-    stalled_ = true;
-    taken_ = 0.0;
-    Get_Deflections(u_, n_);
-    if (!Evaluate(control, u_, true)) return false;
-    const double f0 = Merit(r_, scale_);
-    const std::vector<double> r0 = r_;
-    if (!(f0 > 0.0) || !std::isfinite(f0)) {
-        if (f0 == 0.0) full_step_ = 0.0;
-        Set_Deflections(u_, n_);
-        return true;
+    const auto z = [](int k) { return static_cast<std::size_t>(k); };
+    scale_.assign(z(N), 1.0);
+    for (int e = 0; e < N; ++e) {
+        double s = 0.0;
+        for (int c = std::max(0, e - Below); c <= std::min(N - 1, e + Below + Above); ++c)
+            s = std::max(s, std::abs(At(band_, e, c)));
+        if (s > 0.0) scale_[z(e)] = s;
     }
-    const std::vector<double> scale = scale_;
-    bool solved = Solve_Negated(band_, r_, rhs_, du_, N);
-    double psi0 = solved ? Energy_Slope(r0, du_, n_) : HUGE_VAL;
-    // A thrust that softens the pile more than the bending and the soil
-    // stiffen it leaves a tangent whose step need not descend the energy; the
-    // step on the stiffness of the bending and the soil alone always does.
-    if (!(psi0 < 0.0) && Pile_Solution_State.AxialLoadQ != 0.0) {
-        geometric_ = false;
-        const bool evaluated = Evaluate(control, u_, true);
-        geometric_ = true;
-        if (!evaluated) return false;
-        solved = Solve_Negated(band_, r_, rhs_, du_, N);
-        psi0 = solved ? Energy_Slope(r0, du_, n_) : HUGE_VAL;
-    }
-    if (!solved) {
-        Set_Deflections(u_, n_);
-        return true;
-    }
-    full_step_ = 0.0;
-    for (int k = 1; k <= n_; ++k) full_step_ = std::max(full_step_, std::abs(du_[static_cast<std::size_t>(k + 1)]));
-    if (measure_only) {
-        Set_Deflections(u_, n_);
-        return true;
-    }
+}
+
+bool Newton_Steps::Line_Search(const Iteration_Control& control, double psi0, double f0,
+                               const std::vector<double>& scale, double& alpha) {
     // The node rows are, near enough, the gradient of the pile's energy (its
     // bending, its soil springs, the work of the thrust): without a thrust
     // that energy is convex along the step, so its slope rises, and the step
     // goes to where the slope vanishes, or the whole way while it stays below
     // nothing. A flat piece of a curve then costs a short step, never a step
     // away.
+    const int N = n_ + 2;
     std::vector<double> trial(static_cast<std::size_t>(N));
-    auto slope_at = [&](double alpha, double& psi) -> bool {
+    auto slope_at = [&](double share, double& psi) -> bool {
         for (int e = 0; e < N; ++e)
             trial[static_cast<std::size_t>(e)] =
-                u_[static_cast<std::size_t>(e)] + alpha * du_[static_cast<std::size_t>(e)];
+                u_[static_cast<std::size_t>(e)] + share * du_[static_cast<std::size_t>(e)];
         if (!Evaluate(control, trial, false)) return false;
         psi = Energy_Slope(r_, du_, n_);
         if (!std::isfinite(psi)) psi = HUGE_VAL;
@@ -518,7 +523,7 @@ bool Newton_Steps::Step(const Iteration_Control& control, bool measure_only) {
         }
         reach = d > 0.0 ? Thrust_Reach * y / d : HUGE_VAL;
     }
-    double alpha = std::min(1.0, reach);
+    alpha = std::min(1.0, reach);
     if (psi0 < 0.0) {
         // A step whose end still descends is lengthened: a stiff tangent on
         // a flat piece makes it short.
@@ -573,6 +578,51 @@ bool Newton_Steps::Step(const Iteration_Control& control, bool measure_only) {
         }
         alpha = best_alpha;
     }
+    return true;
+}
+
+bool Newton_Steps::Step(const Iteration_Control& control, bool measure_only) {
+    const Warnings_Muted muted;
+    n_ = Node_Count();
+    const int N = n_ + 2;
+    full_step_ = HUGE_VAL;
+    stalled_ = true;
+    taken_ = 0.0;
+    Get_Deflections(u_, n_);
+    if (!Evaluate(control, u_, true)) return false;
+    const double f0 = Merit(r_, scale_);
+    const std::vector<double> r0 = r_;
+    if (!(f0 > 0.0) || !std::isfinite(f0)) {
+        if (f0 == 0.0) full_step_ = 0.0;
+        Set_Deflections(u_, n_);
+        return true;
+    }
+    const std::vector<double> scale = scale_;
+    bool solved = Solve_Negated(band_, r_, rhs_, du_, N);
+    double psi0 = solved ? Energy_Slope(r0, du_, n_) : HUGE_VAL;
+    // A thrust that softens the pile more than the bending and the soil
+    // stiffen it leaves a tangent whose step need not descend the energy; the
+    // step on the stiffness of the bending and the soil alone always does.
+    if (!(psi0 < 0.0) && Pile_Solution_State.AxialLoadQ != 0.0) {
+        geometric_ = false;
+        const bool evaluated = Evaluate(control, u_, true);
+        geometric_ = true;
+        if (!evaluated) return false;
+        solved = Solve_Negated(band_, r_, rhs_, du_, N);
+        psi0 = solved ? Energy_Slope(r0, du_, n_) : HUGE_VAL;
+    }
+    if (!solved) {
+        Set_Deflections(u_, n_);
+        return true;
+    }
+    full_step_ = 0.0;
+    for (int k = 1; k <= n_; ++k) full_step_ = std::max(full_step_, std::abs(du_[static_cast<std::size_t>(k + 1)]));
+    if (measure_only) {
+        Set_Deflections(u_, n_);
+        return true;
+    }
+    double alpha = 0.0;
+    if (!Line_Search(control, psi0, f0, scale, alpha)) return false;
     const double best_alpha = alpha;
     stalled_ = !(best_alpha > 0.0);
     taken_ = best_alpha;

@@ -29,7 +29,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/case_solution.hpp"
+#include "engine/iteration_control.hpp"
 
 namespace torvi {
 
@@ -112,7 +112,22 @@ private:
     bool Correct(Path& p, double arc, Path_Correction kind, int& corrections, bool& error);
     // Follow_Path with points that settle within `share` of their arc.
     Path_Result Trace(const Iteration_Control& control, const std::vector<double>& start, double from, double share);
+    // The residual r_ at u, and with `jacobian` its Jacobian (band_) and
+    // row scales (scale_). False on a run error.
     bool Evaluate(const Iteration_Control& control, const std::vector<double>& u, bool jacobian);
+    struct Row_Assembly;
+    bool Soil_Reactions(const Iteration_Control& control, const std::vector<double>& u, bool jacobian);
+    void Node_Laws(const std::vector<double>& u);
+    void Add_Moment(const Row_Assembly& rows, int e, int k, double v) const;
+    void Node_Rows(const std::vector<double>& u, const Row_Assembly& rows);
+    void Head_Rows(const std::vector<double>& u, const Row_Assembly& rows);
+    void Row_Scales();
+    // The share ALPHA of the step du_ from u_ that its line search takes,
+    // from the energy's slope PSI0 along it, or where that does not
+    // descend, from the merit F0 of the residual scaled by SCALE. False on a
+    // run error.
+    bool Line_Search(const Iteration_Control& control, double psi0, double f0, const std::vector<double>& scale,
+                     double& alpha);
     std::vector<double> u_, du_, phi_, r_, scale_, band_, rhs_, moment_, tangent_, secant_, soil_, soil_k_;
     int n_ = 0;
     bool geometric_ = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -254,6 +255,174 @@ bool Held_Back(const Path_Point& p) {
     return Pile_Solution_State.AxialLoadQ > 0.0 && p.shear * p.y < 0.0;
 }
 
+class Push {
+public:
+    Push(int32_t j, Path_Start& start, Iteration_Result& r, Path_Result& p);
+    Path_Verdict Run();
+
+private:
+    bool Solve_Piece(const std::vector<double>& predicted, double y, bool shortest);
+    bool Snap(double y, const std::vector<double>& u, bool converged);
+    std::optional<Path_Verdict> Past_The_Path(double y, std::vector<double>& u, bool converged, bool last);
+
+    Path_Start& start_;
+    Iteration_Result& r_;
+    Path_Result& p_;
+    const double target_, interval_, least_;
+    double piece_;
+    Iteration_Control control_, ordinary_;
+    std::vector<double> rate_;
+    bool rate_due_ = true;
+    int32_t arcs_ = 0;
+};
+
+Push::Push(int32_t j, Path_Start& start, Iteration_Result& r, Path_Result& p)
+    : start_(start),
+      r_(r),
+      p_(p),
+      target_(Solved_Cases().PileHeadLoad1(j)),
+      interval_(target_ - start.last.y),
+      least_(Least_Piece_Share * std::abs(interval_)),
+      piece_(interval_) {
+    control_.trace = false;
+    control_.from_equilibrium = true;
+    control_.most_passes = Path_Piece_Passes;
+    ordinary_.trace = false;
+    ordinary_.most_passes = Ordinary_Piece_Passes;
+}
+
+Path_Verdict Push::Run() {
+    auto& st = Pile_Solution_State;
+    for (int32_t pieces = 1;; ++pieces) {
+        if (pieces > Most_Pieces || arcs_ > Most_Arcs) {
+            p_.farthest = start_.last.y;
+            return Path_Verdict::Lost;
+        }
+        if (rate_due_ && start_.before.u.empty()) {
+            Newton_Steps tangent;
+            st.YHead = start_.last.y;
+            if (!tangent.Rate(control_, start_.last.u, start_.last.y, rate_)) rate_.clear();
+            if (Error_Raised()) return Path_Verdict::Stopped;
+            rate_due_ = false;
+        }
+        const bool last = std::abs(piece_) >= std::abs(target_ - start_.last.y);
+        const double y = last ? target_ : start_.last.y + piece_;
+        const std::vector<double> predicted = Predicted(start_, rate_, y);
+        const bool shortest = std::abs(piece_) < 2.0 * least_;
+        if (!Solve_Piece(predicted, y, shortest)) return Path_Verdict::Stopped;
+        const bool converged = r_.outcome == Case_Outcome::Converged;
+        if (!converged && r_.outcome != Case_Outcome::Passes_Exhausted) return Path_Verdict::Stopped;
+        std::vector<double> u = Pile_Deflections();
+        const double off = Distance(u, predicted), move = Distance(predicted, start_.last.u);
+        if (converged && off <= (shortest ? Kink : Continuity) * move + Path_Tolerance()) {
+            start_.before = start_.last;
+            start_.last = {y, u, Head_Shear()};
+            if (last) return Path_Verdict::Converged;
+            rate_due_ = true;
+            piece_ *= 2.0;
+            continue;
+        }
+        if (!shortest) {
+            piece_ *= 0.5;
+            continue;
+        }
+        if (const auto verdict = Past_The_Path(y, u, converged, last)) return *verdict;
+    }
+}
+
+// The piece to head deflection y from its prediction: Newton steps, and on
+// a shortest piece whose steps run out, ordinary passes. False where a run
+// error stopped it.
+bool Push::Solve_Piece(const std::vector<double>& predicted, double y, bool shortest) {
+    Set_Pile_Deflections(predicted);
+    Pile_Solution_State.YHead = y;
+    r_ = Iterate_To_Convergence(control_);
+    if (Error_Raised()) return false;
+    if (!shortest || r_.outcome != Case_Outcome::Passes_Exhausted) return true;
+    // Newton steps that creep on flat pieces of the curves, or run off on
+    // softening ones, leave the ordinary passes from the prediction, on the
+    // secants there, which keep every stiffness positive.
+    Set_Pile_Deflections(predicted);
+    Compute_PY_All_Layers(1);
+    if (!Error_Raised()) Update_Bending_Stiffness_For_Case();
+    if (Error_Raised()) return false;
+    r_ = Iterate_To_Convergence(ordinary_);
+    return !Error_Raised();
+}
+
+// The pile snaps through to the equilibrium u that the piece to y found;
+// false where it found none.
+bool Push::Snap(double y, const std::vector<double>& u, bool converged) {
+    if (!converged) {
+        p_.farthest = start_.last.y;
+        return false;
+    }
+    start_.before = Path_Point{};
+    start_.last = {y, u, Head_Shear()};
+    rate_due_ = true;
+    return true;
+}
+
+// No equilibrium near the path lies beyond the last one, even a shortest
+// piece on. Without a thrust the pile cannot collapse: a node whose soil
+// gave way lets it snap through to the equilibrium the piece found (u at y),
+// as a pile pushed by its head deflection does. Under a thrust the path by
+// arc length tells whether it turns back there. Nothing where the pieces go
+// on.
+std::optional<Path_Verdict> Push::Past_The_Path(double y, std::vector<double>& u, bool converged, bool last) {
+    auto& st = Pile_Solution_State;
+    if (st.AxialLoadQ == 0.0) {
+        if (!Snap(y, u, converged)) return Path_Verdict::Lost;
+        if (last) return Path_Verdict::Converged;
+        return std::nullopt;
+    }
+    // The path by arc length only over a few of the shortest pieces: far
+    // enough to see it turn, and where it goes on, the pieces go on from
+    // where it arrives.
+    const double ahead = std::abs(target_ - start_.last.y) <= Arc_Reach * least_
+                             ? target_
+                             : start_.last.y + std::copysign(Arc_Reach * least_, interval_);
+    st.YHead = ahead;
+    ++arcs_;
+    Newton_Steps path;
+    Iteration_Control follow;
+    follow.trace = false;
+    p_ = path.Follow_Path(follow, start_.last.u, start_.last.y);
+    if (Error_Raised()) return Path_Verdict::Stopped;
+    if (p_.end == Path_End::Turned) return Path_Verdict::Turned;
+    if (p_.end == Path_End::Lost) {
+        // A pile held back under its thrust whose path goes no farther
+        // collapses there; another snaps through where it can.
+        if (p_.points == 0) p_.farthest = start_.last.y;
+        if (Held_Back(start_.last)) return Path_Verdict::Ended;
+        if (converged) {
+            // The state of the piece again, which the path overwrote.
+            Set_Pile_Deflections(u);
+            st.YHead = y;
+            r_ = Iterate_To_Convergence(control_);
+            if (Error_Raised()) return Path_Verdict::Stopped;
+            converged = r_.outcome == Case_Outcome::Converged;
+            u = Pile_Deflections();
+        }
+        if (!Snap(y, u, converged)) return Path_Verdict::Lost;
+        if (last) return Path_Verdict::Converged;
+        return std::nullopt;
+    }
+    r_ = Iterate_To_Convergence(control_);
+    if (Error_Raised()) return Path_Verdict::Stopped;
+    if (r_.outcome != Case_Outcome::Converged) {
+        if (r_.outcome != Case_Outcome::Passes_Exhausted) return Path_Verdict::Stopped;
+        p_.farthest = ahead;
+        return Path_Verdict::Lost;
+    }
+    start_.before = start_.last;
+    start_.last = {ahead, Pile_Deflections(), Head_Shear()};
+    if (ahead == target_) return Path_Verdict::Converged;
+    rate_due_ = true;
+    piece_ = 2.0 * least_;
+    return std::nullopt;
+}
+
 // Pushes the pile of step j on from the equilibria of `start` to the step's
 // head deflection, in pieces: each predicted from the equilibria before it,
 // solved by Newton steps from the prediction, and kept where it continues
@@ -265,133 +434,7 @@ bool Held_Back(const Path_Point& p) {
 // Stopped leaves r the outcome of passes that stopped short of an answer
 // (unstable, the deflection limit, a run error).
 Path_Verdict Push_On(int32_t j, Path_Start& start, Iteration_Result& r, Path_Result& p) {
-    auto& st = Pile_Solution_State;
-    const double target = Solved_Cases().PileHeadLoad1(j);
-    const double interval = target - start.last.y;
-    const double least = Least_Piece_Share * std::abs(interval);
-    double piece = interval;
-    Iteration_Control control;
-    control.trace = false;
-    control.from_equilibrium = true;
-    control.most_passes = Path_Piece_Passes;
-    Iteration_Control ordinary;
-    ordinary.trace = false;
-    ordinary.most_passes = Ordinary_Piece_Passes;
-    std::vector<double> rate;
-    bool rate_due = true;
-    int32_t arcs = 0;
-    for (int32_t pieces = 1;; ++pieces) {
-        if (pieces > Most_Pieces || arcs > Most_Arcs) {
-            p.farthest = start.last.y;
-            return Path_Verdict::Lost;
-        }
-        if (rate_due && start.before.u.empty()) {
-            Newton_Steps tangent;
-            st.YHead = start.last.y;
-            if (!tangent.Rate(control, start.last.u, start.last.y, rate)) rate.clear();
-            if (Error_Raised()) return Path_Verdict::Stopped;
-            rate_due = false;
-        }
-        const bool last = std::abs(piece) >= std::abs(target - start.last.y);
-        const double y = last ? target : start.last.y + piece;
-        const std::vector<double> predicted = Predicted(start, rate, y);
-        const bool shortest = std::abs(piece) < 2.0 * least;
-        Set_Pile_Deflections(predicted);
-        st.YHead = y;
-        r = Iterate_To_Convergence(control);
-        if (Error_Raised()) return Path_Verdict::Stopped;
-        if (shortest && r.outcome == Case_Outcome::Passes_Exhausted) {
-            // Newton steps that creep on flat pieces of the curves, or run off
-            // on softening ones, leave the ordinary passes from the prediction,
-            // on the secants there, which keep every stiffness positive.
-            Set_Pile_Deflections(predicted);
-            Compute_PY_All_Layers(1);
-            if (!Error_Raised()) Update_Bending_Stiffness_For_Case();
-            if (Error_Raised()) return Path_Verdict::Stopped;
-            r = Iterate_To_Convergence(ordinary);
-            if (Error_Raised()) return Path_Verdict::Stopped;
-        }
-        bool converged = r.outcome == Case_Outcome::Converged;
-        if (!converged && r.outcome != Case_Outcome::Passes_Exhausted) return Path_Verdict::Stopped;
-        std::vector<double> u = Pile_Deflections();
-        const double off = Distance(u, predicted), move = Distance(predicted, start.last.u);
-        if (converged && off <= (shortest ? Kink : Continuity) * move + Path_Tolerance()) {
-            start.before = start.last;
-            start.last = {y, u, Head_Shear()};
-            if (last) return Path_Verdict::Converged;
-            rate_due = true;
-            piece *= 2.0;
-            continue;
-        }
-        if (!shortest) {
-            piece *= 0.5;
-            continue;
-        }
-        // No equilibrium near the path lies beyond the last one. Without a
-        // thrust the pile cannot collapse: a node whose soil gave way lets it
-        // snap through to the equilibrium the piece found, as a pile pushed by
-        // its head deflection does. Under a thrust the path by arc length
-        // tells whether it turns back there.
-        auto snap = [&] {
-            if (!converged) {
-                p.farthest = start.last.y;
-                return false;
-            }
-            start.before = Path_Point{};
-            start.last = {y, u, Head_Shear()};
-            rate_due = true;
-            return true;
-        };
-        if (st.AxialLoadQ == 0.0) {
-            if (!snap()) return Path_Verdict::Lost;
-            if (last) return Path_Verdict::Converged;
-            continue;
-        }
-        // The path by arc length only over a few of the shortest pieces: far
-        // enough to see it turn, and where it goes on, the pieces go on from
-        // where it arrives.
-        const double ahead = std::abs(target - start.last.y) <= Arc_Reach * least
-                                 ? target
-                                 : start.last.y + std::copysign(Arc_Reach * least, interval);
-        st.YHead = ahead;
-        ++arcs;
-        Newton_Steps path;
-        Iteration_Control follow;
-        follow.trace = false;
-        p = path.Follow_Path(follow, start.last.u, start.last.y);
-        if (Error_Raised()) return Path_Verdict::Stopped;
-        if (p.end == Path_End::Turned) return Path_Verdict::Turned;
-        if (p.end == Path_End::Lost) {
-            // A pile held back under its thrust whose path goes no farther
-            // collapses there; another snaps through where it can.
-            if (p.points == 0) p.farthest = start.last.y;
-            if (Held_Back(start.last)) return Path_Verdict::Ended;
-            if (converged) {
-                // The state of the piece again, which the path overwrote.
-                Set_Pile_Deflections(u);
-                st.YHead = y;
-                r = Iterate_To_Convergence(control);
-                if (Error_Raised()) return Path_Verdict::Stopped;
-                converged = r.outcome == Case_Outcome::Converged;
-                u = Pile_Deflections();
-            }
-            if (!snap()) return Path_Verdict::Lost;
-            if (last) return Path_Verdict::Converged;
-            continue;
-        }
-        r = Iterate_To_Convergence(control);
-        if (Error_Raised()) return Path_Verdict::Stopped;
-        if (r.outcome != Case_Outcome::Converged) {
-            if (r.outcome != Case_Outcome::Passes_Exhausted) return Path_Verdict::Stopped;
-            p.farthest = ahead;
-            return Path_Verdict::Lost;
-        }
-        start.before = start.last;
-        start.last = {ahead, Pile_Deflections(), Head_Shear()};
-        if (ahead == target) return Path_Verdict::Converged;
-        rate_due = true;
-        piece = 2.0 * least;
-    }
+    return Push(j, start, r, p).Run();
 }
 
 // The lines that name the path from the step before step j and its end.

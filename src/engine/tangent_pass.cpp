@@ -113,20 +113,16 @@ void Pass_Deflections::Keep() { Kept_Values(*this) = Current_Pass_Values(); }
 
 void Pass_Deflections::Restore() const { Current_Pass_Values() = Kept_Values(*this); }
 
-bool Solve_Tangent_Pass(int32_t j, int32_t t, double P, Array1<double, NodeSlots>& moments) {
-    auto& nd = Pile_Node_Data;
-    auto& st = Pile_Solution_State;
-    const int n = std::min(nd.NumNodes, MaxNodes);
-    const double h = nd.PileIncrement;
-    if (n < 5 || !(h > 0.0) || t < 1) return false;
-    const int32_t type = st.i_Current_Load_Type;
-    // A rotational restraint ties the head moment to the slope: the head
-    // node keeps its secant there, so that no constant moment enters the tie.
-    const int first = type == Head_Shear_Rotational_Stiffness ? 2 : 1;
-    static Array1<Node_Law, NodeSlots> laws;
-    // The nodes on a law, and among them those held at the last moment.
-    static Array1<int32_t, NodeSlots> on, held;
-    int32_t count = 0, ons = 0, helds = 0;
+namespace {
+
+// The laws of nodes FIRST .. n - 2 for the tangent pass on the curves of
+// thrust row t and axial load P: the nodes on a law in ON (ONS of them), and
+// among them those held at the last moment in HELD. The number of nodes on
+// a law.
+int32_t Laws_Of_Pass(int first, int n, int32_t t, double P, Array1<Node_Law, NodeSlots>& laws,
+                     Array1<int32_t, NodeSlots>& on, int32_t& ons, Array1<int32_t, NodeSlots>& held, int32_t& helds) {
+    const auto& nd = Pile_Node_Data;
+    int32_t count = 0;
     // The two nodes at the tip keep their secant: its rows tie the moment
     // there to zero, and the moment there is small.
     for (int i = 1; i <= n; ++i) laws(i).on = false;
@@ -152,6 +148,26 @@ bool Solve_Tangent_Pass(int32_t j, int32_t t, double P, Array1<double, NodeSlots
         on(++ons) = i;
         if (piece.hi == HUGE_VAL) held(++helds) = i;
     }
+    return count;
+}
+
+}  // namespace
+
+bool Solve_Tangent_Pass(int32_t j, int32_t t, double P, Array1<double, NodeSlots>& moments) {
+    auto& nd = Pile_Node_Data;
+    auto& st = Pile_Solution_State;
+    const int n = std::min(nd.NumNodes, MaxNodes);
+    const double h = nd.PileIncrement;
+    if (n < 5 || !(h > 0.0) || t < 1) return false;
+    const int32_t type = st.i_Current_Load_Type;
+    // A rotational restraint ties the head moment to the slope: the head
+    // node keeps its secant there, so that no constant moment enters the tie.
+    const int first = type == Head_Shear_Rotational_Stiffness ? 2 : 1;
+    static Array1<Node_Law, NodeSlots> laws;
+    // The nodes on a law, and among them those held at the last moment.
+    static Array1<int32_t, NodeSlots> on, held;
+    int32_t ons = 0, helds = 0;
+    const int32_t count = Laws_Of_Pass(first, n, t, P, laws, on, ons, held, helds);
     if (count == 0) return false;
     // What the rounds change, to be put back: the stiffness of the nodes on
     // a law, the load terms, the head values, and for a round after the

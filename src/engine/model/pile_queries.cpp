@@ -132,51 +132,20 @@ void Compute_Line_Coefficients(double xa, double xb, double va, double vb, doubl
     intercept = vb - slope * xb;
 }
 
-bool Compute_Pile_Properties_at_Depth_X(double x) {
+namespace {
+
+// Between property points k - 1 and k of an elastic section, the properties
+// at depth x follow its shape from the end values (a tapered section), not
+// the points' straight lines.
+void Elastic_Section_Properties(double x, int k) {
     const auto& t = Pile_Property_Table;
     auto& r = Pile_Properties_At_Depth;
-    const int N = std::min(t.NumPropPoints, MaxPilePropertyPoints);
-    if (N < 1) {
-        // No property table: nothing to look up.
-        r.WidthAtX = r.IAtX = r.AreaAtX = r.EIAtX = 0.0;
-        return false;
-    }
-    auto take_point = [&](int p) {
-        r.WidthAtX = t.WidthPropPoint(p);
-        r.IAtX = t.IPropPoint(p);
-        r.AreaAtX = t.AreaPropPoint(p);
-        r.EIAtX = t.EPropPoint(p) * t.IPropPoint(p);
-    };
-    // A depth on a section end takes that point's values, as the section map
-    // gives a node there to the section above.
-    int k = 0;
-    for (int j = 2; j <= N; ++j)
-        if (fn_Side_Of_Boundary(x, t.XPropPoint(j)) <= 0) {
-            k = j;
-            break;
-        }
-    if (k == 0 || fn_On_Boundary(x, t.XPropPoint(N))) {
-        take_point(N);
-        return false;
-    }
-    if (fn_On_Boundary(x, t.XPropPoint(k))) {
-        take_point(k);
-        return false;
-    }
-
     const double xa = t.XPropPoint(k - 1);
     const double xb = t.XPropPoint(k);
-    auto interpolate = [&](double va, double vb) { return va + (vb - va) / (xb - xa) * (x - xa); };
-    r.WidthAtX = interpolate(t.WidthPropPoint(k - 1), t.WidthPropPoint(k));
-    r.Dim2AtX = interpolate(t.Dim2PropPoint(k - 1), t.Dim2PropPoint(k));
-    r.EIAtX = interpolate(t.EPropPoint(k - 1) * t.IPropPoint(k - 1), t.EPropPoint(k) * t.IPropPoint(k));
-    r.AreaAtX = interpolate(t.AreaPropPoint(k - 1), t.AreaPropPoint(k));
-    r.IAtX = interpolate(t.IPropPoint(k - 1), t.IPropPoint(k));
-
     const int s = k / 2;
-    if (s < 1 || s > MaxSections) return true;
+    if (s < 1 || s > MaxSections) return;
     const auto& sec = Pile_Section_Data(s);
-    if (!Is_Elastic_Section_Type(sec.i_Section_Type)) return true;
+    if (!Is_Elastic_Section_Type(sec.i_Section_Type)) return;
 
     const double E = sec.Elas_E;
     double ei_slope, ei_icpt, b_slope, b_icpt, d_slope, d_icpt;
@@ -243,6 +212,52 @@ bool Compute_Pile_Properties_at_Depth_X(double x) {
             break;
         default: break;
     }
+}
+
+}  // namespace
+
+bool Compute_Pile_Properties_at_Depth_X(double x) {
+    const auto& t = Pile_Property_Table;
+    auto& r = Pile_Properties_At_Depth;
+    const int N = std::min(t.NumPropPoints, MaxPilePropertyPoints);
+    if (N < 1) {
+        // No property table: nothing to look up.
+        r.WidthAtX = r.IAtX = r.AreaAtX = r.EIAtX = 0.0;
+        return false;
+    }
+    auto take_point = [&](int p) {
+        r.WidthAtX = t.WidthPropPoint(p);
+        r.IAtX = t.IPropPoint(p);
+        r.AreaAtX = t.AreaPropPoint(p);
+        r.EIAtX = t.EPropPoint(p) * t.IPropPoint(p);
+    };
+    // A depth on a section end takes that point's values, as the section map
+    // gives a node there to the section above.
+    int k = 0;
+    for (int j = 2; j <= N; ++j)
+        if (fn_Side_Of_Boundary(x, t.XPropPoint(j)) <= 0) {
+            k = j;
+            break;
+        }
+    if (k == 0 || fn_On_Boundary(x, t.XPropPoint(N))) {
+        take_point(N);
+        return false;
+    }
+    if (fn_On_Boundary(x, t.XPropPoint(k))) {
+        take_point(k);
+        return false;
+    }
+
+    const double xa = t.XPropPoint(k - 1);
+    const double xb = t.XPropPoint(k);
+    auto interpolate = [&](double va, double vb) { return va + (vb - va) / (xb - xa) * (x - xa); };
+    r.WidthAtX = interpolate(t.WidthPropPoint(k - 1), t.WidthPropPoint(k));
+    r.Dim2AtX = interpolate(t.Dim2PropPoint(k - 1), t.Dim2PropPoint(k));
+    r.EIAtX = interpolate(t.EPropPoint(k - 1) * t.IPropPoint(k - 1), t.EPropPoint(k) * t.IPropPoint(k));
+    r.AreaAtX = interpolate(t.AreaPropPoint(k - 1), t.AreaPropPoint(k));
+    r.IAtX = interpolate(t.IPropPoint(k - 1), t.IPropPoint(k));
+
+    Elastic_Section_Properties(x, k);
     return true;
 }
 
