@@ -229,10 +229,10 @@ TEST_F(Run_Messages, EachKindOfWarningIsListedWithItsCountAndFirstLine) {
     Write_File(Report(), "Runtime for moment-curvature computations\n" +
                              Summary("The following warning was reported 1435 times\n\n\n**** Warning ****\n\n"
                                      "An unreasonable value was input for friction angle has been specified\n"
-                                     "for a soil layer defined uisng the sand criteria. The input value is\n"
+                                     "for a soil layer defined using the sand criteria. The input value is\n"
                                      "either smaller than 20 degrees or higher than 48 degrees. The input\n"
                                      "data should be checked for correctness.\n\n"
-                                     "The following warning was reported 1 times\n\n"
+                                     "The following warning was reported 1 time\n\n"
                                      "WARNING:  The ratio of rock mass modulus to uniaxial compressive strength\n"
                                      "          for massive rock appears to be outside the usual range of values.\n\n"
                                      "The following warning was reported 4 times\n\n"
@@ -287,7 +287,7 @@ TEST_F(Run_Messages, EveryWarningTextOfTheEngineNamesItsNumber) {
               "  warning 304 (2 times)\n");
     // Of several kinds the status names none.
     Write_File(Report(),
-               Summary("The following warning was reported 2 times\n\nThe following warning was reported 1 times\n"));
+               Summary("The following warning was reported 2 times\n\nThe following warning was reported 1 time\n"));
     EXPECT_EQ(After_Run_Text(-300, Messages(), Report()),
               "3 warnings of 2 kinds: see the summary of warning messages at the end of the report\n"
               "  warning (2 times)\n  warning (1 time)\n");
@@ -301,7 +301,7 @@ TEST_F(Run_Messages, EveryWarningTextOfTheEngineNamesItsNumber) {
 TEST_F(Run_Messages, AWarningSummaryOfOthersIsShownAsUntrustedText) {
     std::string counts = "The following warning was reported 3 times\n\n\n**** Warning ****\n\n"
                          "An unreasonable value was input for friction angle has been \x1b[2Jspecified\n"
-                         "for a soil layer defined uisng the sand criteria. The input value is\n"
+                         "for a soil layer defined using the sand criteria. The input value is\n"
                          "either smaller than 20 degrees or higher than 48 degrees. The input\n"
                          "data should be checked for correctness.\n\n"
                          "The following warning was reported 5 times\n\n" + std::string(1 << 16, 'x') + "\n" +
@@ -312,7 +312,7 @@ TEST_F(Run_Messages, AWarningSummaryOfOthersIsShownAsUntrustedText) {
               "The following warning was reported many times\n"
               "0.00005. This value is outside the recommended range of 0.00005 to 0.0005.\n"
               "Please check your input data for accuracy.\n";
-    for (int k = 0; k < 1000; ++k) counts += "The following warning was reported 1 times\n\nWARNING:\n";
+    for (int k = 0; k < 1000; ++k) counts += "The following warning was reported 1 time\n\nWARNING:\n";
     Write_File(Report(), Summary(counts));
     const Warning_Counts w = Count_Warnings(Report());
     EXPECT_EQ(w.numbers, 1004);

@@ -45,7 +45,7 @@ void Write_Warning_Summary() {
     for (int32_t n = 1; n <= MaxWarningNumber; ++n) {
         const int32_t c = reg.i_Warning_Occurrences(n);
         if (c == 0) continue;
-        Write_Text_Line(Out_Line().A(run_sentences::Warning_Count_Lead).I(c, 0).A(" times").Str());
+        Write_Text_Line(Out_Line().A(run_sentences::Warning_Count_Lead).I(c, 0).A(c == 1 ? " time" : " times").Str());
         // A count at the register's limit would otherwise read as exact.
         if (c >= MaxWarningOccurrences) Write_Text_Line(Warning_Count_Stop_Note);
         Write_Blank_Line();
