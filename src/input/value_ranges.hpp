@@ -106,8 +106,13 @@ inline constexpr Value_Range Strain_Factor{1.0e-5, 1.0, "", 1.0e-5, 1.0, "", tru
 inline constexpr Value_Range Subgrade_Modulus{-std::numeric_limits<double>::infinity(), 1.0e4, "pci",
                                               -std::numeric_limits<double>::infinity(), 2.71447e6, "kN/m^3"};
 // The k of an elastic subgrade, which has no default: 0 is a layer without
-// springs, and a negative spring would push the pile out.
-inline constexpr Value_Range Elastic_Subgrade_Modulus{0.0, 1.0e4, "pci", 0.0, 2.71447e6, "kN/m^3"};
+// springs, and a negative spring would push the pile out. An elastic
+// subgrade also stands for rock, whose spring k b is about its modulus: k is
+// a rock modulus over the pile width, so the end follows the rock moduli
+// below, not the clays. The stiffest intact rock (100 GPa, a seventh of the
+// rock moduli's end) under a shaft 1 m wide gives 1E+08 kN/m^3; the end lies
+// just below, where k still prints in its field of the p-y curve report.
+inline constexpr Value_Range Elastic_Subgrade_Modulus{0.0, 3.6e5, "pci", 0.0, 9.77209e7, "kN/m^3"};
 // Rock moduli: Eir of weak rock, Ei and Erm of massive rock; 0 leaves the
 // curve without its straight part or has the other modulus give it. Seven
 // times the stiffest intact rock (100 GPa), printed within its field.

@@ -94,9 +94,13 @@ TEST_F(Unprintable_Values_Refused, EachErrorNamesTheValueWhatItBelongsToTheLineA
         {"SI cemented silt k", Soil_File(true, "11 0 15", "18 10 30 0.01 1e7", "18 10 30 0.01 0"),
          at("subgrade modulus k", "top", "1E+07", 20) + si_k},
         {"negative elastic subgrade k", Soil_File(false, "13 0 50", "110 -100", "110 100"),
-         at("subgrade modulus k", "top", "-100", 15) + "It must lie between 0 and 10000 pci."},
-        {"SI elastic subgrade k", Soil_File(true, "13 0 15", "18 28000", "18 3e6"),
-         at("subgrade modulus k", "bottom", "3E+06", 21) + "It must lie between 0 and 2.71447E+06 kN/m^3."},
+         at("subgrade modulus k", "top", "-100", 15) + "It must lie between 0 and 360000 pci."},
+        // The elastic subgrade's k, which may stand for rock, ends with the
+        // rock moduli rather than with the clays' k.
+        {"SI elastic subgrade k", Soil_File(true, "13 0 15", "18 28000", "18 9.7721e7"),
+         at("subgrade modulus k", "bottom", "9.7721E+07", 21) + "It must lie between 0 and 9.77209E+07 kN/m^3."},
+        {"elastic subgrade k", Soil_File(false, "13 0 50", "110 360001", "110 100"),
+         at("subgrade modulus k", "top", "360001", 15) + "It must lie between 0 and 360000 pci."},
         {"intact rock modulus",
          Soil_File(false, "16 0 50", "150 5500 36 0.25 55 1.1e8 0", "150 5500 36 0.25 55 1.1e6 0"),
          at("intact rock modulus Ei", "top", "1.1E+08", 15) + us_rock},
@@ -171,6 +175,11 @@ TEST_F(Unprintable_Values_Refused, SoilValuesAtTheEndsOfTheirRangesRead) {
         {"sand with k at 10000 pci", false, "5 0 50", "110 35 10000", "110 35 10000"},
         {"API sand with a negative k for the default", false, "6 0 50", "110 35 -1", "110 35 -1e308"},
         {"elastic subgrade without springs", false, "13 0 50", "110 0", "110 10000"},
+        // A shaft in rock taken as an elastic subgrade, and the range's end.
+        {"SI rock as an elastic subgrade of 5E+06 kN/m3", true, "13 0 15", "23 5e6", "23 5e6"},
+        {"rock as an elastic subgrade of 18420 pci", false, "13 0 50", "150 18420", "150 18420"},
+        {"elastic subgrade at its end", false, "13 0 50", "150 360000", "150 0"},
+        {"SI elastic subgrade at its end", true, "13 0 15", "23 0", "23 9.77209e7"},
         {"weak rock at both ends of its modulus", false, "8 0 50", "140 1000 0 50 0.0005", "140 1000 1e8 50 0.0005"},
         {"SI massive rock at both ends of its moduli", true, "16 0 15", "23 38000 36 0.25 55 6.89475e8 0",
          "23 38000 36 0.25 55 0 6.89475e8"},
