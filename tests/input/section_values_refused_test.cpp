@@ -310,6 +310,7 @@ TEST(Value_Ranges, SIEndsAreTheUSEndsConvertedAndRoundedInward) {
         {"sq. in.", "sq. mm", 645.16},
         {"in^4", "mm^4", 25.4 * 25.4 * 25.4 * 25.4},
         {"psi", "kPa", psi_kpa},
+        {"psf", "kPa", psi_kpa / 144.0},
         {"lbs", "kN", lbf_kn},
         {"in-lb", "kN-m", lbf_kn * in_m},
         {"in-lbs", "kN-m", lbf_kn * in_m},
