@@ -180,7 +180,11 @@ bool Check_Property_Ranges(int l, int32_t code, int j, bool top, double k) {
         case 11: values = {cohesion, eps50, subgrade}; break;
         case 5:
         case 6: values = {subgrade}; break;
-        case 8: values = {rock_qu(P.Cu_Profile(j)), {k, &ranges::Rock_Modulus, "initial rock modulus Eir"}}; break;
+        case 8:
+            values = {rock_qu(P.Cu_Profile(j)),
+                      {k, &ranges::Rock_Modulus, "initial rock modulus Eir"},
+                      {P.RQD_Profile(j), &ranges::Rock_Quality, "RQD"}};
+            break;
         case 9: values = {rock_qu(P.Cu_Profile(j))}; break;
         case 10:
             values = {{P.SPT_N_Profile(j), &ranges::Blow_Count, "blow count N60"},

@@ -145,6 +145,9 @@ inline constexpr Value_Range Field_Test_Reading{-std::numeric_limits<double>::in
 // end is ten times that, where 1E+308 ended a run at a pivot of zero.
 inline constexpr Value_Range Blow_Count{-std::numeric_limits<double>::infinity(), 1000.0, "",
                                         -std::numeric_limits<double>::infinity(), 1000.0, ""};
+// RQD of weak rock, the percentage of a core in sound pieces: outside it the
+// curves stopped at their first node with an error naming no layer.
+inline constexpr Value_Range Rock_Quality{0.0, 100.0, "%", 0.0, 100.0, "%"};
 // Geological strength index GSI of massive rock, on the Hoek-Brown scale:
 // beyond it mb and s exceed the intact rock's or all but vanish, and far
 // beyond it the curves are no numbers.
@@ -195,6 +198,7 @@ inline constexpr Named_Range All[] = {
     {"Shear_Strength", &Shear_Strength},
     {"Field_Test_Reading", &Field_Test_Reading},
     {"Blow_Count", &Blow_Count},
+    {"Rock_Quality", &Rock_Quality},
 };
 
 }  // namespace ranges

@@ -322,6 +322,7 @@ TEST(Value_Ranges, SIEndsAreTheUSEndsConvertedAndRoundedInward) {
         {"pcf", "kN/m^3", lbf_kn / (0.3048 * 0.3048 * 0.3048)},
         {"pci", "kN/m^3", lbf_kn / (in_m * in_m * in_m)},
         {"", "", 1.0},
+        {"%", "%", 1.0},
     };
     // Every range of the code's table, which holds every range the reader
     // checks against (see the input reference test).

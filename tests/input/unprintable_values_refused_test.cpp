@@ -169,6 +169,12 @@ TEST_F(Unprintable_Values_Refused, EachErrorNamesTheValueWhatItBelongsToTheLineA
          at("pressuremeter modulus", "top", "1E+20", 15) + "It must lie at or below 500000 psi."},
         {"loess cone resistance of 1E+20", Soil_File(false, "12 0 50", "110 500", "110 1e20"),
          at("cone tip resistance qc", "bottom", "1E+20", 16) + "It must lie at or below 500000 psi."},
+        // An RQD outside 0 to 100 % was input error 49 at the first node,
+        // naming neither the layer nor the line.
+        {"weak rock RQD of 150 %", Soil_File(false, "8 0 50", "140 1000 50000 150 0.0005", "140 1000 50000 50 0.0005"),
+         at("RQD", "top", "150", 15) + "It must lie between 0 and 100 %."},
+        {"SI weak rock RQD below 0", Soil_File(true, "8 0 15", "21 5000 1e6 50 0.0005", "21 5000 1e6 -1 0.0005"),
+         at("RQD", "bottom", "-1", 21) + "It must lie between 0 and 100 %."},
         // The buckling fit divides by the thrusts, the bar spacing is
         // reported over the aggregate size.
         {"buckling load of 1E-308", Buckling_File(false, "1E-308"),
@@ -227,6 +233,7 @@ TEST_F(Unprintable_Values_Refused, SoilValuesAtTheEndsOfTheirRangesRead) {
         {"hybrid liquefied sand at its ends", false, "17 0 50", "110 1000 3.6e7 0.02", "110 1000 0 0.02"},
         {"SI Piedmont cone at its ends", true, "10 0 15", "18 2 1000 3.44737e6 0 0", "18 2 1000 3.44737e6 0 0"},
         {"loess at the end of qc", false, "12 0 50", "110 500000", "110 500000"},
+        {"weak rock at both ends of RQD", false, "8 0 50", "140 1000 50000 0 0.0005", "140 1000 50000 100 0.0005"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
