@@ -48,6 +48,8 @@ void Write_Warning_Summary() {
         Write_Text_Line(Out_Line().A(run_sentences::Warning_Count_Lead).I(c, 0).A(c == 1 ? " time" : " times").Str());
         // A count at the register's limit would otherwise read as exact.
         if (c >= MaxWarningOccurrences) Write_Text_Line(Warning_Count_Stop_Note);
+        if (const std::string source = First_Warning_Source(n); !source.empty())
+            Write_Text_Line(run_sentences::Warning_First_Raised_Lead + source + ".");
         Write_Blank_Line();
         int32_t flag = 0;
         const Warning_Text* text = Find_Warning_Text(n, flag);
