@@ -93,7 +93,7 @@ void Raise_Not_A_Number_Error(int32_t j) {
                                  .Str()},
                  .blank_lines_before = 0,
                  .units = Error_Units::Report,
-                 .heading = "**** Runtime Error No. " + n + " has occured when computing " +
+                 .heading = "**** Runtime Error No. " + n + " has occurred when computing " +
                             (top ? "top deflection ****" : "change in deflections ****")});
 }
 

@@ -91,7 +91,7 @@ void Raise_Not_A_Number(int32_t pass, int32_t j) {
                              "", Line_For(Unit::Report).A("The pushover analysis step is ").I(j, 0).Str()},
                  .units = Error_Units::Report,
                  .heading = "**** Runtime Error No. " + std::to_string(Runtime_Error_Not_A_Number) +
-                            " has occured during pushover analysis ****"});
+                            " has occurred during pushover analysis ****"});
 }
 
 // The step's own line, so that the user knows which of the steps failed.

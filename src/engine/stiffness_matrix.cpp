@@ -57,7 +57,7 @@ void Raise_Not_A_Number_Error(int32_t pass) {
                                  .Str()},
                  .blank_lines_before = 0,
                  .units = Error_Units::Report,
-                 .heading = "**** Runtime Error No. 28 has occured when computing pile-head stiffness matrix ****"});
+                 .heading = "**** Runtime Error No. 28 has occurred when computing pile-head stiffness matrix ****"});
 }
 
 // The block of an error that ends the series at stiffness case k: the case,

@@ -326,13 +326,21 @@ Found Find_Block(const std::string& path, char kind, int number) {
 class Kind_Text {
 public:
     bool open = false;  // its lines go on
-    std::string first_line;
+    std::string source;
+
+    // The first sentence of the text, as shown: its lines up to the first
+    // full stop that ends a sentence, joined.
+    std::string First_Sentence() const { return Shown_Line(sentence_, sentence_cut_); }
 
     void Add(std::string_view line, bool cut) {
         // The summary's empty lines and the note under a stopped count are no
-        // part of a text.
+        // part of a text; nor is the line that names what raised it.
         if (line.empty() || line == Warning_Count_Stop_Note) return;
-        if (first_line.empty() && !Is_Title_Line(line)) first_line = Shown_Line(Text_Start(line), cut);
+        if (Starts_With(line, run_sentences::Warning_First_Raised_Lead)) {
+            source = Shown_Line(line, cut);
+            return;
+        }
+        if (!sentence_done_ && !Is_Title_Line(line)) Add_To_Sentence(sentence_.empty() ? Text_Start(line) : line, cut);
         if (cut || lines_.size() >= Longest_Text) {
             unknown_ = true;
             return;
@@ -384,6 +392,21 @@ private:
         return line;
     }
 
+    void Add_To_Sentence(std::string_view line, bool cut) {
+        line.remove_prefix(std::min(line.find_first_not_of(' '), line.size()));
+        while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+        if (line.empty()) return;
+        if (!sentence_.empty()) sentence_ += ' ';
+        // A full stop at the end of the line or before a blank ends it.
+        std::size_t stop = std::string_view::npos;
+        for (std::size_t i = 0; i < line.size() && stop == std::string_view::npos; ++i)
+            if (line[i] == '.' && (i + 1 == line.size() || line[i + 1] == ' ')) stop = i + 1;
+        sentence_.append(line.substr(0, stop));
+        sentence_cut_ = sentence_cut_ || (cut && stop == std::string_view::npos);
+        sentence_done_ = stop != std::string_view::npos || sentence_.size() >= Max_Kept_Sentence || cut;
+    }
+    static constexpr std::size_t Max_Kept_Sentence = Max_Shown_Line_Bytes;
+
     bool Same_Lines(const Warning_Text& t) const {
         std::size_t k = 0;
         for (int32_t l = 0; l < t.count; ++l) {
@@ -398,6 +421,8 @@ private:
 
     std::vector<std::string> lines_;
     bool unknown_ = false;  // cut, or longer than any text of the engine
+    std::string sentence_;
+    bool sentence_done_ = false, sentence_cut_ = false;
 };
 
 }  // namespace
@@ -455,7 +480,8 @@ Warning_Counts Count_Warnings(const std::string& report) {
     auto close_text = [&] {
         if (text.open) {
             counts.kinds.back().number = text.Number();
-            counts.kinds.back().first_line = text.first_line;
+            counts.kinds.back().first_line = text.First_Sentence();
+            counts.kinds.back().source = text.source;
         }
         text = {};
     };
@@ -482,7 +508,7 @@ Warning_Counts Count_Warnings(const std::string& report) {
                 const bool stopped = n == Warning_Count_Stop;
                 counts.stopped = counts.stopped || stopped;
                 if (static_cast<int>(counts.kinds.size()) < Max_Shown_Warning_Kinds) {
-                    counts.kinds.push_back({n, stopped, -1, {}});
+                    counts.kinds.push_back({n, stopped, -1, {}, {}});
                     text.open = true;
                 }
             }
@@ -557,6 +583,7 @@ std::string After_Run_Text(int32_t status, const std::string& messages, const st
         else
             text.append(" (" + std::to_string(k.count) + (k.count == 1 ? " time)" : " times)"));
         if (!k.first_line.empty()) text.append(": " + k.first_line);
+        if (!k.source.empty()) text.append((k.first_line.empty() ? ": " : " ") + k.source);
         text.append("\n");
     }
     if (w.numbers > static_cast<int64_t>(w.kinds.size()))

@@ -67,7 +67,8 @@ struct Warning_Kind {
     int64_t count = 0;
     bool stopped = false;
     int number = -1;
-    std::string first_line;
+    std::string first_line;  // the first sentence of its text, as shown
+    std::string source;      // what first raised it, as the summary names it
 };
 
 // The warnings that the last summary of warning messages of the report

@@ -149,8 +149,10 @@ bool Check_Unit_Weight(double gamma, int l, bool top) {
 
 // The values of a property line after the friction angle that have a range,
 // in the order of the line: beyond them the curves overflow or lose every
-// digit. The k of the weak rock line is its rock modulus Eir. The GSI of a
-// massive rock is its top line's alone: the bottom line's is passed over.
+// digit. The cohesion comes before its friction angle in a cemented silt's
+// line but is checked after it. The k of the weak rock line is its rock
+// modulus Eir. The GSI of a massive rock is its top line's alone: the bottom
+// line's is passed over.
 bool Check_Property_Ranges(int l, int32_t code, int j, bool top, double k) {
     const auto& P = Soil_Property_Profile;
     struct Ranged {
@@ -161,19 +163,36 @@ bool Check_Property_Ranges(int l, int32_t code, int j, bool top, double k) {
     std::vector<Ranged> values;
     const Ranged eps50{P.Eps50_Profile(j), &ranges::Strain_Factor, "epsilon-50"};
     const Ranged subgrade{k, &ranges::Subgrade_Modulus, "subgrade modulus k"};
+    const Ranged cohesion{P.Cu_Profile(j), &ranges::Shear_Strength, "cohesion c"};
     auto rock_qu = [](double qu) { return Ranged{qu, &ranges::Rock_Strength, "uniaxial compressive strength qu"}; };
+    auto reading = [](double v, const char* field) { return Ranged{v, &ranges::Field_Test_Reading, field}; };
     switch (code) {
         case 1:
         case 3:
-        case 15:
-        case 17: values = {eps50}; break;
+        case 15: values = {cohesion, eps50}; break;
+        case 17:
+            values = {{P.SPT_N_Profile(j), &ranges::Blow_Count, "blow count (N1)60-cs"},
+                      {P.Residual_Strength_Profile(j), &ranges::Shear_Strength, "residual shear strength"},
+                      eps50};
+            break;
         case 2:
         case 4:
-        case 11: values = {eps50, subgrade}; break;
+        case 11: values = {cohesion, eps50, subgrade}; break;
         case 5:
         case 6: values = {subgrade}; break;
-        case 8: values = {rock_qu(P.Cu_Profile(j)), {k, &ranges::Rock_Modulus, "initial rock modulus Eir"}}; break;
+        case 8:
+            values = {rock_qu(P.Cu_Profile(j)),
+                      {k, &ranges::Rock_Modulus, "initial rock modulus Eir"},
+                      {P.RQD_Profile(j), &ranges::Rock_Quality, "RQD"}};
+            break;
         case 9: values = {rock_qu(P.Cu_Profile(j))}; break;
+        case 10:
+            values = {{P.SPT_N_Profile(j), &ranges::Blow_Count, "blow count N60"},
+                      reading(P.qc_Profile(j), "cone tip resistance qc"),
+                      reading(P.Edmt_Profile(j), "dilatometer modulus"),
+                      reading(P.Epmt_Profile(j), "pressuremeter modulus")};
+            break;
+        case 12: values = {reading(P.qc_Profile(j), "cone tip resistance qc")}; break;
         case 13: values = {{P.Elastic_k_Profile(j), &ranges::Elastic_Subgrade_Modulus, "subgrade modulus k"}}; break;
         case 16:
             values = {rock_qu(P.HB_qu_Profile(j))};

@@ -106,8 +106,13 @@ inline constexpr Value_Range Strain_Factor{1.0e-5, 1.0, "", 1.0e-5, 1.0, "", tru
 inline constexpr Value_Range Subgrade_Modulus{-std::numeric_limits<double>::infinity(), 1.0e4, "pci",
                                               -std::numeric_limits<double>::infinity(), 2.71447e6, "kN/m^3"};
 // The k of an elastic subgrade, which has no default: 0 is a layer without
-// springs, and a negative spring would push the pile out.
-inline constexpr Value_Range Elastic_Subgrade_Modulus{0.0, 1.0e4, "pci", 0.0, 2.71447e6, "kN/m^3"};
+// springs, and a negative spring would push the pile out. An elastic
+// subgrade also stands for rock, whose spring k b is about its modulus: k is
+// a rock modulus over the pile width, so the end follows the rock moduli
+// below, not the clays. The stiffest intact rock (100 GPa, a seventh of the
+// rock moduli's end) under a shaft 1 m wide gives 1E+08 kN/m^3; the end lies
+// just below, where k still prints in its field of the p-y curve report.
+inline constexpr Value_Range Elastic_Subgrade_Modulus{0.0, 3.6e5, "pci", 0.0, 9.77209e7, "kN/m^3"};
 // Rock moduli: Eir of weak rock, Ei and Erm of massive rock; 0 leaves the
 // curve without its straight part or has the other modulus give it. Seven
 // times the stiffest intact rock (100 GPa), printed within its field.
@@ -119,6 +124,30 @@ inline constexpr Value_Range Rock_Modulus{0.0, 1.0e8, "psi", 0.0, 6.89475e8, "kP
 // very soft clay's, weaker than any rock; the upper end is seven times the
 // strongest intact rock (about 500 MPa), as for the moduli.
 inline constexpr Value_Range Rock_Strength{1.0, 5.0e5, "psi", 6.89476, 3.44737e6, "kPa"};
+// Cohesion (undrained shear strength) of the clay and cemented silt models
+// and the residual shear strength of a liquefied sand; open below, where
+// each model has its own error for a cohesion of 0 or less (and a residual
+// strength of 0 asks for the one of the blow count). A cohesion is half an
+// unconfined strength: the end is half the end of qu above, stronger than
+// any soil, and keeps the soft clay's default epsilon-50 and the curves a
+// number, where 1E+20 kPa ended a run as Not-A-Number naming nothing.
+inline constexpr Value_Range Shear_Strength{-std::numeric_limits<double>::infinity(), 3.6e7, "psf",
+                                            -std::numeric_limits<double>::infinity(), 1.72368e6, "kPa"};
+// Readings of field tests in a soil: the cone tip resistance qc of the
+// Piedmont soil and the loess, the dilatometer and pressuremeter moduli of
+// the Piedmont soil. Open below, as the test not chosen leaves its items at
+// 0; no soil reads more than the strongest rock's qu, the end of qu above.
+inline constexpr Value_Range Field_Test_Reading{-std::numeric_limits<double>::infinity(), 5.0e5, "psi",
+                                                -std::numeric_limits<double>::infinity(), 3.44737e6, "kPa"};
+// Blow counts of the standard penetration test: N60 of the Piedmont soil,
+// (N1)60-cs of the hybrid liquefied sand. Open below, as for the readings.
+// A spoon is refused at 50 blows for 6 in, 100 for the foot of a count; the
+// end is ten times that, where 1E+308 ended a run at a pivot of zero.
+inline constexpr Value_Range Blow_Count{-std::numeric_limits<double>::infinity(), 1000.0, "",
+                                        -std::numeric_limits<double>::infinity(), 1000.0, ""};
+// RQD of weak rock, the percentage of a core in sound pieces: outside it the
+// curves stopped at their first node with an error naming no layer.
+inline constexpr Value_Range Rock_Quality{0.0, 100.0, "%", 0.0, 100.0, "%"};
 // Geological strength index GSI of massive rock, on the Hoek-Brown scale:
 // beyond it mb and s exceed the intact rock's or all but vanish, and far
 // beyond it the curves are no numbers.
@@ -166,6 +195,10 @@ inline constexpr Named_Range All[] = {
     {"Rock_Modulus", &Rock_Modulus},
     {"Rock_Strength", &Rock_Strength},
     {"Strength_Index", &Strength_Index},
+    {"Shear_Strength", &Shear_Strength},
+    {"Field_Test_Reading", &Field_Test_Reading},
+    {"Blow_Count", &Blow_Count},
+    {"Rock_Quality", &Rock_Quality},
 };
 
 }  // namespace ranges

@@ -12,6 +12,7 @@
 #include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
+#include "input/read_input_data.hpp"
 
 namespace torvi {
 
@@ -190,6 +191,12 @@ std::string PY_Real_Value_Field(double v, int w) { return Format_Real_Value(v, w
 std::string PY_Label(const std::string& label) { return Trim_Right(label); }
 
 double PY_Report_Depth(double x) { return US_Units() ? x / In_Per_Ft : x; }
+
+std::string Layer_Value_Source(int32_t l, const std::string& value, double v, const std::string& unit) {
+    const int line = l >= 1 && l <= MaxSoilLayers ? Line_Marks().layer_depths[static_cast<std::size_t>(l)] : 0;
+    return "soil layer " + Format_I(l, 0) + (line > 0 ? " (SOIL LAYERS line " + std::to_string(line) + ")" : "") +
+           ", " + value + " of " + Shown_Number(v) + (unit.empty() ? "" : " " + unit);
+}
 
 void Register_Strength_Range_Warning(int32_t n) {
     if (!Is_True(PY_Work_Data.b_AtInterface)) Register_Warning(-std::abs(n));

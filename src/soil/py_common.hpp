@@ -131,4 +131,9 @@ double PY_Report_Depth(double x);
 // fell on a layer interface.
 void Register_Strength_Range_Warning(int32_t n);
 
+// What raised a warning on a value of layer l, for the summary to name: "soil
+// layer 1 (SOIL LAYERS line 14), a friction angle of 3.4 degrees", the value
+// as the input gives it.
+std::string Layer_Value_Source(int32_t l, const std::string& value, double v, const std::string& unit);
+
 }  // namespace torvi

@@ -146,10 +146,11 @@ TEST_F(Host, TheConsoleShowsTheErrorThatEndedTheRunAndTheWarnings) {
     const std::string summary = ": see the summary of warning messages at the end of the report\n";
     // Each OPTIONS line passed over is named with its number.
     const std::string passed_over = "OPTIONS lines that are no option, passed over (warning 320):\n";
-    // Each kind of warning is named with its count and the first line of its text.
+    // Each kind of warning is named with its count and the first sentence of its text.
     auto warning_320 = [](const char* times) {
         return "  warning 320 (" + std::string(times) +
-               "): A line of the section OPTIONS is no option that this program knows and was\n";
+               "): A line of the section OPTIONS is no option that this program knows and was passed over, so the "
+               "option it was meant to be is not set.\n";
     };
     // The layer's line is one further down when an option line is added.
     auto error_41 = [](const char* line) {
@@ -238,13 +239,17 @@ TEST_F(Host, OptionLineWithANonBreakingSpaceEndsTheRunShowingIt) {
 
 // A sand whose friction angle was typed 3.2 and 3.4 for 32 and 34 gives a
 // warning at every node of the layer in every pass: the console names the
-// warning, its count as the report's summary gives it and the first line of
-// its text, beside the other kind of the run. With 500 increments and two
+// warning, its count as the report's summary gives it, the first sentence of
+// its text and the layer and the value that first raised it, beside the other
+// kind of the run. With 500 increments and two
 // load cases the count stops at the register's limit, which the report and
 // the console both say.
 TEST_F(Host, TheConsoleNamesEachKindOfWarning) {
     const std::string sand = Minimal_Input_With("60 32 60\n62 34 90\n", "60 3.2 60\n62 3.4 90\n");
-    const std::string friction = "An unreasonable value was input for friction angle has been specified\n";
+    const std::string friction = "An unreasonable value was input for friction angle has been specified for a "
+                                 "soil layer defined using the sand criteria. First raised by soil layer 1 (SOIL "
+                                 "LAYERS line ";
+    const std::string value = "), a friction angle of 3.2 degrees.\n";
     Write_File(Path("pile.txt"), Minimal_Input_With("Units USCS\n", "Units USCS\nBogus\n", sand));
     EXPECT_EQ(Run("pile.txt"), 0);
     EXPECT_NE(out_.find("Status -300: ended with several warnings"), std::string::npos);
@@ -257,9 +262,9 @@ TEST_F(Host, TheConsoleNamesEachKindOfWarning) {
     EXPECT_LT(count, 10000);
     const std::string kinds = std::to_string(count + 1) + " warnings of 2 kinds: see the summary of warning messages "
                               "at the end of the report\n  warning 302 (" + std::to_string(count) + " times): " +
-                              friction +
+                              friction + "35" + value +
                               "  warning 320 (1 time): A line of the section OPTIONS is no option that this program "
-                              "knows and was\n";
+                              "knows and was passed over, so the option it was meant to be is not set.\n";
     EXPECT_EQ(err_, "OPTIONS lines that are no option, passed over (warning 320):\nLine 10:  Bogus\n" + kinds);
 
     const std::string two_cases =
@@ -271,11 +276,27 @@ TEST_F(Host, TheConsoleNamesEachKindOfWarning) {
     EXPECT_NE(out_.find("Status -302: ended with warning 302"), std::string::npos);
     EXPECT_NE(Read_File(Path("pile.report.txt"))
                   .find("The following warning was reported 10000 times\n"
-                        "The count stops at 10,000: this warning was reported 10,000 times or more.\n\n\n"
+                        "The count stops at 10,000: this warning was reported 10,000 times or more.\n"
+                        "First raised by soil layer 1 (SOIL LAYERS line 34), a friction angle of 3.2 degrees.\n\n\n"
                         "**** Warning ****\n"),
               std::string::npos);
     EXPECT_EQ(err_, "at least 10000 warnings of one kind: see the summary of warning messages at the end of the "
-                    "report\n  warning 302 (10000 or more times: the count stops at 10,000): " + friction);
+                    "report\n  warning 302 (10000 or more times: the count stops at 10,000): " + friction + "34" +
+                        value);
+
+    // A friction angle of 3.4 typed for 34 throughout an API sand layer.
+    Write_File(Path("pile.txt"),
+               Minimal_Input_With("Units USCS\n", "Units USCS\n",
+                                  Minimal_Input_With("5 0 50\n", "6 0 50\n",
+                                                     Minimal_Input_With("60 32 60\n62 34 90\n",
+                                                                        "60 3.4 60\n62 3.4 90\n"))));
+    EXPECT_EQ(Run("pile.txt"), 0);
+    EXPECT_NE(err_.find("  warning 303 ("), std::string::npos) << err_;
+    EXPECT_NE(err_.find(" times): An unreasonable value was input for friction angle has been specified for a soil "
+                        "layer defined using the API sand criteria. First raised by soil layer 1 (SOIL LAYERS line "
+                        "34), a friction angle of 3.4 degrees.\n"),
+              std::string::npos)
+        << err_;
 }
 
 // Standard output or standard error that cannot be written (a full device,

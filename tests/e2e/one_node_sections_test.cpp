@@ -366,7 +366,7 @@ TEST_F(Sections_Of_One_Node_Or_None, ASectionWithoutANodeIsNamedWithTheIncrement
         const std::string report = Read_File(Path("out.txt"));
         EXPECT_NE(report.find(block), std::string::npos) << report;
         EXPECT_NE(Read_File(Path("msg.txt")).find(block), std::string::npos);
-        EXPECT_NE(report.find("The following warning was reported 1 times\n\n\n**** Warning ****\n\n"
+        EXPECT_NE(report.find("The following warning was reported 1 time\n\n\n**** Warning ****\n\n"
                               "A pile section lies between two nodes of the pile and holds none of them"),
                   std::string::npos);
         // With those increments it holds one, and says nothing.

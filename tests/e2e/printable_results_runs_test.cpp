@@ -72,7 +72,8 @@ TEST_F(Printable_Results_Runs, ValuesAtTheEndsOfTheirRangesRunToNumbers) {
         {"sand, k 10000 pci", Pile_Run(false, "5", "500 35 10000", "500 35 10000")},
         {"weak rock, Eir 1E+08 psi", Pile_Run(false, "8", "500 1000 1e8 50 0.0005", "500 1000 1e8 50 0.0005")},
         {"cemented silt at both ends", Pile_Run(false, "11", "500 200 30 1e-5 10000", "0 200 30 1 10000")},
-        {"elastic subgrade, k 10000 pci", Pile_Run(false, "13", "500 10000", "500 0")},
+        {"elastic subgrade, k 360000 pci", Pile_Run(false, "13", "500 360000", "500 0")},
+        {"rock as an elastic subgrade, k 18420 pci", Pile_Run(false, "13", "150 18420", "150 18420")},
         {"massive rock, Ei and Erm 1E+08 psi",
          Pile_Run(false, "16", "500 5500 36 0.25 55 1e8 0", "500 5500 36 0.25 55 0 1e8")},
         {"hybrid liquefied sand, epsilon-50 1 and 1E-05", Pile_Run(false, "17", "500 12 250 1", "500 12 250 1e-5")},
@@ -89,7 +90,8 @@ TEST_F(Printable_Results_Runs, ValuesAtTheEndsOfTheirRangesRunToNumbers) {
         {"SI sand, k 2.71447E+06 kN/m3", Pile_Run(true, "5", "78.5437 35 2.71447e6", "78.5437 35 2.71447e6")},
         {"SI weak rock, Eir 6.89475E+08 kPa",
          Pile_Run(true, "8", "78.5437 7000 6.89475e8 50 0.0005", "78.5437 7000 6.89475e8 50 0.0005")},
-        {"SI elastic subgrade, k 2.71447E+06 kN/m3", Pile_Run(true, "13", "78.5437 2.71447e6", "78.5437 2.71447e6")},
+        {"SI elastic subgrade, k 9.77209E+07 kN/m3", Pile_Run(true, "13", "78.5437 9.77209e7", "78.5437 9.77209e7")},
+        {"SI rock as an elastic subgrade, k 5E+06 kN/m3", Pile_Run(true, "13", "23 5e6", "23 5e6")},
         // Its K_i, 1.3E+08 kPa, takes a column more than its field.
         {"SI massive rock, Ei and Erm 6.89475E+08 kPa",
          Pile_Run(true, "16", "78.5437 38000 36 0.25 55 6.89475e8 0", "78.5437 38000 36 0.25 55 0 6.89475e8")},
@@ -100,6 +102,21 @@ TEST_F(Printable_Results_Runs, ValuesAtTheEndsOfTheirRangesRunToNumbers) {
          Pile_Run(true, "16", "23 6.89476 36 0.25 0 7.6e6 0", "23 3.44737e6 36 0.25 0 6.89475e8 0")},
         {"SI massive rock from qu 3.44737E+06 kPa to 6.89476 kPa, GSI 100",
          Pile_Run(true, "16", "23 3.44737e6 36 0.25 100 6.89475e8 0", "23 6.89476 36 0.25 100 7.6e6 0")},
+        {"soft clay at the end of cohesion, default epsilon-50", Pile_Run(false, "1", "100 3.6e7 0", "100 3.6e7 0")},
+        {"SI soft clay at the end of cohesion, default epsilon-50",
+         Pile_Run(true, "1", "18 1.72368e6 0", "18 1.72368e6 0")},
+        {"SI stiff clay in water at the end of cohesion", Pile_Run(true, "2", "18 1.72368e6 0 0", "18 1.72368e6 0 0")},
+        {"stiff clay above water at the end of cohesion", Pile_Run(false, "3", "100 3.6e7 0", "100 3.6e7 0")},
+        {"SI stiff clay with k at the end of cohesion", Pile_Run(true, "4", "18 1.72368e6 0 0", "18 1.72368e6 0 0")},
+        {"cemented silt at the end of cohesion", Pile_Run(false, "11", "110 3.6e7 30 0 0", "110 3.6e7 30 0 0")},
+        {"SI soft clay with J at the end of cohesion", Pile_Run(true, "15", "18 1.72368e6 0 0.5", "18 1.72368e6 0 0.5")},
+        {"hybrid liquefied sand at the ends of its blow count and strength",
+         Pile_Run(false, "17", "110 1000 3.6e7 0.02", "110 1000 3.6e7 0.02")},
+        {"Piedmont, SPT at 1000", Pile_Run(false, "10", "110 1 1000 0 0 0", "110 1 1000 0 0 0")},
+        {"SI Piedmont, cone at its end", Pile_Run(true, "10", "18 2 0 3.44737e6 0 0", "18 2 0 3.44737e6 0 0")},
+        {"Piedmont, dilatometer at its end", Pile_Run(false, "10", "110 3 0 0 500000 0", "110 3 0 0 500000 0")},
+        {"SI Piedmont, pressuremeter at its end", Pile_Run(true, "10", "18 4 0 0 0 3.44737e6", "18 4 0 0 0 3.44737e6")},
+        {"loess at the end of qc", Pile_Run(false, "12", "110 500000", "110 500000")},
         {"a buckling load of 1 lb",
          Pile_Run(false, "5", "110 35 0", "110 35 0", "ComputePileBuckling YES\n", buckling)},
         {"SI buckling load of 0.00444823 kN", Replaced(Example("buckling_si.txt"), "\n5900\nEND", "\n0.00444823\nEND")},
@@ -117,38 +134,40 @@ TEST_F(Printable_Results_Runs, ValuesAtTheEndsOfTheirRangesRunToNumbers) {
     }
 }
 
-// A value without a range far beyond any soil's, the cone tip resistance of
-// a loess in place of the weak rock: the soil spring of the loess is
-// infinite. The run stops before the case's chapter, naming the quantity,
-// the case, the node and the layer behind it.
-TEST_F(Printable_Results_Runs, AnInfiniteNodeValueEndsTheRunNamingItsLayer) {
+// A cone tip resistance far beyond any soil's, that of a loess in place of
+// the weak rock, made the loess's soil spring infinite (runtime error 65 at
+// a node); it is now refused while the file is read, naming the value, the
+// layer and the line, before any node is solved.
+TEST_F(Printable_Results_Runs, AReadingBeyondAnySoilIsRefusedWhenRead) {
     Write_Standard_Run(Replaced(Replaced(Example("h_pile_weak_rock_si.txt"), "\n8 3 14 ", "\n12 3 14 "),
                                 "\n21 5000 1000000 50 0.0005 ", "\n21 1e308 "));
-    EXPECT_EQ(LGO(8008, 1), 265);
+    EXPECT_EQ(LGO(8008, 1), 140);
     const std::string report = Read_File(Path("out.txt"));
-    EXPECT_NE(report.find("**** Runtime Error No. 65 ****\n\n"
-                          "Problem:  The soil spring Es*h of load case 1 at node 31,\n"
-                          "          3 m below the pile head, is infinite: the report cannot print it.\n"
-                          "          The node lies in soil layer 2 (KS Loess) of SOIL LAYERS (line 41):\n"
-                          "          a value of the layer lies beyond what its p-y curves can work with.\n"
-                          "Solution: Correct the values of soil layer 2 in the input data file.\n"),
+    EXPECT_NE(report.find("**** Input Data Error No. 40 ****\n\n"
+                          "Problem:  The cone tip resistance qc at the top of soil layer 2 in the section SOIL LAYERS"
+                          " is 1E+308 (line 42).\n"
+                          "          It must lie at or below 3.44737E+06 kPa.\n"),
               std::string::npos)
         << report;
-    EXPECT_EQ(report.find("Load Case Number 1"), std::string::npos);
     for (const char* file : {"out.txt", "plot.txt"}) EXPECT_EQ(Unprintable_Line(Read_File(Path(file))), "") << file;
 }
 
-// A cohesion of 1E+12 psf prints as asterisks in the heading of the p-y
-// curve: the run, which ended normally, ends with the error quoting the line.
+// A J of 1E+12 prints as asterisks in the heading of the p-y curve: the run,
+// which ended normally, ends with the error quoting the line.
 TEST_F(Printable_Results_Runs, AFieldOfAsterisksEndsTheRunQuotingItsLine) {
-    Write_Standard_Run(Replaced(Example("soft_clay_cyclic_us.txt"), "\n50 600 0.01 ", "\n50 1e12 0.01 "));
+    Write_Standard_Run(Replaced(Replaced(Example("soft_clay_cyclic_us.txt"), "\n1 0 65 ", "\n15 0 65 "),
+                                "\n50 600 0.01 ", "\n50 600 0.01 1e12 "));
     EXPECT_EQ(LGO(8008, 1), 265);
     const std::string report = Read_File(Path("out.txt"));
-    const std::string line = "Undrained cohesion                                     = ************ psf";
-    EXPECT_EQ(test::Lines_Of(report).at(257), line);
-    EXPECT_NE(report.find("Problem:  A result of this analysis cannot be printed. The value in line 258\n"
+    const auto lines = test::Lines_Of(report);
+    std::size_t at = 0;
+    while (at < lines.size() && lines[at].find("************") == std::string::npos) ++at;
+    ASSERT_LT(at, lines.size()) << report;
+    EXPECT_EQ(lines[at].substr(0, 11), "J parameter") << lines[at];
+    EXPECT_NE(report.find("Problem:  A result of this analysis cannot be printed. The value in line " +
+                          std::to_string(at + 1) + "\n"
                           "          of the output report file is too wide for its field (asterisks):\n"
-                          "          " + line + "\n"),
+                          "          " + lines[at] + "\n"),
               std::string::npos)
         << report;
     EXPECT_NE(report.find("The analysis ended due to runtime error No. 65."), std::string::npos);

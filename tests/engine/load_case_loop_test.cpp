@@ -401,7 +401,7 @@ TEST_F(Load_Case_Loop, DeflectionThatIsNotANumberIsRuntimeErrorTwentyEight) {
     EXPECT_EQ(Iterate_Load_Case(1, passes), Case_Outcome::Not_A_Number);
     EXPECT_EQ(Run_Status.i_Error_Code, 228);
     EXPECT_EQ(Report(),
-              "**** Runtime Error No. 28 has occured when computing top deflection ****\n\n"
+              "**** Runtime Error No. 28 has occurred when computing top deflection ****\n\n"
               "Top deflection is Not-A-Number after iteration 1\n");
     const std::string messages = Messages();
     EXPECT_NE(messages.find("Iteration 1, computed deflection Y is not-a-number at node 1\n"), std::string::npos);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 #include <string>
 
 #include "engine/lgo.hpp"
@@ -64,6 +65,23 @@ TEST_F(LRFD_Distributed_Run, CombinationsSolveLikeTheSameConventionalCases) {
     const std::string report = Read_File(Path("out.txt"));
     EXPECT_NE(report.find("Sums of Distributed Lateral Load Per Unit Length due to Wind Loads"), std::string::npos);
     EXPECT_NE(report.find("Summary of Pile Responses for LRFD Analyses"), std::string::npos);
+}
+
+// The options echo tells of the load groups' distributed load, which acts
+// without any UseDistributedLoading option; the performance table sets the
+// combination's name off from the pile-top rotation before it.
+TEST_F(LRFD_Distributed_Run, ReportTellsOfTheGroupsDistributedLoad) {
+    Run(LRFD_Input);
+    const std::string report = Read_File(Path("out.txt"));
+    EXPECT_NE(report.find("\n - Analysis includes loading by distributed lateral loads of LRFD load groups acting on "
+                          "pile\n"),
+              std::string::npos)
+        << report;
+    EXPECT_EQ(report.find("No distributed lateral loads are entered"), std::string::npos);
+    for (const char* name : {"Strength I", "Wind"}) {
+        EXPECT_TRUE(std::regex_search(report, std::regex(std::string("[0-9] ") + name + "\n"))) << name;
+        EXPECT_FALSE(std::regex_search(report, std::regex(std::string("[0-9]") + name + "\n"))) << name;
+    }
 }
 
 }  // namespace

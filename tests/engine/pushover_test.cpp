@@ -202,7 +202,7 @@ TEST_F(Pushover, DeflectionNotANumberEndsTheRunWithRuntimeError28) {
     EXPECT_EQ(Run_Status.i_Error_Code, 228);
     const auto lines = Lines_Of(Report());
     ASSERT_EQ(lines.size(), 7u);
-    EXPECT_EQ(lines[2], "**** Runtime Error No. 28 has occured during pushover analysis ****");
+    EXPECT_EQ(lines[2], "**** Runtime Error No. 28 has occurred during pushover analysis ****");
     EXPECT_EQ(lines[4],
               "Either top deflection or maximum change in deflection is not a number after iteration 1 for pushover "
               "analysis.");

@@ -272,7 +272,7 @@ TEST_F(Stiffness_Matrix, DeflectionThatIsNotANumberIsRuntimeError28) {
     Set_Control(0, 2, 0);
     Compute_Pile_Head_Stiffness();
     EXPECT_EQ(Run_Status.i_Error_Code, 228);
-    EXPECT_EQ(Report().rfind("**** Runtime Error No. 28 has occured when computing pile-head stiffness matrix ****\n\n"
+    EXPECT_EQ(Report().rfind("**** Runtime Error No. 28 has occurred when computing pile-head stiffness matrix ****\n\n"
                              "Either top deflection or maximum change in deflection is not a number\n"
                              "after iteration ",
                              0),

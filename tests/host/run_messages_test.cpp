@@ -222,17 +222,20 @@ TEST_F(Run_Messages, PassedOverOptionLinesAreListedUpToABound) {
 
 // Each kind of warning on a line of its own, in the summary's order: its
 // number, known by its text; its count, and where the count stopped at the
-// register's limit that it may stand for more; the first line of its text
-// under the title, without a leading "WARNING:". A count line without a text
-// names no number.
-TEST_F(Run_Messages, EachKindOfWarningIsListedWithItsCountAndFirstLine) {
+// register's limit that it may stand for more; the first sentence of its
+// text under the title, without a leading "WARNING:", and what first raised
+// it where the summary names that. A count line without a text names no
+// number.
+TEST_F(Run_Messages, EachKindOfWarningIsListedWithItsCountAndFirstSentence) {
     Write_File(Report(), "Runtime for moment-curvature computations\n" +
-                             Summary("The following warning was reported 1435 times\n\n\n**** Warning ****\n\n"
+                             Summary("The following warning was reported 1435 times\n"
+                                     "First raised by soil layer 2 (SOIL LAYERS line 40), a friction angle of 3.4 "
+                                     "degrees.\n\n\n**** Warning ****\n\n"
                                      "An unreasonable value was input for friction angle has been specified\n"
-                                     "for a soil layer defined uisng the sand criteria. The input value is\n"
+                                     "for a soil layer defined using the sand criteria. The input value is\n"
                                      "either smaller than 20 degrees or higher than 48 degrees. The input\n"
                                      "data should be checked for correctness.\n\n"
-                                     "The following warning was reported 1 times\n\n"
+                                     "The following warning was reported 1 time\n\n"
                                      "WARNING:  The ratio of rock mass modulus to uniaxial compressive strength\n"
                                      "          for massive rock appears to be outside the usual range of values.\n\n"
                                      "The following warning was reported 4 times\n\n"
@@ -254,8 +257,11 @@ TEST_F(Run_Messages, EachKindOfWarningIsListedWithItsCountAndFirstLine) {
     EXPECT_TRUE(w.kinds[3].stopped);
     EXPECT_EQ(After_Run_Text(-300, Messages(), Report()),
               "at least 11440 warnings of 4 kinds: see the summary of warning messages at the end of the report\n"
-              "  warning 302 (1435 times): An unreasonable value was input for friction angle has been specified\n"
-              "  warning 330 (1 time): The ratio of rock mass modulus to uniaxial compressive strength\n"
+              "  warning 302 (1435 times): An unreasonable value was input for friction angle has been specified "
+              "for a soil layer defined using the sand criteria. First raised by soil layer 2 (SOIL LAYERS line 40), "
+              "a friction angle of 3.4 degrees.\n"
+              "  warning 330 (1 time): The ratio of rock mass modulus to uniaxial compressive strength for massive "
+              "rock appears to be outside the usual range of values.\n"
               "  warning (4 times)\n"
               "  warning 3264 (10000 or more times: the count stops at 10,000): An unreasonable input value for "
               "shear strength has been specified for a layer.\n");
@@ -287,7 +293,7 @@ TEST_F(Run_Messages, EveryWarningTextOfTheEngineNamesItsNumber) {
               "  warning 304 (2 times)\n");
     // Of several kinds the status names none.
     Write_File(Report(),
-               Summary("The following warning was reported 2 times\n\nThe following warning was reported 1 times\n"));
+               Summary("The following warning was reported 2 times\n\nThe following warning was reported 1 time\n"));
     EXPECT_EQ(After_Run_Text(-300, Messages(), Report()),
               "3 warnings of 2 kinds: see the summary of warning messages at the end of the report\n"
               "  warning (2 times)\n  warning (1 time)\n");
@@ -301,7 +307,7 @@ TEST_F(Run_Messages, EveryWarningTextOfTheEngineNamesItsNumber) {
 TEST_F(Run_Messages, AWarningSummaryOfOthersIsShownAsUntrustedText) {
     std::string counts = "The following warning was reported 3 times\n\n\n**** Warning ****\n\n"
                          "An unreasonable value was input for friction angle has been \x1b[2Jspecified\n"
-                         "for a soil layer defined uisng the sand criteria. The input value is\n"
+                         "for a soil layer defined using the sand criteria. The input value is\n"
                          "either smaller than 20 degrees or higher than 48 degrees. The input\n"
                          "data should be checked for correctness.\n\n"
                          "The following warning was reported 5 times\n\n" + std::string(1 << 16, 'x') + "\n" +
@@ -312,7 +318,7 @@ TEST_F(Run_Messages, AWarningSummaryOfOthersIsShownAsUntrustedText) {
               "The following warning was reported many times\n"
               "0.00005. This value is outside the recommended range of 0.00005 to 0.0005.\n"
               "Please check your input data for accuracy.\n";
-    for (int k = 0; k < 1000; ++k) counts += "The following warning was reported 1 times\n\nWARNING:\n";
+    for (int k = 0; k < 1000; ++k) counts += "The following warning was reported 1 time\n\nWARNING:\n";
     Write_File(Report(), Summary(counts));
     const Warning_Counts w = Count_Warnings(Report());
     EXPECT_EQ(w.numbers, 1004);
@@ -320,7 +326,7 @@ TEST_F(Run_Messages, AWarningSummaryOfOthersIsShownAsUntrustedText) {
     ASSERT_EQ(w.kinds.size(), static_cast<std::size_t>(Max_Shown_Warning_Kinds));
     std::string expected = "1024 warnings of 1004 kinds: see the summary of warning messages at the end of the report\n"
                            "  warning (3 times): An unreasonable value was input for friction angle has been "
-                           "\\x1b[2Jspecified\n"
+                           "\\x1b[2Jspecified for a soil layer defined using the sand criteria.\n"
                            "  warning (5 times): " + std::string(Max_Shown_Line_Bytes, 'x') + " [line cut]\n"
                            "  warning (7 times): Please check your input data for correctness.\n"
                            "  warning (9 times): The input value for k_rm used by the weak rock criteria is smaller "

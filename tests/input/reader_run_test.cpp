@@ -77,7 +77,7 @@ TEST_F(Reader_Run, PassedOverOptionLineIsWarnedInTheEchoTheSummaryAndTheStatus) 
     const std::size_t block = report.find("was passed over: its option is not set.\nLine 18:  PrintWideReport YES");
     ASSERT_NE(block, std::string::npos) << report;
     EXPECT_LT(report.find("Analysis Control Options:"), block);
-    EXPECT_NE(report.find("The following warning was reported 1 times\n\n\n**** Warning ****\n\n"
+    EXPECT_NE(report.find("The following warning was reported 1 time\n\n\n**** Warning ****\n\n"
                           "A line of the section OPTIONS is no option"),
               std::string::npos)
         << report;

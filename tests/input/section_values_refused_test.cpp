@@ -310,6 +310,7 @@ TEST(Value_Ranges, SIEndsAreTheUSEndsConvertedAndRoundedInward) {
         {"sq. in.", "sq. mm", 645.16},
         {"in^4", "mm^4", 25.4 * 25.4 * 25.4 * 25.4},
         {"psi", "kPa", psi_kpa},
+        {"psf", "kPa", psi_kpa / 144.0},
         {"lbs", "kN", lbf_kn},
         {"in-lb", "kN-m", lbf_kn * in_m},
         {"in-lbs", "kN-m", lbf_kn * in_m},
@@ -321,6 +322,7 @@ TEST(Value_Ranges, SIEndsAreTheUSEndsConvertedAndRoundedInward) {
         {"pcf", "kN/m^3", lbf_kn / (0.3048 * 0.3048 * 0.3048)},
         {"pci", "kN/m^3", lbf_kn / (in_m * in_m * in_m)},
         {"", "", 1.0},
+        {"%", "%", 1.0},
     };
     // Every range of the code's table, which holds every range the reader
     // checks against (see the input reference test).

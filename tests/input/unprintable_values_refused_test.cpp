@@ -1,7 +1,8 @@
 // The values that drove a run to a normal end with Infinity, NaN or
 // asterisks in its report, or to an error that named neither them nor their
 // line, are refused while the file is read: the unit weights, epsilon-50,
-// the subgrade moduli, the rock moduli, rock strengths and GSI of the soil
+// the subgrade moduli, the rock moduli, rock strengths, GSI, cohesions,
+// residual strengths, field test readings and blow counts of the soil
 // layers, the largest load of the buckling analysis and the largest aggregate
 // each have a range, in the units of the file, and the error names the
 // value, what it belongs to, the line and the range.
@@ -94,9 +95,13 @@ TEST_F(Unprintable_Values_Refused, EachErrorNamesTheValueWhatItBelongsToTheLineA
         {"SI cemented silt k", Soil_File(true, "11 0 15", "18 10 30 0.01 1e7", "18 10 30 0.01 0"),
          at("subgrade modulus k", "top", "1E+07", 20) + si_k},
         {"negative elastic subgrade k", Soil_File(false, "13 0 50", "110 -100", "110 100"),
-         at("subgrade modulus k", "top", "-100", 15) + "It must lie between 0 and 10000 pci."},
-        {"SI elastic subgrade k", Soil_File(true, "13 0 15", "18 28000", "18 3e6"),
-         at("subgrade modulus k", "bottom", "3E+06", 21) + "It must lie between 0 and 2.71447E+06 kN/m^3."},
+         at("subgrade modulus k", "top", "-100", 15) + "It must lie between 0 and 360000 pci."},
+        // The elastic subgrade's k, which may stand for rock, ends with the
+        // rock moduli rather than with the clays' k.
+        {"SI elastic subgrade k", Soil_File(true, "13 0 15", "18 28000", "18 9.7721e7"),
+         at("subgrade modulus k", "bottom", "9.7721E+07", 21) + "It must lie between 0 and 9.77209E+07 kN/m^3."},
+        {"elastic subgrade k", Soil_File(false, "13 0 50", "110 360001", "110 100"),
+         at("subgrade modulus k", "top", "360001", 15) + "It must lie between 0 and 360000 pci."},
         {"intact rock modulus",
          Soil_File(false, "16 0 50", "150 5500 36 0.25 55 1.1e8 0", "150 5500 36 0.25 55 1.1e6 0"),
          at("intact rock modulus Ei", "top", "1.1E+08", 15) + us_rock},
@@ -134,6 +139,42 @@ TEST_F(Unprintable_Values_Refused, EachErrorNamesTheValueWhatItBelongsToTheLineA
          at("geological strength index GSI", "top", "100.5", 20) + gsi},
         {"GSI of 1E308", Soil_File(false, "16 0 50", "150 5500 36 0.25 1e308 1.1e6 0", "150 5500 36 0.25 55 1.1e6 0"),
          at("geological strength index GSI", "top", "1E+308", 15) + gsi},
+        // Strengths of 1E+20: a soft clay's in SI, with the default
+        // epsilon-50, ended with runtime error 28, its deflection
+        // Not-A-Number, naming nothing.
+        {"SI soft clay cohesion of 1E+20", Soil_File(true, "1 0 15", "18 1e20 0", "18 1e20 0"),
+         at("cohesion c", "top", "1E+20", 20) + "It must lie at or below 1.72368E+06 kPa."},
+        {"SI soft clay with J, cohesion of 1E+20", Soil_File(true, "15 0 15", "18 30 0 0.5", "18 1e20 0 0.5"),
+         at("cohesion c", "bottom", "1E+20", 21) + "It must lie at or below 1.72368E+06 kPa."},
+        {"stiff clay in water, cohesion of 1E+20", Soil_File(false, "2 0 50", "110 1e20 0.005 0", "110 2000 0.005 0"),
+         at("cohesion c", "top", "1E+20", 15) + "It must lie at or below 3.6E+07 psf."},
+        {"stiff clay above water, cohesion just above its end",
+         Soil_File(false, "3 0 50", "110 2000 0.005", "110 3.6000001e7 0.005"),
+         at("cohesion c", "bottom", "36000001", 16) + "It must lie at or below 3.6E+07 psf."},
+        {"SI stiff clay with k, cohesion of 1E+20", Soil_File(true, "4 0 15", "18 1e20 0.005 0", "18 100 0.005 0"),
+         at("cohesion c", "top", "1E+20", 20) + "It must lie at or below 1.72368E+06 kPa."},
+        {"cemented silt cohesion of 1E+20", Soil_File(false, "11 0 50", "110 200 30 0.01 0", "110 1e20 30 0.01 0"),
+         at("cohesion c", "bottom", "1E+20", 16) + "It must lie at or below 3.6E+07 psf."},
+        {"hybrid liquefied sand residual strength of 1E+20", Soil_File(false, "17 0 50", "110 12 1e20 0.02", "110 12 0 0.02"),
+         at("residual shear strength", "top", "1E+20", 15) + "It must lie at or below 3.6E+07 psf."},
+        {"SI hybrid liquefied sand blow count of 1E+20", Soil_File(true, "17 0 15", "18 12 0 0.02", "18 1e20 0 0.02"),
+         at("blow count (N1)60-cs", "bottom", "1E+20", 21) + "It must lie at or below 1000."},
+        {"Piedmont blow count of 1E+308", Soil_File(false, "10 0 50", "110 1 1e308 0 0 0", "110 1 20 0 0 0"),
+         at("blow count N60", "top", "1E+308", 15) + "It must lie at or below 1000."},
+        {"SI Piedmont cone resistance of 1E+20", Soil_File(true, "10 0 15", "18 2 0 1e20 0 0", "18 2 0 500 0 0"),
+         at("cone tip resistance qc", "top", "1E+20", 20) + "It must lie at or below 3.44737E+06 kPa."},
+        {"Piedmont dilatometer modulus of 1E+20", Soil_File(false, "10 0 50", "110 3 0 0 500 0", "110 3 0 0 1e20 0"),
+         at("dilatometer modulus", "bottom", "1E+20", 16) + "It must lie at or below 500000 psi."},
+        {"Piedmont pressuremeter modulus of 1E+20", Soil_File(false, "10 0 50", "110 4 0 0 0 1e20", "110 4 0 0 0 500"),
+         at("pressuremeter modulus", "top", "1E+20", 15) + "It must lie at or below 500000 psi."},
+        {"loess cone resistance of 1E+20", Soil_File(false, "12 0 50", "110 500", "110 1e20"),
+         at("cone tip resistance qc", "bottom", "1E+20", 16) + "It must lie at or below 500000 psi."},
+        // An RQD outside 0 to 100 % was input error 49 at the first node,
+        // naming neither the layer nor the line.
+        {"weak rock RQD of 150 %", Soil_File(false, "8 0 50", "140 1000 50000 150 0.0005", "140 1000 50000 50 0.0005"),
+         at("RQD", "top", "150", 15) + "It must lie between 0 and 100 %."},
+        {"SI weak rock RQD below 0", Soil_File(true, "8 0 15", "21 5000 1e6 50 0.0005", "21 5000 1e6 -1 0.0005"),
+         at("RQD", "bottom", "-1", 21) + "It must lie between 0 and 100 %."},
         // The buckling fit divides by the thrusts, the bar spacing is
         // reported over the aggregate size.
         {"buckling load of 1E-308", Buckling_File(false, "1E-308"),
@@ -171,6 +212,11 @@ TEST_F(Unprintable_Values_Refused, SoilValuesAtTheEndsOfTheirRangesRead) {
         {"sand with k at 10000 pci", false, "5 0 50", "110 35 10000", "110 35 10000"},
         {"API sand with a negative k for the default", false, "6 0 50", "110 35 -1", "110 35 -1e308"},
         {"elastic subgrade without springs", false, "13 0 50", "110 0", "110 10000"},
+        // A shaft in rock taken as an elastic subgrade, and the range's end.
+        {"SI rock as an elastic subgrade of 5E+06 kN/m3", true, "13 0 15", "23 5e6", "23 5e6"},
+        {"rock as an elastic subgrade of 18420 pci", false, "13 0 50", "150 18420", "150 18420"},
+        {"elastic subgrade at its end", false, "13 0 50", "150 360000", "150 0"},
+        {"SI elastic subgrade at its end", true, "13 0 15", "23 0", "23 9.77209e7"},
         {"weak rock at both ends of its modulus", false, "8 0 50", "140 1000 0 50 0.0005", "140 1000 1e8 50 0.0005"},
         {"SI massive rock at both ends of its moduli", true, "16 0 15", "23 38000 36 0.25 55 6.89475e8 0",
          "23 38000 36 0.25 55 0 6.89475e8"},
@@ -181,6 +227,13 @@ TEST_F(Unprintable_Values_Refused, SoilValuesAtTheEndsOfTheirRangesRead) {
          "23 6.89476 36 0.25 1e308 7.6e6 0"},
         {"weak rock at both ends of qu", false, "8 0 50", "140 1 50000 50 0.0005", "140 500000 50000 50 0.0005"},
         {"SI vuggy limestone at both ends of qu", true, "9 0 15", "22 3.44737e6", "22 6.89476"},
+        // The strengths, readings and blow counts at their ends.
+        {"soft clay at the end of cohesion", false, "1 0 50", "100 3.6e7 0", "100 3.6e7 0"},
+        {"SI stiff clay at the end of cohesion", true, "2 0 15", "18 1.72368e6 0 0", "18 1.72368e6 0 0"},
+        {"hybrid liquefied sand at its ends", false, "17 0 50", "110 1000 3.6e7 0.02", "110 1000 0 0.02"},
+        {"SI Piedmont cone at its ends", true, "10 0 15", "18 2 1000 3.44737e6 0 0", "18 2 1000 3.44737e6 0 0"},
+        {"loess at the end of qc", false, "12 0 50", "110 500000", "110 500000"},
+        {"weak rock at both ends of RQD", false, "8 0 50", "140 1000 50000 0 0.0005", "140 1000 50000 100 0.0005"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -65,6 +65,7 @@ void Reset_Run_Records() {
     Reset_Record(PY_Work_Data);
     Reset_Record(Engine_Globals);
     Reset_Record(Warning_Register);
+    Reset_Record(Warning_Sources);
     Reset_Record(Unit_Labels);
     Reset_Record(Unprintable_Result);
 }

@@ -4,6 +4,7 @@
 // warning register and the report's unit labels.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/model/fixed_array.hpp"
@@ -84,6 +85,15 @@ struct Warning_Register_Record {
     int32_t i_Lowest_Warning_Number;
 };
 inline Warning_Register_Record Warning_Register{};
+
+// What first raised each warning number that an input value raises ("soil
+// layer 1 (line 14), a friction angle of 3.4 degrees"), for the summary to
+// name; few numbers have one. Apart from the register, which stays a plain
+// record cleared page by page.
+struct Warning_Source_Record {
+    std::vector<std::pair<int32_t, std::string>> First_Sources;
+};
+inline Warning_Source_Record Warning_Sources{};
 
 struct Unit_Labels_Record {
     std::string Lbl_Slash;              // 1

@@ -95,6 +95,20 @@ void Register_Warning(int32_t n) {
     reg.i_Warning_List(reg.i_Warning_Occurrences(w)) = n;
 }
 
+void Register_Warning(int32_t n, const std::string& source) {
+    const int w = std::abs(n);
+    const bool first = w >= 1 && w <= MaxWarningNumber && Warning_Register.i_Warning_Occurrences(w) == 0;
+    Register_Warning(n);
+    if (first && Warning_Register.i_Warning_Occurrences(w) > 0)
+        Warning_Sources.First_Sources.emplace_back(w, source);
+}
+
+std::string First_Warning_Source(int32_t n) {
+    for (const auto& [w, source] : Warning_Sources.First_Sources)
+        if (w == n) return source;
+    return {};
+}
+
 int Distinct_Warning_Numbers() { return Warning_Register.i_Distinct_Warning_Numbers; }
 
 int First_Warning_Number() { return Warning_Register.i_Lowest_Warning_Number; }

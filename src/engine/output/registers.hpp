@@ -84,6 +84,11 @@ bool Error_Raised();
 
 // n is the warning number negated, as callers pass it (-302 for warning 302).
 void Register_Warning(int32_t n);
+// The same for a warning that an input value raises: the first occurrence
+// counted keeps SOURCE, what raised it, for the summary to name.
+void Register_Warning(int32_t n, const std::string& source);
+// What first raised warning number n; empty when it was not kept.
+std::string First_Warning_Source(int32_t n);
 
 // While one lives, Register_Warning counts nothing: the p-y sweeps that
 // probe deflections between the passes of a case repeat what the passes

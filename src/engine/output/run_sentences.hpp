@@ -33,6 +33,9 @@ inline constexpr const char* Runtime_Of_Run = "Runtime for entire analysis by To
 // opens each warning number's entry with its count.
 inline constexpr const char* Warning_Summary_Title = "Summary of Warning Messages";
 inline constexpr const char* Warning_Count_Lead = "The following warning was reported ";
+// Opens the line under the count of a warning that an input value raised,
+// naming what first raised it.
+inline constexpr const char* Warning_First_Raised_Lead = "First raised by ";
 
 // The two lines of the warning on an OPTIONS line passed over, before the
 // quoted line.

@@ -1,5 +1,6 @@
 #include "report/echo/echo_options.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -21,6 +22,13 @@ constexpr int Value_Column = 56;
 // The tolerance that replaces a missing one: 0.000001 in, stored in metres
 // outside US units.
 constexpr double Default_Tolerance_In = 1.0e-6;
+
+bool LRFD_Groups_Load_Along_Pile() {
+    const auto& d = LRFD_Data;
+    for (int32_t i = 1; i <= std::min(d.Num_LRFD_Loads, MaxLRFDLoads); ++i)
+        if (d.LRFD_NumDistLoadPoints(i) > 0) return true;
+    return false;
+}
 
 Out_Line Setting(const std::string& label) { return Line_For(Unit::Report).A(label).T(Value_Column).A("= "); }
 
@@ -55,7 +63,12 @@ void Write_Analysis_Control() {
         Line(" - Analysis includes loading by one distributed lateral load acting on pile");
     if (Is_True(o.ib_UseDistributedLoadingAll))
         Line(" - Analysis includes loading by multiple distributed lateral loads acting on pile");
-    if (o.ib_UseDistributedLoadingOne == 0 && o.ib_UseDistributedLoadingAll == 0)
+    // The load groups of an LRFD run bring their own distributed loads,
+    // whatever the UseDistributedLoading option says.
+    const bool lrfd_distributed = Is_True(o.ib_UseLRFD) && LRFD_Groups_Load_Along_Pile();
+    if (lrfd_distributed)
+        Line(" - Analysis includes loading by distributed lateral loads of LRFD load groups acting on pile");
+    if (o.ib_UseDistributedLoadingOne == 0 && o.ib_UseDistributedLoadingAll == 0 && !lrfd_distributed)
         Line(" - No distributed lateral loads are entered");
     if (Is_True(o.ib_UseSoilMovementOne))
         Line(" - Analysis includes loading by one lateral soil movement profile acting on pile");

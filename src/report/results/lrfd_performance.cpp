@@ -252,7 +252,8 @@ void Write_Row(int32_t k, int32_t s) {
             case 8: Write_Real_Value(r.VDeveloped(s, k), W); break;
             case 9: Write_Real_Value(Load_Case_Summary.TopY(k), W); break;
             case 10: Write_Real_Value(Load_Case_Summary.TopRotation(k), W); break;
-            case 11: Report().Put(Format_A(LRFD_Data.LRFD_Combination_Name(k), Name_Width)); break;
+            // A blank of its own: the value before it fills its whole field.
+            case 11: Report().Put(" " + Format_A(LRFD_Data.LRFD_Combination_Name(k), Name_Width)); break;
             case 12:
                 Write_Centred_Text10(Format_F(LRFD_Data.LRFD_Shear_Resistance_Factor(k), 7, 2, Decimal_Of(Unit::Report)) + "   ", W);
                 break;

@@ -127,7 +127,7 @@ void Write_Zero_Rotation_Table(int32_t n, const Stiffness_Terms* terms, bool us,
 // The rows of the second table are cases n + 1 .. n + rows.
 void Write_Zero_Deflection_Table(int32_t n, const Stiffness_Terms* terms, bool us, int32_t rows) {
     Write_Blank_Line();
-    Write_Text_Line("  The K[2,3] and K[3,3] stiffnesses are computed using the zero displacment and ");
+    Write_Text_Line("  The K[2,3] and K[3,3] stiffnesses are computed using the zero displacement and ");
     Write_Text_Line("  moment pile-head condition. ");
     Write_Blank_Line();
     Write_Text_Line("  K[2,3] = abs(Shear Reaction/Top Rotation) ");

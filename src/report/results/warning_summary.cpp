@@ -45,9 +45,11 @@ void Write_Warning_Summary() {
     for (int32_t n = 1; n <= MaxWarningNumber; ++n) {
         const int32_t c = reg.i_Warning_Occurrences(n);
         if (c == 0) continue;
-        Write_Text_Line(Out_Line().A(run_sentences::Warning_Count_Lead).I(c, 0).A(" times").Str());
+        Write_Text_Line(Out_Line().A(run_sentences::Warning_Count_Lead).I(c, 0).A(c == 1 ? " time" : " times").Str());
         // A count at the register's limit would otherwise read as exact.
         if (c >= MaxWarningOccurrences) Write_Text_Line(Warning_Count_Stop_Note);
+        if (const std::string source = First_Warning_Source(n); !source.empty())
+            Write_Text_Line(run_sentences::Warning_First_Raised_Lead + source + ".");
         Write_Blank_Line();
         int32_t flag = 0;
         const Warning_Text* text = Find_Warning_Text(n, flag);

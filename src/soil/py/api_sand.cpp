@@ -139,7 +139,8 @@ struct API_Sand_Model {
                              .blank_lines_before = 0});
                 return false;
             }
-            if (c.phi_d < 20.0 || c.phi_d > 48.0) Register_Warning(-303);
+            if (c.phi_d < 20.0 || c.phi_d > 48.0)
+                Register_Warning(-303, Layer_Value_Source(l, "a friction angle", c.phi_d, "degrees"));
             return true;
         };
         if (!Gather_Sand_Inputs(PY_Depth_Work.API_Sand_Node, l, i, s, report, in, c.phi_d, check,

@@ -129,14 +129,14 @@ PY_Curve_Values Reese_Report_Deflections(const Sand_Curve& c) {
 // The block goes to the message file at the first occurrence of the run; the
 // later ones are only counted, so that a layer outside the range does not
 // write a block at every node of every pass.
-void Write_Warning_302() {
+void Write_Warning_302(int32_t l, double phi_d) {
     if (Warning_Register.i_Warning_Occurrences(Warning_Phi_Range) == 0)
         Write_Block(Unit::Messages, {"", "**** Warning ****", "",
                                  "An unreasonable value for friction angle was input for a Reese sand layer. ",
                                  "The input value is either smaller than 20 degrees or higher than 48 degrees.",
                                  "The input data should be checked for correctness.", "",
                                  "The input value for friction angle was used in computations.", ""});
-    Register_Warning(-Warning_Phi_Range);
+    Register_Warning(-Warning_Phi_Range, Layer_Value_Source(l, "a friction angle", phi_d, "degrees"));
 }
 
 void Raise_Slope_Steeper_Than_Phi(int32_t l, double phi_d) {
@@ -216,7 +216,7 @@ struct Sand_Model {
                              .blank_lines_before = 0});
                 return false;
             }
-            if (c.phi_d < 20.0 || c.phi_d > 48.0) Write_Warning_302();
+            if (c.phi_d < 20.0 || c.phi_d > 48.0) Write_Warning_302(l, c.phi_d);
             in.beta_s = std::fabs(s_eff);
             if (Slope_Margin(in.beta_s, in.phi) < 1e-10) {
                 Raise_Slope_Steeper_Than_Phi(l, c.phi_d);

@@ -315,7 +315,8 @@ struct Weak_Rock_Model {
         h.Value("k_rm", c.in.krm, 12, 5);
         h.Value("Alpha_r", c.alpha_r, 12, 3);
         h.Value("Xr", c.in.xr, 12, 3, length);
-        h.Sci("K_ir", c.Kir, 12, 5, load);
+        // A modulus of the rock mass, force per length of pile per deflection.
+        h.Sci("K_ir", c.Kir, 12, 5, PY_Label(lbl.Lbl_Stress));
         h.Value("Yu", 3.0 * s.b / 80.0, 12, 5, length);
         h.Value("Yrm", c.yrm, 12, 5, length);
         h.Sci("Y_A", c.yA, 12, 5, length);

@@ -118,7 +118,7 @@ TEST_F(LRFD_Performance, HPileByHandWithAnElasticSectionBelow) {
     const std::string report = Report();
     const std::string row_1_1 = "  1 " "   1   " + Txt("   0.90   ") + Num(3.6e6) + Num(1.8e6) + Num(0.5) +
                                 Txt("   Pass   ") + Txt("   0.90   ") + Num(1.8e5) + Num(9.0e4) + Num(0.5) +
-                                Txt("   Pass   ") + Num(0.5) + Num(-0.002) +
+                                Txt("   Pass   ") + Num(0.5) + Num(-0.002) + " " +
                                 test::Trim_Right_Blanks(long_name.substr(0, 45)) + "\n";
     EXPECT_NE(report.find(row_1_1), std::string::npos) << report;
     const std::string row_1_2 = "    " "   2   " + Txt("   0.90   ") + Txt(" Infinite ") + Num(5.0e5) +

@@ -86,6 +86,10 @@ TEST_F(Stiffness_Chapter, SiHeadingsAndMethodLines) {
     const std::string r = Report();
     EXPECT_EQ(r.find("  Computations Based"), std::string::npos);
     EXPECT_NE(r.find(std::string(49, '-') + "\n\n\n  The K[2,2]"), std::string::npos);
+    EXPECT_NE(r.find("  The K[2,3] and K[3,3] stiffnesses are computed using the zero displacement and\n"
+                     "  moment pile-head condition.\n"),
+              std::string::npos)
+        << r;
     EXPECT_NE(r.find("     meters       radians       kN          kN-m          kN/m        kN-m/m\n"),
               std::string::npos);
     EXPECT_NE(r.find("   Deflection    Rotation   Shear Reac.   Mom. React.    V/rot.       M/rot.\n"

@@ -36,7 +36,7 @@ TEST_F(Warning_Summary, ListsNumbersInIncreasingOrderEachWithItsCountAndText) {
         "**** Warning ****\n"
         "\n"
         "An unreasonable value was input for friction angle has been specified for a\n"
-        "soil layer defined uisng the API sand criteria. The input value is either\n"
+        "soil layer defined using the API sand criteria. The input value is either\n"
         "smaller than 20 degrees or higher than 48 degrees. The input data should\n"
         "be checked for correctness.\n"
         "\n"
@@ -57,7 +57,7 @@ TEST_F(Warning_Summary, ListsNumbersInIncreasingOrderEachWithItsCountAndText) {
 TEST_F(Warning_Summary, NumberWithoutTextGetsItsCountLineOnly) {
     Raise(304, 1);
     Write_Warning_Summary();
-    EXPECT_EQ(Report(), Title + "The following warning was reported 1 times\n\n");
+    EXPECT_EQ(Report(), Title + "The following warning was reported 1 time\n\n");
     EXPECT_EQ(Warning_Register.i_Warning_Count, 1);
     EXPECT_EQ(Run_Result_Status(true), -304);
 }
@@ -68,7 +68,7 @@ TEST_F(Warning_Summary, TextsEndingWithoutAnEmptyLineAndTheHighestNumbers) {
     Raise(3264, 10000);
     Write_Warning_Summary();
     const std::string expected = Title +
-        "The following warning was reported 1 times\n"
+        "The following warning was reported 1 time\n"
         "\n"
         "***** Warning *****\n"
         "\n"
@@ -129,7 +129,7 @@ TEST_F(Warning_Summary, EveryNumberOfTheTableHasItsText) {
         Unit_Stream(Unit::Report).Open_Memory();
         Raise(n, 1);
         Write_Warning_Summary();
-        const std::string head = Title + "The following warning was reported 1 times\n\n";
+        const std::string head = Title + "The following warning was reported 1 time\n\n";
         ASSERT_EQ(Report().substr(0, head.size()), head) << n;
         EXPECT_GT(Report().size(), head.size() + 40) << n;
     }
@@ -140,7 +140,7 @@ TEST_F(Warning_Summary, EveryTextIsWrittenOnce) {
     Write_Warning_Summary();
     Unit_Stream(Unit::Report).Open_Memory();
     Write_Warning_Summary();  // flags set by the first summary
-    EXPECT_EQ(Report(), Title + "The following warning was reported 1 times\n\n");
+    EXPECT_EQ(Report(), Title + "The following warning was reported 1 time\n\n");
 }
 
 TEST_F(Warning_Summary, WithoutWarningsTheRunSaysSoAndReturnsZero) {
@@ -159,9 +159,9 @@ TEST_F(Warning_Summary, AWarningOfAnyStageOfTheRunIsNeverReportedAsNone) {
     Write_Warning_Summary();
     const std::string report = Report();
     EXPECT_EQ(report.find("No error or warning messages"), std::string::npos);
-    for (const char* count : {"reported 1 times\n\n**** Warning - Possible Modelling Error ****",
+    for (const char* count : {"reported 1 time\n\n**** Warning - Possible Modelling Error ****",
                               "reported 2 times\n\n\n**** Warning - Possible Design Error ****",
-                              "reported 1 times\n\n\n**** Warning ****\n\nAn unreasonable input value for the compressive strength"})
+                              "reported 1 time\n\n\n**** Warning ****\n\nAn unreasonable input value for the compressive strength"})
         EXPECT_NE(report.find(count), std::string::npos) << count;
     EXPECT_EQ(Run_Result_Status(true), Status_Several_Warnings);
 }

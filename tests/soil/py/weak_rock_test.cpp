@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "soil/py/model_curve_fixture.hpp"
 #include "soil/py_models.hpp"
@@ -131,6 +132,20 @@ TEST_F(Weak_Rock, ReeseAtAPoint) {
     EXPECT_NEAR(pts[15].first, 16.0 * 0.012, 1e-9);
     EXPECT_NEAR(pts[16].first, 20.0 * 0.012, 1e-9);
     EXPECT_EQ(Error_Code(), 0);
+}
+
+// K_ir = k_ir Eir is a modulus, p over y: a force per length squared, whose
+// unit is the stress's.
+TEST_F(Weak_Rock, InitialModulusIsReportedInUnitsOfStress) {
+    for (const auto& [units, depth, unit] : {std::tuple{1, 36.0, "psi"}, std::tuple{2, 0.9144, "kPa"}}) {
+        SCOPED_TRACE(unit);
+        Setup_Run(units);
+        Set_Output_Depths({depth});
+        Compute_PY_Weak_Rock(1);
+        const std::string line = Report_Line("K_ir");
+        ASSERT_GT(line.size(), 3u);
+        EXPECT_EQ(line.substr(line.size() - 3), unit) << line;
+    }
 }
 
 TEST_F(Weak_Rock, ShallowAndDeepResistancesMeetAtThreeWidths) {
