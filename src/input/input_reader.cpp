@@ -130,7 +130,7 @@ int Last_Input_Line_Number() { return static_cast<int>(Input_Data_Unit().next_li
 
 std::string Input_Line_Text(int n) {
     const auto& in = Input_Data_Unit();
-    return n >= 1 && static_cast<std::size_t>(n) <= in.lines.size() ? in.lines[static_cast<std::size_t>(n - 1)]
+    return n >= 1 && static_cast<std::size_t>(n) <= in.lines.size() ? std::string(in.lines[static_cast<std::size_t>(n - 1)])
                                                                      : std::string();
 }
 
@@ -219,7 +219,7 @@ bool Read_Line_A256(std::string& line, const std::string& section) {
         Raise_End_Of_File(section);
         return false;
     }
-    line = Fit_Text(in.lines[in.next_line++], LineLength);
+    line = Fit_Text(std::string(in.lines[in.next_line++]), LineLength);
     return true;
 }
 

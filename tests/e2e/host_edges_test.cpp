@@ -65,6 +65,7 @@ std::string Masked(const std::string& text) {
 struct Child_Setup {
     int out = -1, err = -1;              // standard output and error; /dev/null when -1
     rlim_t file_limit = RLIM_INFINITY;  // the largest file it may write
+    rlim_t memory_limit = RLIM_INFINITY;  // the most address space it may take
     bool unprivileged = false;          // as user nobody when the test runs as root
 };
 
@@ -90,6 +91,8 @@ protected:
         dup2(setup.err >= 0 ? setup.err : null, 2);
         const struct rlimit limit = {setup.file_limit, setup.file_limit};
         if (setup.file_limit != RLIM_INFINITY && setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+        const struct rlimit memory = {setup.memory_limit, setup.memory_limit};
+        if (setup.memory_limit != RLIM_INFINITY && setrlimit(RLIMIT_AS, &memory) != 0) _exit(126);
         if (setup.unprivileged && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(126);
         setenv("TMPDIR", tmp.c_str(), 1);
         std::vector<char*> argv{const_cast<char*>("torvi")};
@@ -351,6 +354,26 @@ TEST_F(Host_Edges, AFileSizeLimitIsAFailedWriteNotAKill) {
     EXPECT_TRUE(Tmp_Is_Empty());
     EXPECT_FALSE(fs::exists(Path("pile.lock")));
     EXPECT_FALSE(fs::exists(Path("pile.report.txt")));
+}
+
+// Memory that runs out ends the run with internal error 999, whose message
+// says so and what the run was doing: here the reading of an input of 150
+// MB (a sparse file that begins as an input data file) under a limit of 100
+// MB on the address space.
+TEST_F(Host_Edges, MemoryThatRunsOutIsSaidToHave) {
+    Write_File(Path("pile.txt"), Pile_Input("A pile"));
+    fs::resize_file(Path("pile.txt"), 150 << 20);
+    EXPECT_EQ(Run({"pile.txt"}, {.memory_limit = 100 << 20}), 1);
+    EXPECT_EQ(out_, "Report: " + Path("pile.report.txt").string() + "\nStatus 999: ended with internal error 999\n");
+    const std::string block =
+        "**** Internal error: the analysis was stopped. ****\n\n"
+        "Problem:  Memory ran out while reading the input data file.\n"
+        "Solution: Close other programs to free memory, or run the analysis on a\n"
+        "          computer with more memory.\n";
+    EXPECT_NE(err_.find(block), std::string::npos) << err_;
+    EXPECT_NE(Read_File(Path("pile.messages.txt")).find(block), std::string::npos);
+    EXPECT_NE(Read_File(Path("pile.report.txt")).find(block), std::string::npos);
+    EXPECT_TRUE(Tmp_Is_Empty());
 }
 
 // What is given as the input is named for what it is, and "--" ends the
