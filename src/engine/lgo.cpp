@@ -1,6 +1,9 @@
 #include "engine/lgo.hpp"
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -33,6 +36,17 @@ namespace torvi {
 
 namespace {
 
+// What the run is doing, for the message of a run that runs out of memory.
+// It is kept in a buffer of its own: when memory has run out, none may be
+// left to build the words from.
+char Run_Work[80] = "starting the run";
+void Doing(const char* what, int n = 0) {
+    if (n > 0)
+        std::snprintf(Run_Work, sizeof Run_Work, "%s %d", what, n);
+    else
+        std::snprintf(Run_Work, sizeof Run_Work, "%s", what);
+}
+
 struct Run_Clock_Marks {
     double Run_Start_Time = 0.0;
     double MC_End_Time = 0.0;
@@ -49,6 +63,8 @@ bool Is_Blank(const std::string& s) { return s.find_first_not_of(' ') == std::st
 // Runtime errors of the control file beyond the corrupted records.
 constexpr int Runtime_Error_Unusable_Name = 18;      // a name the record cannot carry as it is
 constexpr int Runtime_Error_Input_Overwritten = 19;  // the input data file named as an output file
+
+constexpr const char* Internal_Error_Heading = "**** Internal error: the analysis was stopped. ****";
 
 // No file of the run is open yet: the block goes to the default message file.
 void Raise_Control_File_Error(int n, const std::vector<std::string>& details) {
@@ -158,6 +174,7 @@ bool Check_Blank_Names() {
 
 // Opens the report, plot and message files, then the input data file, so that
 // a missing input file is reported in the run's own message file and report.
+// The input is not read yet: its size is checked first.
 bool Open_Run_Files() {
     const std::string outputs[3] = {Trim(Run_Files.Output_Report_File_Name), Trim(Run_Files.Plot_Output_File_Name),
                                     Trim(Run_Files.Runtime_Message_File_Name)};
@@ -172,7 +189,7 @@ bool Open_Run_Files() {
         return false;
     }
     const std::string input = Trim(Run_Files.Input_Data_File_Name);
-    if (!Input_Data_Unit().Open(input)) {
+    if (!Input_Data_Unit().Open_Unread(input)) {
         Raise_Runtime_Error(7, {"Problem:  The input data file " + input + " cannot be opened.",
                                 "Solution: Check the file name in NAMES.DAT and that the file exists."});
         return false;
@@ -197,37 +214,11 @@ bool Read_MC_File_List() {
     return true;
 }
 
-// The first list-directed item of the input data file; reading goes on with
-// the line after it.
-std::string Read_File_Tag() {
-    auto& in = Input_Data_Unit();
-    while (in.next_line < in.lines.size()) {
-        const std::string& line = in.lines[in.next_line++];
-        std::size_t p = line.find_first_not_of(" \t");
-        if (p == std::string::npos) continue;
-        std::string item;
-        if (line[p] == '\'' || line[p] == '"') {
-            const char q = line[p];
-            const std::size_t e = line.find(q, p + 1);
-            item = line.substr(p + 1, e == std::string::npos ? std::string::npos : e - p - 1);
-        } else {
-            const std::size_t e = line.find_first_of(" \t,/", p);
-            item = line.substr(p, e == std::string::npos ? std::string::npos : e - p);
-        }
-        return Fit_Text(item, 7);
-    }
-    return std::string();  // end of file before the first item
-}
-
-// A byte-order mark before the tag is the editor's, not the file's. A line
-// end of a carriage return alone is not one to the reader: the whole file
-// would be one line.
-bool Prepare_Input_Lines() {
-    auto& lines = Input_Data_Unit().lines;
-    static constexpr std::string_view Byte_Order_Mark = "\xEF\xBB\xBF";
-    if (!lines.empty() && lines[0].starts_with(Byte_Order_Mark)) lines[0].erase(0, Byte_Order_Mark.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].find('\r') == std::string::npos) continue;
+// A line end of a carriage return alone is not one to the reader: the whole
+// file would be one line.
+bool Check_Line_Ends(std::size_t from) {
+    const std::size_t i = Input_Data_Unit().lines.Find_Lone_Carriage_Return(from);
+    if (i != SIZE_MAX) {
         Raise_Input_Error(Input_Error_Line_Ends,
                           {"Problem:  Line " + std::to_string(i + 1) +
                                " of the input data file holds a carriage return that ends no line:",
@@ -238,6 +229,51 @@ bool Prepare_Input_Lines() {
         return false;
     }
     return true;
+}
+
+// The first list-directed item of the input data file, into TAG (empty when
+// the file ends before one). The file is read line by line up to the line
+// that holds it, so a file that is not an input data file is not read
+// whole; reading goes on with the line after it. A byte-order mark before
+// the tag is the editor's, not the file's. False when a line read has a
+// carriage return alone (its error raised).
+bool Read_File_Tag(std::string& tag) {
+    static constexpr std::string_view Byte_Order_Mark = "\xEF\xBB\xBF";
+    auto& in = Input_Data_Unit();
+    tag.clear();
+    while (in.Read_Line()) {
+        const std::size_t i = in.lines.size() - 1;
+        if (i == 0 && in.lines[0].starts_with(Byte_Order_Mark)) in.lines.Drop_Line_Start(Byte_Order_Mark.size());
+        if (!Check_Line_Ends(i)) return false;
+        in.next_line = i + 1;
+        const std::string_view line = in.lines[i];
+        const std::size_t p = line.find_first_not_of(" \t");
+        if (p == std::string_view::npos) continue;
+        std::string_view item;
+        if (line[p] == '\'' || line[p] == '"') {
+            const char q = line[p];
+            const std::size_t e = line.find(q, p + 1);
+            item = line.substr(p + 1, e == std::string_view::npos ? std::string_view::npos : e - p - 1);
+        } else {
+            const std::size_t e = line.find_first_of(" \t,/", p);
+            item = line.substr(p, e == std::string_view::npos ? std::string_view::npos : e - p);
+        }
+        tag = Fit_Text(std::string(item), 7);
+        return true;
+    }
+    return true;
+}
+
+static_assert(Max_Input_Bytes < (1LL << 32), "the lines of the input are indexed by 32-bit offsets");
+
+void Raise_Input_Too_Large(long long size) {
+    Raise_Input_Error(Input_Error_Too_Large,
+                      {"Problem:  The input data file is " + std::to_string(size) +
+                           " bytes long, more than the largest input",
+                       "          data file that this program reads, " + std::to_string(Max_Input_Bytes) +
+                           " bytes (" + std::to_string(Max_Input_Bytes >> 20) + " MiB).",
+                       "Solution: Check that NAMES.DAT names the input data file, and remove from the file",
+                       "          what does not belong to it."});
 }
 
 void Make_Layers_Contiguous() {
@@ -284,6 +320,7 @@ void Run_EI_Only(Run_Clock_Marks& clock) {
         Write_Line(Unit::Messages, Out_Line().A("Start computing nonlinear bending stiffness of EI only section ").I(s, 0));
         if (s == 1) Write_Section_Analysis_Heading();
         Write_Section_Heading(s);
+        Doing("analysing pile section", s);
         Analyze_Pile_Section();
         if (Error_Raised()) return;
         Write_Line(Unit::Messages,
@@ -298,16 +335,19 @@ void Run_Special_Analyses() {
         Keep_Loads_Of_Load_Case_1();
         Write_Line(Unit::Messages, "Computing pile-head stiffness matrix components.");
         Write_Line(Unit::Messages, "");
+        Doing("computing the pile-head stiffness matrix");
         Compute_Pile_Head_Stiffness();
     }
     // An analysis does not start once an earlier one has ended the run: its
     // progress line would name it as the one that failed.
     if (Is_True(Run_Options.ib_ComputePushover)) {
+        Doing("computing the pushover analysis");
         if (!Error_Raised()) Compute_Pushover();
     } else {
         Write_Plot_Record(Out_Line().I(0, 5).I(0, 5).I(0, 5), "Line 16: Number pushover steps computed, pushover BC type");
     }
     if (Is_True(Run_Options.ib_ComputePileBuckling)) {
+        Doing("computing the buckling analysis");
         if (!Error_Raised()) Compute_Pile_Buckling();
     } else {
         Write_Plot_Record(Out_Line().I(0, 5).ES(0.0, 15, 7).ES(0.0, 15, 7),
@@ -319,6 +359,7 @@ void Run_Pile_Analysis(Run_Clock_Marks& clock) {
     Make_Layers_Contiguous();
     Write_Line_2();
     if (Run_Options.i_Analysis_Type < Analysis_Nonlinear_EI) Set_Linear_Stiffness_Of_User_Curve_Sections();
+    Doing("building the node grid");
     Build_Node_Grid();
     if (Error_Raised()) return;
     Warn_Of_Sections_Without_Nodes();
@@ -334,6 +375,7 @@ void Run_Pile_Analysis(Run_Clock_Marks& clock) {
                 Write_Section_Heading(s);
                 Write_Line(Unit::Messages, Out_Line().A("Starting computation of nonlinear bending stiffness for section ").I(s, 0));
                 Write_Line(Unit::Messages, "");
+                Doing("analysing pile section", s);
                 Analyze_Pile_Section();
                 if (Error_Raised()) return;
                 Write_Line(Unit::Messages, Out_Line().A("Completed computation of nonlinear bending stiffness for section ").I(s, 0));
@@ -342,6 +384,7 @@ void Run_Pile_Analysis(Run_Clock_Marks& clock) {
         }
         clock.MC_End_Time = Wall_Clock_Seconds();
     }
+    Doing("solving the load cases");
     Run_Load_Case_Loop();
     if (Error_Raised()) return;
     Run_Special_Analyses();
@@ -349,17 +392,24 @@ void Run_Pile_Analysis(Run_Clock_Marks& clock) {
 
 // Reads, echoes and converts the input; false when an error ended the run.
 bool Read_And_Prepare_Input() {
-    if (File_Size(Trim(Run_Files.Input_Data_File_Name)) < 1) {
+    Doing("reading the input data file");
+    auto& in = Input_Data_Unit();
+    const long long size = in.Size();
+    if (size < 1) {
         Raise_Error({.kind = Error_Kind::Input,
                      .n = 25,
                      .details = {"Size of the input data file is 0 bytes. No analysis could be performed.", ""},
                      .units = Error_Units::Messages});
         return false;
     }
-    if (!Prepare_Input_Lines()) return false;
+    if (size > Max_Input_Bytes) {
+        Raise_Input_Too_Large(size);
+        return false;
+    }
     // Without the tag the file is not ours to read: running on records it
     // never filled would end as a success with nothing analysed.
-    const std::string tag = Read_File_Tag();
+    std::string tag;
+    if (!Read_File_Tag(tag)) return false;
     if (tag != "TORVIP8") {
         const std::string found = Trim_Right(tag);
         Raise_Input_Error(Input_Error_Missing_Tag,
@@ -369,9 +419,17 @@ bool Read_And_Prepare_Input() {
                            "Solution: Make TORVIP8 the first line of the input data file."});
         return false;
     }
+    // A file that grew past the limit since it was opened is refused too.
+    const std::size_t read_before = in.lines.size();
+    if (!in.Read_Rest(static_cast<std::size_t>(Max_Input_Bytes))) {
+        Raise_Input_Too_Large(std::max(size, static_cast<long long>(in.lines.Bytes())));
+        return false;
+    }
+    if (!Check_Line_Ends(read_before)) return false;
     Read_Input_Data();
     if (Error_Raised()) return false;
     Write_Line(Unit::Messages, "Reading of input data completed");
+    Doing("checking the input data");
     if (!Check_Input_Data()) return false;
     const int32_t units = Run_Options.IUNITS;
     if (units == Run_Options.i_Units_USCS) Run_Status.ib_Units_Converted = False_Value;
@@ -380,8 +438,10 @@ bool Read_And_Prepare_Input() {
     Unit_Stream(Unit::Report).Rewind();
     Write_Line_1();
     Make_Layers_Contiguous();
+    Doing("writing the echo of the input data");
     Write_Input_Echo();
     if (Error_Raised()) return false;
+    Doing("converting the input data to internal units");
     if (units == Run_Options.i_Units_USCS)
         Convert_Input_Units_USCS();
     else
@@ -392,6 +452,7 @@ bool Read_And_Prepare_Input() {
 std::string Seconds_Text(double seconds) { return Trim(Format_F(seconds, 15, 3, Decimal_Of(Unit::Messages))); }
 
 int32_t Finish_Run(const Run_Clock_Marks& clock) {
+    Doing("writing the end of the run");
     // A run that printed a result as no number has not ended normally.
     Raise_Unprintable_Result_Error();
     const int32_t code = Run_Status.i_Error_Code;
@@ -424,6 +485,7 @@ int32_t Run_Engine(int32_t i_Decimal_Option) {
     Run_Clock_Marks clock;
     clock.Run_Start_Time = Wall_Clock_Seconds();
     clock.MC_End_Time = clock.Run_Start_Time;
+    Doing("reading NAMES.DAT and opening the run files");
     Reset_All_Records();
     Run_Files.Decimal_Mode = i_Decimal_Option == 2 ? "COMMA" : "POINT";
     Run_Files.Version_Tag = Engine_Version;
@@ -435,6 +497,35 @@ int32_t Run_Engine(int32_t i_Decimal_Option) {
             Run_Pile_Analysis(clock);
     }
     return Finish_Run(clock);
+}
+
+}  // namespace
+
+namespace {
+
+// Nothing may escape into the host: what escaped the run ends it as an
+// internal error. Memory that ran out is said to have, with what the run was
+// doing: the input may be too large for the computer, or the run asked for
+// more than it should. What was freed as the run unwound is enough to write
+// the block; should even that fail, the run still ends with the code.
+int32_t Stop_Internal_Error(bool out_of_memory) noexcept {
+    try {
+        if (out_of_memory) {
+            Raise_Error({.kind = Error_Kind::Internal,
+                         .details = {std::string("Problem:  Memory ran out while ") + Run_Work + ".",
+                                     "Solution: Close other programs to free memory, or run the analysis on a",
+                                     "          computer with more memory."},
+                         .units = Error_Units::Both,
+                         .heading = Internal_Error_Heading});
+        } else {
+            Write_Line(Unit::Messages, Internal_Error_Heading);
+            Raise_Internal_Error();
+        }
+        Close_Run_Units();
+    } catch (...) {
+    }
+    Run_Status.i_Error_Code = Internal_Error_Code;
+    return Internal_Error_Code;
 }
 
 }  // namespace
@@ -457,12 +548,10 @@ extern "C" int32_t LGO(int32_t i_Interface_Number, int32_t i_Decimal_Option) {
     if (i_Interface_Number != Interface_Number) return Status_Wrong_Interface;
     try {
         return Run_Engine(i_Decimal_Option);
+    } catch (const std::bad_alloc&) {
+        return Stop_Internal_Error(true);
     } catch (...) {
-        // Nothing may escape into the host: report it as an internal error.
-        Write_Line(Unit::Messages, "**** Internal error: the analysis was stopped. ****");
-        Close_Run_Units();
-        Record_Run_Error(Runtime_Error_Id(Internal_Error_Code), Internal_Error_Code);
-        return Internal_Error_Code;
+        return Stop_Internal_Error(false);
     }
 }
 

@@ -4,7 +4,8 @@
 //   torvi --help | --version
 //
 // DIR (default: the input's folder) receives the outputs, which the run owns
-// for its whole length through a lock (Output_Lock). NAMES.DAT and
+// for its whole length through a lock (Output_Lock); files of their names
+// that an earlier run left there are removed (Earlier_Outputs). NAMES.DAT and
 // M_vs_EI_report_names.txt go into a fresh working folder of this program's
 // own, naming the input and outputs by absolute path, so no file of the user's
 // is ever overwritten by them; LGO runs there, the folder is removed, and this
@@ -30,6 +31,8 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "engine/lgo.hpp"
 #include "host/run_messages.hpp"
@@ -66,6 +69,9 @@ void Print_Help() {
           "  NAME.plot.txt       the plot output file\n"
           "  NAME.messages.txt   the runtime message file\n"
           "  NAME.mc001.txt ...  the moment-curvature files of the section analysis\n"
+          "A file of these names that an earlier run left in DIR and this run does\n"
+          "not write is removed, which is said on standard error: what is there\n"
+          "after the run is all of this run.\n"
           "The engine's control files go to a temporary folder, removed after the run\n"
           "or when it is stopped: in the folder that TMPDIR (else TMP, TEMP, TEMPDIR)\n"
           "names when set and not empty, which must then exist; else in\n"
@@ -347,6 +353,51 @@ private:
     std::string problem_;
 };
 
+// The files of a run's names that an earlier run left in the folder. Under
+// the lock they are removed before the engine starts, so that every file of
+// those names there after the run is the run's own: one the run writes anew
+// has only been replaced, one it does not write is said to be gone. Only
+// regular files are removed; a folder, a pipe or a link of such a name is the
+// user's, and is left as it is, and so is the input itself.
+class Earlier_Outputs {
+public:
+    struct Name {
+        std::string path;
+        const char* kind;
+    };
+    void Remove(const std::vector<Name>& names, const fs::path& input) {
+        for (const Name& n : names) {
+            struct stat st;
+            if (lstat(n.path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+            std::error_code ec;
+            if (fs::equivalent(n.path, input, ec)) continue;
+            if (unlink(n.path.c_str()) == 0)
+                removed_.push_back(n);
+            else
+                kept_.push_back({n, std::strerror(errno)});
+        }
+    }
+    // One line for each file removed that the run did not write again, and
+    // for each that could not be removed.
+    std::string Notes() const {
+        std::string text;
+        for (const Name& n : removed_) {
+            struct stat st;
+            if (lstat(n.path.c_str(), &st) == 0 || errno != ENOENT) continue;
+            text += "torvi: removed " + n.path + ": the " + n.kind +
+                    " of an earlier run of this name, which this run did not write\n";
+        }
+        for (const auto& [n, why] : kept_)
+            text += "torvi: cannot remove " + n.path + ", the " + n.kind + " of an earlier run of this name: " + why +
+                    "; unless this run wrote it anew it is not this run's\n";
+        return text;
+    }
+
+private:
+    std::vector<Name> removed_;
+    std::vector<std::pair<Name, std::string>> kept_;
+};
+
 // Writes each of COUNT names on a line of its own into a new file PATH.
 bool Write_Lines(const std::string& path, const std::string* names, int count) {
     FILE* f = std::fopen(path.c_str(), "w");
@@ -508,12 +559,16 @@ int Run(int argc, char** argv) {
         if (!problem.empty()) return Host_Problem("cannot make a working folder in " + problem);
         return Host_Problem("cannot make a working folder in the temporary folder");
     }
+    std::vector<Earlier_Outputs::Name> run_names = {{names_text[1], "output report"},
+                                                    {names_text[2], "plot output file"},
+                                                    {names_text[3], "runtime message file"}};
     {
         std::string mc_names[Num_MC_Names];
         for (int k = 1; k <= Num_MC_Names; ++k) {
             std::string number = std::to_string(k);
             if (number.size() < 3) number.insert(0, 3 - number.size(), '0');
             mc_names[k - 1] = output((".mc" + number + ".txt").c_str());
+            run_names.push_back({mc_names[k - 1], "moment-curvature file"});
         }
         const bool names = Write_Lines(work.Control_File(), names_text, 4);
         const bool list = Write_Lines(work.MC_List_File(), mc_names, Num_MC_Names);
@@ -522,6 +577,8 @@ int Run(int argc, char** argv) {
 
     const fs::path old_dir = fs::current_path(ec);
     if (chdir(work.Path().c_str()) != 0) return Host_Problem("cannot work in the working folder " + work.Path());
+    Earlier_Outputs earlier;
+    earlier.Remove(run_names, input_path);
     const int32_t status = LGO(torvi::Interface_Number, comma ? 2 : 1);
     // Messages written before the message file was open land in the working
     // folder, which is about to go: pass them on.
@@ -538,6 +595,7 @@ int Run(int argc, char** argv) {
         if (status != 0)
             Put_Error_Text(torvi::host::Cut_File_Note(names_text[3]) + torvi::host::Cut_File_Note(report));
     }
+    Put_Error_Text(earlier.Notes());
 
     std::printf("Report: %s\n", report.c_str());
     std::printf("Status %ld: %s\n", static_cast<long>(status), Status_Words(status).c_str());

@@ -147,7 +147,7 @@ int Last_Input_Line_Number() { return static_cast<int>(Input_Data_Unit().next_li
 
 std::string Input_Line_Text(int n) {
     const auto& in = Input_Data_Unit();
-    return n >= 1 && static_cast<std::size_t>(n) <= in.lines.size() ? in.lines[static_cast<std::size_t>(n - 1)]
+    return n >= 1 && static_cast<std::size_t>(n) <= in.lines.size() ? std::string(in.lines[static_cast<std::size_t>(n - 1)])
                                                                      : std::string();
 }
 
@@ -236,7 +236,7 @@ bool Read_Line_A256(std::string& line, const std::string& section, bool cut_is_t
         Raise_End_Of_File(section);
         return false;
     }
-    const std::string& whole = in.lines[in.next_line++];
+    const std::string whole(in.lines[in.next_line++]);
     const std::size_t past = whole.size() > LineLength ? whole.find_first_not_of(' ', LineLength) : std::string::npos;
     if (past != std::string::npos && !cut_is_the_rule) {
         Raise_Line_Too_Long(whole, section, past);

@@ -215,7 +215,7 @@ void Read_Elastic_Shape(bool plastic) {
 void Raise_Unusable_Section_Line(const std::vector<std::string>& why, std::size_t line_index,
                                  const Unrecognized_Line_Context& context) {
     const auto& in = Input_Data_Unit();
-    const std::string line = line_index < in.lines.size() ? in.lines[line_index] : std::string();
+    const std::string line = line_index < in.lines.size() ? std::string(in.lines[line_index]) : std::string();
     // The explaining lines come before the block, in both files.
     for (Unit u : {Unit::Report, Unit::Messages}) {
         Write_Line(u, "");

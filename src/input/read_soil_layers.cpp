@@ -60,7 +60,7 @@ void Raise_Top_Layer_Depth_Error(double top, double bottom, int line) {
 // their property points, so the line is refused.
 void Raise_Unknown_Soil_Model(int l, int32_t code, std::size_t line_index) {
     const auto& in = Input_Data_Unit();
-    const std::string line = line_index < in.lines.size() ? in.lines[line_index] : std::string();
+    const std::string line = line_index < in.lines.size() ? std::string(in.lines[line_index]) : std::string();
     for (Unit u : {Unit::Report, Unit::Messages}) {
         Write_Line(u, "");
         Write_Line(u, "INPUT ERROR - Unrecognized soil model code " + I0(code) + " for soil layer " + I0(l) +

@@ -65,6 +65,7 @@ std::string Masked(const std::string& text) {
 struct Child_Setup {
     int out = -1, err = -1;              // standard output and error; /dev/null when -1
     rlim_t file_limit = RLIM_INFINITY;  // the largest file it may write
+    rlim_t memory_limit = RLIM_INFINITY;  // the most address space it may take
     bool unprivileged = false;          // as user nobody when the test runs as root
 };
 
@@ -90,6 +91,8 @@ protected:
         dup2(setup.err >= 0 ? setup.err : null, 2);
         const struct rlimit limit = {setup.file_limit, setup.file_limit};
         if (setup.file_limit != RLIM_INFINITY && setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+        const struct rlimit memory = {setup.memory_limit, setup.memory_limit};
+        if (setup.memory_limit != RLIM_INFINITY && setrlimit(RLIMIT_AS, &memory) != 0) _exit(126);
         if (setup.unprivileged && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(126);
         setenv("TMPDIR", tmp.c_str(), 1);
         std::vector<char*> argv{const_cast<char*>("torvi")};
@@ -351,6 +354,78 @@ TEST_F(Host_Edges, AFileSizeLimitIsAFailedWriteNotAKill) {
     EXPECT_TRUE(Tmp_Is_Empty());
     EXPECT_FALSE(fs::exists(Path("pile.lock")));
     EXPECT_FALSE(fs::exists(Path("pile.report.txt")));
+}
+
+// A section analysed alone at two thrusts: its run writes pile.mc001.txt and
+// pile.mc002.txt.
+std::string Section_Input() {
+    return "TORVIP8\nTITLE\nA drilled shaft\n\n\n\n\nOPTIONS\nUnits USCS\nNumberPileIncrements\n100\n"
+           "IterationsLimit\n100\nMaxDeflectionLimit\n100\nConvergenceTolerance\n1E-5\nComputeEIOnly YES\n"
+           "END OPTIONS\nSECTIONS\n1\n1\n1\n40\n0\n36\n4000\n0.75\nUse default concrete tensile strength\n"
+           "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
+           "Rebar in circle\n60000\n29000000\n12\n1\n1.128\n1.0\n3\n0\nAXIAL THRUST LOADS\n2\n1 0\n2 100000\n"
+           "END\n";
+}
+
+// Two inputs of one name run one after the other into one folder: what the
+// second leaves there is all its own. The moment-curvature files of the
+// first, which the second does not write, are removed, each said on
+// standard error; files the second writes again are only replaced, and
+// nothing else in the folder is touched, however like the run's names.
+TEST_F(Host_Edges, ARunLeavesNoFileOfItsNamesThatItDidNotWrite) {
+    fs::create_directories(Path("caseA"));
+    fs::create_directories(Path("caseB"));
+    fs::create_directories(Path("out/pile.mc003.txt"));
+    Write_File(Path("caseA/pile.txt"), Section_Input());
+    Write_File(Path("caseB/pile.txt"), Pile_Input("A pile"));
+    const char* const others[] = {"out/other.mc001.txt", "out/pile.mc001.txt.bak", "out/pile.mc101.txt",
+                                  "out/pile.txt"};
+    for (const char* other : others) Write_File(Path(other), "the user's\n");
+    fs::create_symlink("pile.mc101.txt", Path("out/pile.mc004.txt"));
+
+    ASSERT_EQ(Run({"--out", "out", "caseA/pile.txt"}), 0) << err_;
+    EXPECT_EQ(err_, "");
+    ASSERT_TRUE(fs::exists(Path("out/pile.mc001.txt")));
+    ASSERT_TRUE(fs::exists(Path("out/pile.mc002.txt")));
+    // Run again, the same files are written anew: nothing is said.
+    ASSERT_EQ(Run({"--out", "out", "caseA/pile.txt"}), 0) << err_;
+    EXPECT_EQ(err_, "");
+
+    ASSERT_EQ(Run({"--out", "out", "caseB/pile.txt"}), 0) << err_;
+    EXPECT_FALSE(fs::exists(Path("out/pile.mc001.txt")));
+    EXPECT_FALSE(fs::exists(Path("out/pile.mc002.txt")));
+    const std::string out_dir = Path("out").string();
+    EXPECT_EQ(err_, "torvi: removed " + out_dir +
+                        "/pile.mc001.txt: the moment-curvature file of an earlier run of this name, which this run "
+                        "did not write\n"
+                        "torvi: removed " +
+                        out_dir +
+                        "/pile.mc002.txt: the moment-curvature file of an earlier run of this name, which this run "
+                        "did not write\n");
+    EXPECT_NE(Read_File(Path("out/pile.report.txt")).find("This analysis ended normally"), std::string::npos);
+    for (const char* other : others) EXPECT_EQ(Read_File(Path(other)), "the user's\n") << other;
+    EXPECT_TRUE(fs::is_directory(Path("out/pile.mc003.txt")));
+    EXPECT_TRUE(fs::is_symlink(Path("out/pile.mc004.txt")));
+}
+
+// Memory that runs out ends the run with internal error 999, whose message
+// says so and what the run was doing: here the reading of an input of 150
+// MB (a sparse file that begins as an input data file) under a limit of 100
+// MB on the address space.
+TEST_F(Host_Edges, MemoryThatRunsOutIsSaidToHave) {
+    Write_File(Path("pile.txt"), Pile_Input("A pile"));
+    fs::resize_file(Path("pile.txt"), 150 << 20);
+    EXPECT_EQ(Run({"pile.txt"}, {.memory_limit = 100 << 20}), 1);
+    EXPECT_EQ(out_, "Report: " + Path("pile.report.txt").string() + "\nStatus 999: ended with internal error 999\n");
+    const std::string block =
+        "**** Internal error: the analysis was stopped. ****\n\n"
+        "Problem:  Memory ran out while reading the input data file.\n"
+        "Solution: Close other programs to free memory, or run the analysis on a\n"
+        "          computer with more memory.\n";
+    EXPECT_NE(err_.find(block), std::string::npos) << err_;
+    EXPECT_NE(Read_File(Path("pile.messages.txt")).find(block), std::string::npos);
+    EXPECT_NE(Read_File(Path("pile.report.txt")).find(block), std::string::npos);
+    EXPECT_TRUE(Tmp_Is_Empty());
 }
 
 // What is given as the input is named for what it is, and "--" ends the

@@ -242,6 +242,10 @@ TEST_F(Host_Error_Blocks, TheConsoleShowsTheWholeBlockOfTheErrorTheStatusGives) 
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.status) + ", " + c.what);
         ASSERT_EQ(c.input.rfind("no ", 0), std::string::npos) << c.input;
+        // The moment-curvature files of the case before, which a run that
+        // does not write them would say it removed.
+        for (const auto& f : std::filesystem::directory_iterator(dir_))
+            if (f.path().filename().string().rfind("pile.mc", 0) == 0) std::filesystem::remove(f.path());
         Write_File(Path("pile.txt"), c.input);
         const std::string cmd = std::string(TORVI_HOST_PATH) + " pile.txt > out.txt 2> err.txt";
         const int rc = std::system(cmd.c_str());

@@ -113,7 +113,7 @@ TEST_F(Host, InputNamedLikeTheControlFilesSurvivesAndIsAnalysed) {
 // Messages the engine writes before its message file is open are passed on,
 // not lost with the working folder.
 // The message file left by an earlier run is not this run's: nothing of it is
-// shown.
+// shown, and it is removed, which is said.
 TEST_F(Host, AnOutputThatCannotBeCreatedIsReportedOnStandardError) {
     Write_File(Path("pile.txt"), Minimal_Input);
     Write_File(Path("pile.messages.txt"), "\n\n**** Input Data Error No. 41 ****\n\nProblem:  of an earlier run\n\n"
@@ -121,7 +121,12 @@ TEST_F(Host, AnOutputThatCannotBeCreatedIsReportedOnStandardError) {
     std::filesystem::create_directory(Path("pile.report.txt"));
     EXPECT_EQ(Run("pile.txt"), 1);
     EXPECT_EQ(err_.find("Runtime Error No. 8"), err_.rfind("Runtime Error No. 8")) << err_;
-    EXPECT_EQ(err_.find("earlier run"), std::string::npos) << err_;
+    EXPECT_EQ(err_.find("Problem:  of an earlier run"), std::string::npos) << err_;
+    EXPECT_NE(err_.find("torvi: removed " + Path("pile.messages.txt").string() +
+                        ": the runtime message file of an earlier run of this name, which this run did not write\n"),
+              std::string::npos)
+        << err_;
+    EXPECT_FALSE(std::filesystem::exists(Path("pile.messages.txt")));
     EXPECT_NE(out_.find("Runtime Error No. 8"), std::string::npos);
     EXPECT_NE(out_.find("The output file " + Path("pile.report.txt").string() + " cannot be created."),
               std::string::npos);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
 
 #include "engine/model/records.hpp"
 #include "engine/model/unit_labels.hpp"
@@ -227,6 +229,35 @@ TEST_F(Entry_Point, FileWithoutTheTagIsInputErrorNinetyThree) {
         EXPECT_NE(report.find(block), std::string::npos) << report;
         EXPECT_NE(report.find("The analysis ended due to input error No. 93."), std::string::npos);
         EXPECT_NE(Read_File(Path("msg.txt")).find(block), std::string::npos);
+    }
+}
+
+// The tag is read from the first lines before the rest of the file: a file
+// that is no input data file is refused for its tag, and what follows it (a
+// line end that would be an error of its own) is never looked at.
+TEST_F(Entry_Point, WrongTagIsRefusedWithoutReadingTheRest) {
+    Write_Standard_Run("\nTORVIP7\nTITLE\rA pile\n");
+    EXPECT_EQ(LGO(8008, 1), 193);
+    EXPECT_NE(Read_File(Path("msg.txt")).find("          its first item is \"TORVIP7\"."), std::string::npos);
+}
+
+// A file larger than any input the counts allow is refused from its size,
+// before it is read: here one byte over the limit, an input data file
+// followed by a hole of a quarter of a gigabyte that reading would take in.
+TEST_F(Entry_Point, InputLargerThanTheLimitIsRefusedFromItsSize) {
+    Write_Standard_Run(Minimal_Input);
+    std::filesystem::resize_file(Path("in.txt"), static_cast<std::uintmax_t>(Max_Input_Bytes) + 1);
+    EXPECT_EQ(LGO(8008, 1), 145);
+    const std::string block =
+        "**** Input Data Error No. 45 ****\n\n"
+        "Problem:  The input data file is 268435457 bytes long, more than the largest input\n"
+        "          data file that this program reads, 268435456 bytes (256 MiB).\n"
+        "Solution: Check that NAMES.DAT names the input data file, and remove from the file\n"
+        "          what does not belong to it.\n";
+    for (const char* file : {"out.txt", "msg.txt"}) {
+        const std::string text = Read_File(Path(file));
+        EXPECT_NE(text.find(block), std::string::npos) << text;
+        EXPECT_NE(text.find("The analysis ended due to input error No. 45."), std::string::npos);
     }
 }
 

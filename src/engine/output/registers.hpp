@@ -28,6 +28,7 @@ constexpr int Input_Error_Layer_Depths = 41;     // soil layers out of order, ov
 constexpr int Input_Error_Missing_Section = 42;  // a section the analysis needs is absent
 constexpr int Input_Error_Line_Ends = 43;        // line ends of a carriage return alone
 constexpr int Input_Error_Line_Too_Long = 44;    // text past the 256 characters of a line read whole
+constexpr int Input_Error_Too_Large = 45;        // an input data file larger than any the counts allow
 constexpr int Input_Error_Cycles = 28;           // a number of cycles of loading outside 2..5000
 constexpr int Input_Error_Micropile = 26;        // a micropile section, which has no cross-section
 

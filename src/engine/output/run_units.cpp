@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -246,14 +247,130 @@ bool Read_Text_Lines(const char* path, std::vector<std::string>& lines, std::siz
     return true;
 }
 
-bool Input_Unit::Open(const std::string& path) {
+std::string_view Input_Lines::operator[](std::size_t i) const {
+    const std::size_t begin = starts_[i];
+    std::size_t end = i + 1 < starts_.size() ? starts_[i + 1] - 1 : text_.size();
+    if (i + 1 == starts_.size() && end > begin && text_[end - 1] == '\n') --end;
+    if (end > begin && text_[end - 1] == '\r') --end;
+    return std::string_view(text_).substr(begin, end - begin);
+}
+
+Input_Lines& Input_Lines::operator=(const std::vector<std::string>& lines) {
+    clear();
+    for (const std::string& l : lines) (text_ += l) += '\n';
+    Index_From(0);
+    return *this;
+}
+
+void Input_Lines::clear() {
+    // Given back, not kept: a large file's text is not held after its run.
+    std::string().swap(text_);
+    std::vector<uint32_t>().swap(starts_);
+}
+
+// A line begins at the start of the text and after each newline that more
+// text follows.
+void Input_Lines::Index_From(std::size_t at) {
+    const char* text = text_.data();
+    const std::size_t n = text_.size();
+    if (at >= n) return;
+    const bool starts_line = at == 0 || text[at - 1] == '\n';
+    const auto ends = static_cast<std::size_t>(std::count(text + at, text + n - 1, '\n'));
+    // Sized once and filled in place: a file of blank lines has as many
+    // lines as bytes.
+    std::size_t k = starts_.size();
+    starts_.resize(k + ends + (starts_line ? 1 : 0));
+    uint32_t* start = starts_.data();
+    if (starts_line) start[k++] = static_cast<uint32_t>(at);
+    for (std::size_t i = at; i + 1 < n; ++i)
+        if (text[i] == '\n') start[k++] = static_cast<uint32_t>(i + 1);
+}
+
+std::size_t Input_Lines::Find_Lone_Carriage_Return(std::size_t from) const {
+    if (from >= starts_.size()) return SIZE_MAX;
+    const char* text = text_.data();
+    const std::size_t n = text_.size();
+    for (std::size_t at = starts_[from]; at < n; ++at) {
+        const void* cr = std::memchr(text + at, '\r', n - at);
+        if (cr == nullptr) break;
+        at = static_cast<std::size_t>(static_cast<const char*>(cr) - text);
+        // The CR of a CRLF, or of the last line, ends its line.
+        if (at + 1 == n || text[at + 1] == '\n') continue;
+        const auto next = std::upper_bound(starts_.begin(), starts_.end(), static_cast<uint32_t>(at));
+        return static_cast<std::size_t>(next - starts_.begin()) - 1;
+    }
+    return SIZE_MAX;
+}
+
+bool Input_Lines::Read_Line(std::FILE* f) {
+    const std::size_t at = text_.size();
+    int c;
+    while ((c = std::getc(f)) != EOF) {
+        text_ += static_cast<char>(c);
+        if (c == '\n') break;
+    }
+    Index_From(at);
+    return text_.size() > at;
+}
+
+bool Input_Lines::Read_Rest(std::FILE* f, std::size_t limit, std::size_t expected) {
+    const std::size_t at = text_.size();
+    // Taken in at the size the file had, so that the text is not copied as
+    // it grows; one byte more tells a file that has outgrown the limit.
+    text_.reserve(std::min(std::max(expected, at), limit) + 1);
+    constexpr std::size_t Block = std::size_t{1} << 20;
+    bool within = true;
+    for (;;) {
+        const std::size_t held = text_.size();
+        const std::size_t left = held <= limit ? limit - held : 0;
+        // Within the room taken while it lasts: the text is not copied.
+        const std::size_t spare = text_.capacity() - held;
+        const std::size_t room = std::min({left >= Block ? Block : left + 1, spare > 0 ? spare : Block});
+        text_.resize(held + room);
+        const std::size_t got = std::fread(text_.data() + held, 1, room, f);
+        text_.resize(held + got);
+        if (text_.size() > limit) {
+            within = false;
+            break;
+        }
+        if (got < room) break;
+    }
+    if (!within) return false;
+    Index_From(at);
+    return true;
+}
+
+void Input_Lines::Drop_Line_Start(std::size_t n) {
+    if (!starts_.empty()) starts_[0] += static_cast<uint32_t>(std::min(n, (*this)[0].size()));
+}
+
+bool Input_Unit::Open(const std::string& path) { return Open_Unread(path) && Read_Rest(); }
+
+bool Input_Unit::Open_Unread(const std::string& path) {
     Close();
-    if (!Read_Text_Lines(path.c_str(), lines)) return false;
+    file_ = std::fopen(path.c_str(), "rb");
+    if (file_ == nullptr) return false;
+    struct stat st;
+    size_ = fstat(fileno(file_), &st) == 0 ? static_cast<long long>(st.st_size) : -1;
     open = true;
     return true;
 }
 
+bool Input_Unit::Read_Line() { return file_ != nullptr && lines.Read_Line(file_); }
+
+bool Input_Unit::Read_Rest(std::size_t limit) {
+    if (file_ == nullptr) return true;
+    const std::size_t expected = size_ > 0 ? static_cast<std::size_t>(size_) : 0;
+    const bool within = lines.Read_Rest(file_, limit, expected);
+    std::fclose(file_);
+    file_ = nullptr;
+    return within;
+}
+
 void Input_Unit::Close() {
+    if (file_ != nullptr) std::fclose(file_);
+    file_ = nullptr;
+    size_ = -1;
     lines.clear();
     rows_ended.clear();
     next_line = 0;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/model/run_file_names.hpp"
@@ -86,9 +87,42 @@ void Close_Run_Units();
 // False when the file cannot be opened.
 bool Read_Text_Lines(const char* path, std::vector<std::string>& lines, std::size_t max_lines = SIZE_MAX);
 
-// Unit 5: the input data file, read whole into lines (CR of CRLF dropped).
+// The lines of the input data file, held as one text and the start of each
+// line: a line costs its own bytes and four more, so that even a file of
+// blank lines takes no more than five times its size. A line is given
+// without its newline and the CR of a CRLF; a last line without a newline
+// counts.
+class Input_Lines {
+public:
+    std::size_t size() const { return starts_.size(); }
+    bool empty() const { return starts_.empty(); }
+    std::string_view operator[](std::size_t i) const;
+    // The lines given whole (tests).
+    Input_Lines& operator=(const std::vector<std::string>& lines);
+    void clear();
+    // Bytes of the file held so far.
+    std::size_t Bytes() const { return text_.size(); }
+    // Reads the next line of F, newline included; false at the end of F.
+    bool Read_Line(std::FILE* f);
+    // Reads the rest of F, taking at most LIMIT bytes in all, of which
+    // EXPECTED is the size F had when opened; false when F holds more.
+    bool Read_Rest(std::FILE* f, std::size_t limit, std::size_t expected);
+    // The index of the first line from line FROM on that holds a carriage
+    // return before its end (not that of a CRLF); SIZE_MAX for none.
+    std::size_t Find_Lone_Carriage_Return(std::size_t from) const;
+    // Drops the first N bytes of the first line.
+    void Drop_Line_Start(std::size_t n);
+
+private:
+    void Index_From(std::size_t at);
+    std::string text_;
+    std::vector<uint32_t> starts_;
+};
+
+// Unit 5: the input data file. It is opened unread, so that its size can be
+// checked and its tag read before the rest is taken in.
 struct Input_Unit {
-    std::vector<std::string> lines;
+    Input_Lines lines;
     std::size_t next_line = 0;  // index of the next line to read
     bool open = false;
     // A table of rows that a count asked for and that was read whole: the
@@ -99,8 +133,22 @@ struct Input_Unit {
         int count_line = 0, end_line = 0;
     };
     std::vector<Counted_Rows_End> rows_ended;  // innermost first
+    // Opens the file and reads it whole.
     bool Open(const std::string& path);
+    // Opens the file and reads nothing; its size is known from then on.
+    bool Open_Unread(const std::string& path);
+    // The size of the file when it was opened, in bytes; -1 when unknown.
+    long long Size() const { return size_; }
+    // Reads one more line; false at the end of the file.
+    bool Read_Line();
+    // Reads what is left of the file, LIMIT bytes in all at most; false
+    // when the file holds more.
+    bool Read_Rest(std::size_t limit = SIZE_MAX);
     void Close();
+
+private:
+    std::FILE* file_ = nullptr;
+    long long size_ = -1;
 };
 Input_Unit& Input_Data_Unit();
 
