@@ -129,7 +129,7 @@ double PY_Report_Depth(double x);
 
 // Registers warning n (a positive number) unless the last strength lookup
 // fell on a layer interface.
-void Register_Strength_Range_Warning(int32_t n);
+void Register_Strength_Range_Warning(int32_t n, int32_t l, double c);
 
 // What raised a warning on a value of layer l, for the summary to name: "soil
 // layer 1 (SOIL LAYERS line 14), a friction angle of 3.4 degrees", the value

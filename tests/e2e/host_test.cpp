@@ -304,6 +304,17 @@ TEST_F(Host, TheConsoleNamesEachKindOfWarning) {
         << err_;
 }
 
+// The other value warnings name the layer and the value that first raised
+// them too: a soft clay of 1500 psf, above the 1250 psf of a soft clay.
+TEST_F(Host, ValueWarningsNameTheirLayerAndValue) {
+    Write_File(Path("pile.txt"),
+               Minimal_Input_With("5 0 50\n60 32 60\n62 34 90\n", "1 0 50\n60 1500 0.02\n62 1500 0.02\n"));
+    EXPECT_EQ(Run("pile.txt"), 0) << out_;
+    EXPECT_NE(err_.find("First raised by soil layer 1 (SOIL LAYERS line 34), a cohesion of 1500 psf.\n"),
+              std::string::npos)
+        << err_;
+}
+
 // Standard output or standard error that cannot be written (a full device,
 // a closed stream) ends the host with 2, whatever the run's status: the
 // status line was never seen. A closed stream is no file of the run's either.

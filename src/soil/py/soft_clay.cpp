@@ -255,8 +255,8 @@ struct Soft_Clay_Model {
         };
         if (fixed_j && !eps50()) return std::nullopt;
         // Soft clay above 1250 psf.
-        if (US_Units() && in.c > Psf_In(1250.0, Units_US)) Register_Strength_Range_Warning(3041);
-        if (SI_Units() && in.c > Psf_In(1250.0, Units_SI)) Register_Strength_Range_Warning(3042);
+        if (US_Units() && in.c > Psf_In(1250.0, Units_US)) Register_Strength_Range_Warning(3041, l, in.c);
+        if (SI_Units() && in.c > Psf_In(1250.0, Units_SI)) Register_Strength_Range_Warning(3042, l, in.c);
         if (i > Pile_Solution_State.i_pyFirst && in.c < 1e-10) {
             Raise_Zero_Cohesion(v);
             return std::nullopt;
