@@ -239,6 +239,10 @@ bool Newton_Confirms(const Iteration_Control& control, Newton_Steps& newton, Kep
     return error || !std::isfinite(step) || step <= Run_Options.ConvergenceTolerance;
 }
 
+// The share of the tolerance within which passes that close in at a steady
+// rate stand without a confirming step.
+constexpr double Settled_Share = 0.1;
+
 // The passes at the end of a case's limit that are Newton steps when the
 // ordinary passes have not converged before them; never more than half the
 // limit. A case that converges before them is solved as it always was. A
@@ -565,7 +569,16 @@ Case_Passes::Flow Case_Passes::Judge(int32_t& j, bool tangent) {
 // it or polished by the steps that follow.
 Case_Passes::Flow Case_Passes::Confirm(int32_t& j) {
     bool error = false;
-    const bool checked = j < limit_ && last_ordinary_ < limit_;
+    // Where the passes close in at a steady rate r, the answer lies some
+    // dy r / (1 - r) away: within a tenth of the tolerance the step, which
+    // costs about two passes, is not needed. A tenth: at the tolerance
+    // itself passes that close in unevenly (weak rock) stood 1.4 tolerances
+    // from the answer that the step found.
+    const double dy = std::abs(Pile_Solution_State.DYMax), before = tangents_.dy_last;
+    const double rate = before > 0.0 ? dy / before : 1.0;
+    const double distance = rate < 1.0 ? dy * rate / (1.0 - rate) : HUGE_VAL;
+    const bool near = distance <= Settled_Share * Run_Options.ConvergenceTolerance;
+    const bool checked = j < limit_ && last_ordinary_ < limit_ && !near;
     const bool confirmed = !checked || Newton_Confirms(control_, newton_, confirm_entry_, error);
     if (error) return Run_Error();
     if (confirmed) return Converged();
