@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Whole-process cost of the torvi host on the benchmark runs.
 
-    run_cost.py [--repeat N] [--instructions] [--limit R] NAME=TORVI [NAME=TORVI ...]
+    run_cost.py [--repeat N] [--instructions] [--limit R] [--cost-set] [--markdown]
+                NAME=TORVI [NAME=TORVI ...]
 
 Every run is repeated N times (N = 0: not timed), the builds taking turns,
 first one then the other going first, so that a change in the machine's load
@@ -22,7 +23,16 @@ counted by `perf stat -e instructions:u` where the machine has the counter,
 else under valgrind's callgrind. With two builds the second may take at most
 R times the instructions of the first on every run (R = 1.02 by default);
 the exit status is 1 when it takes more.
+
+--cost-set measures the runs of the instruction cost instead: the bundled
+examples together (examples/*.txt, one process each, their counts summed),
+every input of inputs/ (the 100 load cases, the drilled shafts and any
+input added there), the pushover and stiffness-matrix examples, and a
+stiff clay with free water pushover of the study with both head conditions
+(pushover_study/006). --markdown prints the instructions as a table in
+Markdown: run, the count of each build, the ratio of the last to the first.
 """
+import glob
 import os
 import shutil
 import statistics
@@ -39,6 +49,19 @@ RUNS = [
     ("drilled shaft, nonlinear EI", os.path.join(HERE, "inputs", "drilled_shaft_nonlinear_ei.txt")),
     ("drilled shaft, elastic", os.path.join(HERE, "inputs", "drilled_shaft_elastic.txt")),
 ]
+
+
+def cost_set():
+    """The runs of --cost-set; a run of several inputs is one process each."""
+    examples = sorted(glob.glob(os.path.join(ROOT, "examples", "*.txt")))
+    runs = [(f"examples/*.txt ({len(examples)} together)", examples)]
+    for path in sorted(glob.glob(os.path.join(HERE, "inputs", "*.txt"))):
+        runs.append((os.path.relpath(path, ROOT), path))
+    for name in ("pushover_si.txt", "stiffness_matrix_si.txt"):
+        runs.append((f"examples/{name}", os.path.join(ROOT, "examples", name)))
+    study = sorted(glob.glob(os.path.join(HERE, "pushover_study", "006_*.txt")))
+    runs += [(os.path.relpath(path, ROOT), path) for path in study]
+    return runs
 
 
 # A process started from this interpreter would inherit its peak memory
@@ -134,6 +157,7 @@ def quartiles(values):
 def main():
     args = sys.argv[1:]
     repeat, count_instr, limit, builds = 30, False, 1.02, []
+    runs, markdown = RUNS, False
     while args:
         a = args.pop(0)
         if a == "--repeat":
@@ -142,12 +166,16 @@ def main():
             count_instr = True
         elif a == "--limit":
             limit = float(args.pop(0))
+        elif a == "--cost-set":
+            runs = cost_set()
+        elif a == "--markdown":
+            markdown = True
         elif "=" in a:
             name, path = a.split("=", 1)
             builds.append((name, os.path.abspath(path)))
         else:
             sys.exit(__doc__)
-    if not builds or repeat < 0 or (repeat == 0 and not count_instr):
+    if not builds or repeat < 0 or (repeat == 0 and not count_instr) or (markdown and not count_instr):
         sys.exit(__doc__)
     counter = None
     if count_instr:
@@ -158,9 +186,11 @@ def main():
     timed = repeat > 0
     work = tempfile.mkdtemp(prefix="torvi_cost_")
     over_limit = []
+    table = []  # run and the instructions of each build, for --markdown
+    width = max([30] + [len(title) for title, _ in runs])
     try:
         build_launcher(work)
-        header = f"{'run':30} {'build':10}"
+        header = f"{'run':{width}} {'build':10}"
         if timed:
             header += f" {'CPU ms':>9} {'peak KiB':>9}"
         if count_instr:
@@ -178,35 +208,46 @@ def main():
         print(header)
         elastic = {}
         nonlinear = {}
-        for title, input_path in RUNS:
+        for title, input_path in runs:
             folders = {name: os.path.join(work, name) for name, _ in builds}
+            # A run of several inputs is one process per input: its CPU and
+            # instructions are their sums, its memory their peak.
+            inputs = input_path if isinstance(input_path, list) else [input_path]
 
-            def fresh(name):
+            def fresh(name, path):
                 # Each process writes into a folder of its own, as a user's
                 # first run does: the cost of writing over the files of an
                 # earlier run belongs to the file system, not to the engine.
                 shutil.rmtree(folders[name], ignore_errors=True)
                 os.makedirs(folders[name])
-                if input_path is not None:
-                    shutil.copy(input_path, os.path.join(folders[name], "in.txt"))
+                if path is not None:
+                    shutil.copy(path, os.path.join(folders[name], "in.txt"))
                 return folders[name]
 
             cpu = {name: [] for name, _ in builds}
             rss = {name: 0 for name, _ in builds}
             if timed:
                 for name, torvi in builds:  # one untimed run each: file cache, page cache
-                    one_process(torvi, fresh(name), title)
+                    for path in inputs:
+                        one_process(torvi, fresh(name, path), title)
             for r in range(repeat):
                 # The order turns too: a process run just after another
                 # may find the machine warmer or colder than the first did.
                 for name, torvi in (builds if r % 2 == 0 else builds[::-1]):
-                    c, m = one_process(torvi, fresh(name), title)
-                    cpu[name].append(c)
-                    rss[name] = max(rss[name], m)
-            counts = {name: instructions(torvi, fresh(name), counter) for name, torvi in builds} if count_instr else {}
+                    total = 0.0
+                    for path in inputs:
+                        c, m = one_process(torvi, fresh(name, path), title)
+                        total += c
+                        rss[name] = max(rss[name], m)
+                    cpu[name].append(total)
+            counts = {}
+            if count_instr:
+                for name, torvi in builds:
+                    counts[name] = sum(instructions(torvi, fresh(name, path), counter) for path in inputs)
+                table.append((title, [counts[name] for name, _ in builds]))
             first = builds[0][0]
             for name, torvi in builds:
-                line = f"{title:30} {name:10}"
+                line = f"{title:{width}} {name:10}"
                 if timed:
                     med = statistics.median(cpu[name]) * 1e3
                     line += f" {med:9.2f} {rss[name]:9d}"
@@ -232,6 +273,21 @@ def main():
         for name, _ in builds:
             if name in elastic and name in nonlinear:
                 print(f"nonlinear EI over elastic, {name}: {nonlinear[name] / elastic[name]:.2f}")
+        if markdown:
+            print()
+            names = [name for name, _ in builds]
+            head = "| input | " + " | ".join(f"instructions, {n}" for n in names)
+            rule = "|---|" + "---:|" * len(names)
+            if len(names) > 1:
+                head += f" | {names[-1]} / {names[0]}"
+                rule += "---:|"
+            print(head + " |")
+            print(rule)
+            for title, values in table:
+                row = f"| {title} | " + " | ".join(f"{v:,d}" for v in values)
+                if len(values) > 1:
+                    row += f" | {values[-1] / values[0]:.4f}"
+                print(row + " |")
     finally:
         shutil.rmtree(work, ignore_errors=True)
     if over_limit:

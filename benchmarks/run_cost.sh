@@ -14,20 +14,32 @@
 # same files on every example and corpus input.
 #
 #   benchmarks/run_cost.sh [--repeat N] [--instructions] [--limit R] [BASE_COMMIT]
+#   benchmarks/run_cost.sh --cost-set [--limit R] BASE_COMMIT
 #
 # The instruction counts decide a change of speed, since the machine's load
 # does not move them: with --instructions the script fails when the current
 # tree takes more than R (1.02 by default) times the base's instructions on
 # any run. --repeat 0 counts instructions only. BASE_COMMIT defaults to
 # HEAD~ ; with BASE_COMMIT "none" only the current tree is measured.
+#
+# --cost-set gives the instruction cost of the current tree against
+# BASE_COMMIT (callgrind where perf cannot count), untimed, on a wider set:
+# the bundled examples together (examples/*.txt, their counts summed), every
+# input of benchmarks/inputs, the pushover and stiffness-matrix examples and
+# a stiff clay with free water pushover of the study with both head
+# conditions (pushover_study/006). It ends with a Markdown table (input, the
+# instructions of each build, current over base), the form of
+# benchmarks/instruction_cost.md, and compares no outputs: an older base may
+# compute otherwise. Under callgrind it takes some minutes.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
-repeat=30; instr=; limit=1.02; base=HEAD~
+repeat=30; instr=; limit=1.02; base=HEAD~; set_=
 while [ $# -gt 0 ]; do
     case $1 in
         --repeat) repeat=$2; shift 2 ;;
         --instructions) instr=--instructions; shift ;;
+        --cost-set) set_="--cost-set --markdown"; instr=--instructions; repeat=0; shift ;;
         --limit) limit=$2; shift 2 ;;
         *) base=$1; shift ;;
     esac
@@ -40,7 +52,7 @@ build() {  # source folder, build folder
 build "$root" "$work/current-build"
 if [ "$base" = none ]; then
     sync
-    python3 "$here/run_cost.py" --repeat "$repeat" $instr current="$work/current-build/torvi"
+    python3 "$here/run_cost.py" --repeat "$repeat" $instr $set_ current="$work/current-build/torvi"
     exit $?
 fi
 rm -rf "$work/base-src"; mkdir -p "$work/base-src"
@@ -50,7 +62,8 @@ build "$work/base-src" "$work/base-build"
 # writes its own.
 sync
 status=0
-python3 "$here/run_cost.py" --repeat "$repeat" $instr --limit "$limit" \
+python3 "$here/run_cost.py" --repeat "$repeat" $instr $set_ --limit "$limit" \
     base="$work/base-build/torvi" current="$work/current-build/torvi" || status=1
+[ -n "$set_" ] && exit $status
 "$here/compare_outputs.sh" "$work/base-build/torvi" "$work/current-build/torvi" || status=1
 exit $status

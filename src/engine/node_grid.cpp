@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "engine/model/boundary_depths.hpp"
 #include "engine/model/constants.hpp"
+#include "engine/model/node_grid_records.hpp"
 #include "engine/model/pile_queries.hpp"
 #include "engine/model/py_work_records.hpp"
 #include "engine/model/records.hpp"
@@ -102,6 +104,73 @@ void Write_Section_Without_Node_Warning(Unit u, int32_t s, int32_t increments, i
     for (const auto& l : block) Write_Line(u, l);
 }
 
+// Bit for bit: a value that compares equal but is stored otherwise (0 and
+// -0) may still print otherwise.
+template <class T>
+bool Same(const T& kept, const T& now) {
+    return std::memcmp(&kept, &now, sizeof(T)) == 0;
+}
+template <class T>
+void Keep(T& kept, const T& now) {
+    std::memcpy(&kept, &now, sizeof(T));
+}
+
+Array1<Section_Shape_Inputs, MaxSections> Section_Shapes() {
+    Array1<Section_Shape_Inputs, MaxSections> shapes{};
+    for (int32_t s = 1; s <= MaxSections; ++s) {
+        const auto& sec = Pile_Section_Data(s);
+        shapes(s) = {sec.Elas_E,           sec.Elas_I_Top,        sec.Elas_I_Bottom,
+                     sec.Elas_Width_Top,   sec.Elas_Width_Bottom, sec.Elas_Depth_Top,
+                     sec.Elas_Depth_Bottom, sec.Elas_Area_Top,    sec.Section_Diameter,
+                     sec.i_Section_Type,   sec.i_Elastic_Shape};
+    }
+    return shapes;
+}
+
+// Whether the nodes' depths, properties, stations and soil values of the
+// current node generation still hold: everything they were looked up from
+// as it was when the generation began.
+bool Node_Grid_Inputs_Unchanged() {
+    const auto& k = Node_Grid_Inputs;
+    const auto& soil = Soil_Layer_Data;
+    return k.generation != 0 && k.generation == PY_Depth_Work.Node_Generation &&
+           k.nodes == Pile_Node_Data.NumNodes && k.sections == Pile_Section_Map.i_Number_of_Sections &&
+           k.layers == soil.i_Number_of_Layers && k.units == Run_Options.IUNITS &&
+           Same(k.geometry, Pile_Geometry_Data) && Same(k.table, Pile_Property_Table) &&
+           Same(k.shapes, Section_Shapes()) && Same(k.layer_top, soil.XLayerTop) &&
+           Same(k.layer_bottom, soil.XLayerBottom) && Same(k.k_top, soil.Subgrade_k_Top) &&
+           Same(k.k_bottom, soil.Subgrade_k_Bottom) && Same(k.py_type, soil.i_SoilLayer_py_Type) &&
+           Same(k.equivalent_top, Layering_Correction_Data.X_Eq_LayerTop) &&
+           Same(k.multipliers, PY_Multiplier_Table) && Same(k.soil, Soil_Property_Profile);
+}
+
+void Keep_Node_Grid_Inputs() {
+    auto& k = Node_Grid_Inputs;
+    const auto& soil = Soil_Layer_Data;
+    k.generation = PY_Depth_Work.Node_Generation;
+    k.nodes = Pile_Node_Data.NumNodes;
+    k.sections = Pile_Section_Map.i_Number_of_Sections;
+    k.layers = soil.i_Number_of_Layers;
+    k.units = Run_Options.IUNITS;
+    Keep(k.geometry, Pile_Geometry_Data);
+    Keep(k.table, Pile_Property_Table);
+    Keep(k.shapes, Section_Shapes());
+    Keep(k.layer_top, soil.XLayerTop);
+    Keep(k.layer_bottom, soil.XLayerBottom);
+    Keep(k.k_top, soil.Subgrade_k_Top);
+    Keep(k.k_bottom, soil.Subgrade_k_Bottom);
+    Keep(k.py_type, soil.i_SoilLayer_py_Type);
+    Keep(k.equivalent_top, Layering_Correction_Data.X_Eq_LayerTop);
+    Keep(k.multipliers, PY_Multiplier_Table);
+    Keep(k.soil, Soil_Property_Profile);
+}
+
+// Whether distributed-load profile k has points: one without them loads no
+// node, and its nodes need no look at it.
+bool Profile_Has_Points(int32_t k) {
+    return k >= 0 && k <= MaxLoadCases && Distributed_Load_Profiles.NumDistLoadPoints(k) >= 1;
+}
+
 }  // namespace
 
 void Warn_Of_Sections_Without_Nodes() {
@@ -138,16 +207,26 @@ void Build_Node_Grid() {
 void Set_Up_Case_Nodes(bool set_initial_stiffness, bool set_load_terms) {
     auto& nd = Pile_Node_Data;
     const auto& geo = Pile_Geometry_Data;
-    New_Node_Generation();
+    // The cases of a run mostly stand on one grid: they keep its node
+    // generation, whose lookups at the nodes then serve every case, until
+    // anything those lookups read changes (the trials of a length study).
+    if (Node_Grid_Inputs_Unchanged()) {
+        New_Case_Set_Up();
+    } else {
+        New_Node_Generation();
+        Keep_Node_Grid_Inputs();
+    }
     const int n = std::min(nd.NumNodes, MaxNodes);
     nd.PileIncrement = fn_Grid_Spacing_To_Come();
     const double cos_batter = std::cos(geo.PileBatter);
+    const int32_t profile = Run_Status.i_Distributed_Load_Profile;
     const bool loads = set_load_terms && !Is_True(Run_Options.ib_UseLRFD);
+    const bool profile_loads = loads && Profile_Has_Points(profile);
     for (int i = 1; i <= n; ++i) {
         nd.XNode(i) = (i - 1) * nd.PileIncrement;
         nd.XVertNode(i) = cos_batter * nd.XNode(i);
-        if (loads) nd.WNode(i) = fn_DistLoad_at_Node(i, Run_Status.i_Distributed_Load_Profile);
-        Compute_Pile_Properties_at_Depth_X(nd.XNode(i));
+        if (loads) nd.WNode(i) = profile_loads ? fn_DistLoad_at_Node(i, profile) : 0.0;
+        Pile_Properties_At_Node(i);
         nd.EINode(i) = Pile_Properties_At_Depth.EIAtX;
         if (set_initial_stiffness) nd.EIInitialNode(i) = Pile_Properties_At_Depth.EIAtX;
     }

@@ -16,7 +16,9 @@ void Warn_Of_Sections_Without_Nodes();
 // the pile and vertical depths, the bending stiffness of the property table
 // (also as the initial stiffness when asked), the nodal distributed loads of
 // profile i_Distributed_Load_Profile when asked and the run is not LRFD, the
-// tip node at the tip, and the node map of the sections.
+// tip node at the tip, and the node map of the sections. The node generation
+// of the case before is kept while nothing its lookups read has changed
+// (Node_Grid_Inputs), else a new one begins.
 void Set_Up_Case_Nodes(bool set_initial_stiffness, bool set_load_terms);
 
 }  // namespace torvi

@@ -24,7 +24,7 @@ namespace {
 void Keep_Lookup_Piece(int32_t i, int32_t s, int32_t t, bool found, double a = 0.0, double b = 0.0, double lo = 0.0,
                        double hi = 0.0) {
     auto& w = PY_Depth_Work;
-    w.EI_Piece(i, (t & 1) + 1) = {w.Node_Generation, s, found ? 1 : 0, a, b, lo, hi};
+    w.EI_Piece(i, (t & 1) + 1) = {w.Case_Set_Up, s, found ? 1 : 0, a, b, lo, hi};
 }
 
 // The segment (k, k + 1) of a curve of np >= 2 points with rising

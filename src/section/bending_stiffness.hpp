@@ -34,16 +34,16 @@ struct Curve_Piece {
 Curve_Piece Curve_Piece_At(int32_t s, int32_t t, double phi, bool rising);
 
 // The piece of the curve of thrust row t that node i's last fn_EI_at_Node
-// lookup took in this node generation (the first point's stiffness where the
+// lookup took in this case set-up (the first point's stiffness where the
 // lookup gave it by the moment), and in `section` the pile section of that
-// curve; `found` is false where no lookup of this generation took a piece.
+// curve; `found` is false where no lookup of this set-up took a piece.
 // Inline: a tangent pass asks it of every node.
 inline Curve_Piece Node_Lookup_Piece(int32_t i, int32_t t, int32_t& section) {
     const auto& w = PY_Depth_Work;
     section = 0;
-    if (i < 1 || i > MaxNodes || t < 1 || w.Node_Generation == 0) return {};
+    if (i < 1 || i > MaxNodes || t < 1 || w.Case_Set_Up == 0) return {};
     const EI_Lookup_Piece& e = w.EI_Piece(i, (t & 1) + 1);
-    if (e.generation != w.Node_Generation) return {};
+    if (e.set_up != w.Case_Set_Up) return {};
     section = e.section;
     return {e.found == 1, e.a, e.b, e.lo, e.hi};
 }

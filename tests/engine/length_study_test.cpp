@@ -142,6 +142,27 @@ TEST_F(Length_Study, TrialsCarryTheSoilMovementOfTheirCase) {
     EXPECT_EQ(Length_Study_Results.LS_TopY(1), case_head_y_);
 }
 
+// A trial stands on a grid of its own length: its nodes and the soil they
+// look up are those of a run of that length, so it deflects as that run does.
+TEST_F(Length_Study, EachTrialDeflectsAsARunOfItsLength) {
+    const double L = 1200.0;
+    Set_Pile(L, 1.0e9, 100);
+    Set_Winkler_Soil(100.0);
+    Soil_Property_Profile.Elastic_k_Profile(2) = 10000.0;  // k grows with depth: a node's depth counts
+    Set_Case(1, Head_Shear_Moment, 10000.0, 0.0);
+    Solve_And_Study(100);
+    const auto& ls = Length_Study_Results;
+    ASSERT_EQ(ls.Num_Length_Points(1), 20);
+    for (int e : {2, 5, 10}) {
+        const double trial_y = ls.LS_TopY(e);
+        Pile_Geometry_Data.PileLength = ls.LS_Length(e);
+        Build_Node_Grid();
+        int32_t passes = 0;
+        ASSERT_EQ(Solve_Load_Case(1, passes), Case_Outcome::Converged) << e;
+        EXPECT_NEAR(Pile_Node_Data.YNode(1), trial_y, 1e-6 * std::abs(trial_y)) << e;
+    }
+}
+
 TEST_F(Length_Study, NoConvergedTrialIsReportedAsSuch) {
     Set_Pile(1200.0, 1.0e10, 200);
     Set_Winkler_Soil(1000.0);

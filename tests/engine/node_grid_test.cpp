@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "engine/model/pile_queries.hpp"
@@ -213,6 +214,56 @@ TEST_F(Node_Grid, NodeStationKeptUntilTheNextSetUp) {
     Set_Section(1, 0.0, 1200.0, 24.0, 48.0);
     Set_Up_Case_Nodes(true, false);
     EXPECT_DOUBLE_EQ(PY_Station_At(3).b, 48.0);
+}
+
+// The cases of a run keep the node generation of the case before while
+// nothing their nodes' lookups read has changed, and start a new one on any
+// change; a new run looks its nodes up afresh, whatever its generations count.
+TEST_F(Node_Grid, SetUpKeepsItsGenerationOnlyWhileItsInputsStand) {
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        bool new_run = false;
+    };
+    const Change changes[] = {
+        {"pile length", [] { Pile_Geometry_Data.PileLength = 1140.0; }},
+        {"batter", [] { Pile_Geometry_Data.PileBatter = 0.1; }},
+        {"property table", [] { Pile_Property_Table.WidthPropPoint(2) = 48.0; }},
+        {"elastic section", [] { Pile_Section_Data(1).Elas_Width_Bottom = 48.0; }},
+        {"layer bottom", [] { Soil_Layer_Data.XLayerBottom(1) = 900.0; }},
+        {"subgrade modulus", [] { Soil_Layer_Data.Subgrade_k_Top(1) = 90.0; }},
+        {"p-multipliers", [] { PY_Multiplier_Table.PMult_Table(1) = 0.5; }},
+        {"soil profile", [] { Soil_Property_Profile.Phi_Profile(1) = 30.0; }},
+        {"layering correction", [] { Layering_Correction_Data.X_Eq_LayerTop(2) = 100.0; }},
+        {"new run of another length",
+         [] {
+             Reset_All_Records();
+             Set_Pile(1000.0, 1.0e8, 4);
+             Set_Section(1, 0.0, 1000.0, 24.0, 36.0);
+         },
+         true},
+    };
+    for (const Change& c : changes) {
+        Set_Pile(1200.0, 1.0e8, 4);
+        Set_Section(1, 0.0, 1200.0, 24.0, 36.0);
+        Set_Up_Case_Nodes(true, false);
+        const int32_t kept = PY_Depth_Work.Node_Generation;
+        EXPECT_DOUBLE_EQ(PY_Station_At(3).b, 30.0);
+        Set_Up_Case_Nodes(true, false);
+        EXPECT_EQ(PY_Depth_Work.Node_Generation, kept) << c.what;
+        c.apply();
+        Set_Up_Case_Nodes(true, false);
+        if (!c.new_run) {
+            EXPECT_NE(PY_Depth_Work.Node_Generation, kept) << c.what;
+        }
+        // The station of node 3 is that of a fresh lookup on the changed pile.
+        const auto& nd = Pile_Node_Data;
+        const PY_Station s = PY_Station_At(3);
+        EXPECT_EQ(s.x, nd.XVertNode(3)) << c.what;
+        Compute_Pile_Properties_at_Depth_X(nd.XNode(3));
+        EXPECT_EQ(s.b, Pile_Properties_At_Depth.WidthAtX) << c.what;
+        EXPECT_EQ(nd.EINode(3), Pile_Properties_At_Depth.EIAtX) << c.what;
+    }
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ struct Soft_Clay_Node_Values {
 // A piece M = a + b phi (lo <= phi <= hi) of a moment-curvature curve, in
 // the units of the pile solution, as a stiffness lookup of a node took it.
 struct EI_Lookup_Piece {
-    int32_t generation;  // node generation of the lookup; 0: none
+    int32_t set_up;      // case set-up of the lookup; 0: none
     int32_t section;     // pile section of the curve
     int32_t found;       // 1: the curve has the piece (its curvatures rise)
     double a, b, lo, hi;
@@ -90,9 +90,13 @@ struct PY_Depth_Work_Record {
     // Whether the lookups keep their pieces: only the tangent passes read
     // them, so only the updates before a tangent pass need to.
     bool Keep_EI_Pieces;
-    // Bumped whenever the nodes of a case are set up; 0 (never set up) keeps
-    // every lookup fresh.
+    // Bumped whenever the nodes are set up on a new grid, or on inputs of the
+    // grid that changed (Node_Grid_Inputs); 0 (never set up) keeps every
+    // lookup fresh.
     int32_t Node_Generation;
+    // Bumped whenever the nodes of a case are set up: the stiffness pieces
+    // belong to the thrust and curvatures of one case.
+    int32_t Case_Set_Up;
 };
 
 inline PY_Depth_Work_Record PY_Depth_Work{};
@@ -109,10 +113,17 @@ Values* Kept_Node_Values(Array1<Values, NodeSlots>& table, int32_t i, int32_t l,
     return &v;
 }
 
-// The node stations of the last set-up are no longer valid.
+// The stiffness pieces of the last case set-up are no longer valid.
+inline void New_Case_Set_Up() {
+    auto& g = PY_Depth_Work.Case_Set_Up;
+    g = g >= 0x7ffffff0 ? 1 : g + 1;
+}
+
+// The node stations of the last grid are no longer valid, nor the pieces.
 inline void New_Node_Generation() {
     auto& g = PY_Depth_Work.Node_Generation;
     g = g >= 0x7ffffff0 ? 1 : g + 1;
+    New_Case_Set_Up();
 }
 
 }  // namespace torvi

@@ -10,6 +10,7 @@
 #endif
 
 #include "engine/model/case_result_records.hpp"
+#include "engine/model/node_grid_records.hpp"
 #include "engine/model/py_work_records.hpp"
 
 namespace torvi {
@@ -101,6 +102,7 @@ void Reset_All_Records() {
         Reset_Section_Records();
         Reset_Record(Case_Results);
         Reset_Record(PY_Depth_Work);
+        Reset_Record(Node_Grid_Inputs);
     }
     Records_Blank_Since_Load = false;
     Set_Fixed_Tables();
