@@ -201,7 +201,9 @@ std::string Layer_Value_Source(int32_t l, const std::string& value, double v, co
 void Register_Strength_Range_Warning(int32_t n, int32_t l, double c) {
     if (Is_True(PY_Work_Data.b_AtInterface)) return;
     const bool us = US_Units();
-    Register_Warning(-std::abs(n), Layer_Value_Source(l, "a cohesion", us ? c * Sq_In_Per_Sq_Ft : c, us ? "psf" : "kPa"));
+    Register_Value_Warning(-std::abs(n), [&] {
+        return Layer_Value_Source(l, "a cohesion", us ? c * Sq_In_Per_Sq_Ft : c, us ? "psf" : "kPa");
+    });
 }
 
 }  // namespace torvi

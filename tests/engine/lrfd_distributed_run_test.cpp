@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <regex>
 #include <string>
 
 #include "engine/lgo.hpp"
@@ -78,9 +77,16 @@ TEST_F(LRFD_Distributed_Run, ReportTellsOfTheGroupsDistributedLoad) {
               std::string::npos)
         << report;
     EXPECT_EQ(report.find("No distributed lateral loads are entered"), std::string::npos);
-    for (const char* name : {"Strength I", "Wind"}) {
-        EXPECT_TRUE(std::regex_search(report, std::regex(std::string("[0-9] ") + name + "\n"))) << name;
-        EXPECT_FALSE(std::regex_search(report, std::regex(std::string("[0-9]") + name + "\n"))) << name;
+    // Each name ends its row of the table, a blank after the last figure.
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (const std::string name : {"Strength I", "Wind"}) {
+        bool spaced = false, glued = false;
+        for (std::size_t at = report.find(name + "\n"); at != std::string::npos; at = report.find(name + "\n", at + 1)) {
+            spaced = spaced || (at >= 2 && report[at - 1] == ' ' && digit(report[at - 2]));
+            glued = glued || (at >= 1 && digit(report[at - 1]));
+        }
+        EXPECT_TRUE(spaced) << name;
+        EXPECT_FALSE(glued) << name;
     }
 }
 

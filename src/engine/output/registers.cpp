@@ -103,6 +103,11 @@ void Register_Warning(int32_t n, const std::string& source) {
         Warning_Sources.First_Sources.emplace_back(w, source);
 }
 
+bool Warning_Not_Yet_Counted(int32_t n) {
+    const int w = std::abs(n);
+    return w >= 1 && w <= MaxWarningNumber && Warning_Register.i_Warning_Occurrences(w) == 0;
+}
+
 std::string First_Warning_Source(int32_t n) {
     for (const auto& [w, source] : Warning_Sources.First_Sources)
         if (w == n) return source;

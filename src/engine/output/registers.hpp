@@ -88,6 +88,18 @@ void Register_Warning(int32_t n);
 // The same for a warning that an input value raises: the first occurrence
 // counted keeps SOURCE, what raised it, for the summary to name.
 void Register_Warning(int32_t n, const std::string& source);
+// Whether warning n (negated or not) has not been counted yet.
+bool Warning_Not_Yet_Counted(int32_t n);
+// Register_Warning(n, source()), SOURCE (a callable that gives the text) asked
+// only for a first occurrence: a warning of a soil value is raised at every
+// node of every pass, and the text is wanted once.
+template <class Source>
+void Register_Value_Warning(int32_t n, Source&& source) {
+    if (Warning_Not_Yet_Counted(n))
+        Register_Warning(n, source());
+    else
+        Register_Warning(n);
+}
 // What first raised warning number n; empty when it was not kept.
 std::string First_Warning_Source(int32_t n);
 

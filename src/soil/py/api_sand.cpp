@@ -140,7 +140,7 @@ struct API_Sand_Model {
                 return false;
             }
             if (c.phi_d < 20.0 || c.phi_d > 48.0)
-                Register_Warning(-303, Layer_Value_Source(l, "a friction angle", c.phi_d, "degrees"));
+                Register_Value_Warning(-303, [&] { return Layer_Value_Source(l, "a friction angle", c.phi_d, "degrees"); });
             return true;
         };
         if (!Gather_Sand_Inputs(PY_Depth_Work.API_Sand_Node, l, i, s, report, in, c.phi_d, check,

@@ -365,9 +365,10 @@ struct Massive_Rock_Model {
         // The usual ratios of modulus to strength.
         if (in.Erm > 0.0) {
             if (in.Erm / in.qu < 10.0 || in.Erm / in.qu > 350.0)
-                Register_Warning(-Warning_Erm_Ratio, Layer_Value_Source(l, "a ratio Erm/qu", in.Erm / in.qu, ""));
+                Register_Value_Warning(-Warning_Erm_Ratio,
+                                       [&] { return Layer_Value_Source(l, "a ratio Erm/qu", in.Erm / in.qu, ""); });
         } else if (in.Ei / in.qu < 75.0 || in.Ei / in.qu > 350.0) {
-            Register_Warning(-Warning_Ei_Ratio, Layer_Value_Source(l, "a ratio Ei/qu", in.Ei / in.qu, ""));
+            Register_Value_Warning(-Warning_Ei_Ratio, [&] { return Layer_Value_Source(l, "a ratio Ei/qu", in.Ei / in.qu, ""); });
         }
         if (in.Ei <= 0.0 && in.Erm <= 0.0) {
             Raise_No_Modulus();

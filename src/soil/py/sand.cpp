@@ -136,7 +136,7 @@ void Write_Warning_302(int32_t l, double phi_d) {
                                  "The input value is either smaller than 20 degrees or higher than 48 degrees.",
                                  "The input data should be checked for correctness.", "",
                                  "The input value for friction angle was used in computations.", ""});
-    Register_Warning(-Warning_Phi_Range, Layer_Value_Source(l, "a friction angle", phi_d, "degrees"));
+    Register_Value_Warning(-Warning_Phi_Range, [&] { return Layer_Value_Source(l, "a friction angle", phi_d, "degrees"); });
 }
 
 void Raise_Slope_Steeper_Than_Phi(int32_t l, double phi_d) {

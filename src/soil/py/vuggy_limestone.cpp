@@ -75,9 +75,9 @@ struct Vuggy_Limestone_Model {
             const bool us = US_Units();
             const double low = us ? 500.0 : 3447.38;  // su at qu = 1000 psi
             const double high = us ? 2500.0 : 17236.89;  // qu of 2500 psi
-            const std::string su = Layer_Value_Source(l, "a strength su", c.su, us ? "psi" : "kPa");
-            if (c.su < low) Register_Warning(-Warning_Strength_Range, su);
-            if (2.0 * c.su > high) Register_Warning(-Warning_Strength_Range, su);
+            const auto su = [&] { return Layer_Value_Source(l, "a strength su", c.su, us ? "psi" : "kPa"); };
+            if (c.su < low) Register_Value_Warning(-Warning_Strength_Range, su);
+            if (2.0 * c.su > high) Register_Value_Warning(-Warning_Strength_Range, su);
         }
         return c;
     }

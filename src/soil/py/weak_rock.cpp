@@ -263,15 +263,15 @@ struct Weak_Rock_Model {
         in.qu = fn_Cu_at_Depth_X(s.x);
         if (Error_Raised()) return std::nullopt;
         if (!Is_True(PY_Work_Data.b_AtInterface)) {
-            const std::string qu = Layer_Value_Source(l, "a strength qu", in.qu, us ? "psi" : "kPa");
-            if (us && in.qu < 100.0) Register_Warning(-Warning_qu_Low_US, qu);
-            if (us && in.qu > 1000.0) Register_Warning(-Warning_qu_High_US, qu);
+            const auto qu = [&] { return Layer_Value_Source(l, "a strength qu", in.qu, us ? "psi" : "kPa"); };
+            if (us && in.qu < 100.0) Register_Value_Warning(-Warning_qu_Low_US, qu);
+            if (us && in.qu > 1000.0) Register_Value_Warning(-Warning_qu_High_US, qu);
             if (in.qu <= 0.0) {
                 Raise_qu_Not_Positive(l);
                 return std::nullopt;
             }
-            if (!us && in.qu < 689.5) Register_Warning(-Warning_qu_Low_SI, qu);
-            if (!us && in.qu > 6895.0) Register_Warning(-Warning_qu_High_SI, qu);
+            if (!us && in.qu < 689.5) Register_Value_Warning(-Warning_qu_Low_SI, qu);
+            if (!us && in.qu > 6895.0) Register_Value_Warning(-Warning_qu_High_SI, qu);
         }
         in.RQD = fn_RQD_at_Depth_X(s.x);
         if (Error_Raised()) return std::nullopt;
@@ -289,8 +289,9 @@ struct Weak_Rock_Model {
             Raise_krm_Out_Of_Range(l, s.x);
             return std::nullopt;
         }
-        if (in.krm < 5e-05) Register_Warning(-Warning_krm_Low, Layer_Value_Source(l, "a krm", in.krm, ""));
-        if (in.krm > 0.0005) Register_Warning(-Warning_krm_High, Layer_Value_Source(l, "a krm", in.krm, ""));
+        const auto krm = [&] { return Layer_Value_Source(l, "a krm", in.krm, ""); };
+        if (in.krm < 5e-05) Register_Value_Warning(-Warning_krm_Low, krm);
+        if (in.krm > 0.0005) Register_Value_Warning(-Warning_krm_High, krm);
         in.xr = Depth_Into_Rock(l, s.x);
 
         static_cast<Weak_Rock_Curve&>(c) = Weak_Rock_Curve_At(in);
