@@ -413,6 +413,9 @@ TEST_F(Host_Edges, ARunLeavesNoFileOfItsNamesThatItDidNotWrite) {
 // MB (a sparse file that begins as an input data file) under a limit of 100
 // MB on the address space.
 TEST_F(Host_Edges, MemoryThatRunsOutIsSaidToHave) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit leaves the host";
+#endif
     Write_File(Path("pile.txt"), Pile_Input("A pile"));
     fs::resize_file(Path("pile.txt"), 150 << 20);
     EXPECT_EQ(Run({"pile.txt"}, {.memory_limit = 100 << 20}), 1);
