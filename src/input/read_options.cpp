@@ -30,8 +30,7 @@ constexpr double MinConvergenceToleranceUS = 1.0e-10;  // inches
 constexpr double MinConvergenceToleranceSI = 2.5e-12;  // metres
 
 struct Required_Option_Marks {
-    bool Units = false;
-    int units_line = 0;  // the first Units line
+    int units_line = 0;  // the first Units line, 0 until one is read
     // The first section read in the unit system: after it the unit system
     // is settled.
     std::string data_section;
@@ -43,6 +42,7 @@ struct Required_Option_Marks {
     int deflection_limit_line = 0;
     int tolerance_line = 0;
     bool tolerance_checked = false;  // read after the "Units" line
+    bool Units() const { return units_line > 0; }
     bool MaxDeflectionLimit() const { return deflection_limit_line > 0; }
     bool ConvergenceTolerance() const { return tolerance_line > 0; }
 };
@@ -215,7 +215,6 @@ void Set_Units(int32_t units, const std::string& line) {
     const int number = Last_Input_Line_Number();
     if (Marks.units_line == 0) {
         O().IUNITS = units;
-        Marks.Units = true;
         Marks.units_line = number;
         return;
     }
@@ -701,7 +700,7 @@ void Write_Passed_Over_Option_Warnings() {
 }
 
 bool Check_Units_Given(const std::string& section, int keyword_line) {
-    if (Marks.Units) {
+    if (Marks.Units()) {
         if (Marks.data_section.empty()) {
             Marks.data_section = section;
             Marks.data_section_line = keyword_line;
@@ -720,7 +719,7 @@ bool Check_Units_Given(const std::string& section, int keyword_line) {
 
 bool Check_Required_Options() {
     std::vector<std::string> missing;
-    if (!Marks.Units) missing.push_back("Units USCS or Units SI");
+    if (!Marks.Units()) missing.push_back("Units USCS or Units SI");
     if (Run_Options.i_Analysis_Type != Run_Options.i_Analysis_EI_Only) {
         if (!Marks.NumberPileIncrements) missing.push_back("NumberPileIncrements");
         if (!Marks.IterationsLimit) missing.push_back("IterationsLimit");
