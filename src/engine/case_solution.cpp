@@ -124,23 +124,37 @@ struct Pass_State {
     FD_Recursion_Data_Record recursion{};
     Head_System_Data_Record head{};
 };
-// The records beside the deflections that Pass_State holds, and its fields
-// in the same order, so that each copy names them once.
-auto Current_Pass_Records() {
+// The arrays of nodes beside the deflections that Pass_State holds, and its
+// fields in the same order, so that each copy names them once; and its
+// records of the head.
+auto Current_Node_Arrays() {
     auto& nd = Pile_Node_Data;
-    return std::tie(nd.EINode, nd.EsNode, nd.WNode, FD_Recursion_Data, Head_System_Data);
+    auto& fd = FD_Recursion_Data;
+    return std::tie(nd.EINode, nd.EsNode, nd.WNode, fd.CoefYm2Node, fd.DenomNode, fd.LoadTermNode, fd.TipTermNode,
+                    fd.CoefYm1Node);
 }
 template <class State>
-auto Kept_Records(State& k) {
-    return std::tie(k.EINode, k.EsNode, k.WNode, k.recursion, k.head);
+auto Kept_Node_Arrays(State& k) {
+    auto& fd = k.recursion;
+    return std::tie(k.EINode, k.EsNode, k.WNode, fd.CoefYm2Node, fd.DenomNode, fd.LoadTermNode, fd.TipTermNode,
+                    fd.CoefYm1Node);
+}
+// Each array of `to` from the same of `from`, over the live nodes alone: a
+// copy of the whole maxima cost more than the passes of a small case.
+template <class To, class From>
+void Copy_Node_Arrays(To to, From from) {
+    const int32_t count = Live_Node_Slots();
+    std::apply([&](auto&... t) { std::apply([&](auto&... f) { (Copy_Leading(t, f, count), ...); }, from); }, to);
 }
 void Keep_Pass_State(Pass_State& k) {
     k.deflections.Keep();
-    Kept_Records(k) = Current_Pass_Records();
+    Copy_Node_Arrays(Kept_Node_Arrays(k), Current_Node_Arrays());
+    k.head = Head_System_Data;
 }
 void Restore_Pass_State(const Pass_State& k) {
     k.deflections.Restore();
-    Current_Pass_Records() = Kept_Records(k);
+    Copy_Node_Arrays(Current_Node_Arrays(), Kept_Node_Arrays(k));
+    Head_System_Data = k.head;
 }
 
 // The storage of kept states, handed on from one case to the next: a kept

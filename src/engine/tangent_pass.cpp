@@ -93,25 +93,33 @@ void Set_Law(Node_Law& L, const Curve_Piece& piece, double phi, double secant) {
 
 namespace {
 
-// The values of the current pass that Pass_Deflections holds, field by field.
+// The scalars of the current pass that Pass_Deflections holds beside its
+// deflections, field by field.
 auto Current_Pass_Values() {
     auto& nd = Pile_Node_Data;
     auto& st = Pile_Solution_State;
-    return std::tie(nd.YNode, nd.YImagNode0, nd.YImagNodeM1, st.DYMax, st.DeltaDYMax, st.DYMaxPrev, st.VTip,
-                    st.NodeDYMax);
+    return std::tie(nd.YImagNode0, nd.YImagNodeM1, st.DYMax, st.DeltaDYMax, st.DYMaxPrev, st.VTip, st.NodeDYMax);
 }
 
 // The fields of k in the same order, so that each copy names them once.
 template <class Kept>
 auto Kept_Values(Kept& k) {
-    return std::tie(k.YNode, k.YImagNode0, k.YImagNodeM1, k.DYMax, k.DeltaDYMax, k.DYMaxPrev, k.VTip, k.NodeDYMax);
+    return std::tie(k.YImagNode0, k.YImagNodeM1, k.DYMax, k.DeltaDYMax, k.DYMaxPrev, k.VTip, k.NodeDYMax);
 }
 
 }  // namespace
 
-void Pass_Deflections::Keep() { Kept_Values(*this) = Current_Pass_Values(); }
+int32_t Live_Node_Slots() { return std::max(Pile_Node_Data.NumNodes + 3, 6); }
 
-void Pass_Deflections::Restore() const { Current_Pass_Values() = Kept_Values(*this); }
+void Pass_Deflections::Keep() {
+    Copy_Leading(YNode, Pile_Node_Data.YNode, Live_Node_Slots());
+    Kept_Values(*this) = Current_Pass_Values();
+}
+
+void Pass_Deflections::Restore() const {
+    Copy_Leading(Pile_Node_Data.YNode, YNode, Live_Node_Slots());
+    Current_Pass_Values() = Kept_Values(*this);
+}
 
 namespace {
 

@@ -28,6 +28,14 @@ struct Array1 {
     void Fill(const T& x) { v.fill(x); }
 };
 
+// Entries 1 .. count of `from` into `to` (all of them where count is
+// larger): a state kept over the live nodes of a grid, not the maximum.
+template <class T, int N>
+void Copy_Leading(Array1<T, N>& to, const Array1<T, N>& from, int count) {
+    const int c = count < 0 ? 0 : count > N ? N : count;
+    for (int i = 0; i < c; ++i) to.v[static_cast<std::size_t>(i)] = from.v[static_cast<std::size_t>(i)];
+}
+
 template <class T, int N1, int N2>
 struct Array2 {
     static constexpr int Size1 = N1;
