@@ -584,20 +584,57 @@ bool Newton_Steps::Line_Search(const Iteration_Control& control, double psi0, do
 bool Newton_Steps::Step(const Iteration_Control& control, bool measure_only) {
     const Warnings_Muted muted;
     n_ = Node_Count();
-    const int N = n_ + 2;
     full_step_ = HUGE_VAL;
     stalled_ = true;
     taken_ = 0.0;
     Get_Deflections(u_, n_);
-    if (!Evaluate(control, u_, true)) return false;
+    // A step from where the step before only measured (a confirmation that
+    // was denied) takes the step it solved: the same deflections and
+    // nothing else changed between them give the same linearisation.
+    const bool measured = !measure_only && measured_.solved && measured_.u == u_;
+    measured_.solved = false;
+    if (!measured) {
+        bool error = false;
+        if (!Linearised_Step(control, error)) return !error;
+        if (measure_only) {
+            measured_ = Measured_Step{true, u_, du_, step_scale_, step_f0_, step_psi0_, full_step_};
+            Set_Deflections(u_, n_);
+            return true;
+        }
+    } else {
+        du_ = measured_.du;
+        step_scale_ = measured_.scale;
+        step_f0_ = measured_.f0;
+        step_psi0_ = measured_.psi0;
+        full_step_ = measured_.full_step;
+    }
+    double alpha = 0.0;
+    if (!Line_Search(control, step_psi0_, step_f0_, step_scale_, alpha)) return false;
+    stalled_ = !(alpha > 0.0);
+    taken_ = alpha;
+    const int N = n_ + 2;
+    for (int e = 0; e < N; ++e) u_[static_cast<std::size_t>(e)] += alpha * du_[static_cast<std::size_t>(e)];
+    Set_Deflections(u_, n_);
+    return true;
+}
+
+// The step du_ of the linearisation at u_, its full step, and the merit,
+// row scales and energy slope that its line search starts from. False where
+// there is no step to take (the residual nothing or no number, the system
+// not solved), the deflections then as they were; `error` on a run error.
+bool Newton_Steps::Linearised_Step(const Iteration_Control& control, bool& error) {
+    const int N = n_ + 2;
+    error = !Evaluate(control, u_, true);
+    if (error) return false;
     const double f0 = Merit(r_, scale_);
-    const std::vector<double> r0 = r_;
     if (!(f0 > 0.0) || !std::isfinite(f0)) {
         if (f0 == 0.0) full_step_ = 0.0;
         Set_Deflections(u_, n_);
-        return true;
+        return false;
     }
-    const std::vector<double> scale = scale_;
+    const std::vector<double> r0 = r_;
+    step_scale_ = scale_;
+    step_f0_ = f0;
     bool solved = Solve_Negated(band_, r_, rhs_, du_, N);
     double psi0 = solved ? Energy_Slope(r0, du_, n_) : HUGE_VAL;
     // A thrust that softens the pile more than the bending and the soil
@@ -607,28 +644,18 @@ bool Newton_Steps::Step(const Iteration_Control& control, bool measure_only) {
         geometric_ = false;
         const bool evaluated = Evaluate(control, u_, true);
         geometric_ = true;
-        if (!evaluated) return false;
+        error = !evaluated;
+        if (error) return false;
         solved = Solve_Negated(band_, r_, rhs_, du_, N);
         psi0 = solved ? Energy_Slope(r0, du_, n_) : HUGE_VAL;
     }
     if (!solved) {
         Set_Deflections(u_, n_);
-        return true;
+        return false;
     }
+    step_psi0_ = psi0;
     full_step_ = 0.0;
     for (int k = 1; k <= n_; ++k) full_step_ = std::max(full_step_, std::abs(du_[static_cast<std::size_t>(k + 1)]));
-    if (measure_only) {
-        Set_Deflections(u_, n_);
-        return true;
-    }
-    double alpha = 0.0;
-    if (!Line_Search(control, psi0, f0, scale, alpha)) return false;
-    const double best_alpha = alpha;
-    stalled_ = !(best_alpha > 0.0);
-    taken_ = best_alpha;
-    for (int e = 0; e < N; ++e)
-        u_[static_cast<std::size_t>(e)] += best_alpha * du_[static_cast<std::size_t>(e)];
-    Set_Deflections(u_, n_);
     return true;
 }
 

@@ -128,7 +128,17 @@ private:
     // run error.
     bool Line_Search(const Iteration_Control& control, double psi0, double f0, const std::vector<double>& scale,
                      double& alpha);
+    bool Linearised_Step(const Iteration_Control& control, bool& error);
+    // The step that a measuring step solved, from u.
+    struct Measured_Step {
+        bool solved = false;
+        std::vector<double> u, du, scale;
+        double f0 = 0.0, psi0 = 0.0, full_step = HUGE_VAL;
+    };
+    Measured_Step measured_;
     std::vector<double> u_, du_, phi_, r_, scale_, band_, rhs_, moment_, tangent_, secant_, soil_, soil_k_;
+    std::vector<double> step_scale_;
+    double step_f0_ = 0.0, step_psi0_ = 0.0;
     int n_ = 0;
     bool geometric_ = true;
     double full_step_ = HUGE_VAL;
