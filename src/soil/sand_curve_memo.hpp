@@ -44,6 +44,13 @@ struct Sand_Curve_Memos {
     Sand_Curve_Memo<Inputs, Curve> slot[NodeSlots + 1];
     Sand_Curve_Memo<Inputs, Curve> scratch;
 
+    // Whether index i's curve was kept on these angles: they then passed
+    // the checks made before a curve is computed.
+    bool Keyed_On_Angles(int32_t i, double phi, double beta_s) const {
+        const Sand_Curve_Memo<Inputs, Curve>& m = i >= 1 && i <= NodeSlots ? slot[i] : scratch;
+        return m.filled && Same_Bits(m.phi, phi) && Same_Bits(m.beta_s, beta_s);
+    }
+
     // The curve of index i for `in`: the kept one where it was keyed on the
     // same inputs, else `compute()`, kept.
     template <class Compute>

@@ -218,7 +218,9 @@ struct Sand_Model {
             }
             if (c.phi_d < 20.0 || c.phi_d > 48.0) Write_Warning_302(l, c.phi_d);
             in.beta_s = std::fabs(s_eff);
-            if (Slope_Margin(in.beta_s, in.phi) < 1e-10) {
+            // Two cosines at every node of every pass, where the friction
+            // angle changes with depth, for a margin the node's angles passed.
+            if (!Curve_Memos.Keyed_On_Angles(i, in.phi, in.beta_s) && Slope_Margin(in.beta_s, in.phi) < 1e-10) {
                 Raise_Slope_Steeper_Than_Phi(l, c.phi_d);
                 return false;
             }
