@@ -340,7 +340,10 @@ bool Update_After_Pass(int32_t j, const Iteration_Control& control, bool pieces)
 bool Newton_Step_And_Updates(int32_t j, const Iteration_Control& control, Newton_Steps& newton) {
     if (!newton.Step(control)) return false;
     newton.Set_Secants();
-    return Update_After_Pass(j - 1, control, false);
+    if (!Update_After_Pass(j - 1, control, false)) return false;
+    // The caller's own soil update need not be a function of the deflections.
+    if (j > 1 && !control.soil_update) newton.Note_Swept_Iterate();
+    return true;
 }
 
 // Tangent pass j of the run under way, its updates included. False when it

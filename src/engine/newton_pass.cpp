@@ -213,30 +213,40 @@ inline double& At(std::vector<double>& band, int i, int c) {
 }
 
 // Solves the band system by Gaussian elimination with partial pivoting; false
-// on a zero pivot.
+// on a zero pivot. Rows are walked by pointer: the indexing of each entry
+// cost three times the arithmetic.
 bool Solve_Band(std::vector<double>& band, std::vector<double>& b, std::vector<double>& x, int N) {
+    // row(i)[c] is At(band, i, c).
+    const auto row = [&band](int i) { return band.data() + static_cast<std::ptrdiff_t>(i) * (Width - 1) + Below; };
+    double* const B = b.data();
     for (int k = 0; k < N; ++k) {
-        int p = k;
         const int last_row = std::min(k + Below, N - 1);
         const int last_col = std::min(k + Below + Above, N - 1);
+        int p = k;
         for (int i = k + 1; i <= last_row; ++i)
-            if (std::abs(At(band, i, k)) > std::abs(At(band, p, k))) p = i;
-        if (!(std::abs(At(band, p, k)) > 0.0)) return false;
+            if (std::abs(row(i)[k]) > std::abs(row(p)[k])) p = i;
+        if (!(std::abs(row(p)[k]) > 0.0)) return false;
+        double* const rk = row(k);
         if (p != k) {
-            for (int c = k; c <= last_col; ++c) std::swap(At(band, k, c), At(band, p, c));
-            std::swap(b[static_cast<std::size_t>(k)], b[static_cast<std::size_t>(p)]);
+            double* const rp = row(p);
+            for (int c = k; c <= last_col; ++c) std::swap(rk[c], rp[c]);
+            std::swap(B[k], B[p]);
         }
         for (int i = k + 1; i <= last_row; ++i) {
-            const double f = At(band, i, k) / At(band, k, k);
+            double* const ri = row(i);
+            const double f = ri[k] / rk[k];
             if (f == 0.0) continue;
-            for (int c = k + 1; c <= last_col; ++c) At(band, i, c) -= f * At(band, k, c);
-            b[static_cast<std::size_t>(i)] -= f * b[static_cast<std::size_t>(k)];
+            for (int c = k + 1; c <= last_col; ++c) ri[c] -= f * rk[c];
+            B[i] -= f * B[k];
         }
     }
+    double* const X = x.data();
     for (int k = N - 1; k >= 0; --k) {
-        double s = b[static_cast<std::size_t>(k)];
-        for (int c = k + 1; c <= std::min(k + Below + Above, N - 1); ++c) s -= At(band, k, c) * x[static_cast<std::size_t>(c)];
-        x[static_cast<std::size_t>(k)] = s / At(band, k, k);
+        const double* const rk = row(k);
+        double s = B[k];
+        const int last_col = std::min(k + Below + Above, N - 1);
+        for (int c = k + 1; c <= last_col; ++c) s -= rk[c] * X[c];
+        X[k] = s / rk[k];
     }
     return true;
 }
@@ -348,8 +358,16 @@ bool Newton_Steps::Soil_Reactions(const Iteration_Control& control, const std::v
         for (int k = 1; k <= n; ++k) soil_k_[z(k)] = nd.EsNode(k) * nd.YNode(k) - nd.WNode(k);
     }
     Set_Deflections(u, n);
-    Soil_Sweep(control);
-    if (Error_Raised()) return false;
+    // The sweep of the updates after the last step, where this is its iterate.
+    const bool swept = swept_.held && u == swept_.u;
+    swept_.held = false;
+    if (swept) {
+        Copy_Leading(nd.EsNode, swept_.es, Live_Node_Slots());
+        Copy_Leading(nd.WNode, swept_.w, Live_Node_Slots());
+    } else {
+        Soil_Sweep(control);
+        if (Error_Raised()) return false;
+    }
     for (int k = 1; k <= n; ++k) {
         const double y = u[z(k + 1)];
         soil_[z(k)] = nd.EsNode(k) * y - nd.WNode(k);
@@ -681,6 +699,13 @@ void Newton_Steps::Set_Secants() {
 }
 
 void Newton_Steps::Restore_Iterate() { Set_Deflections(u_, n_); }
+
+void Newton_Steps::Note_Swept_Iterate() {
+    swept_.held = true;
+    swept_.u = u_;
+    Copy_Leading(swept_.es, Pile_Node_Data.EsNode, Live_Node_Slots());
+    Copy_Leading(swept_.w, Pile_Node_Data.WNode, Live_Node_Slots());
+}
 
 std::vector<double> Pile_Deflections() {
     std::vector<double> u;

@@ -30,6 +30,8 @@
 #include <vector>
 
 #include "engine/iteration_control.hpp"
+#include "engine/model/fixed_array.hpp"
+#include "engine/model/maxima.hpp"
 
 namespace torvi {
 
@@ -87,6 +89,11 @@ public:
     void Set_Secants();
     // The deflections of the last iterate back, after the judging pass.
     void Restore_Iterate();
+    // The soil moduli and load terms of a sweep at the last iterate, made by
+    // the updates after its step (a sweep of a pass other than the first,
+    // whose moduli that are no number are set to nothing), for the next
+    // step from it: a sweep is a function of the deflections alone.
+    void Note_Swept_Iterate();
     // The largest change of a node's deflection that the last step's
     // linearisation asked for, before its line search: near the answer, how
     // far the iterate it started from lay from it. Nothing where its
@@ -136,6 +143,13 @@ private:
         double f0 = 0.0, psi0 = 0.0, full_step = HUGE_VAL;
     };
     Measured_Step measured_;
+    // The sweep that Note_Swept_Iterate kept, at u.
+    struct Swept_Iterate {
+        bool held = false;
+        std::vector<double> u;
+        Array1<double, NodeSlots> es, w;
+    };
+    Swept_Iterate swept_;
     std::vector<double> u_, du_, phi_, r_, scale_, band_, rhs_, moment_, tangent_, secant_, soil_, soil_k_;
     std::vector<double> step_scale_;
     double step_f0_ = 0.0, step_psi0_ = 0.0;

@@ -109,8 +109,6 @@ auto Kept_Values(Kept& k) {
 
 }  // namespace
 
-int32_t Live_Node_Slots() { return std::max(Pile_Node_Data.NumNodes + 3, 6); }
-
 void Pass_Deflections::Keep() {
     Copy_Leading(YNode, Pile_Node_Data.YNode, Live_Node_Slots());
     Kept_Values(*this) = Current_Pass_Values();

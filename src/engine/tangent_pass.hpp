@@ -22,11 +22,6 @@
 
 namespace torvi {
 
-// The leading slots of the node arrays that a pass may write: the nodes,
-// the point extrapolated below the tip and the solution's terms below it,
-// and one more. A state is kept and put back within one case, on one grid.
-int32_t Live_Node_Slots();
-
 // The deflections of a pass and the measures of its solution, kept so that
 // the pass can be taken back.
 struct Pass_Deflections {

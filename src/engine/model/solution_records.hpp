@@ -58,6 +58,11 @@ struct Pile_Node_Data_Record {
 };
 inline Pile_Node_Data_Record Pile_Node_Data{};
 
+// The leading slots of the node arrays that a pass may write: the nodes, the
+// point extrapolated below the tip and the solution's terms below it, and one
+// more. A copy of them is put back within one case, on one grid.
+inline int32_t Live_Node_Slots() { return Pile_Node_Data.NumNodes + 3 > 6 ? Pile_Node_Data.NumNodes + 3 : 6; }
+
 // Pile section of every node and the node range of every section.
 struct Pile_Section_Map_Record {
     int32_t i_Number_of_Sections;                          // 1..20, as read from the SECTIONS data
