@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 #include "engine/fd_solution.hpp"
 #include "engine/model/codes.hpp"
@@ -84,6 +85,9 @@ struct Case_Laws {
     bool mix = false;
     double f = 0.0;  // weight of row t against row t + 1
     double scale = 1.0;
+    // Whether the curvatures of a section's rows t and t + 1 rise, asked
+    // once per section: a curve that rises is searched by halves.
+    mutable std::optional<Rising_Curves> rising;
 
     Case_Laws() {
         const auto& mc = Moment_Curvature_Tables;
@@ -93,6 +97,7 @@ struct Case_Laws {
         t = Axial_Thrust_Row(v);
         if (t < 1 || t > MaxAxialThrusts) return;
         curves = true;
+        rising.emplace(t);
         scale = US_Units() ? Lb_Per_Kip : 1.0;
         if (t < mc.NumAxialThrusts && t + 1 <= MaxAxialThrusts && v > mc.AxialThrustLoad(1)) {
             mix = true;
@@ -118,8 +123,9 @@ struct Case_Laws {
 // The moment M and tangent T at curvature a >= 0 on row r of section s's
 // curve, read as the secant lookup reads it (the first point's stiffness up
 // to its curvature, straight between the points, the last moment beyond),
-// and E0 the first stiffness.
-void Row_Law(int32_t s, int32_t r, double a, double scale, double& M, double& T, double& E0) {
+// and E0 the first stiffness. On curvatures that rise (`rising`) one
+// segment holds a, which a search by halves finds as the scan does.
+void Row_Law(int32_t s, int32_t r, double a, double scale, bool rising, double& M, double& T, double& E0) {
     const auto& mc = Moment_Curvature_Tables;
     const int np = std::min(mc.NumCurvPnts(s, r), MaxMCPoints);
     E0 = mc.EICurve(s, r, 1) * scale;
@@ -133,7 +139,7 @@ void Row_Law(int32_t s, int32_t r, double a, double scale, double& M, double& T,
         T = 0.0;
         return;
     }
-    const int k = Segment_Scanned(s, r, np, a);
+    const int k = rising ? Segment_Holding(s, r, np, a) : Segment_Scanned(s, r, np, a);
     const double c0 = mc.CurvatureCurve(s, r, k), c1 = mc.CurvatureCurve(s, r, k + 1);
     M = Segment_Moment(s, r, k, a) * scale;
     T = c1 > c0 ? (mc.MomentCurve(s, r, k + 1) - mc.MomentCurve(s, r, k)) / (c1 - c0) * scale : 0.0;
@@ -165,10 +171,10 @@ Node_Law Law_At(const Case_Laws& laws, int32_t i, double phi) {
             M = Mp;
         }
     } else {
-        Row_Law(s, laws.t, a, laws.scale, M, T, E0);
+        Row_Law(s, laws.t, a, laws.scale, (*laws.rising)(s, 0), M, T, E0);
         if (laws.mix) {
             double M2 = 0.0, T2 = 0.0, E02 = 0.0;
-            Row_Law(s, laws.t + 1, a, laws.scale, M2, T2, E02);
+            Row_Law(s, laws.t + 1, a, laws.scale, (*laws.rising)(s, 1), M2, T2, E02);
             M = M2 - (M2 - M) * laws.f;
             T = T2 - (T2 - T) * laws.f;
             E0 = E02 - (E02 - E0) * laws.f;

@@ -27,22 +27,6 @@ void Keep_Lookup_Piece(int32_t i, int32_t s, int32_t t, bool found, double a = 0
     w.EI_Piece(i, (t & 1) + 1) = {w.Case_Set_Up, s, found ? 1 : 0, a, b, lo, hi};
 }
 
-// The segment (k, k + 1) of a curve of np >= 2 points with rising
-// curvatures that holds phi: the first point at or beyond phi closes it
-// (none for a phi that is not a number: the last segment).
-inline int Segment_Holding(int32_t s, int32_t t, int np, double phi) {
-    const auto& mc = Moment_Curvature_Tables;
-    int lo = 2, hi = np;
-    while (lo < hi) {
-        const int mid = (lo + hi) / 2;
-        if (mc.CurvatureCurve(s, t, mid) >= phi)
-            hi = mid;
-        else
-            lo = mid + 1;
-    }
-    return lo - 1;
-}
-
 // The slope of segment (k, k + 1) of the curve of section s at row t, in the
 // tables' units. A segment steeper than the first stiffness stands for a jump
 // of the moment between two close points, not for a stiffness of the section.

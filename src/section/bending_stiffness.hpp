@@ -58,6 +58,22 @@ inline int Segment_Scanned(int32_t s, int32_t t, int np, double phi) {
     return np - 1;
 }
 
+// The segment (k, k + 1) of a curve of np >= 2 points with rising
+// curvatures that holds phi: the first point at or beyond phi closes it
+// (none for a phi that is not a number: the last segment).
+inline int Segment_Holding(int32_t s, int32_t t, int np, double phi) {
+    const auto& mc = Moment_Curvature_Tables;
+    int lo = 2, hi = np;
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (mc.CurvatureCurve(s, t, mid) >= phi)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    return lo - 1;
+}
+
 // The moment at curvature phi on segment (k, k + 1) of that curve, in the
 // tables' units: straight between its points, the far moment where the two
 // share a curvature.
