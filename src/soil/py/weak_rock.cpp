@@ -21,6 +21,7 @@
 #include "engine/output/report_primitives.hpp"
 #include "engine/output/run_units.hpp"
 #include "soil/py_models.hpp"
+#include "soil/node_curve_memo.hpp"
 #include "soil/py_node_loop.hpp"
 #include "soil/soil_properties.hpp"
 
@@ -235,6 +236,8 @@ double Depth_Into_Rock(int32_t l, double x) {
     return xr;
 }
 
+Node_Curve_Memos<Weak_Rock_Inputs, Weak_Rock_Curve> Curve_Memos;
+
 struct Weak_Rock_Model {
     struct Curve : Weak_Rock_Curve {
         Weak_Rock_Inputs in;
@@ -294,7 +297,7 @@ struct Weak_Rock_Model {
         if (in.krm > 0.0005) Register_Value_Warning(-Warning_krm_High, krm);
         in.xr = Depth_Into_Rock(l, s.x);
 
-        static_cast<Weak_Rock_Curve&>(c) = Weak_Rock_Curve_At(in);
+        static_cast<Weak_Rock_Curve&>(c) = Curve_Memos.At(i, in, [&] { return Weak_Rock_Curve_At(in); });
         if (c.yrm <= 0.0) {
             Raise_yrm_Not_Positive(l);
             return std::nullopt;
