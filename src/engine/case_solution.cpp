@@ -1,6 +1,7 @@
 #include "engine/case_solution.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <memory>
@@ -120,40 +121,32 @@ bool Bending_Thrust_Row(int32_t& t, double& v) {
 // the last solution that the verdicts read.
 struct Pass_State {
     Pass_Deflections deflections;
-    Array1<double, NodeSlots> EINode, EsNode, WNode;
-    FD_Recursion_Data_Record recursion{};
+    // EINode, EsNode, WNode and the recursion's terms, as Current_Node_Arrays
+    // names them, over the live nodes.
+    std::array<std::vector<double>, 8> arrays;
     Head_System_Data_Record head{};
 };
-// The arrays of nodes beside the deflections that Pass_State holds, and its
-// fields in the same order, so that each copy names them once; and its
-// records of the head.
+// The arrays of nodes beside the deflections that Pass_State holds, in its
+// order.
 auto Current_Node_Arrays() {
     auto& nd = Pile_Node_Data;
     auto& fd = FD_Recursion_Data;
     return std::tie(nd.EINode, nd.EsNode, nd.WNode, fd.CoefYm2Node, fd.DenomNode, fd.LoadTermNode, fd.TipTermNode,
                     fd.CoefYm1Node);
 }
-template <class State>
-auto Kept_Node_Arrays(State& k) {
-    auto& fd = k.recursion;
-    return std::tie(k.EINode, k.EsNode, k.WNode, fd.CoefYm2Node, fd.DenomNode, fd.LoadTermNode, fd.TipTermNode,
-                    fd.CoefYm1Node);
-}
-// Each array of `to` from the same of `from`, over the live nodes alone: a
-// copy of the whole maxima cost more than the passes of a small case.
-template <class To, class From>
-void Copy_Node_Arrays(To to, From from) {
-    const int32_t count = Live_Node_Slots();
-    std::apply([&](auto&... t) { std::apply([&](auto&... f) { (Copy_Leading(t, f, count), ...); }, from); }, to);
-}
+// Over the live nodes alone: a copy of the whole maxima cost more than the
+// passes of a small case, and its memory more than the run's other work.
 void Keep_Pass_State(Pass_State& k) {
     k.deflections.Keep();
-    Copy_Node_Arrays(Kept_Node_Arrays(k), Current_Node_Arrays());
+    const int32_t count = Live_Node_Slots();
+    std::size_t i = 0;
+    std::apply([&](const auto&... a) { (Keep_Leading(k.arrays[i++], a, count), ...); }, Current_Node_Arrays());
     k.head = Head_System_Data;
 }
 void Restore_Pass_State(const Pass_State& k) {
     k.deflections.Restore();
-    Copy_Node_Arrays(Current_Node_Arrays(), Kept_Node_Arrays(k));
+    std::size_t i = 0;
+    std::apply([&](auto&... a) { (Restore_Leading(a, k.arrays[i++]), ...); }, Current_Node_Arrays());
     Head_System_Data = k.head;
 }
 

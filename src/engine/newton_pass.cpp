@@ -368,8 +368,8 @@ bool Newton_Steps::Soil_Reactions(const Iteration_Control& control, const std::v
     const bool swept = swept_.held && u == swept_.u;
     swept_.held = false;
     if (swept) {
-        Copy_Leading(nd.EsNode, swept_.es, Live_Node_Slots());
-        Copy_Leading(nd.WNode, swept_.w, Live_Node_Slots());
+        Restore_Leading(nd.EsNode, swept_.es);
+        Restore_Leading(nd.WNode, swept_.w);
     } else {
         Soil_Sweep(control);
         if (Error_Raised()) return false;
@@ -709,8 +709,8 @@ void Newton_Steps::Restore_Iterate() { Set_Deflections(u_, n_); }
 void Newton_Steps::Note_Swept_Iterate() {
     swept_.held = true;
     swept_.u = u_;
-    Copy_Leading(swept_.es, Pile_Node_Data.EsNode, Live_Node_Slots());
-    Copy_Leading(swept_.w, Pile_Node_Data.WNode, Live_Node_Slots());
+    Keep_Leading(swept_.es, Pile_Node_Data.EsNode, Live_Node_Slots());
+    Keep_Leading(swept_.w, Pile_Node_Data.WNode, Live_Node_Slots());
 }
 
 std::vector<double> Pile_Deflections() {

@@ -30,8 +30,6 @@
 #include <vector>
 
 #include "engine/iteration_control.hpp"
-#include "engine/model/fixed_array.hpp"
-#include "engine/model/maxima.hpp"
 
 namespace torvi {
 
@@ -147,7 +145,7 @@ private:
     struct Swept_Iterate {
         bool held = false;
         std::vector<double> u;
-        Array1<double, NodeSlots> es, w;
+        std::vector<double> es, w;
     };
     Swept_Iterate swept_;
     std::vector<double> u_, du_, phi_, r_, scale_, band_, rhs_, moment_, tangent_, secant_, soil_, soil_k_;

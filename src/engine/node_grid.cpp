@@ -115,9 +115,12 @@ void Keep(T& kept, const T& now) {
     std::memcpy(&kept, &now, sizeof(T));
 }
 
+// The sections in use alone: a look at the others made their pages of the
+// section records resident, some 200 kB of memory.
 Array1<Section_Shape_Inputs, MaxSections> Section_Shapes() {
     Array1<Section_Shape_Inputs, MaxSections> shapes{};
-    for (int32_t s = 1; s <= MaxSections; ++s) {
+    const int32_t sections = std::clamp(Pile_Section_Map.i_Number_of_Sections, 0, MaxSections);
+    for (int32_t s = 1; s <= sections; ++s) {
         const auto& sec = Pile_Section_Data(s);
         shapes(s) = {sec.Elas_E,           sec.Elas_I_Top,        sec.Elas_I_Bottom,
                      sec.Elas_Width_Top,   sec.Elas_Width_Bottom, sec.Elas_Depth_Top,

@@ -110,12 +110,12 @@ auto Kept_Values(Kept& k) {
 }  // namespace
 
 void Pass_Deflections::Keep() {
-    Copy_Leading(YNode, Pile_Node_Data.YNode, Live_Node_Slots());
+    Keep_Leading(YNode, Pile_Node_Data.YNode, Live_Node_Slots());
     Kept_Values(*this) = Current_Pass_Values();
 }
 
 void Pass_Deflections::Restore() const {
-    Copy_Leading(Pile_Node_Data.YNode, YNode, Live_Node_Slots());
+    Restore_Leading(Pile_Node_Data.YNode, YNode);
     Current_Pass_Values() = Kept_Values(*this);
 }
 

@@ -16,6 +16,7 @@
 // judged on an ordinary pass, whose state satisfies M = EI(phi) phi on the
 // curves as before.
 #include <cstdint>
+#include <vector>
 
 #include "engine/model/fixed_array.hpp"
 #include "engine/model/maxima.hpp"
@@ -25,7 +26,7 @@ namespace torvi {
 // The deflections of a pass and the measures of its solution, kept so that
 // the pass can be taken back.
 struct Pass_Deflections {
-    Array1<double, NodeSlots> YNode;
+    std::vector<double> YNode;  // over the live nodes
     double YImagNode0 = 0.0, YImagNodeM1 = 0.0, DYMax = 0.0, DeltaDYMax = 0.0, DYMaxPrev = 0.0, VTip = 0.0;
     int32_t NodeDYMax = 0;
     void Keep();

@@ -9,6 +9,7 @@
 #include <new>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace torvi {
 
@@ -28,12 +29,18 @@ struct Array1 {
     void Fill(const T& x) { v.fill(x); }
 };
 
-// Entries 1 .. count of `from` into `to` (all of them where count is
-// larger): a state kept over the live nodes of a grid, not the maximum.
+// Entries 1 .. count of `from` kept in `to` (all of them where count is
+// larger), and put back: a state kept over the live nodes of a grid, not
+// the maximum, in the memory those take.
 template <class T, int N>
-void Copy_Leading(Array1<T, N>& to, const Array1<T, N>& from, int count) {
+void Keep_Leading(std::vector<T>& to, const Array1<T, N>& from, int count) {
     const int c = count < 0 ? 0 : count > N ? N : count;
-    for (int i = 0; i < c; ++i) to.v[static_cast<std::size_t>(i)] = from.v[static_cast<std::size_t>(i)];
+    to.assign(from.v.begin(), from.v.begin() + c);
+}
+template <class T, int N>
+void Restore_Leading(Array1<T, N>& to, const std::vector<T>& from) {
+    const std::size_t c = from.size() < static_cast<std::size_t>(N) ? from.size() : static_cast<std::size_t>(N);
+    for (std::size_t i = 0; i < c; ++i) to.v[i] = from[i];
 }
 
 template <class T, int N1, int N2>
