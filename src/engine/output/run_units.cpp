@@ -9,8 +9,6 @@
 #include <string_view>
 
 #include "engine/model/run_records.hpp"
-#include "engine/output/registers.hpp"
-#include "engine/output/unprintable_results.hpp"
 
 namespace torvi {
 
@@ -21,33 +19,9 @@ namespace {
 // fills it.
 constexpr std::size_t File_Buffer_Bytes = 32 * 1024;
 
-const char* File_Kind(Unit u) {
-    switch (u) {
-        case Unit::Report: return "output report file";
-        case Unit::Plot: return "plot output file";
-        case Unit::Messages: return "runtime message file";
-        case Unit::Curve_File: return "moment-curvature file";
-        default: return "output file";
-    }
-}
-
-// The first failed file of a run raises the error, unless the run has already
-// ended with an error of its own. Writing the block can find another file
-// failing: that one is only marked.
-void Raise_Write_Error(Unit u, const std::string& path) {
-    static bool raising = false;
-    if (raising || Error_Raised()) return;
-    raising = true;
-    Raise_Runtime_Error(Runtime_Error_Output_Write,
-                        {"Problem:  Writing the " + std::string(File_Kind(u)) + " " + path + " failed.",
-                         "          The disk may be full or the file may not accept more data.",
-                         "Solution: Make room on the disk or name another file, then run the analysis again."});
-    raising = false;
-}
-
 // The file as the block of an unprintable result names it.
 std::string File_Named(Unit u, const std::string& path) {
-    const std::string kind = std::string("the ") + File_Kind(u);
+    const std::string kind = std::string("the ") + Run_File_Kind(u);
     return u == Unit::Curve_File ? kind + " " + path : kind;
 }
 
@@ -58,6 +32,21 @@ std::string File_Named(Unit u, const std::string& path) {
 bool Trims_Lines(Unit u) { return u == Unit::Report || u == Unit::Messages; }
 
 }  // namespace
+
+const char* Run_File_Kind(Unit u) {
+    switch (u) {
+        case Unit::Report: return "output report file";
+        case Unit::Plot: return "plot output file";
+        case Unit::Messages: return "runtime message file";
+        case Unit::Curve_File: return "moment-curvature file";
+        default: return "output file";
+    }
+}
+
+Output_Unit_Hooks& Output_Hooks() {
+    static Output_Unit_Hooks hooks;
+    return hooks;
+}
 
 bool Output_Unit::Open(const std::string& path) {
     Close();
@@ -107,14 +96,14 @@ void Output_Unit::Fail() {
     // Standard output and standard error belong to the host.
     if (!owns_file_) return;
     failed_ = true;
-    Raise_Write_Error(unit_, path_);
+    if (Output_Hooks().write_failed) Output_Hooks().write_failed(unit_, path_);
 }
 
 void Output_Unit::Rewind() {
     pending_.clear();
     has_pending_ = false;
     lines_ = 0;
-    Forget_Unprintable_Line(File_Named(unit_, path_));
+    if (Output_Hooks().file_restarted) Output_Hooks().file_restarted(File_Named(unit_, path_));
     if (memory_) {
         memory_text_.clear();
     } else if (file_ && owns_file_ && !failed_) {
@@ -133,8 +122,8 @@ void Output_Unit::Rewind() {
 
 void Output_Unit::Emit(const std::string& line) {
     ++lines_;
-    if (!Unprintable_Result.pending_fields.empty() && unit_ != Unit::Stderr)
-        Find_Unprintable_Field(File_Named(unit_, path_), lines_, line);
+    if (!Unprintable_Result.pending_fields.empty() && unit_ != Unit::Stderr && Output_Hooks().line_written)
+        Output_Hooks().line_written(File_Named(unit_, path_), lines_, line);
     const bool trim = Trims_Lines(unit_);
     if (memory_) {
         std::size_t n = line.size();
@@ -222,7 +211,7 @@ void Close_Run_Units() {
     for (Unit u : {Unit::Report, Unit::Plot, Unit::Messages})
         if (!Unit_Stream(u).Close()) closed = false;
     // A file that fails only when closed leaves no file open for the block.
-    if (!closed && !Error_Raised()) Record_Runtime_Error(Runtime_Error_Output_Write);
+    if (!closed && Output_Hooks().close_failed) Output_Hooks().close_failed();
 }
 
 // Read through the C library: a C++ file stream would set up the locale

@@ -22,6 +22,26 @@ enum class Unit { Stderr = 0, Input = 5, Report = 6, Plot = 7, Messages = 8, Cur
 // that still work; the failed file takes nothing more.
 constexpr int Runtime_Error_Output_Write = 60;
 
+// The kind of a run file, as an error block names it ("output report file").
+const char* Run_File_Kind(Unit u);
+
+// What the output units tell the parts above them: the error registers of a
+// file that fails, the search for unprintable results of each line written.
+// The units only write lines, so they call those parts through these hooks,
+// which each part sets for itself when the library is loaded; a hook not set
+// is not called.
+struct Output_Unit_Hooks {
+    // The first failure of a write or flush of the file at `path`.
+    void (*write_failed)(Unit u, const std::string& path) = nullptr;
+    // Run files that failed only when they were closed.
+    void (*close_failed)() = nullptr;
+    // A line written to `file` (named as an error block names it), and that
+    // file started afresh.
+    void (*line_written)(const std::string& file, int line_number, const std::string& line) = nullptr;
+    void (*file_restarted)(const std::string& file) = nullptr;
+};
+Output_Unit_Hooks& Output_Hooks();
+
 class Output_Unit {
 public:
     Output_Unit(Unit u) : unit_(u) {}
