@@ -26,4 +26,14 @@ int32_t Axial_Thrust_Row(double v) {
     return t;
 }
 
+bool Thrust_Rows_Interpolated(int32_t t, double v) {
+    const auto& mc = Moment_Curvature_Tables;
+    return t < mc.NumAxialThrusts && t + 1 <= MaxAxialThrusts && v > mc.AxialThrustLoad(1);
+}
+
+double Thrust_Row_Weight(int32_t t, double v) {
+    const auto& mc = Moment_Curvature_Tables;
+    return (mc.AxialThrustLoad(t + 1) - v) / (mc.AxialThrustLoad(t + 1) - mc.AxialThrustLoad(t));
+}
+
 }  // namespace torvi

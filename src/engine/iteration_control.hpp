@@ -66,4 +66,10 @@ double Path_Tolerance();
 // thrust is at or below v; 0 when the tables hold no thrust.
 int32_t Axial_Thrust_Row(double v);
 
+// Whether the bending stiffness at axial load v interpolates between the
+// curves of rows t and t + 1 (v above the first thrust, a row above t), and
+// the weight of row t there: each law of the curves reads the tables so.
+bool Thrust_Rows_Interpolated(int32_t t, double v);
+double Thrust_Row_Weight(int32_t t, double v);
+
 }  // namespace torvi

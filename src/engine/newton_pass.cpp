@@ -90,7 +90,6 @@ struct Case_Laws {
     mutable std::optional<Rising_Curves> rising;
 
     Case_Laws() {
-        const auto& mc = Moment_Curvature_Tables;
         if (Run_Options.i_Analysis_Type < Analysis_Nonlinear_EI) return;
         double v = Pile_Solution_State.AxialLoadQ;
         if (US_Units()) v /= Lb_Per_Kip;
@@ -99,9 +98,9 @@ struct Case_Laws {
         curves = true;
         rising.emplace(t);
         scale = US_Units() ? Lb_Per_Kip : 1.0;
-        if (t < mc.NumAxialThrusts && t + 1 <= MaxAxialThrusts && v > mc.AxialThrustLoad(1)) {
+        if (Thrust_Rows_Interpolated(t, v)) {
             mix = true;
-            f = (mc.AxialThrustLoad(t + 1) - v) / (mc.AxialThrustLoad(t + 1) - mc.AxialThrustLoad(t));
+            f = Thrust_Row_Weight(t, v);
         }
     }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/fd_solution.hpp"
+#include "engine/iteration_control.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/head_conditions.hpp"
@@ -137,7 +138,7 @@ void Update_Nonlinear_EI(int32_t t, double P) {
             continue;
         }
         const double EI1 = fn_EI_at_Node(i, s, t, rising(s, 0));
-        if (t < mc.NumAxialThrusts && t + 1 <= MaxAxialThrusts && P > mc.AxialThrustLoad(1)) {
+        if (Thrust_Rows_Interpolated(t, P)) {
             const double EI2 = fn_EI_at_Node(i, s, t + 1, rising(s, 1));
             const double P1 = mc.AxialThrustLoad(t), P2 = mc.AxialThrustLoad(t + 1);
             nd.EINode(i) = EI2 - (EI2 - EI1) * (P2 - P) / (P2 - P1);

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "engine/fd_solution.hpp"
+#include "engine/iteration_control.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/head_conditions.hpp"
 #include "engine/model/pile_queries.hpp"
@@ -26,12 +27,9 @@ constexpr double Least_Stiffness_Fraction = 0.002;
 // the last point of their curve are let onto its last segment.
 constexpr int Most_Rounds = 8;
 
-// Whether the stiffness update interpolates between rows t and t + 1 at
-// axial load P, and the weight of row t.
 bool Interpolates(int32_t t, double P, double& f) {
-    const auto& mc = Moment_Curvature_Tables;
-    if (!(t < mc.NumAxialThrusts && t + 1 <= MaxAxialThrusts && P > mc.AxialThrustLoad(1))) return false;
-    f = (mc.AxialThrustLoad(t + 1) - P) / (mc.AxialThrustLoad(t + 1) - mc.AxialThrustLoad(t));
+    if (!Thrust_Rows_Interpolated(t, P)) return false;
+    f = Thrust_Row_Weight(t, P);
     return true;
 }
 
