@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/model/records.hpp"
 
@@ -140,6 +141,31 @@ TEST(Interpolate_Table150, SegmentsAndShortRows) {
         fn_Interpolate_Table150(4, c.x, y, X, Y, c.n);
         EXPECT_DOUBLE_EQ(y, c.expected) << c.n << " " << c.x;
         X(2, 4) = 2.0, Y(2, 4) = 5.0;
+    }
+}
+
+// On curvatures that rise, the search by halves that the Newton steps and the
+// stiffness update use finds the segment that the scan from the first point
+// finds, at every point past the first, between points, beyond the last and
+// at no number. A curvature up to the first point takes the first stiffness
+// and is never searched.
+TEST(Curve_Segments, SearchByHalvesFindsTheScannedSegment) {
+    Reset_All_Records();
+    auto& mc = Moment_Curvature_Tables;
+    for (int np : {2, 3, 7, 40, MaxMCPoints}) {
+        // Uneven rising curvatures: steps of 1, 3, 2, 1, 3, 2, ...
+        double c = 1e-6;
+        for (int p = 1; p <= np; ++p) {
+            mc.CurvatureCurve(1, 1, p) = c;
+            c += 1e-6 * (1 + (p * 2) % 3);
+        }
+        std::vector<double> probes{std::nan(""), 1e30, std::nextafter(mc.CurvatureCurve(1, 1, 1), 1.0)};
+        for (int p = 2; p <= np; ++p) {
+            const double at = mc.CurvatureCurve(1, 1, p);
+            probes.insert(probes.end(), {at, std::nextafter(at, 0.0), std::nextafter(at, 1.0), at + 0.5e-6});
+        }
+        for (double phi : probes)
+            EXPECT_EQ(Segment_Holding(1, 1, np, phi), Segment_Scanned(1, 1, np, phi)) << np << " " << phi;
     }
 }
 
