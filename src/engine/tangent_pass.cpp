@@ -27,6 +27,8 @@ constexpr double Least_Stiffness_Fraction = 0.002;
 // the last point of their curve are let onto its last segment.
 constexpr int Most_Rounds = 8;
 
+// Whether the stiffness update interpolates between rows t and t + 1 at
+// axial load P, and the weight of row t.
 bool Interpolates(int32_t t, double P, double& f) {
     if (!Thrust_Rows_Interpolated(t, P)) return false;
     f = Thrust_Row_Weight(t, P);
