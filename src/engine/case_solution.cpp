@@ -327,6 +327,13 @@ bool Update_After_Pass(int32_t j, const Iteration_Control& control, bool pieces)
     return !Error_Raised();
 }
 
+// The sweep of the updates at the current deflections, for the Newton step
+// from them; not under the caller's own soil update, which need not be a
+// function of the deflections.
+void Note_Sweep(const Iteration_Control& control, Newton_Steps& newton) {
+    if (!control.soil_update) newton.Note_Sweep_At_Deflections();
+}
+
 // The Newton step of pass j from the iterate, with the secants and the
 // p-y and stiffness updates at its new iterate that the pass after it
 // solves on; false on a run error.
@@ -334,8 +341,7 @@ bool Newton_Step_And_Updates(int32_t j, const Iteration_Control& control, Newton
     if (!newton.Step(control)) return false;
     newton.Set_Secants();
     if (!Update_After_Pass(j - 1, control, false)) return false;
-    // The caller's own soil update need not be a function of the deflections.
-    if (j > 1 && !control.soil_update) newton.Note_Swept_Iterate();
+    if (j > 1) Note_Sweep(control, newton);
     return true;
 }
 
@@ -637,6 +643,7 @@ Case_Passes::Flow Case_Passes::Confirm(int32_t& j) {
     tangents_ = Tangent_Control{};
     if (retake) {
         newton_entry_.Restore();
+        Note_Sweep(control_, newton_);
         result_.last_passes.clear();
         j = last_ordinary_;
     }
@@ -770,6 +777,7 @@ void Case_Passes::Turn_To_Path(int32_t j) {
                                        .I(j, 0)
                                        .A(" met the advised tolerance: Newton steps follow to the tolerance of the input."));
     path_entry_.Keep();
+    Note_Sweep(control_, newton_);
     path_tangents_ = tangents_;
     path_dy_min_ = Pile_Solution_State.DYMaxMin;
     path_last_passes_ = result_.last_passes.size();
@@ -789,6 +797,7 @@ void Case_Passes::Retake_As_Newton_Steps(int32_t& j) {
                                        .I(last_ordinary_, 0)
                                        .A("."));
     newton_entry_.Restore();
+    Note_Sweep(control_, newton_);
     newton_mode_ = true;
     tangents_ = Tangent_Control{};
     pending_.clear();

@@ -363,7 +363,7 @@ bool Newton_Steps::Soil_Reactions(const Iteration_Control& control, const std::v
         for (int k = 1; k <= n; ++k) soil_k_[z(k)] = nd.EsNode(k) * nd.YNode(k) - nd.WNode(k);
     }
     Set_Deflections(u, n);
-    // The sweep of the updates after the last step, where this is its iterate.
+    // The sweep of the updates at these deflections, where one was noted.
     const bool swept = swept_.held && u == swept_.u;
     swept_.held = false;
     if (swept) {
@@ -705,9 +705,9 @@ void Newton_Steps::Set_Secants() {
 
 void Newton_Steps::Restore_Iterate() { Set_Deflections(u_, n_); }
 
-void Newton_Steps::Note_Swept_Iterate() {
+void Newton_Steps::Note_Sweep_At_Deflections() {
     swept_.held = true;
-    swept_.u = u_;
+    Get_Deflections(swept_.u, Node_Count());
     Keep_Leading(swept_.es, Pile_Node_Data.EsNode, Live_Node_Slots());
     Keep_Leading(swept_.w, Pile_Node_Data.WNode, Live_Node_Slots());
 }

@@ -87,11 +87,12 @@ public:
     void Set_Secants();
     // The deflections of the last iterate back, after the judging pass.
     void Restore_Iterate();
-    // The soil moduli and load terms of a sweep at the last iterate, made by
-    // the updates after its step (a sweep of a pass other than the first,
-    // whose moduli that are no number are set to nothing), for the next
-    // step from it: a sweep is a function of the deflections alone.
-    void Note_Swept_Iterate();
+    // The soil moduli and load terms of the sweep made at the current
+    // deflections (by the updates after a pass or a step, of a pass other
+    // than the first, whose moduli that are no number are set to nothing),
+    // for the next step from them: a sweep is a function of the deflections
+    // alone.
+    void Note_Sweep_At_Deflections();
     // The largest change of a node's deflection that the last step's
     // linearisation asked for, before its line search: near the answer, how
     // far the iterate it started from lay from it. Nothing where its
@@ -141,7 +142,7 @@ private:
         double f0 = 0.0, psi0 = 0.0, full_step = HUGE_VAL;
     };
     Measured_Step measured_;
-    // The sweep that Note_Swept_Iterate kept, at u.
+    // The sweep that Note_Sweep_At_Deflections kept, at u.
     struct Swept_Iterate {
         bool held = false;
         std::vector<double> u;
