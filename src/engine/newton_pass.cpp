@@ -55,13 +55,6 @@ constexpr double Thrust_Reach = 0.25;
 // Wright), loose enough that a full Newton step near the answer passes.
 constexpr double Sufficient_Decrease = 1e-4;
 
-// A step that asks less than this share of the tolerance is taken whole: it
-// lies within the rounding of its own linearisation, and so does the slope of
-// the energy along it, which kept the line search from closing (thirty
-// residuals, each a p-y sweep, on steps of 1E-13 m) while it could move the
-// step by less than the step itself.
-constexpr double Whole_Step_Share = 1e-4;
-
 // The line search stops where the energy's slope is this fraction of its
 // slope at the start. A thousandth: the exact least along the step buys
 // nothing, since the next step is solved anew from wherever this one ends.
@@ -638,10 +631,8 @@ bool Newton_Steps::Step(const Iteration_Control& control, bool measure_only) {
         step_psi0_ = measured_.psi0;
         full_step_ = measured_.full_step;
     }
-    double alpha = 1.0;
-    if (full_step_ > Whole_Step_Share * Run_Options.ConvergenceTolerance &&
-        !Line_Search(control, step_psi0_, step_f0_, step_scale_, alpha))
-        return false;
+    double alpha = 0.0;
+    if (!Line_Search(control, step_psi0_, step_f0_, step_scale_, alpha)) return false;
     stalled_ = !(alpha > 0.0);
     taken_ = alpha;
     const int N = n_ + 2;
