@@ -150,33 +150,11 @@ void Restore_Pass_State(const Pass_State& k) {
     Head_System_Data = k.head;
 }
 
-// The storage of kept states, handed on from one case to the next: a kept
-// state is always written before it is read, and a fresh one, zeroed, cost
-// some 40,000 instructions a case, more than the passes of a small case.
-std::vector<std::unique_ptr<Pass_State>>& Spare_Pass_States() {
-    static std::vector<std::unique_ptr<Pass_State>> spare;
-    return spare;
-}
-
 // A pass state kept on demand: most cases never keep some of them.
 class Kept_State {
 public:
-    Kept_State() = default;
-    Kept_State(const Kept_State&) = delete;
-    Kept_State& operator=(const Kept_State&) = delete;
-    ~Kept_State() {
-        if (state_) Spare_Pass_States().push_back(std::move(state_));
-    }
     void Keep() {
-        if (!state_) {
-            auto& spare = Spare_Pass_States();
-            if (spare.empty()) {
-                state_ = std::make_unique<Pass_State>();
-            } else {
-                state_ = std::move(spare.back());
-                spare.pop_back();
-            }
-        }
+        if (!state_) state_ = std::make_unique<Pass_State>();
         Keep_Pass_State(*state_);
     }
     void Restore() const { Restore_Pass_State(*state_); }
