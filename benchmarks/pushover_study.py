@@ -4,7 +4,8 @@
     pushover_study.py generate TORVI [--out DIR] [--jobs N] [--extended]
     pushover_study.py run TORVI [--inputs DIR] [--table FILE] [--jobs N] [--only NAME...] [--tight TOL]
     pushover_study.py stops TORVI [--inputs DIR] [--table FILE] [--jobs N]
-    pushover_study.py cases TORVI [--inputs DIR] [--table FILE] [--jobs N] [--tight TOL]
+    pushover_study.py cases TORVI [--inputs DIR] [--table FILE] [--jobs N] [--tight TOL] [--fixed-ei]
+                                  [--against TORVI_B]
     pushover_study.py balance TORVI [--inputs DIR] [--table FILE] [--jobs N]
     pushover_study.py spacing TORVI [--inputs DIR] [--table FILE] [--jobs N] [--only NAME...]
     pushover_study.py cost TORVI_A TORVI_B [--inputs DIR] [--only NAME...] [--table FILE]
@@ -81,7 +82,12 @@ slope. A case below the peak of the pushover has a solution. It runs them at
 the advised settings and at 1E-9 m (or --tight TOL) with 1000 iterations,
 and tables whether each run ended normally and, over its cases, the largest
 relative difference of the head deflection and of the largest moment between
-them.
+them, and the largest gap of a head deflection in tolerances of the advised
+run. With --fixed-ei every input loses its ComputeEIOnly NO line first, so
+that its pile bends at its sections' elastic stiffness (pushover and cases
+alike). With --against TORVI_B the advised cases run with TORVI_B too, and
+the table says whether its status, plot file and report (but for the date
+and the run time) are TORVI's.
 
 `balance` checks the head shear of a held head against the pile's
 horizontal balance: it solves each converged step of the advised run again
@@ -505,7 +511,7 @@ def run_host(torvi, text, keep_plot=True, keep_report=False):
         report = ""
         if os.path.exists(report_path):
             with open(report_path) as f:
-                report = f.read()
+                report = f.read().replace(work, "<folder>")
             if COLLAPSE_REASON in report:
                 farthest = re.search(COLLAPSE_FARTHEST + r"\s*(\S+)", report)
                 status += f" {COLLAPSE} {farthest.group(1) if farthest else '?'}"
@@ -703,6 +709,10 @@ def study_one(torvi, path, tight=TIGHT_TOLERANCE):
 
 def fmt_gap(g):
     return "" if g is None else f"{100 * g:.4f}"
+
+
+def fmt_tol(t):
+    return "" if t is None else f"{t:.3f}"
 
 
 def over_inputs(args, one):
@@ -1015,9 +1025,22 @@ def load_case_text(text, shears):
     return "\n".join(lines + ["END"]) + "\n"
 
 
-def cases_one(torvi, path, tight):
+def fixed_ei_text(text):
+    """TEXT with its piles bending at their sections' elastic stiffness."""
+    return text.replace("ComputeEIOnly NO\n", "")
+
+
+def masked(report):
+    """A report without the date and time of its run."""
+    report = re.sub(r"(?m)^( *Date: ).*", r"\1<date>", report)
+    return re.sub(r"(?m)^(Runtime for .*= ).*", r"\1<time>", report)
+
+
+def cases_one(torvi, path, tight, fixed_ei=False, against=None):
     with open(path) as f:
         text = f.read()
+    if fixed_ei:
+        text = fixed_ei_text(text)
     _, plot = run_host(torvi, text)
     steps = pushover_steps(plot)
     shears = []
@@ -1027,37 +1050,62 @@ def cases_one(torvi, path, tight):
             shears += [(condition, f * max(own)) for f in CASE_FRACTIONS]
     cases = load_case_text(text, shears)
     start = time.perf_counter()
-    s1, p1 = run_host(torvi, cases)
+    s1, p1, r1 = run_host(torvi, cases, keep_report=True)
     seconds = time.perf_counter() - start
     s2, p2 = run_host(torvi, with_settings(cases, tight, TIGHT_ITERATIONS))
+    same = None
+    if against:
+        s3, p3, r3 = run_host(against, cases, keep_report=True)
+        same = (s3, p3, masked(r3)) == (s1, p1, masked(r1))
     a, b = case_results(p1), case_results(p2)
     both = len(a) == len(b) == len(shears)
     gap = lambda k: max(abs(x[k] - y[k]) / max(abs(y[k]), 1e-30) for x, y in zip(a, b)) if both else None
+    # The head deflections' largest gap in tolerances of the advised run (1E-5 in, 2.54E-7 m).
+    tolerance = 1e-5 if is_us(text) else float(ADVISED_TOLERANCE)
+    dy_tol = max(abs(x[0] - y[0]) for x, y in zip(a, b)) / tolerance if both and a else None
     return {"name": os.path.basename(path)[:-4], "cases": len(shears), "status": s1, "tight_status": s2,
-            "dy": gap(0), "dm": gap(1), "seconds": seconds}
+            "dy": gap(0), "dm": gap(1), "dy_tol": dy_tol, "seconds": seconds, "same": same}
 
 
 def cases(args):
-    rows = over_inputs(args, lambda p: cases_one(args.torvi, p, args.tight))
+    rows = over_inputs(args, lambda p: cases_one(args.torvi, p, args.tight, args.fixed_ei, args.against))
     normal = lambda s: s.startswith("Status 0")
     ok = sum(normal(r["status"]) for r in rows)
     ok_tight = sum(normal(r["tight_status"]) for r in rows)
     within = sum(r["dy"] is not None and r["dy"] <= 1e-3 and r["dm"] <= 1e-3 for r in rows)
     status = lambda s: "" if normal(s) else s.split(":")[0].replace("Status ", "")
-    out = [f"# Load cases of the pushover study's piles", "",
+    worst_tol = max((r["dy_tol"] for r in rows if r["dy_tol"] is not None), default=0.0)
+    piles = "with their sections' elastic bending stiffness" if args.fixed_ei else ""
+    out = [f"# Load cases of the pushover study's piles {piles}".rstrip(), "",
            f"{len(rows)} inputs, {sum(r['cases'] for r in rows)} load cases; ended normally at the advised "
            f"settings ({ADVISED_TOLERANCE} m, {ADVISED_ITERATIONS} iterations): {ok}; at {args.tight} m and "
-           f"{TIGHT_ITERATIONS} iterations: {ok_tight}; every case computed at both and within 0.1 %: {within}.", "",
+           f"{TIGHT_ITERATIONS} iterations: {ok_tight}; every case computed at both and within 0.1 %: {within}; "
+           f"largest gap of a head deflection: {worst_tol:.3f} tolerances.", "",
            "Each input's pile, soil and axial load under head shears of a half, nine tenths and 99 % of the "
            "largest head shear of its pushover at the advised settings, with no moment where it pushes a free "
            "head and with no slope where it pushes a fixed one. A status is the run's where it did not end "
            "normally. The differences, in per cent, are the largest over the cases, of the head deflection (dY) "
-           "and of the largest moment (dM), the advised run against the tight one. The seconds are the wall "
-           "time of the advised run.", "",
-           "| input | cases | advised status | tight status | dY % | dM % | s |", "|---|---|---|---|---|---|---|"]
+           "and of the largest moment (dM), the advised run against the tight one; dY tol is the largest gap of "
+           "a head deflection in tolerances of the advised run (2.54E-7 m, 1E-5 in). The seconds are the wall "
+           "time of the advised run."]
+    if args.fixed_ei:
+        out.append("With --fixed-ei the inputs are run without their ComputeEIOnly NO line: every pile bends at "
+                   "its sections' elastic stiffness, and the soil alone is nonlinear.")
+    head = "| input | cases | advised status | tight status | dY % | dM % | dY tol | s |"
+    if args.against:
+        same = sum(bool(r["same"]) for r in rows)
+        out.append(f"Same: the advised run's status, plot file and report (but for its date and run time) are "
+                   f"those of {args.against}; {same} of {len(rows)} inputs.")
+        head += " same |"
+    out += ["", head, "|---" * (head.count("|") - 1) + "|"]
     for r in rows:
-        out.append(f"| {r['name']} | {r['cases']} | {status(r['status'])} | {status(r['tight_status'])} | "
-                   f"{fmt_gap(r['dy'])} | {fmt_gap(r['dm'])} | {r['seconds']:.2f} |")
+        line = (f"| {r['name']} | {r['cases']} | {status(r['status'])} | {status(r['tight_status'])} | "
+                f"{fmt_gap(r['dy'])} | {fmt_gap(r['dm'])} | "
+                f"{fmt_tol(r['dy_tol'])} | "
+                f"{r['seconds']:.2f} |")
+        if args.against:
+            line += f" {'yes' if r['same'] else 'no'} |"
+        out.append(line)
     write_table(args.table, out)
 
 
@@ -1148,7 +1196,9 @@ def main():
     r.add_argument("--label", default="")
     r.add_argument("--only", nargs="*")
     over_the_inputs("stops", DEFAULT_STOPS)
-    over_the_inputs("cases", DEFAULT_CASES, tight=True)
+    k = over_the_inputs("cases", DEFAULT_CASES, tight=True)
+    k.add_argument("--fixed-ei", action="store_true", help="the piles at their sections' elastic stiffness")
+    k.add_argument("--against", help="a second build whose advised runs are compared with TORVI's")
     over_the_inputs("balance", DEFAULT_BALANCE)
     over_the_inputs("spacing", DEFAULT_SPACING).add_argument("--only", nargs="*")
     c = sub.add_parser("cost")

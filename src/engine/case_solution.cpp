@@ -200,6 +200,7 @@ struct Tangent_Control {
     double entry_gap = 0.0;  // Moment_Gap before the run
     double best_gap = 0.0;   // the least Moment_Gap of the run
     double dy_last = 0.0;    // DYMax of the last pass
+    double dy_earlier[2]{};  // DYMax of the two passes before it, the nearer first
     double entry_dy = 0.0;   // DYMax of the pass before the run
 };
 
@@ -246,9 +247,29 @@ bool Newton_Confirms(const Iteration_Control& control, Newton_Steps& newton, Kep
     return error || !std::isfinite(step) || step <= Run_Options.ConvergenceTolerance;
 }
 
-// The share of the tolerance within which passes that close in at a steady
-// rate stand without a confirming step.
-constexpr double Settled_Share = 0.1;
+// A pass stands without a confirming step where the passes close in along
+// one mode: where their last three rates (ratios of successive changes of
+// deflection) agree within Steady_Rates, and the distance that rate gives
+// lies within a share of the tolerance. One rate alone misleads: on weak
+// rock a change that fell seventeenfold in one pass (after tangent passes)
+// gave 3 % of the tolerance where the step asked 44 tolerances.
+constexpr double Steady_Rates = 0.02;
+// The share: a tenth where the bending follows moment-curvature curves,
+// whose flat tops hide modes the passes have not yet shown. Where the
+// bending stiffness is fixed the soil alone is nonlinear, and the steady
+// rate's distance was the step's own within 2 % on every such
+// confirmation of the examples, the benchmarks and the study's piles at
+// their sections' elastic stiffness: there eight tenths.
+constexpr double Settled_Share = 0.1, Fixed_Bending_Settled_Share = 0.8;
+
+// Whether the passes, whose last change of deflection is dy, close in at
+// one rate.
+bool Steady_Rate(double dy, const Tangent_Control& c) {
+    const double d1 = c.dy_last, d2 = c.dy_earlier[0], d3 = c.dy_earlier[1];
+    if (!(d1 > 0.0 && d2 > 0.0 && d3 > 0.0)) return false;
+    const double r1 = dy / d1, r2 = d1 / d2, r3 = d2 / d3;
+    return std::abs(r1 - r2) <= Steady_Rates * r2 && std::abs(r2 - r3) <= Steady_Rates * r3;
+}
 
 // The passes at the end of a case's limit that are Newton steps when the
 // ordinary passes have not converged before them; never more than half the
@@ -586,14 +607,13 @@ Case_Passes::Flow Case_Passes::Judge(int32_t& j, bool tangent) {
 Case_Passes::Flow Case_Passes::Confirm(int32_t& j) {
     bool error = false;
     // Where the passes close in at a steady rate r, the answer lies some
-    // dy r / (1 - r) away: within a tenth of the tolerance the step, which
-    // costs about two passes, is not needed. A tenth: at the tolerance
-    // itself passes that close in unevenly (weak rock) stood 1.4 tolerances
-    // from the answer that the step found.
+    // dy r / (1 - r) away; a pass that changed nothing lies at it.
     const double dy = std::abs(Pile_Solution_State.DYMax), before = tangents_.dy_last;
     const double rate = before > 0.0 ? dy / before : 1.0;
     const double distance = rate < 1.0 ? dy * rate / (1.0 - rate) : HUGE_VAL;
-    const bool near = distance <= Settled_Share * Run_Options.ConvergenceTolerance;
+    const double share = curves_ ? Settled_Share : Fixed_Bending_Settled_Share;
+    const bool near =
+        dy == 0.0 || (Steady_Rate(dy, tangents_) && distance <= share * Run_Options.ConvergenceTolerance);
     const bool checked = j < limit_ && last_ordinary_ < limit_ && !near;
     const bool confirmed = !checked || Newton_Confirms(control_, newton_, confirm_entry_, error);
     if (error) return Run_Error();
@@ -674,6 +694,8 @@ Case_Passes::Flow Case_Passes::After_Pass(int32_t& j, bool newton_pass, bool tan
         }
     }
     tangents_.judge = tangent && std::abs(st.DYMax) <= path_tolerance_;
+    tangents_.dy_earlier[1] = tangents_.dy_earlier[0];
+    tangents_.dy_earlier[0] = tangents_.dy_last;
     tangents_.dy_last = std::abs(st.DYMax);
     if (j == last_ordinary_ && !newton_mode_ && last_ordinary_ < limit_) newton_entry_.Keep();
     if (path_turn_due) {

@@ -427,5 +427,41 @@ TEST_F(Pushover_Study_Slice, PathLostWithoutATurnIsNoCollapse) {
     EXPECT_EQ(Steps().size(), 4u);
 }
 
+// A shaft on weak rock under head loads of a half, nine tenths and 99 % of
+// its pushover's largest shears (free head, then fixed head). Its passes
+// close in unevenly: a change of deflection that falls seventeenfold in one
+// pass once let its third case stand, as though the answer lay within 3 %
+// of the tolerance, where a Newton step asked 44 tolerances more, and its
+// fifth stood 106 tolerances from the answer of a run at 1E-9 m. Every head
+// deflection now lies within the tolerance of that run's.
+TEST_F(Pushover_Study_Slice, LoadCasesOnWeakRockStandWithinTheToleranceOfATightRun) {
+    const std::string text = Study_Input("045_round_shaft_3pct_weak_rock_both");
+    const std::size_t at = text.find("LOADING\n");
+    ASSERT_NE(at, std::string::npos);
+    std::string cases = text.substr(0, at);
+    const std::size_t pushover = cases.find("ComputePushover YES");
+    ASSERT_NE(pushover, std::string::npos);
+    cases.replace(pushover, 19, "ComputePushover NO");
+    cases += "LOADING\n6\n1 1 646.5369 0 0 1\n2 1 1163.76642 0 0 1\n3 1 1280.143062 0 0 1\n"
+             "4 2 1159.7784 0 0 1\n5 2 2087.60112 0 0 1\n6 2 2296.361232 0 0 1\nEND\n";
+    std::vector<std::vector<double>> heads;
+    for (const std::string& run : {cases, With(With(cases, "ConvergenceTolerance", "1E-9"), "IterationsLimit", "1000")}) {
+        Write_Standard_Run(run);
+        ASSERT_EQ(LGO(8008, 1), 0) << Read_File(Path("out.txt"));
+        std::vector<double> y;
+        std::istringstream plot(Read_File(Path("plot.txt")));
+        for (std::string line; std::getline(plot, line);) {
+            if (line.find("Line 13:") == std::string::npos) continue;
+            std::istringstream in(line);
+            double shear = 0.0, top = 0.0;
+            in >> shear >> top;
+            y.push_back(top);
+        }
+        ASSERT_EQ(y.size(), 6u);
+        heads.push_back(y);
+    }
+    for (std::size_t k = 0; k < 6; ++k) EXPECT_NEAR(heads[0][k], heads[1][k], 2.54e-7) << "case " << k + 1;
+}
+
 }  // namespace
 }  // namespace torvi
