@@ -43,6 +43,10 @@ struct Iteration_Control {
     // At most this many passes where positive, fewer than the input's limit:
     // a caller that has a better move than more passes when they run out.
     int32_t most_passes = 0;
+    // Newton steps take a p-y curve's falling branch at its own tangent
+    // (otherwise as nothing, which makes every step fall short of the
+    // answer there).
+    bool falling_soil_tangents = true;
     Soil_Update soil_update;         // empty: Compute_PY_All_Layers
 };
 

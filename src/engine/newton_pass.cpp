@@ -68,6 +68,9 @@ constexpr double Slope_Tolerance = 1e-3;
 // largest, or its difference would be rounding alone.
 constexpr double Soil_Probe = 1e-6;
 constexpr double Least_Soil_Probe = 1e-9;
+// A soil tangent falls where it lies below minus a millionth of the secant:
+// a plateau's difference is rounding, some 1e-10 of it.
+constexpr double Least_Falling_Share = 1e-6;
 
 // The band of the Jacobian: two columns below the diagonal, four above (the
 // shear row at the head reaches from y-1 to y3), and room for the rows that
@@ -350,6 +353,7 @@ bool Newton_Steps::Soil_Reactions(const Iteration_Control& control, const std::v
     soil_.assign(z(n + 1), 0.0);
     soil_k_.assign(z(n + 1), 0.0);
     if (jacobian) {
+        softened_ = false;
         double largest = 0.0;
         for (int k = 1; k <= n; ++k) largest = std::max(largest, std::abs(u[z(k + 1)]));
         Set_Deflections(u, n);
@@ -385,8 +389,12 @@ bool Newton_Steps::Soil_Reactions(const Iteration_Control& control, const std::v
             const double d = std::max(Soil_Probe * std::abs(y), Least_Soil_Probe * largest);
             const double step = y < 0.0 ? -d : d;
             const double kt = step != 0.0 ? (soil_k_[z(k)] - soil_[z(k)]) / step : 0.0;
-            // A plateau or a falling branch: nothing.
-            soil_k_[z(k)] = std::isfinite(kt) && kt > 0.0 ? kt : 0.0;
+            // A plateau: nothing. A falling branch as it falls, where the
+            // caller and the step allow.
+            const bool falls = std::isfinite(kt) && kt < -Least_Falling_Share * nd.EsNode(k) &&
+                               control.falling_soil_tangents;
+            softened_ = softened_ || falls;
+            soil_k_[z(k)] = std::isfinite(kt) && (kt > 0.0 || (falls && softening_)) ? kt : 0.0;
         }
     }
     return true;
@@ -660,13 +668,24 @@ bool Newton_Steps::Linearised_Step(const Iteration_Control& control, bool& error
     step_f0_ = f0;
     bool solved = Solve_Negated(band_, r_, rhs_, du_, N);
     double psi0 = solved ? Energy_Slope(r0, du_, n_) : HUGE_VAL;
+    // A falling soil tangent may leave a step that does not descend the
+    // energy; with it taken as nothing the step is the one of a plateau.
+    if (!(psi0 < 0.0) && softened_) {
+        softening_ = false;
+        const bool evaluated = Evaluate(control, u_, true);
+        softening_ = true;
+        error = !evaluated;
+        if (error) return false;
+        solved = Solve_Negated(band_, r_, rhs_, du_, N);
+        psi0 = solved ? Energy_Slope(r0, du_, n_) : HUGE_VAL;
+    }
     // A thrust that softens the pile more than the bending and the soil
     // stiffen it leaves a tangent whose step need not descend the energy; the
     // step on the stiffness of the bending and the soil alone always does.
     if (!(psi0 < 0.0) && Pile_Solution_State.AxialLoadQ != 0.0) {
-        geometric_ = false;
+        geometric_ = softening_ = false;
         const bool evaluated = Evaluate(control, u_, true);
-        geometric_ = true;
+        geometric_ = softening_ = true;
         error = !evaluated;
         if (error) return false;
         solved = Solve_Negated(band_, r_, rhs_, du_, N);

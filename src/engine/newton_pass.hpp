@@ -15,8 +15,9 @@
 // node's soil reaction from its p-y curve at its deflection. The tangents are
 // dM/dphi of the curve's piece and dp/dy by a difference of two p-y sweeps;
 // a bending tangent below a small floor (a flat top, past the last point) is
-// raised to the floor, and a soil tangent that is not positive (a plateau, a
-// falling branch) is taken as nothing. The line search follows the slope of
+// raised to the floor; a soil tangent on a plateau is nothing, and one on a
+// falling branch its own (as nothing in a pushover, or where the step would
+// not descend). The line search follows the slope of
 // the pile's energy along the step (the node rows are its gradient); a step
 // that does not descend it under an axial load is taken again without the
 // thrust's part of the tangent, and where even that fails the norm of the
@@ -154,6 +155,9 @@ private:
     double step_f0_ = 0.0, step_psi0_ = 0.0;
     int n_ = 0;
     bool geometric_ = true;
+    // Whether the soil's tangents are taken as they are where they fall
+    // (softening_), and whether one of the last Jacobian's did (softened_).
+    bool softening_ = true, softened_ = false;
     double full_step_ = HUGE_VAL;
     bool stalled_ = false;
     double taken_ = 0.0;

@@ -285,6 +285,7 @@ Push::Push(int32_t j, Path_Start& start, Iteration_Result& r, Path_Result& p)
       least_(Least_Piece_Share * std::abs(interval_)),
       piece_(interval_) {
     control_.trace = false;
+    control_.falling_soil_tangents = ordinary_.falling_soil_tangents = false;
     control_.from_equilibrium = true;
     control_.most_passes = Path_Piece_Passes;
     ordinary_.trace = false;
@@ -387,6 +388,7 @@ std::optional<Path_Verdict> Push::Past_The_Path(double y, std::vector<double>& u
     Newton_Steps path;
     Iteration_Control follow;
     follow.trace = false;
+    follow.falling_soil_tangents = false;
     p_ = path.Follow_Path(follow, start_.last.u, start_.last.y);
     if (Error_Raised()) return Path_Verdict::Stopped;
     if (p_.end == Path_End::Turned) return Path_Verdict::Turned;
@@ -504,6 +506,7 @@ bool Solve_Step(int32_t j, Path_Start& start) {
     if (Error_Raised()) return run_error();
     Iteration_Control control;
     control.trace = false;
+    control.falling_soil_tangents = false;
     // A step after the first of its head condition is the pile pushed on
     // from the step before: its equilibria are followed from that step's to
     // this step's head deflection, and the step is where they arrive. Past

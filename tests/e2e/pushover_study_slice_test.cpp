@@ -427,40 +427,57 @@ TEST_F(Pushover_Study_Slice, PathLostWithoutATurnIsNoCollapse) {
     EXPECT_EQ(Steps().size(), 4u);
 }
 
-// A shaft on weak rock under head loads of a half, nine tenths and 99 % of
-// its pushover's largest shears (free head, then fixed head). Its passes
-// close in unevenly: a change of deflection that falls seventeenfold in one
-// pass once let its third case stand, as though the answer lay within 3 %
-// of the tolerance, where a Newton step asked 44 tolerances more, and its
-// fifth stood 106 tolerances from the answer of a run at 1E-9 m. Every head
-// deflection now lies within the tolerance of that run's.
-TEST_F(Pushover_Study_Slice, LoadCasesOnWeakRockStandWithinTheToleranceOfATightRun) {
-    const std::string text = Study_Input("045_round_shaft_3pct_weak_rock_both");
-    const std::size_t at = text.find("LOADING\n");
-    ASSERT_NE(at, std::string::npos);
-    std::string cases = text.substr(0, at);
-    const std::size_t pushover = cases.find("ComputePushover YES");
-    ASSERT_NE(pushover, std::string::npos);
-    cases.replace(pushover, 19, "ComputePushover NO");
-    cases += "LOADING\n6\n1 1 646.5369 0 0 1\n2 1 1163.76642 0 0 1\n3 1 1280.143062 0 0 1\n"
-             "4 2 1159.7784 0 0 1\n5 2 2087.60112 0 0 1\n6 2 2296.361232 0 0 1\nEND\n";
-    std::vector<std::vector<double>> heads;
-    for (const std::string& run : {cases, With(With(cases, "ConvergenceTolerance", "1E-9"), "IterationsLimit", "1000")}) {
-        Write_Standard_Run(run);
-        ASSERT_EQ(LGO(8008, 1), 0) << Read_File(Path("out.txt"));
-        std::vector<double> y;
-        std::istringstream plot(Read_File(Path("plot.txt")));
-        for (std::string line; std::getline(plot, line);) {
-            if (line.find("Line 13:") == std::string::npos) continue;
-            std::istringstream in(line);
-            double shear = 0.0, top = 0.0;
-            in >> shear >> top;
-            y.push_back(top);
+// Load cases of the study's piles at a half, nine tenths and 99 % of their
+// pushovers' largest shears (free head, then fixed head), each head
+// deflection within the tolerance of a run at 1E-9 m:
+// - a shaft on weak rock, whose passes close in unevenly: a change that
+//   fell seventeenfold in one pass once let its third case stand as though
+//   the answer lay within 3 % of the tolerance, where a Newton step asked 44
+//   tolerances more, and its fifth stood 106 tolerances from that run's;
+// - a cased shaft bending at its sections' elastic stiffness in sand over
+//   stiff clay below free water, whose p-y curves fall past their peak:
+//   Newton steps that took the falling tangents as nothing fell short of
+//   the answer each time, and its third case stood 4.7 tolerances off.
+TEST_F(Pushover_Study_Slice, LoadCasesStandWithinTheToleranceOfATightRun) {
+    struct Case {
+        const char* name;
+        bool fixed_ei;
+        const char* loading;
+    };
+    for (const Case& c :
+         {Case{"045_round_shaft_3pct_weak_rock_both", false,
+               "6\n1 1 646.5369 0 0 1\n2 1 1163.76642 0 0 1\n3 1 1280.143062 0 0 1\n4 2 1159.7784 0 0 1\n"
+               "5 2 2087.60112 0 0 1\n6 2 2296.361232 0 0 1\n"},
+          Case{"239_cased_filled_core_sand_over_stiff_clay_water_static_free", true,
+               "3\n1 1 745.8588 0 0 1\n2 1 1342.54584 0 0 1\n3 1 1476.800424 0 0 1\n"}}) {
+        SCOPED_TRACE(c.name);
+        const std::string text = Study_Input(c.name);
+        std::string cases = text.substr(0, text.find("LOADING\n"));
+        const std::size_t pushover = cases.find("ComputePushover YES");
+        ASSERT_NE(pushover, std::string::npos);
+        cases.replace(pushover, 19, "ComputePushover NO");
+        if (c.fixed_ei) cases.erase(cases.find("ComputeEIOnly NO\n"), 17);
+        cases += std::string("LOADING\n") + c.loading + "END\n";
+        std::vector<std::vector<double>> heads;
+        for (const std::string& run :
+             {cases, With(With(cases, "ConvergenceTolerance", "1E-9"), "IterationsLimit", "1000")}) {
+            Write_Standard_Run(run);
+            ASSERT_EQ(LGO(8008, 1), 0) << Read_File(Path("out.txt"));
+            std::vector<double> y;
+            std::istringstream plot(Read_File(Path("plot.txt")));
+            for (std::string line; std::getline(plot, line);) {
+                if (line.find("Line 13:") == std::string::npos) continue;
+                std::istringstream in(line);
+                double shear = 0.0, top = 0.0;
+                in >> shear >> top;
+                y.push_back(top);
+            }
+            heads.push_back(y);
         }
-        ASSERT_EQ(y.size(), 6u);
-        heads.push_back(y);
+        ASSERT_EQ(heads[0].size(), heads[1].size());
+        for (std::size_t k = 0; k < heads[0].size(); ++k)
+            EXPECT_NEAR(heads[0][k], heads[1][k], 2.54e-7) << "case " << k + 1;
     }
-    for (std::size_t k = 0; k < 6; ++k) EXPECT_NEAR(heads[0][k], heads[1][k], 2.54e-7) << "case " << k + 1;
 }
 
 }  // namespace
