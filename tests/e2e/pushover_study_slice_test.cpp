@@ -456,7 +456,11 @@ TEST_F(Pushover_Study_Slice, LoadCasesStandWithinTheToleranceOfATightRun) {
         const std::size_t pushover = cases.find("ComputePushover YES");
         ASSERT_NE(pushover, std::string::npos);
         cases.replace(pushover, 19, "ComputePushover NO");
-        if (c.fixed_ei) cases.erase(cases.find("ComputeEIOnly NO\n"), 17);
+        if (c.fixed_ei) {
+            const std::size_t curves = cases.find("ComputeEIOnly NO\n");
+            ASSERT_NE(curves, std::string::npos);
+            cases.erase(curves, 17);
+        }
         cases += std::string("LOADING\n") + c.loading + "END\n";
         std::vector<std::vector<double>> heads;
         for (const std::string& run :
@@ -474,6 +478,7 @@ TEST_F(Pushover_Study_Slice, LoadCasesStandWithinTheToleranceOfATightRun) {
             }
             heads.push_back(y);
         }
+        ASSERT_FALSE(heads[0].empty());
         ASSERT_EQ(heads[0].size(), heads[1].size());
         for (std::size_t k = 0; k < heads[0].size(); ++k)
             EXPECT_NEAR(heads[0][k], heads[1][k], 2.54e-7) << "case " << k + 1;
