@@ -257,9 +257,11 @@ constexpr double Steady_Rates = 0.02;
 // The share: a tenth where the bending follows moment-curvature curves,
 // whose flat tops hide modes the passes have not yet shown. Where the
 // bending stiffness is fixed the soil alone is nonlinear, and the steady
-// rate's distance was the step's own within 2 % on every such
-// confirmation of the examples, the benchmarks and the study's piles at
-// their sections' elastic stiffness: there eight tenths.
+// rate's distance was the step's own within 6 % on all 426 such
+// confirmations (between a tenth and the whole tolerance) of the examples,
+// the benchmarks and the study's piles at their sections' elastic
+// stiffness: there eight tenths, under which none of those skipped would
+// have denied.
 constexpr double Settled_Share = 0.1, Fixed_Bending_Settled_Share = 0.8;
 
 // Whether the passes, whose last change of deflection is dy, close in at
