@@ -257,7 +257,7 @@ constexpr double Steady_Rates = 0.02;
 // The share: a tenth where the bending follows moment-curvature curves,
 // whose flat tops hide modes the passes have not yet shown. Where the
 // bending stiffness is fixed the soil alone is nonlinear, and the steady
-// rate's distance was the step's own within 6 % on all 426 such
+// rate's distance was the step's own within 6 % on all 424 such
 // confirmations (between a tenth and the whole tolerance) of the examples,
 // the benchmarks and the study's piles at their sections' elastic
 // stiffness: there eight tenths, under which none of those skipped would
