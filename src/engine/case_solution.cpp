@@ -455,6 +455,7 @@ private:
     void Leave_Path(int32_t& j);
     void Turn_To_Path(int32_t j);
     void Retake_As_Newton_Steps(int32_t& j);
+    Flow Steps_Ran_Off();
     bool Refine(int32_t& j);
     Flow Converged();
     Flow Stopped(Case_Outcome outcome);
@@ -513,6 +514,12 @@ private:
     Kept_State refine_entry_;
     // The state a confirming step is measured from and put back to.
     Kept_State confirm_entry_;
+    // The state after the ordinary passes that ran out, and their report
+    // lines: the verdict should the Newton steps taken again after them run
+    // off past the deflection limit.
+    bool retaken_ = false;
+    Kept_State exhausted_entry_;
+    std::vector<std::string> exhausted_last_passes_;
 };
 
 bool Has_Bending_Curves() {
@@ -569,6 +576,7 @@ Case_Passes::Flow Case_Passes::Pass(int32_t& j) {
     }
     if (Error_Raised()) return Run_Error();
     if (control_.test_not_a_number && (std::isnan(Pile_Node_Data.YNode(1)) || std::isnan(st.DYMax))) {
+        if (retaken_ && !polishing_) return Steps_Ran_Off();
         if (!on_path_) return Stopped(Case_Outcome::Not_A_Number);
         Leave_Path(j);
         return Flow::Next;
@@ -597,6 +605,7 @@ Case_Passes::Flow Case_Passes::Judge(int32_t& j, bool tangent) {
         if (!newton_mode_) return Confirm(j);
         if (newton_.Full_Step() <= opt.ConvergenceTolerance) return Refined(j);
     } else if (!tangent && j > 10 && std::abs(Pile_Node_Data.YNode(1)) >= opt.MaxDeflectionLimit) {
+        if (retaken_ && !polishing_) return Steps_Ran_Off();
         if (!on_path_) return Stopped(Case_Outcome::Deflection_Limit);
         Leave_Path(j);
         return Flow::Next;
@@ -798,6 +807,9 @@ void Case_Passes::Retake_As_Newton_Steps(int32_t& j) {
                                        .A(" did not converge: they are taken again as Newton steps from iteration ")
                                        .I(last_ordinary_, 0)
                                        .A("."));
+    retaken_ = true;
+    exhausted_entry_.Keep();
+    exhausted_last_passes_ = result_.last_passes;
     newton_entry_.Restore();
     Note_Sweep(control_, newton_);
     newton_mode_ = true;
@@ -805,6 +817,28 @@ void Case_Passes::Retake_As_Newton_Steps(int32_t& j) {
     pending_.clear();
     result_.last_passes.clear();
     j = last_ordinary_;
+}
+
+// Newton steps taken again after ordinary passes that ran out, which ran
+// off past the deflection limit or to no number: a failure of the steps,
+// not a pile that cannot carry its load (the passes stayed within the
+// limit). The ordinary passes' verdict stands, as it did before the steps:
+// they did not converge. A case at 99 % of a fixed head's largest pushover
+// shear once ended as a deflection of 2.5E+05 m.
+Case_Passes::Flow Case_Passes::Steps_Ran_Off() {
+    exhausted_entry_.Restore();
+    result_.last_passes = exhausted_last_passes_;
+    result_.pass = limit_ + 1;
+    if (control_.trace)
+        Write_Line(Unit::Messages, Line_For(Unit::Messages)
+                                       .A("The Newton steps from iteration ")
+                                       .I(last_ordinary_, 0)
+                                       .A(" ran off past the deflection limit: iterations ")
+                                       .I(last_ordinary_ + 1, 0)
+                                       .A(" to ")
+                                       .I(limit_, 0)
+                                       .A(" stand, and did not converge."));
+    return Stopped(Case_Outcome::Passes_Exhausted);
 }
 
 // Refines Newton steps that met the tolerance at pass j, which becomes the

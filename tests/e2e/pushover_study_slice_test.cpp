@@ -485,5 +485,42 @@ TEST_F(Pushover_Study_Slice, LoadCasesStandWithinTheToleranceOfATightRun) {
     }
 }
 
+// A cased shaft in soft clay under six load cases up to 99 % of its
+// pushovers' largest shears: at 500 iterations the passes of the last
+// (fixed head) creep and run out, and the Newton steps taken again from
+// iteration 400 ran off to a head deflection of 2.5E+05 m, which ended the
+// run as runtime error 9, a deflection past the limit "due to overloading
+// the pile". The passes' own verdict stands: they did not converge (runtime
+// error 10, whose advice to raise the limit holds: at 1000 iterations the
+// case converges at 2.009 m).
+TEST_F(Pushover_Study_Slice, NewtonStepsThatRunOffLeaveThePassesVerdict) {
+    const std::string text = Study_Input("093_cased_shaft_soft_clay_both");
+    std::string cases = text.substr(0, text.find("LOADING\n"));
+    const std::size_t pushover = cases.find("ComputePushover YES");
+    ASSERT_NE(pushover, std::string::npos);
+    cases.replace(pushover, 19, "ComputePushover NO");
+    cases += "LOADING\n6\n1 1 443.675125 0 0 1\n2 1 798.615225 0 0 1\n3 1 878.4767475 0 0 1\n"
+             "4 2 611.57695 0 0 1\n5 2 1100.83851 0 0 1\n6 2 1210.922361 0 0 1\nEND\n";
+    Write_Standard_Run(cases);
+    EXPECT_EQ(LGO(8008, 1), 210);
+    const std::string report = Read_File(Path("out.txt"));
+    EXPECT_NE(report.find("The analysis failed to converge within the limit of 500 iterations."), std::string::npos);
+    EXPECT_EQ(report.find("larger than the specified excess deflection limit"), std::string::npos);
+
+    Write_Standard_Run(With(cases, "IterationsLimit", "1000"));
+    ASSERT_EQ(LGO(8008, 1), 0) << Read_File(Path("out.txt"));
+    std::istringstream plot(Read_File(Path("plot.txt")));
+    std::vector<double> heads;
+    for (std::string line; std::getline(plot, line);) {
+        if (line.find("Line 13:") == std::string::npos) continue;
+        std::istringstream in(line);
+        double shear = 0.0, top = 0.0;
+        in >> shear >> top;
+        heads.push_back(top);
+    }
+    ASSERT_EQ(heads.size(), 6u);
+    EXPECT_NEAR(heads[5], 2.009, 1e-3);
+}
+
 }  // namespace
 }  // namespace torvi
