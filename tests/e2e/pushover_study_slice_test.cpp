@@ -67,6 +67,19 @@ protected:
         }
         return steps;
     }
+    // The head deflection of every load case in the plot file.
+    std::vector<double> Case_Heads() const {
+        std::vector<double> heads;
+        std::istringstream plot(Read_File(Path("plot.txt")));
+        for (std::string line; std::getline(plot, line);) {
+            if (line.find("Line 13:") == std::string::npos) continue;
+            std::istringstream in(line);
+            double shear = 0.0, top = 0.0;
+            in >> shear >> top;
+            heads.push_back(top);
+        }
+        return heads;
+    }
     static std::string With(std::string text, const std::string& key, const std::string& value) {
         const std::size_t at = text.find(key + "\n");
         if (at == std::string::npos) return text;
@@ -467,16 +480,7 @@ TEST_F(Pushover_Study_Slice, LoadCasesStandWithinTheToleranceOfATightRun) {
              {cases, With(With(cases, "ConvergenceTolerance", "1E-9"), "IterationsLimit", "1000")}) {
             Write_Standard_Run(run);
             ASSERT_EQ(LGO(8008, 1), 0) << Read_File(Path("out.txt"));
-            std::vector<double> y;
-            std::istringstream plot(Read_File(Path("plot.txt")));
-            for (std::string line; std::getline(plot, line);) {
-                if (line.find("Line 13:") == std::string::npos) continue;
-                std::istringstream in(line);
-                double shear = 0.0, top = 0.0;
-                in >> shear >> top;
-                y.push_back(top);
-            }
-            heads.push_back(y);
+            heads.push_back(Case_Heads());
         }
         ASSERT_FALSE(heads[0].empty());
         ASSERT_EQ(heads[0].size(), heads[1].size());
@@ -509,15 +513,7 @@ TEST_F(Pushover_Study_Slice, NewtonStepsThatRunOffLeaveThePassesVerdict) {
 
     Write_Standard_Run(With(cases, "IterationsLimit", "1000"));
     ASSERT_EQ(LGO(8008, 1), 0) << Read_File(Path("out.txt"));
-    std::istringstream plot(Read_File(Path("plot.txt")));
-    std::vector<double> heads;
-    for (std::string line; std::getline(plot, line);) {
-        if (line.find("Line 13:") == std::string::npos) continue;
-        std::istringstream in(line);
-        double shear = 0.0, top = 0.0;
-        in >> shear >> top;
-        heads.push_back(top);
-    }
+    const std::vector<double> heads = Case_Heads();
     ASSERT_EQ(heads.size(), 6u);
     EXPECT_NEAR(heads[5], 2.009, 1e-3);
 }
