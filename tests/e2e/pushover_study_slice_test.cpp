@@ -53,13 +53,19 @@ protected:
     struct Step {
         double shear, moment, y = 0.0;
     };
+    // The lines of the plot file with the label `label`.
+    std::vector<std::string> Plot_Lines(const std::string& label) const {
+        std::vector<std::string> lines;
+        std::istringstream plot(Read_File(Path("plot.txt")));
+        for (std::string line; std::getline(plot, line);)
+            if (line.find(label) != std::string::npos) lines.push_back(line);
+        return lines;
+    }
     // The head shear and the largest moment of every step in the plot file
     // (its fixed label calls the head shear "Top M").
     std::vector<Step> Steps() const {
         std::vector<Step> steps;
-        std::istringstream plot(Read_File(Path("plot.txt")));
-        for (std::string line; std::getline(plot, line);) {
-            if (line.find("Line 17:") == std::string::npos) continue;
+        for (const std::string& line : Plot_Lines("Line 17:")) {
             std::istringstream in(line);
             double point = 0, bc = 0, y = 0, head_shear = 0, mmax = 0;
             in >> point >> bc >> y >> head_shear >> mmax;
@@ -70,9 +76,7 @@ protected:
     // The head deflection of every load case in the plot file.
     std::vector<double> Case_Heads() const {
         std::vector<double> heads;
-        std::istringstream plot(Read_File(Path("plot.txt")));
-        for (std::string line; std::getline(plot, line);) {
-            if (line.find("Line 13:") == std::string::npos) continue;
+        for (const std::string& line : Plot_Lines("Line 13:")) {
             std::istringstream in(line);
             double shear = 0.0, top = 0.0;
             in >> shear >> top;
