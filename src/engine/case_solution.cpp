@@ -833,7 +833,7 @@ Case_Passes::Flow Case_Passes::Steps_Ran_Off() {
         Write_Line(Unit::Messages, Line_For(Unit::Messages)
                                        .A("The Newton steps from iteration ")
                                        .I(last_ordinary_, 0)
-                                       .A(" ran off past the deflection limit: iterations ")
+                                       .A(" ran off past the deflection limit or to no number: iterations ")
                                        .I(last_ordinary_ + 1, 0)
                                        .A(" to ")
                                        .I(limit_, 0)
