@@ -6,9 +6,11 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <type_traits>
 
 #include "engine/model/maxima.hpp"
+#include "engine/model/py_work_records.hpp"
 
 namespace torvi {
 
@@ -38,6 +40,49 @@ private:
         Curve curve{};
     };
     // Index 0 for any index outside the nodes.
+    std::array<Entry, NodeSlots + 1> slot_{};
+};
+
+// The whole curve of each node as a solve-mode sweep last built it. While a
+// node generation lasts, a node's station and soil values are fixed (any
+// change to what they are looked up from begins a new generation), so its
+// curve in a layer changes only with the loading and what the deflections
+// choose (the direction factor of sloping ground), which the caller compares. The
+// sweeps of a case then skip gathering and keying every input of every node.
+// The table outlives a run's records, so an entry is named by the
+// generation's stamp, which no other generation of the process shares; in
+// zero-filled storage, a stamp of 0 marks an empty slot.
+template <class Curve>
+class Sweep_Curves {
+public:
+    // Node i's curve in layer l of this generation, or nullptr (report mode,
+    // no generation, another layer or generation, an index outside the nodes).
+    const Curve* Find(int32_t l, int32_t i, bool report) const {
+        const int64_t g = PY_Depth_Work.Generation_Stamp;
+        if (report || g == 0 || i < 1 || i > NodeSlots) return nullptr;
+        const Entry& e = slot_[static_cast<std::size_t>(i)];
+        return e.stamp == g && e.layer == l ? &e.held.curve : nullptr;
+    }
+    void Keep(int32_t l, int32_t i, bool report, const Curve& c) {
+        const int64_t g = PY_Depth_Work.Generation_Stamp;
+        if (report || g == 0 || i < 1 || i > NodeSlots) return;
+        Entry& e = slot_[static_cast<std::size_t>(i)];
+        std::construct_at(&e.held.curve, c);
+        e.stamp = g;
+        e.layer = l;
+    }
+
+private:
+    static_assert(std::is_trivially_copyable_v<Curve> && std::is_trivially_destructible_v<Curve>);
+    struct Entry {
+        int64_t stamp = 0;
+        int32_t layer = 0;
+        // No curve until one is kept: the table needs no constructor run.
+        union Held {
+            char none = 0;
+            Curve curve;
+        } held;
+    };
     std::array<Entry, NodeSlots + 1> slot_{};
 };
 

@@ -94,6 +94,11 @@ struct PY_Depth_Work_Record {
     // grid that changed (Node_Grid_Inputs); 0 (never set up) keeps every
     // lookup fresh.
     int32_t Node_Generation;
+    // The node generation's name among every generation of the process,
+    // never given twice: a cache that outlives the records (kept beside a
+    // p-y model) tells by it a generation of this run from one of an
+    // earlier run that had the same number. 0 before the first set-up.
+    int64_t Generation_Stamp;
     // Bumped whenever the nodes of a case are set up: the stiffness pieces
     // belong to the thrust and curvatures of one case.
     int32_t Case_Set_Up;
@@ -123,6 +128,10 @@ inline void New_Case_Set_Up() {
 inline void New_Node_Generation() {
     auto& g = PY_Depth_Work.Node_Generation;
     g = g >= 0x7ffffff0 ? 1 : g + 1;
+    // Counts on across runs, where the record is reset: it names
+    // generations and reaches no result.
+    static int64_t stamps = 0;
+    PY_Depth_Work.Generation_Stamp = ++stamps;
     New_Case_Set_Up();
 }
 

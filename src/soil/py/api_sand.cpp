@@ -18,6 +18,7 @@
 #include "engine/model/records.hpp"
 #include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
+#include "soil/node_curve_memo.hpp"
 #include "soil/py_models.hpp"
 #include "soil/py_node_loop.hpp"
 #include "soil/sand_curve_memo.hpp"
@@ -112,14 +113,50 @@ struct API_Sand_Model {
         Curve() {}
         API_Sand_Inputs in;
         double phi_d = 0;
+        double slope_t = 0;  // tan(beta_s) tan(beta), on sloping ground
         bool default_k_layer = false;
     };
     static constexpr bool Follows_Soil_Movement = true;
     static constexpr bool Stores_Load_Term = true;
 
     double F = 0.0;  // kept from the previous index when the direction is undecided
+    static inline constinit Sweep_Curves<Curve> Kept_Curves;
+
+    static void Warn_Of_Friction_Angle(int32_t l, double phi_d) {
+        Register_Value_Warning(-303, [&] { return Layer_Value_Source(l, "a friction angle", phi_d, "degrees"); });
+    }
+
+    // The factor of sloping ground for the direction of node i's deflection.
+    void Take_Direction(int32_t i, const PY_Station& s, double t) {
+        // Sloping ground: the wedge is weaker when the pile deflects down the slope.
+        const double s_eff = Pile_Geometry_Data.EffectiveSlope;
+        const double y = PY_Signed_Deflection(i, s.x);
+        if (y > 1.0E-14) {
+            if (s_eff > 1.0E-14) F = 1.0 + t;
+            if (s_eff < 1.0E-14) F = 1.0 - t;
+        } else if (y < -1.0E-14) {
+            if (s_eff > 1.0E-14) F = 1.0 - t;
+            if (s_eff < 1.0E-14) F = 1.0 + t;
+        } else if (y == 0.0 && s_eff > 1.0E-14) {
+            F = 1.0 + t;
+        }
+    }
 
     std::optional<Curve> Curve_At(int32_t l, int32_t i, const PY_Station& s, bool report) {
+        // The node's curve of an earlier sweep, where the loading is the same
+        // and the direction gives the same factor: its checks passed then, and
+        // its warning is counted again, as on every sweep.
+        if (const Curve* kept = Kept_Curves.Find(l, i, report)) {
+            bool same = kept->in.cyclic == Is_True(Run_Options.ib_LoadingCyclic);
+            if (kept->in.beta_s > 1e-10) {
+                Take_Direction(i, s, kept->slope_t);
+                same = same && Same_Bits(F, kept->in.F);
+            }
+            if (same) {
+                if (kept->phi_d < 20.0 || kept->phi_d > 48.0) Warn_Of_Friction_Angle(l, kept->phi_d);
+                return *kept;
+            }
+        }
         // Built in the value handed back, so that the curve is not copied on
         // every node of every pass.
         std::optional<Curve> result{std::in_place};
@@ -139,8 +176,7 @@ struct API_Sand_Model {
                              .blank_lines_before = 0});
                 return false;
             }
-            if (c.phi_d < 20.0 || c.phi_d > 48.0)
-                Register_Value_Warning(-303, [&] { return Layer_Value_Source(l, "a friction angle", c.phi_d, "degrees"); });
+            if (c.phi_d < 20.0 || c.phi_d > 48.0) Warn_Of_Friction_Angle(l, c.phi_d);
             return true;
         };
         if (!Gather_Sand_Inputs(PY_Depth_Work.API_Sand_Node, l, i, s, report, in, c.phi_d, check,
@@ -166,21 +202,12 @@ struct API_Sand_Model {
                 result.reset();
                 return result;
             }
-            // Sloping ground: the wedge is weaker when the pile deflects down the slope.
-            const double t = terms.slope_t;
-            const double y = PY_Signed_Deflection(i, s.x);
-            if (y > 1.0E-14) {
-                if (s_eff > 1.0E-14) F = 1.0 + t;
-                if (s_eff < 1.0E-14) F = 1.0 - t;
-            } else if (y < -1.0E-14) {
-                if (s_eff > 1.0E-14) F = 1.0 - t;
-                if (s_eff < 1.0E-14) F = 1.0 + t;
-            } else if (y == 0.0 && s_eff > 1.0E-14) {
-                F = 1.0 + t;
-            }
+            c.slope_t = terms.slope_t;
+            Take_Direction(i, s, c.slope_t);
             in.F = F;
         }
         static_cast<API_Sand_Curve&>(c) = Curve_Memos.At(i, in, [&] { return API_Sand_Curve_With(in, terms); });
+        Kept_Curves.Keep(l, i, report, c);
         return result;
     }
 

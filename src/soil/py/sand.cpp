@@ -21,6 +21,7 @@
 #include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
+#include "soil/node_curve_memo.hpp"
 #include "soil/py_models.hpp"
 #include "soil/py_node_loop.hpp"
 #include "soil/sand_curve_memo.hpp"
@@ -195,8 +196,34 @@ struct Sand_Model {
     static constexpr bool Stores_Load_Term = true;
 
     double F = 0.0;  // a deflection exactly at the threshold keeps the previous factor
+    static inline constinit Sweep_Curves<Curve> Kept_Curves;
+
+    // The factor of sloping ground for the direction of node i's deflection.
+    void Take_Direction(int32_t i, const PY_Station& s, const Sand_Inputs& in) {
+        if (in.beta_s > 1e-15) {
+            // Sloping ground: the wedge is weaker when the pile deflects down the slope.
+            const double t = std::tan(in.beta_s) * std::tan(Sand_Beta(in.phi));
+            const double y = PY_Signed_Deflection(i, s.x);
+            const int dy = y > 1.0E-14 ? 1 : (y < 1.0E-14 ? -1 : 0);
+            const double s_eff = Pile_Geometry_Data.EffectiveSlope;
+            const int ds = s_eff > 1.0E-14 ? 1 : (s_eff < 1.0E-14 ? -1 : 0);
+            if (dy != 0 && ds != 0) F = dy == ds ? 1.0 + t : 1.0 - t;
+        } else {
+            F = 1.0;
+        }
+    }
 
     std::optional<Curve> Curve_At(int32_t l, int32_t i, const PY_Station& s, bool report) {
+        // The node's curve of an earlier sweep, where the loading is the same
+        // and the direction gives the same factor: its checks passed then, and
+        // its warning is counted again, as on every sweep.
+        if (const Curve* kept = Kept_Curves.Find(l, i, report)) {
+            Take_Direction(i, s, kept->in);
+            if (Same_Bits(F, kept->in.F) && kept->in.cyclic == Is_True(Run_Options.ib_LoadingCyclic)) {
+                if (kept->phi_d < 20.0 || kept->phi_d > 48.0) Write_Warning_302(l, kept->phi_d);
+                return *kept;
+            }
+        }
         // Built in the value handed back, so that the curve is not copied on
         // every node of every pass.
         std::optional<Curve> result{std::in_place};
@@ -232,18 +259,10 @@ struct Sand_Model {
             return result;
         }
 
-        if (in.beta_s > 1e-15) {
-            // Sloping ground: the wedge is weaker when the pile deflects down the slope.
-            const double t = std::tan(in.beta_s) * std::tan(Sand_Beta(in.phi));
-            const double y = PY_Signed_Deflection(i, s.x);
-            const int dy = y > 1.0E-14 ? 1 : (y < 1.0E-14 ? -1 : 0);
-            const int ds = s_eff > 1.0E-14 ? 1 : (s_eff < 1.0E-14 ? -1 : 0);
-            if (dy != 0 && ds != 0) F = dy == ds ? 1.0 + t : 1.0 - t;
-        } else {
-            F = 1.0;
-        }
+        Take_Direction(i, s, in);
         in.F = F;
         static_cast<Sand_Curve&>(c) = Curve_Memos.At(i, in, [&] { return Sand_Curve_At(in); });
+        Kept_Curves.Keep(l, i, report, c);
         return result;
     }
 

@@ -23,8 +23,10 @@
 #include "engine/model/records.hpp"
 #include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
+#include "soil/node_curve_memo.hpp"
 #include "soil/py_models.hpp"
 #include "soil/py_node_loop.hpp"
+#include "soil/sand_curve_memo.hpp"
 #include "soil/soil_properties.hpp"
 
 namespace torvi {
@@ -205,13 +207,37 @@ struct Soft_Clay_Model {
     struct Curve : Soft_Clay_Curve {
         Soft_Clay_Inputs in;
         Soft_Clay_Slope_Factors slope;
+        Logical at_interface = False_Value;  // the cohesion's depth lies on a layer interface
     };
     static constexpr bool Follows_Soil_Movement = true;
     static constexpr bool Stores_Load_Term = true;
 
     Variant v;
+    // One table for each variant, since a layer of either may hold a node.
+    static inline constinit Sweep_Curves<Curve> Kept_Curves[2];
+
+    // The warnings that every sweep counts, on the cohesion at an index.
+    static void Warn_Of_Strength(int32_t l, double c) {
+        // Soft clay above 1250 psf.
+        if (US_Units() && c > Psf_In(1250.0, Units_US)) Register_Strength_Range_Warning(3041, l, c);
+        if (SI_Units() && c > Psf_In(1250.0, Units_SI)) Register_Strength_Range_Warning(3042, l, c);
+    }
 
     std::optional<Curve> Curve_At(int32_t l, int32_t i, const PY_Station& s, bool report) {
+        Sweep_Curves<Curve>& kept_curves = Kept_Curves[v == Variant::Fixed_J ? 0 : 1];
+        // The node's curve of an earlier sweep, where the loading is the same
+        // and the direction gives the same factors: its checks passed then,
+        // and its warnings are counted again, as on every sweep.
+        if (const Curve* kept = kept_curves.Find(l, i, report)) {
+            const Soft_Clay_Slope_Factors f =
+                Soft_Clay_Slope_Factors_For(PY_Signed_Deflection(i, s.x), Pile_Geometry_Data.EffectiveSlope);
+            if (kept->in.cyclic == Is_True(Run_Options.ib_LoadingCyclic) && Same_Bits(f.factor, kept->slope.factor) &&
+                Same_Bits(f.positive, kept->slope.positive) && Same_Bits(f.negative, kept->slope.negative)) {
+                PY_Work_Data.b_AtInterface = kept->at_interface;
+                Warn_Of_Strength(l, kept->in.c);
+                return *kept;
+            }
+        }
         const bool fixed_j = v == Variant::Fixed_J;
         Curve c;
         Soft_Clay_Inputs& in = c.in;
@@ -254,9 +280,7 @@ struct Soft_Clay_Model {
             return false;
         };
         if (fixed_j && !eps50()) return std::nullopt;
-        // Soft clay above 1250 psf.
-        if (US_Units() && in.c > Psf_In(1250.0, Units_US)) Register_Strength_Range_Warning(3041, l, in.c);
-        if (SI_Units() && in.c > Psf_In(1250.0, Units_SI)) Register_Strength_Range_Warning(3042, l, in.c);
+        Warn_Of_Strength(l, in.c);
         if (i > Pile_Solution_State.i_pyFirst && in.c < 1e-10) {
             Raise_Zero_Cohesion(v);
             return std::nullopt;
@@ -268,6 +292,12 @@ struct Soft_Clay_Model {
         c.slope = Soft_Clay_Slope_Factors_For(PY_Signed_Deflection(i, s.x), Pile_Geometry_Data.EffectiveSlope);
         in.factor = c.slope.factor;
         static_cast<Soft_Clay_Curve&>(c) = Soft_Clay_Curve_At(in);
+        // Kept from a sweep that found the node's soil values kept: it leaves
+        // the interface mark as the sweeps after it do.
+        if (known) {
+            c.at_interface = kept->at_interface;
+            kept_curves.Keep(l, i, report, c);
+        }
         return c;
     }
 

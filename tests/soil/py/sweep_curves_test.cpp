@@ -1,0 +1,119 @@
+// The sweeps of one node set-up take each node's curve from the sweep before
+// it. They must give the very moduli of a fresh set-up whatever changed that
+// the set-up does not cover (the direction of a deflection on sloping ground,
+// the loading), keep no curve of an earlier run whose set-up has the same
+// number, and count their warnings on every sweep as before.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/model/py_work_records.hpp"
+#include "soil/py/layered_soil_fixture.hpp"
+#include "soil/py_models.hpp"
+
+namespace torvi {
+namespace {
+
+struct Model_Case {
+    const char* name;
+    int32_t code;
+    void (*compute)(int32_t);
+    double phi, c, eps50, k;  // US units: degrees, psi, -, pci
+};
+
+// The sands at 35 degrees; the clays at 5 psi (720 psf).
+const Model_Case Models[] = {
+    {"Reese sand", 5, Compute_PY_Sand, 35.0, 0.0, 0.0, 90.0},
+    {"API sand", 6, Compute_PY_API_Sand, 35.0, 0.0, 0.0, 90.0},
+    {"soft clay", 1, Compute_PY_Soft_Clay, 0.0, 5.0, 0.02, 0.0},
+    {"soft clay with J", 15, Compute_PY_Soft_Clay_J, 0.0, 5.0, 0.02, 0.0},
+};
+
+class Sweep_Curves_Of_Models : public test::Layered_Soil_Fixture {
+protected:
+    static constexpr double Pi = 3.141592653589793;
+
+    // A 24 in pile in one uniform layer on a 10 degree slope, nodes at three
+    // depths; a new set-up.
+    static void Set_Up(const Model_Case& m, double phi) {
+        Set_Pile(24.0, 600.0);
+        Uniform_Layer(m.code, 600.0, 0.0376, phi, m.c, m.eps50, m.k);
+        if (m.code == 15) Soil_Property_Profile.J_Profile(1) = Soil_Property_Profile.J_Profile(2) = 0.25;
+        Pile_Geometry_Data.GroundSlope = Pile_Geometry_Data.EffectiveSlope = 10.0 * Pi / 180.0;
+        Set_Nodes({60.0, 120.0, 180.0});
+        New_Node_Generation();
+    }
+    static std::vector<double> Sweep(const Model_Case& m, const std::vector<double>& y, bool cyclic) {
+        Run_Options.ib_LoadingCyclic = cyclic ? True_Value : False_Value;
+        for (std::size_t i = 0; i < y.size(); ++i) Pile_Node_Data.YNode(static_cast<int>(i) + 1) = y[i];
+        m.compute(1);
+        std::vector<double> es;
+        for (std::size_t i = 0; i < y.size(); ++i) es.push_back(Pile_Node_Data.EsNode(static_cast<int>(i) + 1));
+        return es;
+    }
+};
+
+TEST_F(Sweep_Curves_Of_Models, DirectionAndLoadingGiveTheModuliOfAFreshSetUp) {
+    struct Step {
+        std::vector<double> y;
+        bool cyclic;
+    };
+    // Deflections down and up the slope in turn, a node crossing zero, and
+    // the loading changed between sweeps of one set-up.
+    const Step steps[] = {{{0.5, 0.2, -0.1}, false}, {{0.5, 0.2, -0.1}, false}, {{-0.5, 0.2, 0.1}, false},
+                          {{-0.5, -0.2, 0.1}, false}, {{-0.5, -0.2, 0.1}, true},  {{0.5, 0.0, -0.1}, true},
+                          {{0.5, 0.2, -0.1}, false}};
+    for (const Model_Case& m : Models) {
+        Restart(1);
+        Set_Up(m, m.phi);
+        std::vector<std::vector<double>> kept;
+        for (const Step& s : steps) kept.push_back(Sweep(m, s.y, s.cyclic));
+        for (std::size_t n = 0; n < kept.size(); ++n) {
+            Restart(1);
+            Set_Up(m, m.phi);
+            EXPECT_EQ(kept[n], Sweep(m, steps[n].y, steps[n].cyclic)) << m.name << ", sweep " << n;
+            EXPECT_EQ(Error_Code(), 0) << m.name;
+        }
+    }
+}
+
+// API sand at z = 120 in, y = 0.5 in on level ground: p = 1772.46 lb/in at
+// 35 degrees, worked by hand in the API sand tests.
+TEST_F(Sweep_Curves_Of_Models, ARunKeepsNoCurveOfAnEarlierRun) {
+    const Model_Case& api = Models[1];
+    auto run = [&](double phi) {
+        Restart(1);
+        Set_Up(api, phi);
+        Pile_Geometry_Data.GroundSlope = Pile_Geometry_Data.EffectiveSlope = 0.0;
+        const int32_t generation = PY_Depth_Work.Node_Generation;
+        Sweep(api, {0.5, 0.5, 0.5}, false);
+        const double p = Sweep(api, {0.5, 0.5, 0.5}, false)[1] * 0.5;
+        return std::pair{generation, p};
+    };
+    const auto [first_generation, p30] = run(30.0);
+    const auto [generation, p35] = run(35.0);
+    EXPECT_EQ(generation, first_generation);  // both runs number their set-up alike
+    EXPECT_NEAR(p35, 1772.46, 0.01);
+    EXPECT_NE(p35, p30);
+}
+
+TEST_F(Sweep_Curves_Of_Models, EverySweepCountsItsWarnings) {
+    struct Case {
+        const Model_Case& m;
+        double phi, c;
+        int warning;
+    };
+    // Friction angles past 48 degrees; a soft clay above 1250 psf.
+    const Case cases[] = {{Models[0], 50.0, 0.0, 302}, {Models[1], 50.0, 0.0, 303}, {Models[2], 0.0, 10.0, 3041}};
+    for (const Case& c : cases) {
+        Restart(1);
+        Model_Case m = c.m;
+        m.c = c.c;
+        Set_Up(m, c.phi);
+        for (int k = 0; k < 4; ++k) Sweep(m, {0.5, 0.2, -0.1}, false);
+        EXPECT_EQ(Warnings(c.warning), 4 * 3) << m.name;
+    }
+}
+
+}  // namespace
+}  // namespace torvi
