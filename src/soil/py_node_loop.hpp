@@ -17,6 +17,9 @@
 //   PY_Curve_Values Report_Deflections(const Curve& c);   // before the y-multiplier
 //   const PY_Plot_Labels& Labels(const Curve& c);
 // and, where it needs them,
+//   const Curve* Kept_Curve(int32_t l, int32_t i, const PY_Station& s, bool report);
+//                        // the curve an earlier sweep built, where it still holds, or nullptr:
+//                        // asked before Curve_At, with the side effects of Curve_At
 //   bool Check_Modulus(int32_t i, const Curve& c, double yr, double es);  // false after an error
 //   void Notes(int32_t l, const PY_Station& s, const Curve& c, PY_Heading& h);  // after the curve
 //   void Report_Points(const PY_Station& s, const Curve& c, PY_Curve_Values& y, PY_Curve_Values& p);
@@ -66,44 +69,65 @@ public:
 // Writes the lines to the report in its decimal symbol.
 void Write_PY_Heading(const PY_Heading& h);
 
+// Node i of layer l on curve c in solve mode: its secant modulus and load
+// term. False to stop the loop.
+template <class Model>
+inline bool Solve_PY_Node(int32_t i, const PY_Station& s, const typename Model::Curve& c, Model& model) {
+    const double yr = PY_Relative_Deflection(i, s.ym, Model::Follows_Soil_Movement);
+    const double es = yr < c.Small_Deflection() ? c.Initial_Modulus() : s.pm * c.p(yr) / (s.ym * yr);
+    if constexpr (requires { model.Check_Modulus(i, c, yr, es); }) {
+        if (!model.Check_Modulus(i, c, yr, es)) return false;
+    }
+    Pile_Node_Data.EsNode(i) = es;
+    if constexpr (Model::Stores_Load_Term) Store_PY_Load_Term(i);
+    return true;
+}
+
+// The report of index i of layer l on curve c: its heading, points and notes.
+template <class Model>
+void Report_PY_Node(int32_t l, int32_t i, const PY_Station& s, const typename Model::Curve& c, Model& model) {
+    PY_Heading h;
+    model.Heading(l, s, c, h);
+    Write_PY_Heading(h);
+    PY_Curve_Values ys{};
+    PY_Curve_Values ps{};
+    if constexpr (requires { model.Report_Points(s, c, ys, ps); }) {
+        model.Report_Points(s, c, ys, ps);
+    } else {
+        const PY_Curve_Values y = model.Report_Deflections(c);
+        for (std::size_t j = 0; j < y.size(); ++j) {
+            ys[j] = s.ym * y[j];
+            ps[j] = s.pm * c.p(y[j]);
+        }
+    }
+    Write_PY_Curve(i, model.Labels(c), ys, ps);
+    if constexpr (requires { model.Notes(l, s, c, h); }) {
+        PY_Heading n;
+        model.Notes(l, s, c, n);
+        Write_PY_Heading(n);
+    }
+}
+
 template <class Model>
 void Run_PY_Node_Loop(int32_t l, Model& model) {
     const auto& st = Pile_Solution_State;
     const bool report = PY_Report_Mode();
     for (int32_t i = st.i_pyFirst; i <= st.i_pyLast; ++i) {
         const PY_Station s = PY_Station_At(i);
+        // A kept curve (solve mode only) is read where it lies: a copy of a
+        // curve cost as much as the rest of the node's modulus.
+        if constexpr (requires { model.Kept_Curve(l, i, s, report); }) {
+            if (const typename Model::Curve* kept = model.Kept_Curve(l, i, s, report)) {
+                if (!Solve_PY_Node(i, s, *kept, model)) return;
+                continue;
+            }
+        }
         const std::optional<typename Model::Curve> c = model.Curve_At(l, i, s, report);
         if (!c) return;
-        if (!report) {
-            const double yr = PY_Relative_Deflection(i, s.ym, Model::Follows_Soil_Movement);
-            const double es = yr < c->Small_Deflection() ? c->Initial_Modulus() : s.pm * c->p(yr) / (s.ym * yr);
-            if constexpr (requires { model.Check_Modulus(i, *c, yr, es); }) {
-                if (!model.Check_Modulus(i, *c, yr, es)) return;
-            }
-            Pile_Node_Data.EsNode(i) = es;
-            if constexpr (Model::Stores_Load_Term) Store_PY_Load_Term(i);
-            continue;
-        }
-        PY_Heading h;
-        model.Heading(l, s, *c, h);
-        Write_PY_Heading(h);
-        PY_Curve_Values ys{};
-        PY_Curve_Values ps{};
-        if constexpr (requires { model.Report_Points(s, *c, ys, ps); }) {
-            model.Report_Points(s, *c, ys, ps);
-        } else {
-            const PY_Curve_Values y = model.Report_Deflections(*c);
-            for (std::size_t j = 0; j < y.size(); ++j) {
-                ys[j] = s.ym * y[j];
-                ps[j] = s.pm * c->p(y[j]);
-            }
-        }
-        Write_PY_Curve(i, model.Labels(*c), ys, ps);
-        if constexpr (requires { model.Notes(l, s, *c, h); }) {
-            PY_Heading n;
-            model.Notes(l, s, *c, n);
-            Write_PY_Heading(n);
-        }
+        if (report)
+            Report_PY_Node(l, i, s, *c, model);
+        else if (!Solve_PY_Node(i, s, *c, model))
+            return;
     }
 }
 

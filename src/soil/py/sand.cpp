@@ -213,17 +213,19 @@ struct Sand_Model {
         }
     }
 
+    // The node's curve of an earlier sweep, where the loading is the same and
+    // the direction gives the same factor: its checks passed then, and its
+    // warning is counted again, as on every sweep.
+    const Curve* Kept_Curve(int32_t l, int32_t i, const PY_Station& s, bool report) {
+        const Curve* kept = Kept_Curves.Find(l, i, report);
+        if (kept == nullptr) return nullptr;
+        Take_Direction(i, s, kept->in);
+        if (!Same_Bits(F, kept->in.F) || kept->in.cyclic != Is_True(Run_Options.ib_LoadingCyclic)) return nullptr;
+        if (kept->phi_d < 20.0 || kept->phi_d > 48.0) Write_Warning_302(l, kept->phi_d);
+        return kept;
+    }
+
     std::optional<Curve> Curve_At(int32_t l, int32_t i, const PY_Station& s, bool report) {
-        // The node's curve of an earlier sweep, where the loading is the same
-        // and the direction gives the same factor: its checks passed then, and
-        // its warning is counted again, as on every sweep.
-        if (const Curve* kept = Kept_Curves.Find(l, i, report)) {
-            Take_Direction(i, s, kept->in);
-            if (Same_Bits(F, kept->in.F) && kept->in.cyclic == Is_True(Run_Options.ib_LoadingCyclic)) {
-                if (kept->phi_d < 20.0 || kept->phi_d > 48.0) Write_Warning_302(l, kept->phi_d);
-                return *kept;
-            }
-        }
         // Built in the value handed back, so that the curve is not copied on
         // every node of every pass.
         std::optional<Curve> result{std::in_place};

@@ -223,21 +223,25 @@ struct Soft_Clay_Model {
         if (SI_Units() && c > Psf_In(1250.0, Units_SI)) Register_Strength_Range_Warning(3042, l, c);
     }
 
+    Sweep_Curves<Curve>& Kept_Curves_Of_Variant() { return Kept_Curves[v == Variant::Fixed_J ? 0 : 1]; }
+
+    // The node's curve of an earlier sweep, where the loading is the same and
+    // the direction gives the same factors: its checks passed then, and its
+    // warnings are counted again, as on every sweep.
+    const Curve* Kept_Curve(int32_t l, int32_t i, const PY_Station& s, bool report) {
+        const Curve* kept = Kept_Curves_Of_Variant().Find(l, i, report);
+        if (kept == nullptr || kept->in.cyclic != Is_True(Run_Options.ib_LoadingCyclic)) return nullptr;
+        const Soft_Clay_Slope_Factors f =
+            Soft_Clay_Slope_Factors_For(PY_Signed_Deflection(i, s.x), Pile_Geometry_Data.EffectiveSlope);
+        if (!Same_Bits(f.factor, kept->slope.factor) || !Same_Bits(f.positive, kept->slope.positive) ||
+            !Same_Bits(f.negative, kept->slope.negative))
+            return nullptr;
+        PY_Work_Data.b_AtInterface = kept->at_interface;
+        Warn_Of_Strength(l, kept->in.c);
+        return kept;
+    }
+
     std::optional<Curve> Curve_At(int32_t l, int32_t i, const PY_Station& s, bool report) {
-        Sweep_Curves<Curve>& kept_curves = Kept_Curves[v == Variant::Fixed_J ? 0 : 1];
-        // The node's curve of an earlier sweep, where the loading is the same
-        // and the direction gives the same factors: its checks passed then,
-        // and its warnings are counted again, as on every sweep.
-        if (const Curve* kept = kept_curves.Find(l, i, report)) {
-            const Soft_Clay_Slope_Factors f =
-                Soft_Clay_Slope_Factors_For(PY_Signed_Deflection(i, s.x), Pile_Geometry_Data.EffectiveSlope);
-            if (kept->in.cyclic == Is_True(Run_Options.ib_LoadingCyclic) && Same_Bits(f.factor, kept->slope.factor) &&
-                Same_Bits(f.positive, kept->slope.positive) && Same_Bits(f.negative, kept->slope.negative)) {
-                PY_Work_Data.b_AtInterface = kept->at_interface;
-                Warn_Of_Strength(l, kept->in.c);
-                return *kept;
-            }
-        }
         const bool fixed_j = v == Variant::Fixed_J;
         Curve c;
         Soft_Clay_Inputs& in = c.in;
@@ -296,7 +300,7 @@ struct Soft_Clay_Model {
         // the interface mark as the sweeps after it do.
         if (known) {
             c.at_interface = kept->at_interface;
-            kept_curves.Keep(l, i, report, c);
+            Kept_Curves_Of_Variant().Keep(l, i, report, c);
         }
         return c;
     }

@@ -20,8 +20,8 @@
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "engine/output/run_units.hpp"
-#include "soil/py_models.hpp"
 #include "soil/node_curve_memo.hpp"
+#include "soil/py_models.hpp"
 #include "soil/py_node_loop.hpp"
 #include "soil/soil_properties.hpp"
 
@@ -243,6 +243,7 @@ struct Weak_Rock_Model {
         Weak_Rock_Inputs in;
         double gamma = 0;
         double pm = 1, ym = 1;
+        Logical at_interface = False_Value;  // the strength's depth lies on a profile point
         // The straight part carries the multipliers as the rest of the curve
         // does, so that the modulus does not jump at yA.
         double Initial_Modulus() const { return pm * Kir / ym; }
@@ -250,32 +251,57 @@ struct Weak_Rock_Model {
     static constexpr bool Follows_Soil_Movement = true;
     static constexpr bool Stores_Load_Term = true;
 
-    std::optional<Curve> Curve_At(int32_t l, int32_t i, const PY_Station& s, bool /*report*/) {
+    static inline constinit Sweep_Curves<Curve> Kept_Curves;
+
+    // The strength's warnings, counted on every sweep, and its check: away
+    // from an interface, where the strength is the rock's own. False after
+    // an error.
+    static bool Check_Strength(int32_t l, double qu, bool at_interface) {
+        if (at_interface) return true;
+        const bool us = US_Units();
+        const auto source = [&] { return Layer_Value_Source(l, "a strength qu", qu, us ? "psi" : "kPa"); };
+        if (us && qu < 100.0) Register_Value_Warning(-Warning_qu_Low_US, source);
+        if (us && qu > 1000.0) Register_Value_Warning(-Warning_qu_High_US, source);
+        if (qu <= 0.0) {
+            Raise_qu_Not_Positive(l);
+            return false;
+        }
+        if (!us && qu < 689.5) Register_Value_Warning(-Warning_qu_Low_SI, source);
+        if (!us && qu > 6895.0) Register_Value_Warning(-Warning_qu_High_SI, source);
+        return true;
+    }
+    static void Warn_Of_krm(int32_t l, double krm) {
+        const auto source = [&] { return Layer_Value_Source(l, "a krm", krm, ""); };
+        if (krm < 5e-05) Register_Value_Warning(-Warning_krm_Low, source);
+        if (krm > 0.0005) Register_Value_Warning(-Warning_krm_High, source);
+    }
+
+    // The node's curve of an earlier sweep: its checks passed then, and its
+    // warnings are counted again, as on every sweep.
+    const Curve* Kept_Curve(int32_t l, int32_t i, const PY_Station&, bool report) {
+        const Curve* kept = Kept_Curves.Find(l, i, report);
+        if (kept == nullptr || Error_Raised()) return nullptr;
+        PY_Work_Data.b_AtInterface = kept->at_interface;
+        Check_Strength(l, kept->in.qu, Is_True(kept->at_interface));
+        Warn_Of_krm(l, kept->in.krm);
+        return kept;
+    }
+
+    std::optional<Curve> Curve_At(int32_t l, int32_t i, const PY_Station& s, bool report) {
         // Runs without a number of cycles count one, for the models read after this one.
         auto& cycles = Analysis_Option_Values.NumberOfCycles;
         if (cycles <= 0.0) cycles = 1.0;
         if (Error_Raised()) return std::nullopt;
-        const bool us = US_Units();
         Curve c;
         Weak_Rock_Inputs& in = c.in;
         c.pm = s.pm;
         c.ym = s.ym;
         in.b = s.b;
 
-        // The strength is checked only away from an interface, where it is the rock's own.
         in.qu = fn_Cu_at_Depth_X(s.x);
         if (Error_Raised()) return std::nullopt;
-        if (!Is_True(PY_Work_Data.b_AtInterface)) {
-            const auto qu = [&] { return Layer_Value_Source(l, "a strength qu", in.qu, us ? "psi" : "kPa"); };
-            if (us && in.qu < 100.0) Register_Value_Warning(-Warning_qu_Low_US, qu);
-            if (us && in.qu > 1000.0) Register_Value_Warning(-Warning_qu_High_US, qu);
-            if (in.qu <= 0.0) {
-                Raise_qu_Not_Positive(l);
-                return std::nullopt;
-            }
-            if (!us && in.qu < 689.5) Register_Value_Warning(-Warning_qu_Low_SI, qu);
-            if (!us && in.qu > 6895.0) Register_Value_Warning(-Warning_qu_High_SI, qu);
-        }
+        c.at_interface = PY_Work_Data.b_AtInterface;
+        if (!Check_Strength(l, in.qu, Is_True(c.at_interface))) return std::nullopt;
         in.RQD = fn_RQD_at_Depth_X(s.x);
         if (Error_Raised()) return std::nullopt;
         in.Eir = fn_Eir_at_Depth_X(l, s.x);
@@ -292,9 +318,7 @@ struct Weak_Rock_Model {
             Raise_krm_Out_Of_Range(l, s.x);
             return std::nullopt;
         }
-        const auto krm = [&] { return Layer_Value_Source(l, "a krm", in.krm, ""); };
-        if (in.krm < 5e-05) Register_Value_Warning(-Warning_krm_Low, krm);
-        if (in.krm > 0.0005) Register_Value_Warning(-Warning_krm_High, krm);
+        Warn_Of_krm(l, in.krm);
         in.xr = Depth_Into_Rock(l, s.x);
 
         static_cast<Weak_Rock_Curve&>(c) = Curve_Memos.At(i, in, [&] { return Weak_Rock_Curve_At(in); });
@@ -302,6 +326,7 @@ struct Weak_Rock_Model {
             Raise_yrm_Not_Positive(l);
             return std::nullopt;
         }
+        Kept_Curves.Keep(l, i, report, c);
         return c;
     }
 

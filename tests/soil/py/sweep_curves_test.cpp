@@ -18,15 +18,16 @@ struct Model_Case {
     const char* name;
     int32_t code;
     void (*compute)(int32_t);
-    double phi, c, eps50, k;  // US units: degrees, psi, -, pci
+    double phi, c, eps50, k;  // US units: degrees, psi (qu of the rock), -, pci (Eir of the rock, psi)
 };
 
-// The sands at 35 degrees; the clays at 5 psi (720 psf).
+// The sands at 35 degrees; the clays at 5 psi (720 psf); the rock at 500 psi.
 const Model_Case Models[] = {
     {"Reese sand", 5, Compute_PY_Sand, 35.0, 0.0, 0.0, 90.0},
     {"API sand", 6, Compute_PY_API_Sand, 35.0, 0.0, 0.0, 90.0},
     {"soft clay", 1, Compute_PY_Soft_Clay, 0.0, 5.0, 0.02, 0.0},
     {"soft clay with J", 15, Compute_PY_Soft_Clay_J, 0.0, 5.0, 0.02, 0.0},
+    {"weak rock", 8, Compute_PY_Weak_Rock, 0.0, 500.0, 0.0, 50000.0},
 };
 
 class Sweep_Curves_Of_Models : public test::Layered_Soil_Fixture {
@@ -38,7 +39,12 @@ protected:
     static void Set_Up(const Model_Case& m, double phi) {
         Set_Pile(24.0, 600.0);
         Uniform_Layer(m.code, 600.0, 0.0376, phi, m.c, m.eps50, m.k);
-        if (m.code == 15) Soil_Property_Profile.J_Profile(1) = Soil_Property_Profile.J_Profile(2) = 0.25;
+        auto& profile = Soil_Property_Profile;
+        for (int j = 1; j <= 2; ++j) {
+            if (m.code == 15) profile.J_Profile(j) = 0.25;
+            profile.RQD_Profile(j) = 50.0;
+            profile.krm_Profile(j) = 0.0005;
+        }
         Pile_Geometry_Data.GroundSlope = Pile_Geometry_Data.EffectiveSlope = 10.0 * Pi / 180.0;
         Set_Nodes({60.0, 120.0, 180.0});
         New_Node_Generation();
@@ -103,8 +109,12 @@ TEST_F(Sweep_Curves_Of_Models, EverySweepCountsItsWarnings) {
         double phi, c;
         int warning;
     };
-    // Friction angles past 48 degrees; a soft clay above 1250 psf.
-    const Case cases[] = {{Models[0], 50.0, 0.0, 302}, {Models[1], 50.0, 0.0, 303}, {Models[2], 0.0, 10.0, 3041}};
+    // Friction angles past 48 degrees; a soft clay above 1250 psf; a weak
+    // rock below 100 psi.
+    const Case cases[] = {{Models[0], 50.0, 0.0, 302},
+                          {Models[1], 50.0, 0.0, 303},
+                          {Models[2], 0.0, 10.0, 3041},
+                          {Models[4], 0.0, 50.0, 3071}};
     for (const Case& c : cases) {
         Restart(1);
         Model_Case m = c.m;
