@@ -17,6 +17,51 @@
 
 namespace torvi {
 
+// How a node's moment follows its curvature.
+enum class Law_Kind { Frozen, Elastic_Plastic, Curve };
+
+// The moment-curvature laws of the current case: the thrust row and the
+// interpolation to the axial load as the stiffness update takes them.
+struct Case_Laws {
+    bool curves = false;
+    int32_t t = 0;
+    bool mix = false;
+    double f = 0.0;  // weight of row t against row t + 1
+    double scale = 1.0;
+    // Whether the curvatures of a section's rows t and t + 1 rise, asked
+    // once per section: a curve that rises is searched by halves.
+    mutable std::optional<Rising_Curves> rising;
+
+    Case_Laws() {
+        if (Run_Options.i_Analysis_Type < Analysis_Nonlinear_EI) return;
+        double v = Pile_Solution_State.AxialLoadQ;
+        if (US_Units()) v /= Lb_Per_Kip;
+        t = Axial_Thrust_Row(v);
+        if (t < 1 || t > MaxAxialThrusts) return;
+        curves = true;
+        rising.emplace(t);
+        scale = US_Units() ? Lb_Per_Kip : 1.0;
+        if (Thrust_Rows_Interpolated(t, v)) {
+            mix = true;
+            f = Thrust_Row_Weight(t, v);
+        }
+    }
+
+    Law_Kind Kind(int32_t i, int32_t& s) const {
+        s = 0;
+        if (!curves) return Law_Kind::Frozen;
+        const int32_t type = Section_Type_Of_Node(i);
+        if (type == Section_Elastic) return Law_Kind::Frozen;
+        s = Pile_Section_Map.i_SectionOfNode(i);
+        const int S = std::clamp(Pile_Section_Map.i_Number_of_Sections, 0, MaxSections);
+        if (s < 1 || s > S) return Law_Kind::Frozen;
+        if (type == Section_Elastic_Plastic) return Law_Kind::Elastic_Plastic;
+        const auto& mc = Moment_Curvature_Tables;
+        if (mc.NumCurvPnts(s, t) < 1 || (mix && mc.NumCurvPnts(s, t + 1) < 1)) return Law_Kind::Frozen;
+        return Law_Kind::Curve;
+    }
+};
+
 namespace {
 
 // A tangent stiffness is kept at least this fraction of the node's first
@@ -77,57 +122,14 @@ constexpr double Least_Falling_Share = 1e-6;
 // partial pivoting exchanges.
 constexpr int Below = 2, Above = 4, Width = 2 * Below + Above + 1;
 
-// How a node's moment follows its curvature.
-enum class Law_Kind { Frozen, Elastic_Plastic, Curve };
-
-// The moment-curvature laws of the current case: the thrust row and the
-// interpolation to the axial load as the stiffness update takes them.
-struct Case_Laws {
-    bool curves = false;
-    int32_t t = 0;
-    bool mix = false;
-    double f = 0.0;  // weight of row t against row t + 1
-    double scale = 1.0;
-    // Whether the curvatures of a section's rows t and t + 1 rise, asked
-    // once per section: a curve that rises is searched by halves.
-    mutable std::optional<Rising_Curves> rising;
-
-    Case_Laws() {
-        if (Run_Options.i_Analysis_Type < Analysis_Nonlinear_EI) return;
-        double v = Pile_Solution_State.AxialLoadQ;
-        if (US_Units()) v /= Lb_Per_Kip;
-        t = Axial_Thrust_Row(v);
-        if (t < 1 || t > MaxAxialThrusts) return;
-        curves = true;
-        rising.emplace(t);
-        scale = US_Units() ? Lb_Per_Kip : 1.0;
-        if (Thrust_Rows_Interpolated(t, v)) {
-            mix = true;
-            f = Thrust_Row_Weight(t, v);
-        }
-    }
-
-    Law_Kind Kind(int32_t i, int32_t& s) const {
-        s = 0;
-        if (!curves) return Law_Kind::Frozen;
-        const int32_t type = Section_Type_Of_Node(i);
-        if (type == Section_Elastic) return Law_Kind::Frozen;
-        s = Pile_Section_Map.i_SectionOfNode(i);
-        const int S = std::clamp(Pile_Section_Map.i_Number_of_Sections, 0, MaxSections);
-        if (s < 1 || s > S) return Law_Kind::Frozen;
-        if (type == Section_Elastic_Plastic) return Law_Kind::Elastic_Plastic;
-        const auto& mc = Moment_Curvature_Tables;
-        if (mc.NumCurvPnts(s, t) < 1 || (mix && mc.NumCurvPnts(s, t + 1) < 1)) return Law_Kind::Frozen;
-        return Law_Kind::Curve;
-    }
-};
-
 // The moment M and tangent T at curvature a >= 0 on row r of section s's
 // curve, read as the secant lookup reads it (the first point's stiffness up
 // to its curvature, straight between the points, the last moment beyond),
 // and E0 the first stiffness. On curvatures that rise (`rising`) one
-// segment holds a, which a search by halves finds as the scan does.
-void Row_Law(int32_t s, int32_t r, double a, double scale, bool rising, double& M, double& T, double& E0) {
+// segment holds a, which a search by halves finds as the scan does; the
+// segment that held the node's last curvature (`guess`) is tried first.
+void Row_Law(int32_t s, int32_t r, double a, double scale, bool rising, int& guess, double& M, double& T,
+             double& E0) {
     const auto& mc = Moment_Curvature_Tables;
     const int np = std::min(mc.NumCurvPnts(s, r), MaxMCPoints);
     E0 = mc.EICurve(s, r, 1) * scale;
@@ -141,21 +143,32 @@ void Row_Law(int32_t s, int32_t r, double a, double scale, bool rising, double& 
         T = 0.0;
         return;
     }
-    const int k = rising ? Segment_Holding(s, r, np, a) : Segment_Scanned(s, r, np, a);
+    int k = 0;
+    if (rising) {
+        // The segment holding a is the one whose far point is the first at
+        // or beyond a: the guess is it where its far point is and its near
+        // point (past the first) is not.
+        const int g = guess;
+        const bool held = g >= 1 && g <= np - 1 && mc.CurvatureCurve(s, r, g + 1) >= a &&
+                          (g == 1 || mc.CurvatureCurve(s, r, g) < a);
+        k = held ? g : Segment_Holding(s, r, np, a);
+        guess = k;
+    } else {
+        k = Segment_Scanned(s, r, np, a);
+    }
     const double c0 = mc.CurvatureCurve(s, r, k), c1 = mc.CurvatureCurve(s, r, k + 1);
     M = Segment_Moment(s, r, k, a) * scale;
     T = c1 > c0 ? (mc.MomentCurve(s, r, k + 1) - mc.MomentCurve(s, r, k)) / (c1 - c0) * scale : 0.0;
 }
 
 // Moment, tangent (raised to the floor) and secant of node i at signed
-// curvature phi.
+// curvature phi, the node's law of kind `kind` on section s; `segments` the
+// guesses of its rows t and t + 1 (Row_Law).
 struct Node_Law {
     double M, T, S;
 };
-Node_Law Law_At(const Case_Laws& laws, int32_t i, double phi) {
+Node_Law Law_At(const Case_Laws& laws, int32_t i, double phi, Law_Kind kind, int32_t s, int* segments) {
     const double E = Pile_Node_Data.EINode(i);
-    int32_t s = 0;
-    const Law_Kind kind = laws.Kind(i, s);
     const double a = std::abs(phi), sign = phi < 0.0 ? -1.0 : 1.0;
     if (kind == Law_Kind::Frozen) return {E * phi, E, E};
     double M = 0.0, T = 0.0, E0 = 0.0;
@@ -173,10 +186,10 @@ Node_Law Law_At(const Case_Laws& laws, int32_t i, double phi) {
             M = Mp;
         }
     } else {
-        Row_Law(s, laws.t, a, laws.scale, (*laws.rising)(s, 0), M, T, E0);
+        Row_Law(s, laws.t, a, laws.scale, (*laws.rising)(s, 0), segments[0], M, T, E0);
         if (laws.mix) {
             double M2 = 0.0, T2 = 0.0, E02 = 0.0;
-            Row_Law(s, laws.t + 1, a, laws.scale, (*laws.rising)(s, 1), M2, T2, E02);
+            Row_Law(s, laws.t + 1, a, laws.scale, (*laws.rising)(s, 1), segments[1], M2, T2, E02);
             M = M2 - (M2 - M) * laws.f;
             T = T2 - (T2 - T) * laws.f;
             E0 = E02 - (E02 - E0) * laws.f;
@@ -400,19 +413,43 @@ bool Newton_Steps::Soil_Reactions(const Iteration_Control& control, const std::v
     return true;
 }
 
+// The kind and section of the law of nodes 1 .. n - 1 under `laws`: they
+// change only with the case's set-up of its nodes and its thrust row, so
+// they are looked up again only then. The segment guesses start afresh.
+const Newton_Steps::Node_Law_Kinds& Newton_Steps::Law_Kinds(const Case_Laws& laws, int n) {
+    Node_Law_Kinds& k = law_kinds_;
+    const int32_t set_up = PY_Depth_Work.Case_Set_Up;
+    if (set_up != 0 && k.set_up == set_up && k.curves == laws.curves && k.t == laws.t && k.mix == laws.mix &&
+        k.n == n)
+        return k;
+    k.set_up = set_up, k.curves = laws.curves, k.t = laws.t, k.mix = laws.mix, k.n = n;
+    const auto z = static_cast<std::size_t>(std::max(n, 0) + 1);
+    k.kind.assign(z, static_cast<int>(Law_Kind::Frozen));
+    k.section.assign(z, 0);
+    k.segment.assign(2 * z, 0);
+    for (int i = 1; i <= n - 1; ++i) {
+        int32_t s = 0;
+        k.kind[static_cast<std::size_t>(i)] = static_cast<int>(laws.Kind(i, s));
+        k.section[static_cast<std::size_t>(i)] = s;
+    }
+    return k;
+}
+
 // Curvatures phi(0 .. n - 1) and the laws of nodes 1 .. n - 1.
 void Newton_Steps::Node_Laws(const std::vector<double>& u) {
     const int n = n_;
     const double h = Pile_Node_Data.PileIncrement, h2 = h * h;
     const auto z = [](int k) { return static_cast<std::size_t>(k); };
     const Case_Laws laws;
+    const Node_Law_Kinds& kinds = Law_Kinds(laws, n);
     phi_.assign(z(n + 1), 0.0);
     for (int k = 0; k <= n - 1; ++k) phi_[z(k)] = (u[z(k)] - 2.0 * u[z(k + 1)] + u[z(k + 2)]) / h2;
     moment_.assign(z(n + 1), 0.0);
     tangent_.assign(z(n + 1), 0.0);
     secant_.assign(z(n + 1), 0.0);
     for (int k = 1; k <= n - 1; ++k) {
-        const Node_Law L = Law_At(laws, k, phi_[z(k)]);
+        const Node_Law L = Law_At(laws, k, phi_[z(k)], static_cast<Law_Kind>(kinds.kind[z(k)]), kinds.section[z(k)],
+                                  &law_kinds_.segment[2 * z(k)]);
         moment_[z(k)] = L.M;
         tangent_[z(k)] = L.T;
         secant_[z(k)] = L.S;
@@ -706,13 +743,14 @@ void Newton_Steps::Set_Secants() {
     const int n = Node_Count();
     const double h = nd.PileIncrement;
     const Case_Laws laws;
+    const Node_Law_Kinds& kinds = Law_Kinds(laws, n);
     for (int k = 1; k <= n - 1; ++k) {
-        int32_t s = 0;
-        const Law_Kind kind = laws.Kind(k, s);
+        const auto z = static_cast<std::size_t>(k);
+        const Law_Kind kind = static_cast<Law_Kind>(kinds.kind[z]);
         if (kind == Law_Kind::Frozen) continue;
         const double above = k == 1 ? nd.YImagNode0 : nd.YNode(k - 1);
         const double phi = (above - 2.0 * nd.YNode(k) + nd.YNode(k + 1)) / (h * h);
-        const Node_Law law = Law_At(laws, k, phi);
+        const Node_Law law = Law_At(laws, k, phi, kind, kinds.section[z], &law_kinds_.segment[2 * z]);
         // The stiffness update keeps an elastic-plastic node plastic only
         // while its moment, this secant times the curvature, is not below the
         // plastic moment; Mp / phi times phi may round a unit below it, and

@@ -58,6 +58,9 @@ struct Path_Result {
 std::vector<double> Pile_Deflections();
 void Set_Pile_Deflections(const std::vector<double>& u);
 
+// The moment-curvature laws of a case (the thrust row and its interpolation).
+struct Case_Laws;
+
 class Newton_Steps {
 public:
     // Follows the equilibria of the set-up case whose head deflection is
@@ -124,6 +127,18 @@ private:
     bool Evaluate(const Iteration_Control& control, const std::vector<double>& u, bool jacobian);
     struct Row_Assembly;
     bool Soil_Reactions(const Iteration_Control& control, const std::vector<double>& u, bool jacobian);
+    // The kind (Law_Kind) and section of each node's law, and the segment of
+    // its rows t and t + 1 that held its last curvature.
+    struct Node_Law_Kinds {
+        int32_t set_up = 0, t = 0;
+        bool curves = false, mix = false;
+        int n = -1;
+        std::vector<int> kind;
+        std::vector<int32_t> section;
+        std::vector<int> segment;
+    };
+    Node_Law_Kinds law_kinds_;
+    const Node_Law_Kinds& Law_Kinds(const Case_Laws& laws, int n);
     void Node_Laws(const std::vector<double>& u);
     void Add_Moment(const Row_Assembly& rows, int e, int k, double v) const;
     void Node_Rows(const std::vector<double>& u, const Row_Assembly& rows);
