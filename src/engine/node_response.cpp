@@ -109,6 +109,7 @@ void Update_Nonlinear_EI(int32_t t, double P) {
     const int n = std::min(nd.NumNodes, MaxNodes);
     if (t < 1 || t > MaxAxialThrusts) return;
     Rising_Curves rising(t);
+    const bool interpolated = Thrust_Rows_Interpolated(t, P);
     for (int i = 1; i <= n; ++i) {
         const int32_t type = Section_Type_Of_Node(i);
         if (type == Section_Elastic) continue;
@@ -138,7 +139,7 @@ void Update_Nonlinear_EI(int32_t t, double P) {
             continue;
         }
         const double EI1 = fn_EI_at_Node(i, s, t, rising(s, 0));
-        if (Thrust_Rows_Interpolated(t, P)) {
+        if (interpolated) {
             const double EI2 = fn_EI_at_Node(i, s, t + 1, rising(s, 1));
             const double P1 = mc.AxialThrustLoad(t), P2 = mc.AxialThrustLoad(t + 1);
             nd.EINode(i) = EI2 - (EI2 - EI1) * (P2 - P) / (P2 - P1);
