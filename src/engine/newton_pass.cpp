@@ -1,8 +1,11 @@
 #include "engine/newton_pass.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "engine/fd_solution.hpp"
@@ -310,6 +313,38 @@ double Energy_Slope(const std::vector<double>& r, const std::vector<double>& d, 
     return s;
 }
 
+// The trial deflections of one line search and the energy's slope at each,
+// found again by their bits.
+class Trials_Seen {
+public:
+    explicit Trials_Seen(int n) : n_(static_cast<std::size_t>(n)) {}
+    bool Find(const std::vector<double>& trial, double& psi) const {
+        const std::uint64_t h = Hash(trial);
+        for (std::size_t k = 0; k < hashes_.size(); ++k)
+            if (hashes_[k] == h && std::memcmp(&trials_[k * n_], trial.data(), n_ * sizeof(double)) == 0) {
+                psi = slopes_[k];
+                return true;
+            }
+        return false;
+    }
+    void Add(const std::vector<double>& trial, double psi) {
+        hashes_.push_back(Hash(trial));
+        trials_.insert(trials_.end(), trial.begin(), trial.begin() + static_cast<std::ptrdiff_t>(n_));
+        slopes_.push_back(psi);
+    }
+
+private:
+    // FNV-1a over the bits of the deflections.
+    std::uint64_t Hash(const std::vector<double>& v) const {
+        std::uint64_t h = 14695981039346656037ULL;
+        for (std::size_t e = 0; e < n_; ++e) h = (h ^ std::bit_cast<std::uint64_t>(v[e])) * 1099511628211ULL;
+        return h;
+    }
+    std::size_t n_;
+    std::vector<std::uint64_t> hashes_;
+    std::vector<double> trials_, slopes_;
+};
+
 double Merit(const std::vector<double>& r, const std::vector<double>& scale) {
     double s = 0.0;
     for (std::size_t e = 0; e < r.size(); ++e) {
@@ -570,15 +605,25 @@ bool Newton_Steps::Line_Search(const Iteration_Control& control, double psi0, do
     // away.
     const int N = n_ + 2;
     std::vector<double> trial(static_cast<std::size_t>(N));
+    // Where the search closes on a point within the rounding of the
+    // deflections, two shares give the same trial deflections bit for bit,
+    // and the slope there is the one found before. The state the search
+    // leaves is that of its last trial, evaluated again if it was one seen.
+    Trials_Seen seen(N);
+    bool last_seen = false;
     auto slope_at = [&](double share, double& psi) -> bool {
         for (int e = 0; e < N; ++e)
             trial[static_cast<std::size_t>(e)] =
                 u_[static_cast<std::size_t>(e)] + share * du_[static_cast<std::size_t>(e)];
+        last_seen = seen.Find(trial, psi);
+        if (last_seen) return true;
         if (!Evaluate(control, trial, false)) return false;
         psi = Energy_Slope(r_, du_, n_);
         if (!std::isfinite(psi)) psi = HUGE_VAL;
+        seen.Add(trial, psi);
         return true;
     };
+    auto leave_last_trial = [&] { return !last_seen || Evaluate(control, trial, false); };
     // Under a thrust the energy has no floor once the pile yields, and the
     // tangent may send the step off along a buckling mode: no step moves a
     // node by more than a share of the largest deflection.
@@ -630,6 +675,7 @@ bool Newton_Steps::Line_Search(const Iteration_Control& control, double psi0, do
                 }
             }
         }
+        if (!leave_last_trial()) return false;
     } else {
         // No descent of the energy even so: the residual's own norm judges
         // the halvings.
