@@ -89,18 +89,32 @@ inline double Segment_Moment(int32_t s, int32_t t, int k, double phi) {
 bool Curvatures_Rise(int32_t s, int32_t t);
 
 // Curvatures_Rise of section s at row t + r (r 0 or 1), asked once per
-// section and row: the stiffness update and a tangent pass ask it of every
-// node.
+// section and row: the stiffness update, a tangent pass and a Newton step
+// ask it of every node.
 class Rising_Curves {
 public:
     explicit Rising_Curves(int32_t t) : t_(t) { std::fill(&known_[0][0], &known_[0][0] + 2 * (MaxSections + 1), -1); }
     bool operator()(int32_t s, int r) {
         signed char& k = known_[r][s];
-        if (k < 0) k = Curvatures_Rise(s, t_ + r) ? 1 : 0;
+        if (k < 0) k = Rise(s, t_ + r) ? 1 : 0;
         return k == 1;
     }
 
 private:
+    // Found once per case set-up where cases are set up: every pass and
+    // Newton step of a case holds a Rising_Curves of its own.
+    static bool Rise(int32_t s, int32_t row) {
+        auto& w = PY_Depth_Work;
+        if (w.Case_Set_Up == 0 || s < 1 || s > MaxSections || row < 1 || row > MaxAxialThrusts)
+            return Curvatures_Rise(s, row);
+        if (w.Rise_Set_Up != w.Case_Set_Up) {
+            w.Rise_Known.Fill(0);
+            w.Rise_Set_Up = w.Case_Set_Up;
+        }
+        signed char& known = w.Rise_Known(s, row);
+        if (known == 0) known = Curvatures_Rise(s, row) ? 2 : 1;
+        return known == 2;
+    }
     int32_t t_;
     signed char known_[2][MaxSections + 1];
 };

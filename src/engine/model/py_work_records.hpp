@@ -102,6 +102,12 @@ struct PY_Depth_Work_Record {
     // Bumped whenever the nodes of a case are set up: the stiffness pieces
     // belong to the thrust and curvatures of one case.
     int32_t Case_Set_Up;
+    // Whether the curvatures of each section's thrust row rise (as
+    // Curvatures_Rise tells), found for the case set-up Rise_Set_Up: 0 not
+    // yet asked, 1 no, 2 yes. The sections are analysed before any case is
+    // set up, so within one set-up the answer stands.
+    int32_t Rise_Set_Up;
+    Array2<signed char, MaxSections, MaxAxialThrusts> Rise_Known;
 };
 
 inline PY_Depth_Work_Record PY_Depth_Work{};
