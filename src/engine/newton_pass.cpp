@@ -167,10 +167,13 @@ void Row_Law(int32_t s, int32_t r, double a, double scale, bool rising, int& gue
 // Moment, tangent (raised to the floor) and secant of node i at signed
 // curvature phi, the node's law of kind `kind` on section s; `segments` the
 // guesses of its rows t and t + 1 (Row_Law).
+// Inlined: every evaluation asks it of every node, and its call took a
+// fifth of its work.
 struct Node_Law {
     double M, T, S;
 };
-Node_Law Law_At(const Case_Laws& laws, int32_t i, double phi, Law_Kind kind, int32_t s, int* segments) {
+[[gnu::always_inline]] inline Node_Law Law_At(const Case_Laws& laws, int32_t i, double phi, Law_Kind kind, int32_t s,
+                                              int* segments) {
     const double E = Pile_Node_Data.EINode(i);
     const double a = std::abs(phi), sign = phi < 0.0 ? -1.0 : 1.0;
     if (kind == Law_Kind::Frozen) return {E * phi, E, E};
