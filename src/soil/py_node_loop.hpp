@@ -113,15 +113,22 @@ void Run_PY_Node_Loop(int32_t l, Model& model) {
     const auto& st = Pile_Solution_State;
     const bool report = PY_Report_Mode();
     for (int32_t i = st.i_pyFirst; i <= st.i_pyLast; ++i) {
-        const PY_Station s = PY_Station_At(i);
-        // A kept curve (solve mode only) is read where it lies: a copy of a
-        // curve cost as much as the rest of the node's modulus.
-        if constexpr (requires { model.Kept_Curve(l, i, s, report); }) {
-            if (const typename Model::Curve* kept = model.Kept_Curve(l, i, s, report)) {
-                if (!Solve_PY_Node(i, s, *kept, model)) return;
-                continue;
+        // A kept curve (solve mode, where the node's station is kept too) is
+        // read where it lies: a copy of a curve cost as much as the rest of
+        // the node's modulus. It reads no pile property, so the station
+        // leaves those of its lookup only where the loop ends.
+        if constexpr (requires { model.Kept_Curve(l, i, PY_Station{}, report); }) {
+            if (const PY_Node_Station* e = PY_Station_Of_Generation(i)) {
+                const PY_Station s{e->x, e->zg, e->b, e->pm, e->ym};
+                if (const typename Model::Curve* kept = model.Kept_Curve(l, i, s, report)) {
+                    const bool solved = Solve_PY_Node(i, s, *kept, model);
+                    if (!solved || i == st.i_pyLast) Restore_Pile_Properties(*e);
+                    if (!solved) return;
+                    continue;
+                }
             }
         }
+        const PY_Station s = PY_Station_At(i);
         const std::optional<typename Model::Curve> c = model.Curve_At(l, i, s, report);
         if (!c) return;
         if (report)
