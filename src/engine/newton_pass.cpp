@@ -164,14 +164,13 @@ void Row_Law(int32_t s, int32_t r, double a, double scale, bool rising, int& gue
     T = c1 > c0 ? (mc.MomentCurve(s, r, k + 1) - mc.MomentCurve(s, r, k)) / (c1 - c0) * scale : 0.0;
 }
 
-// Moment, tangent (raised to the floor) and secant of node i at signed
-// curvature phi, the node's law of kind `kind` on section s; `segments` the
-// guesses of its rows t and t + 1 (Row_Law).
-// Inlined: every evaluation asks it of every node, and its call took a
-// fifth of its work.
 struct Node_Law {
     double M, T, S;
 };
+// Moment, tangent (raised to the floor) and secant of node i at signed
+// curvature phi, the node's law of kind `kind` on section s; `segments` the
+// guesses of its rows t and t + 1 (Row_Law). Inlined: every evaluation asks
+// it of every node, and its call took a fifth of its work.
 [[gnu::always_inline]] inline Node_Law Law_At(const Case_Laws& laws, int32_t i, double phi, Law_Kind kind, int32_t s,
                                               int* segments) {
     const double E = Pile_Node_Data.EINode(i);
