@@ -11,6 +11,7 @@
 
 #include "engine/model/maxima.hpp"
 #include "engine/model/py_work_records.hpp"
+#include "soil/py_common.hpp"
 
 namespace torvi {
 
@@ -43,8 +44,9 @@ private:
     std::array<Entry, NodeSlots + 1> slot_{};
 };
 
-// The whole curve of each node as a solve-mode sweep last built it. While a
-// node generation lasts, a node's station and soil values are fixed (any
+// The whole curve of each node as a solve-mode sweep last built it, and the
+// node's station. While a node generation lasts, a node's station and soil
+// values are fixed (any
 // change to what they are looked up from begins a new generation), so its
 // curve in a layer changes only with the loading and what the deflections
 // choose (the direction factor of sloping ground), which the caller compares. The
@@ -57,17 +59,21 @@ class Sweep_Curves {
 public:
     // Node i's curve in layer l of this generation, or nullptr (report mode,
     // no generation, another layer or generation, an index outside the nodes).
-    const Curve* Find(int32_t l, int32_t i, bool report) const {
+    // With it, the node's station as the sweep that kept it looked it up.
+    const Curve* Find(int32_t l, int32_t i, bool report, PY_Station& station) const {
         const int64_t g = PY_Depth_Work.Generation_Stamp;
         if (report || g == 0 || i < 1 || i > NodeSlots) return nullptr;
         const Entry& e = slot_[static_cast<std::size_t>(i)];
-        return e.stamp == g && e.layer == l ? &e.held.curve : nullptr;
+        if (e.stamp != g || e.layer != l) return nullptr;
+        station = e.station;
+        return &e.held.curve;
     }
-    void Keep(int32_t l, int32_t i, bool report, const Curve& c) {
+    void Keep(int32_t l, int32_t i, bool report, const Curve& c, const PY_Station& station) {
         const int64_t g = PY_Depth_Work.Generation_Stamp;
         if (report || g == 0 || i < 1 || i > NodeSlots) return;
         Entry& e = slot_[static_cast<std::size_t>(i)];
         std::construct_at(&e.held.curve, c);
+        e.station = station;
         e.stamp = g;
         e.layer = l;
     }
@@ -77,6 +83,7 @@ private:
     struct Entry {
         int64_t stamp = 0;
         int32_t layer = 0;
+        PY_Station station{};
         // No curve until one is kept: the table needs no constructor run.
         union Held {
             char none = 0;

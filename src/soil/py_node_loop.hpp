@@ -17,13 +17,15 @@
 //   PY_Curve_Values Report_Deflections(const Curve& c);   // before the y-multiplier
 //   const PY_Plot_Labels& Labels(const Curve& c);
 // and, where it needs them,
-//   const Curve* Kept_Curve(int32_t l, int32_t i, const PY_Station& s, bool report);
-//                        // the curve an earlier sweep built, where it still holds, or nullptr:
-//                        // asked before Curve_At, with the side effects of Curve_At
+//   const Curve* Kept_Curve(int32_t l, int32_t i, bool report, PY_Station& s);
+//                        // the curve an earlier sweep built and its station s, where it still
+//                        // holds, or nullptr: asked before Curve_At, with the side effects of
+//                        // Curve_At but those of the station's lookup
 //   bool Check_Modulus(int32_t i, const Curve& c, double yr, double es);  // false after an error
 //   void Notes(int32_t l, const PY_Station& s, const Curve& c, PY_Heading& h);  // after the curve
 //   void Report_Points(const PY_Station& s, const Curve& c, PY_Curve_Values& y, PY_Curve_Values& p);
 //                        // printed points (multipliers applied) where they are not p at the deflections
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -70,16 +72,21 @@ public:
 void Write_PY_Heading(const PY_Heading& h);
 
 // Node i of layer l on curve c in solve mode: its secant modulus and load
-// term. False to stop the loop.
+// term. False to stop the loop. Without a soil-movement option (`movement`)
+// the node's own deflection alone counts and there is no load term to store.
 template <class Model>
-inline bool Solve_PY_Node(int32_t i, const PY_Station& s, const typename Model::Curve& c, Model& model) {
-    const double yr = PY_Relative_Deflection(i, s.ym, Model::Follows_Soil_Movement);
+inline bool Solve_PY_Node(int32_t i, const PY_Station& s, const typename Model::Curve& c, bool movement,
+                          Model& model) {
+    const double yr = movement ? PY_Relative_Deflection(i, s.ym, Model::Follows_Soil_Movement)
+                               : std::fabs(Pile_Node_Data.YNode(i)) / s.ym;
     const double es = yr < c.Small_Deflection() ? c.Initial_Modulus() : s.pm * c.p(yr) / (s.ym * yr);
     if constexpr (requires { model.Check_Modulus(i, c, yr, es); }) {
         if (!model.Check_Modulus(i, c, yr, es)) return false;
     }
     Pile_Node_Data.EsNode(i) = es;
-    if constexpr (Model::Stores_Load_Term) Store_PY_Load_Term(i);
+    if constexpr (Model::Stores_Load_Term) {
+        if (movement) Store_PY_Load_Term(i);
+    }
     return true;
 }
 
@@ -112,20 +119,19 @@ template <class Model>
 void Run_PY_Node_Loop(int32_t l, Model& model) {
     const auto& st = Pile_Solution_State;
     const bool report = PY_Report_Mode();
+    const bool movement = Soil_Movement_On();
     for (int32_t i = st.i_pyFirst; i <= st.i_pyLast; ++i) {
-        // A kept curve (solve mode, where the node's station is kept too) is
-        // read where it lies: a copy of a curve cost as much as the rest of
-        // the node's modulus. It reads no pile property, so the station
-        // leaves those of its lookup only where the loop ends.
-        if constexpr (requires { model.Kept_Curve(l, i, PY_Station{}, report); }) {
-            if (const PY_Node_Station* e = PY_Station_Of_Generation(i)) {
-                const PY_Station s{e->x, e->zg, e->b, e->pm, e->ym};
-                if (const typename Model::Curve* kept = model.Kept_Curve(l, i, s, report)) {
-                    const bool solved = Solve_PY_Node(i, s, *kept, model);
-                    if (!solved || i == st.i_pyLast) Restore_Pile_Properties(*e);
-                    if (!solved) return;
-                    continue;
-                }
+        // A kept curve (solve mode) is read where it lies, with its station:
+        // a copy of a curve cost as much as the rest of the node's modulus.
+        // It reads no pile property, so the station is looked up again, for
+        // the pile properties it leaves, only where the loop ends.
+        if constexpr (requires(PY_Station s) { model.Kept_Curve(l, i, report, s); }) {
+            PY_Station s;
+            if (const typename Model::Curve* kept = model.Kept_Curve(l, i, report, s)) {
+                const bool solved = Solve_PY_Node(i, s, *kept, movement, model);
+                if (!solved || i == st.i_pyLast) PY_Station_At(i);
+                if (!solved) return;
+                continue;
             }
         }
         const PY_Station s = PY_Station_At(i);
@@ -133,7 +139,7 @@ void Run_PY_Node_Loop(int32_t l, Model& model) {
         if (!c) return;
         if (report)
             Report_PY_Node(l, i, s, *c, model);
-        else if (!Solve_PY_Node(i, s, *c, model))
+        else if (!Solve_PY_Node(i, s, *c, movement, model))
             return;
     }
 }

@@ -145,8 +145,8 @@ struct API_Sand_Model {
     // The node's curve of an earlier sweep, where the loading is the same and
     // the direction gives the same factor: its checks passed then, and its
     // warning is counted again, as on every sweep.
-    const Curve* Kept_Curve(int32_t l, int32_t i, const PY_Station& s, bool report) {
-        const Curve* kept = Kept_Curves.Find(l, i, report);
+    const Curve* Kept_Curve(int32_t l, int32_t i, bool report, PY_Station& s) {
+        const Curve* kept = Kept_Curves.Find(l, i, report, s);
         if (kept == nullptr || kept->in.cyclic != Is_True(Run_Options.ib_LoadingCyclic)) return nullptr;
         if (kept->in.beta_s > 1e-10) {
             Take_Direction(i, s, kept->slope_t);
@@ -207,7 +207,7 @@ struct API_Sand_Model {
             in.F = F;
         }
         static_cast<API_Sand_Curve&>(c) = Curve_Memos.At(i, in, [&] { return API_Sand_Curve_With(in, terms); });
-        Kept_Curves.Keep(l, i, report, c);
+        Kept_Curves.Keep(l, i, report, c, s);
         return result;
     }
 

@@ -216,8 +216,8 @@ struct Sand_Model {
     // The node's curve of an earlier sweep, where the loading is the same and
     // the direction gives the same factor: its checks passed then, and its
     // warning is counted again, as on every sweep.
-    const Curve* Kept_Curve(int32_t l, int32_t i, const PY_Station& s, bool report) {
-        const Curve* kept = Kept_Curves.Find(l, i, report);
+    const Curve* Kept_Curve(int32_t l, int32_t i, bool report, PY_Station& s) {
+        const Curve* kept = Kept_Curves.Find(l, i, report, s);
         if (kept == nullptr) return nullptr;
         Take_Direction(i, s, kept->in);
         if (!Same_Bits(F, kept->in.F) || kept->in.cyclic != Is_True(Run_Options.ib_LoadingCyclic)) return nullptr;
@@ -264,7 +264,7 @@ struct Sand_Model {
         Take_Direction(i, s, in);
         in.F = F;
         static_cast<Sand_Curve&>(c) = Curve_Memos.At(i, in, [&] { return Sand_Curve_At(in); });
-        Kept_Curves.Keep(l, i, report, c);
+        Kept_Curves.Keep(l, i, report, c, s);
         return result;
     }
 

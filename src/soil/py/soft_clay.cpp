@@ -228,8 +228,8 @@ struct Soft_Clay_Model {
     // The node's curve of an earlier sweep, where the loading is the same and
     // the direction gives the same factors: its checks passed then, and its
     // warnings are counted again, as on every sweep.
-    const Curve* Kept_Curve(int32_t l, int32_t i, const PY_Station& s, bool report) {
-        const Curve* kept = Kept_Curves_Of_Variant().Find(l, i, report);
+    const Curve* Kept_Curve(int32_t l, int32_t i, bool report, PY_Station& s) {
+        const Curve* kept = Kept_Curves_Of_Variant().Find(l, i, report, s);
         if (kept == nullptr || kept->in.cyclic != Is_True(Run_Options.ib_LoadingCyclic)) return nullptr;
         const Soft_Clay_Slope_Factors f =
             Soft_Clay_Slope_Factors_For(PY_Signed_Deflection(i, s.x), Pile_Geometry_Data.EffectiveSlope);
@@ -300,7 +300,7 @@ struct Soft_Clay_Model {
         // the interface mark as the sweeps after it do.
         if (known) {
             c.at_interface = kept->at_interface;
-            Kept_Curves_Of_Variant().Keep(l, i, report, c);
+            Kept_Curves_Of_Variant().Keep(l, i, report, c, s);
         }
         return c;
     }

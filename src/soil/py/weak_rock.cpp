@@ -278,8 +278,8 @@ struct Weak_Rock_Model {
 
     // The node's curve of an earlier sweep: its checks passed then, and its
     // warnings are counted again, as on every sweep.
-    const Curve* Kept_Curve(int32_t l, int32_t i, const PY_Station&, bool report) {
-        const Curve* kept = Kept_Curves.Find(l, i, report);
+    const Curve* Kept_Curve(int32_t l, int32_t i, bool report, PY_Station& s) {
+        const Curve* kept = Kept_Curves.Find(l, i, report, s);
         if (kept == nullptr || Error_Raised()) return nullptr;
         PY_Work_Data.b_AtInterface = kept->at_interface;
         Check_Strength(l, kept->in.qu, Is_True(kept->at_interface));
@@ -326,7 +326,7 @@ struct Weak_Rock_Model {
             Raise_yrm_Not_Positive(l);
             return std::nullopt;
         }
-        Kept_Curves.Keep(l, i, report, c);
+        Kept_Curves.Keep(l, i, report, c, s);
         return c;
     }
 
