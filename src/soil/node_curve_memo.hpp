@@ -46,14 +46,14 @@ private:
 
 // The whole curve of each node as a solve-mode sweep last built it, and the
 // node's station. While a node generation lasts, a node's station and soil
-// values are fixed (any
-// change to what they are looked up from begins a new generation), so its
-// curve in a layer changes only with the loading and what the deflections
-// choose (the direction factor of sloping ground), which the caller compares. The
-// sweeps of a case then skip gathering and keying every input of every node.
-// The table outlives a run's records, so an entry is named by the
-// generation's stamp, which no other generation of the process shares; in
-// zero-filled storage, a stamp of 0 marks an empty slot.
+// values are fixed (any change to what they are looked up from begins a new
+// generation), so its curve in a layer changes only with the loading and
+// what the deflections choose (the direction factor of sloping ground),
+// which the caller compares. The sweeps of a case then skip gathering and
+// keying every input of every node. The table outlives a run's records, so
+// an entry is named by the generation's stamp, which no other generation of
+// the process shares; in zero-filled storage, a stamp of 0 marks an empty
+// slot.
 template <class Curve>
 class Sweep_Curves {
 public:

@@ -39,21 +39,16 @@ struct PY_Station {
 // The station of PY_Station_At where nothing is kept for the node: looked up,
 // and kept for the node in solve mode.
 PY_Station PY_Station_Kept(int32_t i);
-// The station of node i as kept for this node generation, or nullptr.
-inline const PY_Node_Station* PY_Station_Of_Generation(int32_t i) {
-    const auto& w = PY_Depth_Work;
-    if (PY_Output_Depth_Data.i_PrintPYCurves == 0 && w.Node_Generation != 0 && i >= 1 && i <= NodeSlots) {
-        const PY_Node_Station& e = w.Station(i);
-        if (e.generation == w.Node_Generation) return &e;
-    }
-    return nullptr;
-}
 // A node's station depends on its depth alone, so the iterations of a case
 // look it up once. The pile properties are left as the lookup leaves them.
 inline PY_Station PY_Station_At(int32_t i) {
-    if (const PY_Node_Station* e = PY_Station_Of_Generation(i)) {
-        Restore_Pile_Properties(*e);
-        return {e->x, e->zg, e->b, e->pm, e->ym};
+    const auto& w = PY_Depth_Work;
+    if (PY_Output_Depth_Data.i_PrintPYCurves == 0 && w.Node_Generation != 0 && i >= 1 && i <= NodeSlots) {
+        const PY_Node_Station& e = w.Station(i);
+        if (e.generation == w.Node_Generation) {
+            Restore_Pile_Properties(e);
+            return {e.x, e.zg, e.b, e.pm, e.ym};
+        }
     }
     return PY_Station_Kept(i);
 }

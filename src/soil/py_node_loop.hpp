@@ -19,8 +19,8 @@
 // and, where it needs them,
 //   const Curve* Kept_Curve(int32_t l, int32_t i, bool report, PY_Station& s);
 //                        // the curve an earlier sweep built and its station s, where it still
-//                        // holds, or nullptr: asked before Curve_At, with the side effects of
-//                        // Curve_At but those of the station's lookup
+//                        // holds, or nullptr: asked before Curve_At, with Curve_At's side
+//                        // effects (those of the station's lookup aside)
 //   bool Check_Modulus(int32_t i, const Curve& c, double yr, double es);  // false after an error
 //   void Notes(int32_t l, const PY_Station& s, const Curve& c, PY_Heading& h);  // after the curve
 //   void Report_Points(const PY_Station& s, const Curve& c, PY_Curve_Values& y, PY_Curve_Values& p);
