@@ -320,8 +320,14 @@ double Energy_Slope(const std::vector<double>& r, const std::vector<double>& d, 
 class Trials_Seen {
 public:
     explicit Trials_Seen(int n) : n_(static_cast<std::size_t>(n)) {}
-    bool Find(const std::vector<double>& trial, double& psi) const {
-        const std::uint64_t h = Hash(trial);
+    // FNV-1a over the bits of the deflections.
+    std::uint64_t Hash(const std::vector<double>& v) const {
+        std::uint64_t h = 14695981039346656037ULL;
+        for (std::size_t e = 0; e < n_; ++e) h = (h ^ std::bit_cast<std::uint64_t>(v[e])) * 1099511628211ULL;
+        return h;
+    }
+    // The slope at `trial`, whose hash is h, where it was seen.
+    bool Find(std::uint64_t h, const std::vector<double>& trial, double& psi) const {
         for (std::size_t k = 0; k < hashes_.size(); ++k)
             if (hashes_[k] == h && std::memcmp(&trials_[k * n_], trial.data(), n_ * sizeof(double)) == 0) {
                 psi = slopes_[k];
@@ -329,19 +335,13 @@ public:
             }
         return false;
     }
-    void Add(const std::vector<double>& trial, double psi) {
-        hashes_.push_back(Hash(trial));
+    void Add(std::uint64_t h, const std::vector<double>& trial, double psi) {
+        hashes_.push_back(h);
         trials_.insert(trials_.end(), trial.begin(), trial.begin() + static_cast<std::ptrdiff_t>(n_));
         slopes_.push_back(psi);
     }
 
 private:
-    // FNV-1a over the bits of the deflections.
-    std::uint64_t Hash(const std::vector<double>& v) const {
-        std::uint64_t h = 14695981039346656037ULL;
-        for (std::size_t e = 0; e < n_; ++e) h = (h ^ std::bit_cast<std::uint64_t>(v[e])) * 1099511628211ULL;
-        return h;
-    }
     std::size_t n_;
     std::vector<std::uint64_t> hashes_;
     std::vector<double> trials_, slopes_;
@@ -617,12 +617,13 @@ bool Newton_Steps::Line_Search(const Iteration_Control& control, double psi0, do
         for (int e = 0; e < N; ++e)
             trial[static_cast<std::size_t>(e)] =
                 u_[static_cast<std::size_t>(e)] + share * du_[static_cast<std::size_t>(e)];
-        last_seen = seen.Find(trial, psi);
+        const std::uint64_t h = seen.Hash(trial);
+        last_seen = seen.Find(h, trial, psi);
         if (last_seen) return true;
         if (!Evaluate(control, trial, false)) return false;
         psi = Energy_Slope(r_, du_, n_);
         if (!std::isfinite(psi)) psi = HUGE_VAL;
-        seen.Add(trial, psi);
+        seen.Add(h, trial, psi);
         return true;
     };
     auto leave_last_trial = [&] { return !last_seen || Evaluate(control, trial, false); };

@@ -190,6 +190,7 @@ struct Sand_Model {
         Sand_Inputs in;
         int32_t l = 0;
         double x = 0, phi_d = 0;
+        double slope_t = 0;  // tan(beta_s) tan(45 + phi/2), on sloping ground
         bool default_k = false;
     };
     static constexpr bool Follows_Soil_Movement = true;
@@ -198,11 +199,12 @@ struct Sand_Model {
     double F = 0.0;  // a deflection exactly at the threshold keeps the previous factor
     static inline constinit Sweep_Curves<Curve> Kept_Curves;
 
-    // The factor of sloping ground for the direction of node i's deflection.
-    void Take_Direction(int32_t i, const PY_Station& s, const Sand_Inputs& in) {
-        if (in.beta_s > 1e-15) {
+    // The factor of sloping ground (slope t of the curve) for the direction of
+    // node i's deflection.
+    void Take_Direction(int32_t i, const PY_Station& s, const Curve& c) {
+        if (c.in.beta_s > 1e-15) {
             // Sloping ground: the wedge is weaker when the pile deflects down the slope.
-            const double t = std::tan(in.beta_s) * std::tan(Sand_Beta(in.phi));
+            const double t = c.slope_t;
             const double y = PY_Signed_Deflection(i, s.x);
             const int dy = y > 1.0E-14 ? 1 : (y < 1.0E-14 ? -1 : 0);
             const double s_eff = Pile_Geometry_Data.EffectiveSlope;
@@ -219,7 +221,7 @@ struct Sand_Model {
     const Curve* Kept_Curve(int32_t l, int32_t i, bool report, PY_Station& s) {
         const Curve* kept = Kept_Curves.Find(l, i, report, s);
         if (kept == nullptr) return nullptr;
-        Take_Direction(i, s, kept->in);
+        Take_Direction(i, s, *kept);
         if (!Same_Bits(F, kept->in.F) || kept->in.cyclic != Is_True(Run_Options.ib_LoadingCyclic)) return nullptr;
         if (kept->phi_d < 20.0 || kept->phi_d > 48.0) Write_Warning_302(l, kept->phi_d);
         return kept;
@@ -261,7 +263,8 @@ struct Sand_Model {
             return result;
         }
 
-        Take_Direction(i, s, in);
+        if (in.beta_s > 1e-15) c.slope_t = std::tan(in.beta_s) * std::tan(Sand_Beta(in.phi));
+        Take_Direction(i, s, c);
         in.F = F;
         static_cast<Sand_Curve&>(c) = Curve_Memos.At(i, in, [&] { return Sand_Curve_At(in); });
         Kept_Curves.Keep(l, i, report, c, s);
