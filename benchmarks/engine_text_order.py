@@ -10,8 +10,9 @@ and unused options keeps nearly the whole library resident. Laid out
 together, they keep a fraction of it.
 
 Each bundled example (examples/*.txt) runs once under valgrind's callgrind,
-with TORVI (a Release build of the host, the engine library beside it) or, by
-default, the current tree built in Release without the tests. The functions
+with TORVI (a Release build of the host, the engine library beside it, built
+with -DTORVI_TEXT_ORDER=OFF: callgrind names no function of a laid-out
+library) or, by default, the current tree built so. The functions
 of the engine library that any example executes come first, those that more
 examples execute before those that fewer do, names in alphabetical order
 within a count. Functions the list does not name follow in the link's order,
@@ -40,7 +41,8 @@ LINE = re.compile(r"^\s*[\d,]+ \([^)]*\)\s+\S*?:(\S+) \[(.*)\]$")
 def build_current(work):
     folder = os.path.join(work, "build")
     subprocess.run(["cmake", "-S", ROOT, "-B", folder, "-DCMAKE_BUILD_TYPE=Release",
-                    "-DTORVI_BUILD_TESTS=OFF"], check=True, stdout=subprocess.DEVNULL)
+                    "-DTORVI_BUILD_TESTS=OFF", "-DTORVI_TEXT_ORDER=OFF"], check=True,
+                   stdout=subprocess.DEVNULL)
     subprocess.run(["cmake", "--build", folder, "-j4", "--target", "torvi"], check=True,
                    stdout=subprocess.DEVNULL)
     return os.path.join(folder, "torvi")
@@ -62,7 +64,9 @@ def executed_functions(torvi, example, work):
         if match and os.path.basename(match.group(2)) == LIBRARY:
             # valgrind tells apart local functions of one name with 'N.
             name = re.sub(r"'\d+$", "", match.group(1))
-            if not name.startswith("0x"):
+            # Unnamed code and the static initialisers, which the linker
+            # keeps together already, are left out.
+            if not name.startswith(("0x", "_GLOBAL__sub_I_")):
                 names.add(name)
     if not names:
         sys.exit(f"{example}: callgrind saw no function of {LIBRARY}")
@@ -75,6 +79,10 @@ def main():
     examples = sorted(glob.glob(os.path.join(ROOT, "examples", "*.txt")))
     with tempfile.TemporaryDirectory() as work:
         torvi = os.path.abspath(sys.argv[1]) if len(sys.argv) == 2 else build_current(work)
+        sections = subprocess.run(["readelf", "-SW", os.path.join(os.path.dirname(torvi), LIBRARY)],
+                                  capture_output=True, text=True, check=True).stdout
+        if " .text.run " in sections:
+            sys.exit(f"{torvi}: its engine is laid out already; build it with -DTORVI_TEXT_ORDER=OFF")
         with ThreadPoolExecutor(max_workers=os.cpu_count() or 1) as pool:
             runs = list(pool.map(lambda e: executed_functions(torvi, e, work), examples))
     counts = collections.Counter(name for names in runs for name in names)
