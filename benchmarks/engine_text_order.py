@@ -12,8 +12,8 @@ together, they keep a fraction of it.
 Each bundled example (examples/*.txt) runs once under valgrind's callgrind,
 with TORVI (a Release build of the host, the engine library beside it, built
 with -DTORVI_TEXT_ORDER=OFF: callgrind names no function of a laid-out
-library) or, by default, the current tree built so. The functions
-of the engine library that any example executes come first, those that more
+library) or, by default, the current tree built so. The functions of the
+engine library that any example executes come first, those that more
 examples execute before those that fewer do, names in alphabetical order
 within a count. Functions the list does not name follow in the link's order,
 so a stale list costs only memory, never a wrong result; run this again
