@@ -181,10 +181,15 @@ bool Open_Run_Files() {
     const Unit units[3] = {Unit::Report, Unit::Plot, Unit::Messages};
     for (int k = 0; k < 3; ++k) {
         if (Unit_Stream(units[k]).Open(outputs[k])) continue;
+        const std::string& problem = Unit_Stream(units[k]).Open_Problem();
         Raise_Error({.kind = Error_Kind::Runtime,
                      .n = 8,
-                     .details = {"Problem:  The output file " + outputs[k] + " cannot be created.",
-                                 "Solution: Check the file name in NAMES.DAT and that its folder can be written."},
+                     .details = problem.empty()
+                                    ? std::vector<std::string>{"Problem:  The output file " + outputs[k] +
+                                                                   " cannot be created.",
+                                                               "Solution: Check the file name in NAMES.DAT and that "
+                                                               "its folder can be written."}
+                                    : Output_Name_Refused(outputs[k], problem),
                      .units = Error_Units::Messages});
         return false;
     }

@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "engine/lgo.hpp"
+#include "engine/output/output_names.hpp"
 #include "host/run_messages.hpp"
 
 namespace fs = std::filesystem;
@@ -156,6 +157,11 @@ const char* volatile Work_Entries[Num_Work_Entries + 1];
 volatile sig_atomic_t Work_Armed = 0;
 const char* volatile Lock_File = nullptr;
 volatile sig_atomic_t Lock_Armed = 0;
+// The staged names of the outputs, armed while the engine runs: what stands
+// there then is the run's own, never put in place.
+constexpr int Max_Staged_Entries = 3 + Num_MC_Names;
+const char* volatile Staged_Entries[Max_Staged_Entries];
+volatile sig_atomic_t Staged_Count = 0;
 
 const int Stop_Signals[] = {SIGTERM, SIGINT, SIGHUP};
 
@@ -166,6 +172,7 @@ void Remove_Work_And_Stop(int sig) {
         for (int k = 0; k < Num_Work_Entries; ++k) unlink(Work_Entries[k]);
         rmdir(Work_Entries[Num_Work_Entries]);
     }
+    for (int k = 0; k < Staged_Count; ++k) unlink(Staged_Entries[k]);
     if (Lock_Armed != 0) unlink(Lock_File);
     raise(sig);  // delivered on return, with the default action restored
 }
@@ -353,49 +360,98 @@ private:
     std::string problem_;
 };
 
-// The files of a run's names that an earlier run left in the folder. Under
-// the lock they are removed before the engine starts, so that every file of
-// those names there after the run is the run's own: one the run writes anew
-// has only been replaced, one it does not write is said to be gone. Only
-// regular files are removed; a folder, a pipe or a link of such a name is the
-// user's, and is left as it is, and so is the input itself.
-class Earlier_Outputs {
+// The output names of a run and what stands at them. Before the run, a name
+// that holds what no run may write through or replace (a link, a folder, a
+// pipe, the input under another name; at the report, plot or message file
+// also any file that no earlier run wrote) ends it before anything is
+// written, and files left under the staged names by a run that was killed
+// are removed. After the run, which put its own files in place, a file that
+// an earlier run wrote under a name that this run did not write is removed;
+// any other file there is kept, and said to be with the reason.
+class Output_Names {
 public:
     struct Name {
         std::string path;
-        const char* kind;
+        torvi::Output_Kind kind;
+        bool always_written;
     };
-    void Remove(const std::vector<Name>& names, const fs::path& input) {
-        for (const Name& n : names) {
-            struct stat st;
-            if (lstat(n.path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-            std::error_code ec;
-            if (fs::equivalent(n.path, input, ec)) continue;
-            if (unlink(n.path.c_str()) == 0)
-                removed_.push_back(n);
+    explicit Output_Names(std::vector<Name> names) : names_(std::move(names)), before_(names_.size()) {}
+
+    // Why the run cannot start; empty when it can.
+    std::string Problem(const torvi::File_Identity& input) const {
+        for (const Name& n : names_) {
+            for (const std::string& path : {n.path, torvi::Staged_Name(n.path)}) {
+                std::string why = torvi::Unwritable_Name(path, input);
+                if (why.empty() && path != n.path && Exists(path) && !torvi::Is_Left_Staged_File(path))
+                    why = "a file that no run of this program left";
+                if (why.empty() && path == n.path && n.always_written)
+                    why = torvi::Not_An_Earlier_Output(path, n.kind);
+                if (!why.empty())
+                    return "cannot write " + path + ": it is " + why +
+                           ", and a run writes only over a file that an earlier run wrote. Nothing was written: "
+                           "rename or remove it, or write the outputs into another folder with --out";
+            }
+        }
+        return {};
+    }
+    // Removes what killed runs left under the staged names, and notes what
+    // stands at each name before the run.
+    void Before_Run() {
+        for (std::size_t k = 0; k < names_.size(); ++k) {
+            const std::string staged = torvi::Staged_Name(names_[k].path);
+            if (Exists(staged) && unlink(staged.c_str()) == 0)
+                notes_ += "torvi: removed " + staged + ", left by a run of this name that was stopped\n";
+            before_[k] = torvi::Identity_Of(names_[k].path);
+        }
+    }
+    // Removes the earlier files of the names that the run did not write.
+    void After_Run() {
+        for (std::size_t k = 0; k < names_.size(); ++k) {
+            const Name& n = names_[k];
+            const torvi::File_Identity now = torvi::Identity_Of(n.path);
+            if (!before_[k].Is(now.dev, now.ino)) continue;
+            const std::string kind = torvi::Output_Kind_Words(n.kind);
+            const std::string why = torvi::Not_An_Earlier_Output(n.path, n.kind);
+            if (!why.empty())
+                notes_ += "torvi: kept " + n.path + ", though it has the name of a " + kind + " of this run: it is " + why +
+                          "\n";
+            else if (unlink(n.path.c_str()) == 0)
+                notes_ += "torvi: removed " + n.path + ": the " + kind +
+                          " of an earlier run of this name, which this run did not write\n";
             else
-                kept_.push_back({n, std::strerror(errno)});
+                notes_ += "torvi: cannot remove " + n.path + ", the " + kind + " of an earlier run of this name: " +
+                          std::strerror(errno) + "; it is not this run's\n";
         }
     }
-    // One line for each file removed that the run did not write again, and
-    // for each that could not be removed.
-    std::string Notes() const {
-        std::string text;
-        for (const Name& n : removed_) {
-            struct stat st;
-            if (lstat(n.path.c_str(), &st) == 0 || errno != ENOENT) continue;
-            text += "torvi: removed " + n.path + ": the " + n.kind +
-                    " of an earlier run of this name, which this run did not write\n";
-        }
-        for (const auto& [n, why] : kept_)
-            text += "torvi: cannot remove " + n.path + ", the " + n.kind + " of an earlier run of this name: " + why +
-                    "; unless this run wrote it anew it is not this run's\n";
-        return text;
-    }
+    const std::string& Notes() const { return notes_; }
+    const std::vector<Name>& Names() const { return names_; }
 
 private:
-    std::vector<Name> removed_;
-    std::vector<std::pair<Name, std::string>> kept_;
+    static bool Exists(const std::string& path) {
+        struct stat st;
+        return lstat(path.c_str(), &st) == 0;
+    }
+    std::vector<Name> names_;
+    std::vector<torvi::File_Identity> before_;
+    std::string notes_;
+};
+
+// The staged names of NAMES, for a signal that stops the program to remove
+// with unlink alone while this object lives.
+class Staged_Files_Armed {
+public:
+    explicit Staged_Files_Armed(const std::vector<Output_Names::Name>& names) {
+        for (const auto& n : names)
+            if (paths_.size() < Max_Staged_Entries) paths_.push_back(torvi::Staged_Name(n.path));
+        for (std::size_t k = 0; k < paths_.size(); ++k) Staged_Entries[k] = paths_[k].c_str();
+        Staged_Count = static_cast<sig_atomic_t>(paths_.size());
+    }
+    ~Staged_Files_Armed() { Staged_Count = 0; }
+    Staged_Files_Armed(const Staged_Files_Armed&) = delete;
+    Staged_Files_Armed& operator=(const Staged_Files_Armed&) = delete;
+
+private:
+    std::vector<std::string> paths_;
 };
 
 // Writes each of COUNT names on a line of its own into a new file PATH.
@@ -559,26 +615,29 @@ int Run(int argc, char** argv) {
         if (!problem.empty()) return Host_Problem("cannot make a working folder in " + problem);
         return Host_Problem("cannot make a working folder in the temporary folder");
     }
-    std::vector<Earlier_Outputs::Name> run_names = {{names_text[1], "output report"},
-                                                    {names_text[2], "plot output file"},
-                                                    {names_text[3], "runtime message file"}};
+    std::vector<Output_Names::Name> run_names = {{names_text[1], torvi::Output_Kind::Report, true},
+                                                 {names_text[2], torvi::Output_Kind::Plot, true},
+                                                 {names_text[3], torvi::Output_Kind::Messages, true}};
     {
         std::string mc_names[Num_MC_Names];
         for (int k = 1; k <= Num_MC_Names; ++k) {
             std::string number = std::to_string(k);
             if (number.size() < 3) number.insert(0, 3 - number.size(), '0');
             mc_names[k - 1] = output((".mc" + number + ".txt").c_str());
-            run_names.push_back({mc_names[k - 1], "moment-curvature file"});
+            run_names.push_back({mc_names[k - 1], torvi::Output_Kind::Curve, false});
         }
         const bool names = Write_Lines(work.Control_File(), names_text, 4);
         const bool list = Write_Lines(work.MC_List_File(), mc_names, Num_MC_Names);
         if (!names || !list) return Host_Problem("cannot write in the working folder " + work.Path());
     }
+    Output_Names outputs_at(std::move(run_names));
+    if (const std::string problem = outputs_at.Problem(torvi::Identity_Of(input_path.string())); !problem.empty())
+        return Host_Problem(problem);
 
     const fs::path old_dir = fs::current_path(ec);
     if (chdir(work.Path().c_str()) != 0) return Host_Problem("cannot work in the working folder " + work.Path());
-    Earlier_Outputs earlier;
-    earlier.Remove(run_names, input_path);
+    outputs_at.Before_Run();
+    const Staged_Files_Armed staged(outputs_at.Names());
     const int32_t status = LGO(torvi::Interface_Number, comma ? 2 : 1);
     // Messages written before the message file was open land in the working
     // folder, which is about to go: pass them on.
@@ -595,7 +654,8 @@ int Run(int argc, char** argv) {
         if (status != 0)
             Put_Error_Text(torvi::host::Cut_File_Note(names_text[3]) + torvi::host::Cut_File_Note(report));
     }
-    Put_Error_Text(earlier.Notes());
+    outputs_at.After_Run();
+    Put_Error_Text(outputs_at.Notes());
 
     std::printf("Report: %s\n", report.c_str());
     std::printf("Status %ld: %s\n", static_cast<long>(status), Status_Words(status).c_str());

@@ -257,10 +257,13 @@ void Write_MC_Curve_File(int32_t s, int32_t t) {
     }
     Output_Unit file(Unit::Curve_File);
     if (!file.Open(name)) {
-        Raise_Runtime_Error(Runtime_Error_MC_File,
-                            {"Problem:  The moment-curvature file " + name + " cannot be opened for writing.",
-                             "Solution: Check its name in " + std::string(MC_List_File_Name) +
-                                 " and that its folder can be written."});
+        if (!file.Open_Problem().empty())
+            Raise_Runtime_Error(Runtime_Error_MC_File, Output_Name_Refused(name, file.Open_Problem()));
+        else
+            Raise_Runtime_Error(Runtime_Error_MC_File,
+                                {"Problem:  The moment-curvature file " + name + " cannot be opened for writing.",
+                                 "Solution: Check its name in " + std::string(MC_List_File_Name) +
+                                     " and that its folder can be written."});
         return;
     }
     const auto& mc = Moment_Curvature_Tables;

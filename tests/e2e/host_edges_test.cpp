@@ -18,144 +18,21 @@
 #include <thread>
 #include <vector>
 
-#include "test_support.hpp"
+#include "e2e/host_process_fixture.hpp"
 
 namespace torvi {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Child_Setup;
+using test::Masked;
+using test::Pile_Input;
+using test::Pile_Input_With_Warning;
 using test::Read_File;
+using test::Section_Input;
 using test::Write_File;
 
-// A small pile that the engine analyses in a few milliseconds; TITLE and LOAD
-// tell two runs apart.
-std::string Pile_Input(const std::string& title, const std::string& load = "1000") {
-    return "TORVIP8\nTITLE\n" + title +
-           "\n\n\n\n\nOPTIONS\nUnits USCS\nNumberPileIncrements\n100\nIterationsLimit\n100\n"
-           "MaxDeflectionLimit\n100\nConvergenceTolerance\n1E-5\nEND OPTIONS\n"
-           "SECTIONS\n1\n1\n11\n40\n2\n29000000\n24\n24\n36.9\n36.9\n2549\n2549\n"
-           "SOIL LAYERS\n1\n5 0 50\n60 32 60\n62 34 90\nLOADING\n1\n1 1 " +
-           load + " 0 0 1\nEND\n";
-}
-
-// The same with an OPTIONS line that is no option: the host then writes the
-// line passed over to standard error after the run.
-std::string Pile_Input_With_Warning() {
-    std::string text = Pile_Input("A pile");
-    text.insert(text.find("Units USCS\n") + 11, "Bogus\n");
-    return text;
-}
-
-// The run's own moment in its files: the date of the report and the run
-// times of the message file.
-std::string Masked(const std::string& text) {
-    std::string out;
-    for (const std::string& line : test::Lines_Of(text)) {
-        const std::size_t lead = line.find_first_not_of(' ');
-        if (lead != std::string::npos && line.compare(lead, 5, "Date:") == 0)
-            out += "<date>\n";
-        else if (line.rfind("Runtime for ", 0) == 0)
-            out += "<time>\n";
-        else
-            out += line + "\n";
-    }
-    return out;
-}
-
-struct Child_Setup {
-    int out = -1, err = -1;              // standard output and error; /dev/null when -1
-    rlim_t file_limit = RLIM_INFINITY;  // the largest file it may write
-    rlim_t memory_limit = RLIM_INFINITY;  // the most address space it may take
-    bool unprivileged = false;          // as user nobody when the test runs as root
-};
-
-class Host_Edges : public test::Work_Folder_Test {
-protected:
-    void SetUp() override {
-        test::Work_Folder_Test::SetUp();
-        fs::create_directory(Path("tmp"));
-    }
-
-    // Starts the host on ARGS in the test's folder with its temporary folder
-    // in tmp/, as a person's shell would: every signal at its default action.
-    pid_t Start(const std::vector<std::string>& args, const Child_Setup& setup = {}) const {
-        const std::string tmp = Path("tmp").string();
-        const pid_t child = fork();
-        if (child != 0) return child;
-        sigset_t none;
-        sigemptyset(&none);
-        sigprocmask(SIG_SETMASK, &none, nullptr);
-        for (const int sig : {SIGPIPE, SIGXFSZ, SIGTERM, SIGINT, SIGHUP}) signal(sig, SIG_DFL);
-        const int null = open("/dev/null", O_RDWR);
-        dup2(setup.out >= 0 ? setup.out : null, 1);
-        dup2(setup.err >= 0 ? setup.err : null, 2);
-        const struct rlimit limit = {setup.file_limit, setup.file_limit};
-        if (setup.file_limit != RLIM_INFINITY && setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
-        const struct rlimit memory = {setup.memory_limit, setup.memory_limit};
-        if (setup.memory_limit != RLIM_INFINITY && setrlimit(RLIMIT_AS, &memory) != 0) _exit(126);
-        if (setup.unprivileged && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(126);
-        setenv("TMPDIR", tmp.c_str(), 1);
-        std::vector<char*> argv{const_cast<char*>("torvi")};
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(TORVI_HOST_PATH, argv.data());
-        _exit(127);
-    }
-    // The exit code of the child, or 1000 + the signal that ended it.
-    static int Wait_For(pid_t child) {
-        int status = 0;
-        if (waitpid(child, &status, 0) != child) return -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
-    }
-    // Runs the host to its end with standard output and error in out_ and
-    // err_ (through pipes, which no file-size limit touches).
-    int Run(const std::vector<std::string>& args, Child_Setup setup = {}) {
-        int out[2], err[2];
-        if (pipe(out) != 0 || pipe(err) != 0) return -1;
-        if (setup.out < 0) setup.out = out[1];
-        if (setup.err < 0) setup.err = err[1];
-        const pid_t child = Start(args, setup);
-        close(out[1]);
-        close(err[1]);
-        out_ = Drain(out[0]);
-        err_ = Drain(err[0]);
-        return Wait_For(child);
-    }
-    static std::string Drain(int fd) {
-        std::string text;
-        char block[4096];
-        ssize_t got;
-        while ((got = read(fd, block, sizeof block)) > 0) text.append(block, static_cast<std::size_t>(got));
-        close(fd);
-        return text;
-    }
-    // Whether user nobody may run the host where the build put it.
-    static bool Nobody_Can_Run_Host() {
-        const pid_t child = fork();
-        if (child == 0) {
-            if (setgid(65534) != 0 || setuid(65534) != 0) _exit(1);
-            _exit(access(TORVI_HOST_PATH, X_OK) == 0 ? 0 : 1);
-        }
-        return Wait_For(child) == 0;
-    }
-    bool Tmp_Is_Empty() const { return fs::is_empty(Path("tmp")); }
-    // Waits until FILE holds TEXT; false after half a minute.
-    bool Wait_For_Text(const std::string& file, const std::string& text) const {
-        for (int tries = 0; tries < 3000; ++tries) {
-            if (Read_File(Path(file)).find(text) != std::string::npos) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
-    }
-    // The three files of a run in out/, masked.
-    std::string Outputs() const {
-        std::string all;
-        for (const char* name : {"out/pile.report.txt", "out/pile.plot.txt", "out/pile.messages.txt"})
-            all += std::string("== ") + name + "\n" + Masked(Read_File(Path(name)));
-        return all;
-    }
-    std::string out_, err_;
-};
+class Host_Edges : public test::Host_Process_Test {};
 
 // The words of a run that finds its output names held by another.
 std::string Held_Text(const std::string& dir) {
@@ -238,11 +115,10 @@ TEST_F(Host_Edges, ARunWaitsForTheRunThatHoldsItsOutputNames) {
 
 // A run killed outright leaves its lock file, which holds nothing back: the
 // lock went with the process, and the next run removes the file. The killed
-// run is held at a set point: its report is a named pipe that no one reads.
+// run is long: its input goes on for 250 MiB of what reads as blank lines.
 TEST_F(Host_Edges, ALockLeftByAKilledRunHoldsNothingBack) {
     if (!fs::exists("/proc/self/cwd")) GTEST_SKIP() << "no /proc on this system";
-    Write_File(Path("pile.txt"), Pile_Input("A pile"));
-    ASSERT_EQ(mkfifo(Path("pile.report.txt").c_str(), 0600), 0);
+    test::Write_Slow_Pile_Input(Path("pile.txt"));
     const pid_t child = Start({"pile.txt"});
     const std::string cwd_link = "/proc/" + std::to_string(child) + "/cwd";
     bool in_run = false;
@@ -255,11 +131,18 @@ TEST_F(Host_Edges, ALockLeftByAKilledRunHoldsNothingBack) {
     ASSERT_EQ(kill(child, SIGKILL), 0);
     EXPECT_EQ(Wait_For(child), 1000 + SIGKILL);
     EXPECT_TRUE(fs::exists(Path("pile.lock")));
-    fs::remove(Path("pile.report.txt"));
     for (const auto& left : fs::directory_iterator(Path("tmp"))) fs::remove_all(left.path());
 
+    Write_File(Path("pile.txt"), Pile_Input("A pile"));
     EXPECT_EQ(Run({"--no-wait", "pile.txt"}), 0) << err_;
-    EXPECT_EQ(err_, "");
+    // What the killed run was writing goes too.
+    for (const auto& left : {"pile.report.txt.partial", "pile.plot.txt.partial", "pile.messages.txt.partial"})
+        if (err_.find(left) != std::string::npos) {
+            EXPECT_NE(err_.find("torvi: removed " + Path(left).string() + ", left by a run of this name that was stopped\n"),
+                      std::string::npos);
+        }
+    for (const auto& left : {"pile.report.txt.partial", "pile.plot.txt.partial", "pile.messages.txt.partial"})
+        EXPECT_FALSE(fs::exists(Path(left)));
     EXPECT_NE(Read_File(Path("pile.report.txt")).find("This analysis ended normally"), std::string::npos);
     EXPECT_FALSE(fs::exists(Path("pile.lock")));
 }
@@ -356,17 +239,6 @@ TEST_F(Host_Edges, AFileSizeLimitIsAFailedWriteNotAKill) {
     EXPECT_FALSE(fs::exists(Path("pile.report.txt")));
 }
 
-// A section analysed alone at two thrusts: its run writes pile.mc001.txt and
-// pile.mc002.txt.
-std::string Section_Input() {
-    return "TORVIP8\nTITLE\nA drilled shaft\n\n\n\n\nOPTIONS\nUnits USCS\nNumberPileIncrements\n100\n"
-           "IterationsLimit\n100\nMaxDeflectionLimit\n100\nConvergenceTolerance\n1E-5\nComputeEIOnly YES\n"
-           "END OPTIONS\nSECTIONS\n1\n1\n1\n40\n0\n36\n4000\n0.75\nUse default concrete tensile strength\n"
-           "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
-           "Rebar in circle\n60000\n29000000\n12\n1\n1.128\n1.0\n3\n0\nAXIAL THRUST LOADS\n2\n1 0\n2 100000\n"
-           "END\n";
-}
-
 // Two inputs of one name run one after the other into one folder: what the
 // second leaves there is all its own. The moment-curvature files of the
 // first, which the second does not write, are removed, each said on
@@ -375,13 +247,12 @@ std::string Section_Input() {
 TEST_F(Host_Edges, ARunLeavesNoFileOfItsNamesThatItDidNotWrite) {
     fs::create_directories(Path("caseA"));
     fs::create_directories(Path("caseB"));
-    fs::create_directories(Path("out/pile.mc003.txt"));
     Write_File(Path("caseA/pile.txt"), Section_Input());
     Write_File(Path("caseB/pile.txt"), Pile_Input("A pile"));
+    fs::create_directories(Path("out"));
     const char* const others[] = {"out/other.mc001.txt", "out/pile.mc001.txt.bak", "out/pile.mc101.txt",
                                   "out/pile.txt"};
     for (const char* other : others) Write_File(Path(other), "the user's\n");
-    fs::create_symlink("pile.mc101.txt", Path("out/pile.mc004.txt"));
 
     ASSERT_EQ(Run({"--out", "out", "caseA/pile.txt"}), 0) << err_;
     EXPECT_EQ(err_, "");
@@ -404,8 +275,6 @@ TEST_F(Host_Edges, ARunLeavesNoFileOfItsNamesThatItDidNotWrite) {
                         "did not write\n");
     EXPECT_NE(Read_File(Path("out/pile.report.txt")).find("This analysis ended normally"), std::string::npos);
     for (const char* other : others) EXPECT_EQ(Read_File(Path(other)), "the user's\n") << other;
-    EXPECT_TRUE(fs::is_directory(Path("out/pile.mc003.txt")));
-    EXPECT_TRUE(fs::is_symlink(Path("out/pile.mc004.txt")));
 }
 
 // Memory that runs out ends the run with internal error 999, whose message

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "e2e/host_process_fixture.hpp"
 #include "engine/lgo.hpp"
 #include "test_support.hpp"
 
@@ -110,28 +111,23 @@ TEST_F(Host, InputNamedLikeTheControlFilesSurvivesAndIsAnalysed) {
     }
 }
 
-// Messages the engine writes before its message file is open are passed on,
-// not lost with the working folder.
-// The message file left by an earlier run is not this run's: nothing of it is
-// shown, and it is removed, which is said.
+// An output name that holds a folder ends the run before anything is written
+// or removed: the message file of an earlier run stays as it was.
 TEST_F(Host, AnOutputThatCannotBeCreatedIsReportedOnStandardError) {
     Write_File(Path("pile.txt"), Minimal_Input);
-    Write_File(Path("pile.messages.txt"), "\n\n**** Input Data Error No. 41 ****\n\nProblem:  of an earlier run\n\n"
-                                          "The analysis ended due to input error No. 41.\n");
+    const std::string earlier = "\n\n**** Input Data Error No. 41 ****\n\nProblem:  of an earlier run\n\n"
+                                "The analysis ended due to input error No. 41.\n";
+    Write_File(Path("pile.messages.txt"), earlier);
     std::filesystem::create_directory(Path("pile.report.txt"));
-    EXPECT_EQ(Run("pile.txt"), 1);
-    EXPECT_EQ(err_.find("Runtime Error No. 8"), err_.rfind("Runtime Error No. 8")) << err_;
-    EXPECT_EQ(err_.find("Problem:  of an earlier run"), std::string::npos) << err_;
-    EXPECT_NE(err_.find("torvi: removed " + Path("pile.messages.txt").string() +
-                        ": the runtime message file of an earlier run of this name, which this run did not write\n"),
-              std::string::npos)
-        << err_;
-    EXPECT_FALSE(std::filesystem::exists(Path("pile.messages.txt")));
-    EXPECT_NE(out_.find("Runtime Error No. 8"), std::string::npos);
-    EXPECT_NE(out_.find("The output file " + Path("pile.report.txt").string() + " cannot be created."),
-              std::string::npos);
-    EXPECT_NE(out_.find("Status 208: ended with runtime error 8"), std::string::npos);
+    EXPECT_EQ(Run("pile.txt"), 2);
+    EXPECT_EQ(err_, "torvi: cannot write " + Path("pile.report.txt").string() +
+                        ": it is a folder, and a run writes only over a file that an earlier run wrote. Nothing was "
+                        "written: rename or remove it, or write the outputs into another folder with --out\n");
+    EXPECT_EQ(Read_File(Path("host_out.txt")), "");
+    EXPECT_EQ(Read_File(Path("pile.messages.txt")), earlier);
     EXPECT_TRUE(std::filesystem::is_directory(Path("pile.report.txt")));
+    EXPECT_FALSE(std::filesystem::exists(Path("pile.plot.txt")));
+    EXPECT_FALSE(std::filesystem::exists(Path("pile.lock")));
     EXPECT_TRUE(Tmp_Is_Empty());
 }
 
@@ -430,13 +426,13 @@ TEST_F(Host, AnEmptyTmpdirIsPassedOverAndOneThatNamesNoFolderIsNamed) {
 }
 
 // A host stopped by SIGTERM, SIGINT or SIGHUP in the middle of a run removes
-// its working folder and the lock file of its outputs, then ends by the signal. The run is held at a set point:
-// its report is a named pipe that no one reads, whose opening waits for ever.
+// its working folder, the lock file of its outputs and the files the run was
+// writing, then ends by the signal. The run is long: its input goes on for
+// 250 MiB of what reads as blank lines.
 TEST_F(Host, AStopSignalRemovesTheWorkingFolder) {
     if (!std::filesystem::exists("/proc/self/cwd")) GTEST_SKIP() << "no /proc on this system";
     std::filesystem::create_directory(Path("tmp"));
-    Write_File(Path("pile.txt"), Minimal_Input);
-    ASSERT_EQ(mkfifo(Path("pile.report.txt").c_str(), 0600), 0);
+    test::Write_Slow_Pile_Input(Path("pile.txt"));
     const std::string tmp = Path("tmp").string();
     for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(sig);
@@ -471,6 +467,8 @@ TEST_F(Host, AStopSignalRemovesTheWorkingFolder) {
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
         EXPECT_TRUE(Tmp_Is_Empty());
         EXPECT_FALSE(std::filesystem::exists(Path("pile.lock")));
+        for (const char* name : {"pile.report.txt.partial", "pile.plot.txt.partial", "pile.messages.txt.partial"})
+            EXPECT_FALSE(std::filesystem::exists(Path(name))) << name;
         std::error_code ec;
         for (const auto& left : std::filesystem::directory_iterator(Path("tmp"), ec))
             std::filesystem::remove_all(left.path(), ec);

@@ -226,6 +226,7 @@ TEST_F(MC_Curve_File, MomentsInInchPoundsAndNotANumberAsZeros) {
     Set_Curve(2, 1, {{125.5, 1.25e-6}, {std::numeric_limits<double>::quiet_NaN(), 2.5e-6}, {-3.0, 0.0}});
     Write_MC_Curve_File(2, 1);
     EXPECT_EQ(Run_Status.i_Error_Code, 0);
+    Close_Run_Units();  // the run's end puts its files in place
     EXPECT_EQ(test::Read_File(Path("mc3.txt")),
               " 1.25500000E+05 1.25000000E-06\n"
               " 0.00000000E+00 0.00000000E+00\n"
@@ -236,6 +237,7 @@ TEST_F(MC_Curve_File, MomentsInInchPoundsAndNotANumberAsZeros) {
     Set_Curve(2, 2, {});
     Write_MC_Curve_File(1, 2);
     Write_MC_Curve_File(2, 2);
+    Close_Run_Units();
     EXPECT_EQ(test::Read_File(Path("mc2.txt")), " 1.25500000E+02 2.50000000E-01\n");
     EXPECT_EQ(test::Read_File(Path("mc4.txt")), "");
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/output/output_names.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
@@ -589,7 +590,8 @@ TEST_F(Moment_Curvature_Run, SectionOnlyRunKeepsThrustsWithinCapacities) {
         EXPECT_EQ(tables.NomMomentCap(1, t), Section_Curve_Data.RowNomMoment(t) * Lb_Per_Kip);
         EXPECT_EQ(tables.MomentCurve(1, t, n), Section_Curve_Data.PointMoment(n, t));
         EXPECT_EQ(tables.EICurve(1, t, 1), Section_Curve_Data.PointStiffness(1, t));
-        EXPECT_EQ(test::Lines_Of(test::Read_File("mc" + std::to_string(t) + ".txt")).size(),
+        // Still under its staged name: the run has not ended.
+        EXPECT_EQ(test::Lines_Of(test::Read_File(Staged_Name("mc" + std::to_string(t) + ".txt"))).size(),
                   static_cast<std::size_t>(n));
         EXPECT_TRUE(Plot().find("Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. "
                                 "(in-kips), Section 1, Thrust " + std::to_string(t) + "\n") != std::string::npos);
@@ -597,7 +599,7 @@ TEST_F(Moment_Curvature_Run, SectionOnlyRunKeepsThrustsWithinCapacities) {
                                 "\n") != std::string::npos);
     }
     EXPECT_EQ(tables.NumCurvPnts(1, 3), 0);
-    EXPECT_FALSE(std::filesystem::exists("mc3.txt"));
+    EXPECT_FALSE(std::filesystem::exists(Staged_Name("mc3.txt")));
 }
 
 // With pile loads every row of the run's list is analysed, one equal to the

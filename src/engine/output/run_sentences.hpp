@@ -44,4 +44,15 @@ inline constexpr const char* Option_Passed_Over[] = {
     "was passed over: its option is not set.",
 };
 
+// The first line of the message file of a run that read its input, and the
+// first record of a plot file; a file of either kind that starts otherwise,
+// and a report that starts with no banner, error or warning, is no file that
+// this program wrote (output_names.hpp).
+inline constexpr const char* Input_Begun = "Input of data begun";
+inline constexpr const char* Plot_Line_1 = "Line 1 : i_Analysis_Type, IUNITS, ib_ComputeKmatrix_1T0F";
+// Opens the heading of every error and warning block, after its blanks, and
+// the notice that some blocks of the input's errors have above them.
+inline constexpr const char* Block_Heading_Lead = "****";
+inline constexpr const char* Input_Error_Notice_Lead = "INPUT ERROR";
+
 }  // namespace torvi::run_sentences

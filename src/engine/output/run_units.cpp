@@ -1,14 +1,17 @@
 #include "engine/output/run_units.hpp"
 
+#include <fcntl.h>
 #include <stdio_ext.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <string_view>
 
 #include "engine/model/run_records.hpp"
+#include "engine/output/output_names.hpp"
 
 namespace torvi {
 
@@ -48,11 +51,113 @@ Output_Unit_Hooks& Output_Hooks() {
     return hooks;
 }
 
+namespace {
+
+Output_Kind Kind_Of(Unit u) {
+    switch (u) {
+        case Unit::Report: return Output_Kind::Report;
+        case Unit::Plot: return Output_Kind::Plot;
+        case Unit::Messages: return Output_Kind::Messages;
+        default: return Output_Kind::Curve;
+    }
+}
+
+// The files of the run, each under its staged name until the run ends.
+struct Staged_File {
+    std::string final_name, staged;
+    Output_Kind kind;
+    File_Identity made;  // the file made, told from another put at its name since
+    bool closed = false, whole = false;
+};
+std::vector<Staged_File>& Staged_Files() {
+    static std::vector<Staged_File> files;
+    return files;
+}
+
+File_Identity Input_Identity() {
+    const std::string input = Trim_Right(Run_Files.Input_Data_File_Name);
+    return input.empty() ? File_Identity{} : Identity_Of(input);
+}
+
+// A new staged file for FINAL_NAME, made by this run: never a link followed,
+// a pipe waited on or a file of someone else's emptied. A file the run has
+// already written under that name is started afresh.
+std::FILE* Open_Staged(const std::string& final_name, Output_Kind kind, std::string& problem) {
+    problem = Unwritable_Name(final_name, Input_Identity());
+    if (problem.empty()) problem = Not_An_Earlier_Output(final_name, kind);
+    if (!problem.empty()) return nullptr;
+    const std::string staged = Staged_Name(final_name);
+    auto& files = Staged_Files();
+    std::erase_if(files, [&](const Staged_File& f) {
+        if (f.final_name != final_name) return false;
+        unlink(f.staged.c_str());
+        return true;
+    });
+    const int fd = open(staged.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno == EEXIST) problem = "being written by another run (" + staged + " exists)";
+        return nullptr;
+    }
+    struct stat st;
+    std::FILE* file = fstat(fd, &st) == 0 ? fdopen(fd, "w") : nullptr;
+    if (file == nullptr) {
+        close(fd);
+        unlink(staged.c_str());
+        return nullptr;
+    }
+    files.push_back({final_name, staged, kind, {st.st_dev, st.st_ino}});
+    return file;
+}
+
+void Mark_Closed(const std::string& final_name, bool whole) {
+    for (auto& f : Staged_Files())
+        if (f.final_name == final_name && !f.closed) {
+            f.closed = true;
+            f.whole = whole;
+        }
+}
+
+// Curve files first and the report last: a report in place means the run's
+// other files are. A name that came to hold something else while the run
+// went on keeps it, and the new file stays under its staged name, said on
+// standard error.
+void Put_Run_Files_In_Place() {
+    auto& files = Staged_Files();
+    const File_Identity input = Input_Identity();
+    for (const Output_Kind kind : {Output_Kind::Curve, Output_Kind::Plot, Output_Kind::Messages, Output_Kind::Report}) {
+        for (const Staged_File& f : files) {
+            if (f.kind != kind) continue;
+            struct stat st;
+            // Only the file the run made: whatever was put at its name since is left as it is.
+            if (lstat(f.staged.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !f.made.Is(st.st_dev, st.st_ino))
+                continue;
+            if (!f.whole) {
+                unlink(f.staged.c_str());
+                continue;
+            }
+            std::string problem = Unwritable_Name(f.final_name, input);
+            if (problem.empty()) problem = Not_An_Earlier_Output(f.final_name, kind);
+            if (problem.empty() && rename(f.staged.c_str(), f.final_name.c_str()) == 0) continue;
+            if (problem.empty()) problem = std::string("a name that cannot be replaced: ") + std::strerror(errno);
+            Write_Line(Unit::Stderr, "The " + std::string(Output_Kind_Words(kind)) + " " + f.final_name +
+                                         " was kept as it is: it became " + problem +
+                                         " during the run. This run's file is " + f.staged + ".");
+        }
+    }
+    files.clear();
+}
+
+}  // namespace
+
+std::vector<std::string> Output_Name_Refused(const std::string& name, const std::string& problem) {
+    return {"Problem:  The output file " + name + " is " + problem + ",",
+            "          and a run writes only over a file that an earlier run wrote.",
+            "Solution: Rename or remove that file, or write the outputs into another folder."};
+}
+
 bool Output_Unit::Open(const std::string& path) {
     Close();
-    // Emptied when opened: a run that ends early, however it ends, leaves
-    // nothing of an earlier run's text behind its own.
-    file_ = std::fopen(path.c_str(), "w");
+    file_ = Open_Staged(path, Kind_Of(unit_), open_problem_);
     owns_file_ = file_ != nullptr;
     path_ = path;
     lines_ = 0;
@@ -77,7 +182,10 @@ bool Output_Unit::Close() {
     if (has_pending_) End_Line();
     Flush();
     bool ok = !failed_;
-    if (file_ && owns_file_ && std::fclose(file_) != 0) ok = false;
+    if (file_ && owns_file_) {
+        if (std::fclose(file_) != 0) ok = false;
+        Mark_Closed(path_, ok);
+    }
     file_ = nullptr;
     buffer_.reset();
     owns_file_ = false;
@@ -212,6 +320,7 @@ void Close_Run_Units() {
         if (!Unit_Stream(u).Close()) closed = false;
     // A file that fails only when closed leaves no file open for the block.
     if (!closed && Output_Hooks().close_failed) Output_Hooks().close_failed();
+    Put_Run_Files_In_Place();
 }
 
 // Read through the C library: a C++ file stream would set up the locale

@@ -50,8 +50,13 @@ public:
     ~Output_Unit() { Close(); }
 
     // Files are written through a buffer: the text reaches the file when the
-    // buffer fills, at Flush and at Close.
-    bool Open(const std::string& path);  // created, or emptied when it exists
+    // buffer fills, at Flush and at Close. A file is written under its staged
+    // name (output_names.hpp) and put in place under PATH when the run ends
+    // (Close_Run_Units): false, with Open_Problem() saying why when it is not
+    // a failure of the system, where PATH holds something that no run may
+    // replace or its staged name cannot be made.
+    bool Open(const std::string& path);
+    const std::string& Open_Problem() const { return open_problem_; }
     void Open_Memory();                  // keeps the text in memory (tests)
     // Ends the pending line, writes the buffer out and closes an owned file;
     // false when the file failed at any time since it was opened.
@@ -79,11 +84,16 @@ private:
     bool memory_ = false;
     int lines_ = 0;  // written since the file was opened or started afresh
     std::string path_;
+    std::string open_problem_;
     std::string pending_;
     bool has_pending_ = false;
     bool failed_ = false;
     std::string memory_text_;
 };
+
+// The problem and solution lines of an error on an output NAME that holds
+// something no run may replace (Open_Problem()).
+std::vector<std::string> Output_Name_Refused(const std::string& name, const std::string& problem);
 
 Output_Unit& Unit_Stream(Unit u);
 // The decimal symbol of a unit: the report and the message file follow
@@ -99,7 +109,9 @@ void Write_Empty_Lines(Unit u, int n);
 void Flush_Run_Units();
 // Flushes then closes the output files and the input data file at the end of
 // a run; a file that failed is a runtime error, raised while the other files
-// can still take its block.
+// can still take its block. Then every file the run wrote whole is put in
+// place under its final name, the report last, so that a new report means
+// that the run's other files are in place; a file that failed is dropped.
 void Close_Run_Units();
 
 // The lines of the file at PATH, each without its newline and the CR of a

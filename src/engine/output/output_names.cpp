@@ -1,0 +1,162 @@
+#include "engine/output/output_names.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string_view>
+
+#include "engine/output/run_sentences.hpp"
+
+namespace torvi {
+
+namespace {
+
+// Enough for the first lines of any kind: the report's banner or error
+// heading comes within its first few lines.
+constexpr std::size_t Head_Bytes = 4096;
+
+bool Starts(std::string_view line, std::string_view lead) { return line.substr(0, lead.size()) == lead; }
+
+// The first line of TEXT that holds more than blanks, from its first
+// character that is none; empty when none does.
+std::string_view First_Written_Line(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (const std::size_t lead = line.find_first_not_of(' '); lead != std::string_view::npos)
+            return line.substr(lead);
+        at = end + 1;
+    }
+    return {};
+}
+
+// The first line of an input data file: its tag, after a byte-order mark,
+// blanks or a quote.
+bool Is_Input_Data(std::string_view line) {
+    if (Starts(line, "\xEF\xBB\xBF")) line.remove_prefix(3);
+    const std::size_t at = line.find_first_not_of(" \t'\"");
+    return at != std::string_view::npos && Starts(line.substr(at), "TORVIP8");
+}
+
+std::string_view First_Line(std::string_view text) {
+    std::string_view line = text.substr(0, text.find('\n'));
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
+// One field of ES15.8 as a moment-curvature file writes it, either decimal
+// symbol: [ -]d.ddddddddE[+-]dd.
+bool Is_Curve_Field(std::string_view f) {
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (f.size() != 15 || (f[0] != ' ' && f[0] != '-') || !digit(f[1]) || (f[2] != '.' && f[2] != ',')) return false;
+    for (std::size_t k = 3; k < 11; ++k)
+        if (!digit(f[k])) return false;
+    return f[11] == 'E' && (f[12] == '+' || f[12] == '-') && digit(f[13]) && digit(f[14]);
+}
+
+bool Opens_Block(std::string_view line) {
+    return Starts(line, run_sentences::Block_Heading_Lead) || Starts(line, run_sentences::Input_Error_Notice_Lead);
+}
+
+bool Has_Form(std::string_view head, Output_Kind kind) {
+    switch (kind) {
+        case Output_Kind::Report: {
+            // The banner, or the block of an error that came before it.
+            const std::string_view line = First_Written_Line(head);
+            return Starts(line, "================================================================================") ||
+                   Opens_Block(line) || Starts(line, run_sentences::Ended_Prematurely);
+        }
+        case Output_Kind::Messages: {
+            const std::string_view line = First_Written_Line(head);
+            return Starts(line, run_sentences::Input_Begun) || Opens_Block(line);
+        }
+        case Output_Kind::Plot: {
+            const std::string_view line = First_Line(head);
+            return line.ends_with(run_sentences::Plot_Line_1);
+        }
+        case Output_Kind::Curve: {
+            const std::string_view line = First_Line(head);
+            return line.size() == 30 && Is_Curve_Field(line.substr(0, 15)) && Is_Curve_Field(line.substr(15));
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+const char* Output_Kind_Words(Output_Kind kind) {
+    switch (kind) {
+        case Output_Kind::Report: return "output report file";
+        case Output_Kind::Plot: return "plot output file";
+        case Output_Kind::Messages: return "runtime message file";
+        case Output_Kind::Curve: return "moment-curvature file";
+    }
+    return "output file";
+}
+
+std::string Staged_Name(const std::string& final_name) { return final_name + ".partial"; }
+
+File_Identity Identity_Of(const std::string& path) {
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) return {};
+    return {st.st_dev, st.st_ino};
+}
+
+std::string Unwritable_Name(const std::string& path, const File_Identity& input) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0) return {};
+    if (S_ISLNK(st.st_mode)) return "a symbolic link";
+    if (S_ISDIR(st.st_mode)) return "a folder";
+    if (S_ISFIFO(st.st_mode)) return "a named pipe";
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "a device";
+    if (S_ISSOCK(st.st_mode)) return "a socket";
+    if (!S_ISREG(st.st_mode)) return "no regular file";
+    if (input.Is(st.st_dev, st.st_ino)) return "the input data file under another name";
+    return {};
+}
+
+std::string Not_An_Earlier_Output(const std::string& path, Output_Kind kind) {
+    // Opened without following a link or waiting on a pipe, and judged by
+    // what was opened, so a name swapped meanwhile is not taken for the file.
+    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return {};
+        return errno == ELOOP ? "a symbolic link" : "a file this program cannot read";
+    }
+    struct stat st;
+    std::string why;
+    char head[Head_Bytes];
+    ssize_t got = 0;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        why = "no regular file";
+    } else if (st.st_uid != geteuid()) {
+        why = "a file of another user";
+    } else if ((st.st_mode & S_IWUSR) == 0) {
+        why = "a read-only file";
+    } else if (st.st_nlink != 1) {
+        why = "a file with other names (hard links)";
+    } else if (st.st_size > 0) {
+        while ((got = read(fd, head, sizeof head)) < 0 && errno == EINTR) {
+        }
+        const std::string_view text(head, got > 0 ? static_cast<std::size_t>(got) : 0);
+        // An empty file holds nothing to lose; a run that failed early leaves one.
+        if (Is_Input_Data(First_Written_Line(text)))
+            why = "an input data file";
+        else if (!Has_Form(text, kind))
+            why = std::string("no ") + Output_Kind_Words(kind) + " that this program wrote";
+    }
+    close(fd);
+    return why;
+}
+
+bool Is_Left_Staged_File(const std::string& path) {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() && st.st_nlink == 1;
+}
+
+}  // namespace torvi
