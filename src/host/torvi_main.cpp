@@ -4,8 +4,8 @@
 //   torvi --help | --version
 //
 // DIR (default: the input's folder) receives the outputs, which the run owns
-// for its whole length through a lock (Output_Lock); files of their names
-// that an earlier run left there are removed (Earlier_Outputs). NAMES.DAT and
+// for its whole length through a lock (Output_Lock); what stands at their
+// names is judged before and after the run (Output_Names). NAMES.DAT and
 // M_vs_EI_report_names.txt go into a fresh working folder of this program's
 // own, naming the input and outputs by absolute path, so no file of the user's
 // is ever overwritten by them; LGO runs there, the folder is removed, and this
@@ -70,9 +70,13 @@ void Print_Help() {
           "  NAME.plot.txt       the plot output file\n"
           "  NAME.messages.txt   the runtime message file\n"
           "  NAME.mc001.txt ...  the moment-curvature files of the section analysis\n"
-          "A file of these names that an earlier run left in DIR and this run does\n"
-          "not write is removed, which is said on standard error: what is there\n"
-          "after the run is all of this run.\n"
+          "Each is written as NAME...txt.partial and renamed when the run has ended,\n"
+          "so a killed run leaves no cut file. A file of these names that an earlier\n"
+          "run wrote and this run does not write is removed afterwards, which is\n"
+          "said on standard error; any other file there is kept. A link, folder or\n"
+          "pipe at one of these names, the input under one of them, or a file at\n"
+          "the report, plot or message name that no earlier run wrote ends the run\n"
+          "at once with exit code 2.\n"
           "The engine's control files go to a temporary folder, removed after the run\n"
           "or when it is stopped: in the folder that TMPDIR (else TMP, TEMP, TEMPDIR)\n"
           "names when set and not empty, which must then exist; else in\n"

@@ -19,20 +19,24 @@ constexpr std::size_t Head_Bytes = 4096;
 
 bool Starts(std::string_view line, std::string_view lead) { return line.substr(0, lead.size()) == lead; }
 
-// The first line of TEXT that holds more than blanks, from its first
-// character that is none; empty when none does.
-std::string_view First_Written_Line(std::string_view text) {
+// Whether a line of TEXT, from its first character that is no blank, passes
+// TEST; at most the first line that holds more than blanks is asked when
+// FIRST_ONLY.
+template <class Test>
+bool Some_Line(std::string_view text, bool first_only, Test test) {
     std::size_t at = 0;
     while (at < text.size()) {
         std::size_t end = text.find('\n', at);
         if (end == std::string_view::npos) end = text.size();
         std::string_view line = text.substr(at, end - at);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (const std::size_t lead = line.find_first_not_of(' '); lead != std::string_view::npos)
-            return line.substr(lead);
+        if (const std::size_t lead = line.find_first_not_of(' '); lead != std::string_view::npos) {
+            if (test(line.substr(lead))) return true;
+            if (first_only) return false;
+        }
         at = end + 1;
     }
-    return {};
+    return false;
 }
 
 // The first line of an input data file: its tag, after a byte-order mark,
@@ -59,22 +63,20 @@ bool Is_Curve_Field(std::string_view f) {
     return f[11] == 'E' && (f[12] == '+' || f[12] == '-') && digit(f[13]) && digit(f[14]);
 }
 
-bool Opens_Block(std::string_view line) {
-    return Starts(line, run_sentences::Block_Heading_Lead) || Starts(line, run_sentences::Input_Error_Notice_Lead);
-}
+bool Opens_Block(std::string_view line) { return Starts(line, run_sentences::Block_Heading_Lead); }
 
 bool Has_Form(std::string_view head, Output_Kind kind) {
     switch (kind) {
-        case Output_Kind::Report: {
-            // The banner, or the block of an error that came before it.
-            const std::string_view line = First_Written_Line(head);
-            return Starts(line, "================================================================================") ||
-                   Opens_Block(line) || Starts(line, run_sentences::Ended_Prematurely);
-        }
-        case Output_Kind::Messages: {
-            const std::string_view line = First_Written_Line(head);
-            return Starts(line, run_sentences::Input_Begun) || Opens_Block(line);
-        }
+        case Output_Kind::Report:
+            // The banner, or the block of an error raised before it, under
+            // the notice that some have above them.
+            return Some_Line(head, false, [](std::string_view line) {
+                return Starts(line, "================================================================================") ||
+                       Opens_Block(line) || Starts(line, run_sentences::Ended_Prematurely);
+            });
+        case Output_Kind::Messages:
+            return Some_Line(head, true, [](std::string_view line) { return Starts(line, run_sentences::Input_Begun); }) ||
+                   Some_Line(head, false, Opens_Block);
         case Output_Kind::Plot: {
             const std::string_view line = First_Line(head);
             return line.ends_with(run_sentences::Plot_Line_1);
@@ -145,7 +147,7 @@ std::string Not_An_Earlier_Output(const std::string& path, Output_Kind kind) {
         }
         const std::string_view text(head, got > 0 ? static_cast<std::size_t>(got) : 0);
         // An empty file holds nothing to lose; a run that failed early leaves one.
-        if (Is_Input_Data(First_Written_Line(text)))
+        if (Some_Line(text, true, Is_Input_Data))
             why = "an input data file";
         else if (!Has_Form(text, kind))
             why = std::string("no ") + Output_Kind_Words(kind) + " that this program wrote";

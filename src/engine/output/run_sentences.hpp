@@ -50,9 +50,7 @@ inline constexpr const char* Option_Passed_Over[] = {
 // this program wrote (output_names.hpp).
 inline constexpr const char* Input_Begun = "Input of data begun";
 inline constexpr const char* Plot_Line_1 = "Line 1 : i_Analysis_Type, IUNITS, ib_ComputeKmatrix_1T0F";
-// Opens the heading of every error and warning block, after its blanks, and
-// the notice that some blocks of the input's errors have above them.
+// Opens the heading of every error and warning block, after its blanks.
 inline constexpr const char* Block_Heading_Lead = "****";
-inline constexpr const char* Input_Error_Notice_Lead = "INPUT ERROR";
 
 }  // namespace torvi::run_sentences
