@@ -386,8 +386,7 @@ public:
         for (const Name& n : names_) {
             for (const std::string& path : {n.path, torvi::Staged_Name(n.path)}) {
                 std::string why = torvi::Unwritable_Name(path, input);
-                if (why.empty() && path != n.path && Exists(path) && !torvi::Is_Left_Staged_File(path))
-                    why = "a file that no run of this program left";
+                if (why.empty() && path != n.path) why = torvi::Not_A_Left_Staged_File(path, n.kind);
                 if (why.empty() && path == n.path && n.always_written)
                     why = torvi::Not_An_Earlier_Output(path, n.kind);
                 if (!why.empty())

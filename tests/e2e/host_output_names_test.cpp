@@ -89,6 +89,8 @@ TEST_F(Host_Output_Names, ANameThatHoldsWhatNoRunMayWriteOverIsRefused) {
          [](const fs::path& at, const fs::path&) { Write_File(at, Pile_Input("Another pile")); }},
         {"a link at a staged name", "out/pile.report.txt.partial", "a symbolic link",
          [](const fs::path& at, const fs::path& top) { fs::create_symlink(top / "elsewhere.txt", at); }},
+        {"another analysis at a staged name", "out/pile.mc007.txt.partial", "an input data file",
+         [](const fs::path& at, const fs::path&) { Write_File(at, Pile_Input("Another pile")); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

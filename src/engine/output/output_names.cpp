@@ -122,7 +122,12 @@ std::string Unwritable_Name(const std::string& path, const File_Identity& input)
     return {};
 }
 
-std::string Not_An_Earlier_Output(const std::string& path, Output_Kind kind) {
+namespace {
+
+// Why the file at PATH is no file of KIND that a run wrote; with CUT, one
+// that a run was writing when it was stopped counts too: its text may end
+// before its first line does.
+std::string Not_Written_By_A_Run(const std::string& path, Output_Kind kind, bool cut) {
     // Opened without following a link or waiting on a pipe, and judged by
     // what was opened, so a name swapped meanwhile is not taken for the file.
     const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -149,16 +154,21 @@ std::string Not_An_Earlier_Output(const std::string& path, Output_Kind kind) {
         // An empty file holds nothing to lose; a run that failed early leaves one.
         if (Some_Line(text, true, Is_Input_Data))
             why = "an input data file";
-        else if (!Has_Form(text, kind))
+        else if (!Has_Form(text, kind) && !(cut && text.find('\n') == std::string_view::npos))
             why = std::string("no ") + Output_Kind_Words(kind) + " that this program wrote";
     }
     close(fd);
     return why;
 }
 
-bool Is_Left_Staged_File(const std::string& path) {
-    struct stat st;
-    return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() && st.st_nlink == 1;
+}  // namespace
+
+std::string Not_An_Earlier_Output(const std::string& path, Output_Kind kind) {
+    return Not_Written_By_A_Run(path, kind, false);
+}
+
+std::string Not_A_Left_Staged_File(const std::string& path, Output_Kind kind) {
+    return Not_Written_By_A_Run(path, kind, true);
 }
 
 }  // namespace torvi

@@ -43,9 +43,9 @@ std::string Unwritable_Name(const std::string& path, const File_Identity& input)
 // Empty as well when PATH holds nothing.
 std::string Not_An_Earlier_Output(const std::string& path, Output_Kind kind);
 
-// Whether a file left at a staged name is one that a run stopped before it
-// could put it in place: a regular file of the running user's with no other
-// name.
-bool Is_Left_Staged_File(const std::string& path);
+// Why the file at a staged name is none that a run of KIND left there when
+// it was stopped, as Not_An_Earlier_Output says it; such a file may also end
+// before its first line does.
+std::string Not_A_Left_Staged_File(const std::string& path, Output_Kind kind);
 
 }  // namespace torvi
