@@ -81,13 +81,16 @@ File_Identity Input_Identity() {
 
 // A new staged file for FINAL_NAME, made by this run: never a link followed,
 // a pipe waited on or a file of someone else's emptied. A file the run has
-// already written under that name is started afresh.
+// already written and closed under that name is started afresh; one still
+// open is another file of the run given the same name.
 std::FILE* Open_Staged(const std::string& final_name, Output_Kind kind, std::string& problem) {
     problem = Unwritable_Name(final_name, Input_Identity());
     if (problem.empty()) problem = Not_An_Earlier_Output(final_name, kind);
+    auto& files = Staged_Files();
+    for (const Staged_File& f : files)
+        if (problem.empty() && f.final_name == final_name && !f.closed) problem = "named twice among the run's files";
     if (!problem.empty()) return nullptr;
     const std::string staged = Staged_Name(final_name);
-    auto& files = Staged_Files();
     std::erase_if(files, [&](const Staged_File& f) {
         if (f.final_name != final_name) return false;
         unlink(f.staged.c_str());

@@ -252,6 +252,14 @@ TEST_F(Output_Files, OutputsThatAreNoRegularFilesAreRefused) {
             std::filesystem::remove(Path(name));
         }
     }
+    // Two files of the run under one name would write into each other.
+    for (const char* n : {"out.txt", "torvi_messages.txt"}) std::filesystem::remove(Path(n));
+    Reset_All_Records();
+    Write_Example_Run("out.txt", "out.txt", "msg.txt");
+    EXPECT_EQ(LGO(Interface_Number, 1), Runtime_Error_Base + 8);
+    EXPECT_NE(Read_File(Path("torvi_messages.txt"))
+                  .find("Problem:  The output file out.txt is named twice among the run's files,\n"),
+              std::string::npos);
 }
 
 // A whole run over the files of an earlier, longer run writes what a run into
