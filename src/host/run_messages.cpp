@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/lgo.hpp"
+#include "engine/output/passed_over_sentences.hpp"
 #include "engine/output/run_sentences.hpp"
 #include "engine/output/unseen_characters.hpp"
 #include "report/results/warning_texts.hpp"
@@ -524,6 +525,27 @@ Warning_Counts Count_Warnings(const std::string& report) {
     return counts;
 }
 
+namespace {
+
+// The count of the line that the engine writes after the passed-over lines it
+// lists, of those it does not ("... and 4194104 more lines of OPTIONS were
+// passed over as no option;"); 0 for any other line.
+int64_t Unlisted_Count(std::string_view line) {
+    using namespace run_sentences;
+    if (!Starts_With(line, Unlisted_Passed_Over_Lead)) return 0;
+    line.remove_prefix(std::string_view(Unlisted_Passed_Over_Lead).size());
+    int64_t n = 0;
+    const auto r = std::from_chars(line.data(), line.data() + line.size(), n);
+    if (r.ec == std::errc::result_out_of_range)
+        n = std::numeric_limits<int64_t>::max();
+    else if (r.ec != std::errc())
+        return 0;
+    const std::string_view tail(r.ptr, static_cast<std::size_t>(line.data() + line.size() - r.ptr));
+    return tail == Unlisted_Passed_Over_One || tail == Unlisted_Passed_Over_More ? n : 0;
+}
+
+}  // namespace
+
 std::string Passed_Over_Option_Lines(const std::string& messages) {
     constexpr std::string_view First = run_sentences::Option_Passed_Over[0];
     constexpr std::string_view Second = run_sentences::Option_Passed_Over[1];
@@ -532,15 +554,19 @@ std::string Passed_Over_Option_Lines(const std::string& messages) {
     int shown = 0;
     int64_t more = 0;
     int step = 0;  // how much of the warning's text has been met
+    constexpr int64_t Most = std::numeric_limits<int64_t>::max();
+    auto add = [&more](int64_t n) { more = n > Most - more ? Most : more + n; };
     while (file.Next()) {
         const std::string_view line = file.Line();
         if (step == 2 && Starts_With(line, "Line ")) {
             if (shown < Max_Shown_Passed_Over_Lines) {
                 text.append(Shown_Line(line, file.Cut())).append("\n");
                 ++shown;
-            } else if (more < std::numeric_limits<int64_t>::max()) {
-                ++more;
+            } else {
+                add(1);
             }
+        } else if (const int64_t unlisted = Unlisted_Count(line); unlisted > 0) {
+            add(unlisted);
         }
         step = line == First ? 1 : step == 1 && line == Second ? 2 : 0;
     }

@@ -86,7 +86,9 @@ Warning_Counts Count_Warnings(const std::string& report);
 
 // The OPTIONS lines that the message file quotes as passed over with warning
 // 320 ("Line 10:  Bogus"), one a line, at most Max_Shown_Passed_Over_Lines of
-// them and a line that says how many more there are.
+// them and a line that says how many more there are: those it quotes past
+// them and those it only counts ("... and 4194104 more lines of OPTIONS were
+// passed over as no option;").
 std::string Passed_Over_Option_Lines(const std::string& messages);
 
 // All that the console gets after a run that returned STATUS: the error block

@@ -25,7 +25,67 @@ std::string In_Capitals(std::string s) {
     return s;
 }
 
-// Words of SENTENCE as lines of at most WIDTH characters.
+// The letter an ASCII digit is drawn like, 0 for none.
+char32_t Letter_Like_Digit(char32_t code) {
+    switch (code) {
+        case U'0': return U'O';
+        case U'1': return I_Or_L;
+        case U'5': return U'S';
+        case U'8': return U'B';
+        default: return 0;
+    }
+}
+
+bool Is_R(char32_t code) { return code == U'r' || code == U'R'; }
+bool Is_N(char32_t code) { return code == U'n' || code == U'N'; }
+
+// The form, words and first word of a line; with FOLD, its ASCII digits and
+// rn that look like letters read as those letters.
+Folded_Line Compared_Form(const std::vector<Line_Character>& characters, bool fold) {
+    Folded_Line out;
+    Compared_Line& l = out.compared;
+    bool in_word = false, first_done = false;
+    for (std::size_t i = 0; i < characters.size();) {
+        const auto& ch = characters[i];
+        if (ch.blank) {
+            in_word = false;
+            first_done = first_done || !l.form.empty();
+            ++i;
+            continue;
+        }
+        char32_t c = ch.c;
+        std::size_t count = 1;
+        if (fold) {
+            if (Is_R(ch.code) && i + 1 < characters.size() && Is_N(characters[i + 1].code)) {
+                c = U'M';
+                count = 2;
+            } else if (const char32_t letter = Letter_Like_Digit(ch.code); letter != 0) {
+                c = letter;
+            }
+        }
+        const bool folded = c != ch.c;
+        if (!in_word) l.words.emplace_back();
+        in_word = true;
+        l.words.back() += c;
+        l.form += c;
+        if (!first_done && Is_Letter_Or_Digit(c))
+            l.first_word += c;
+        else
+            first_done = true;
+        if (fold) out.origins.push_back({i, count, folded});
+        out.any = out.any || folded;
+        i += count;
+    }
+    return out;
+}
+
+// A character of a line as written, for a message.
+std::string Written(const Line_Character& ch) {
+    return ch.Foreign() && ch.code < Stray_Byte ? Code_Point_Escape(ch.code) : Shown_Input_Text(ch.bytes);
+}
+
+}  // namespace
+
 std::vector<std::string> Wrapped(const std::string& sentence, std::size_t width) {
     std::vector<std::string> lines{std::string()};
     std::size_t p = 0;
@@ -38,8 +98,6 @@ std::vector<std::string> Wrapped(const std::string& sentence, std::size_t width)
     }
     return lines;
 }
-
-}  // namespace
 
 char32_t Look_Alike_Of(char32_t c) {
     struct Pair {
@@ -94,28 +152,73 @@ std::vector<Line_Character> Characters_Of(std::string_view text) {
 }
 
 bool Is_Letter_Or_Digit(char32_t c) {
-    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || (c >= 0x80 && c < Stray_Byte);
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || (c >= 0x80 && c < Stray_Byte) || c == I_Or_L;
 }
 
 Compared_Line Compared(const std::vector<Line_Character>& characters) {
-    Compared_Line l;
-    bool in_word = false, first_done = false;
-    for (const auto& ch : characters) {
-        if (ch.blank) {
-            in_word = false;
-            first_done = first_done || !l.form.empty();
-            continue;
+    return Compared_Form(characters, false).compared;
+}
+
+Folded_Line Folded(const std::vector<Line_Character>& characters) {
+    // Most lines hold none: no second form to build.
+    const bool some = std::any_of(characters.begin(), characters.end(), [](const Line_Character& ch) {
+        return Letter_Like_Digit(ch.code) != 0 || Is_R(ch.code);
+    });
+    return some ? Compared_Form(characters, true) : Folded_Line{};
+}
+
+std::vector<Letter_Read> Letters_Read(const std::vector<Line_Character>& characters, const Folded_Line& line,
+                                      std::string_view option, std::size_t from_start) {
+    std::string letters(option);
+    std::erase(letters, ' ');
+    const std::u32string a = line.compared.form.substr(0, from_start);
+    std::u32string b;
+    for (char c : letters) b += Capital(static_cast<char32_t>(c));
+    b.resize(std::min(b.size(), from_start));
+    // The changes that make the first i characters of A into the first j of B.
+    const std::size_t n = a.size(), m = b.size();
+    std::vector<std::size_t> table((n + 1) * (m + 1));
+    auto d = [&](std::size_t i, std::size_t j) -> std::size_t& { return table[i * (m + 1) + j]; };
+    for (std::size_t i = 0; i <= n; ++i) d(i, 0) = i;
+    for (std::size_t j = 0; j <= m; ++j) d(0, j) = j;
+    for (std::size_t i = 1; i <= n; ++i)
+        for (std::size_t j = 1; j <= m; ++j)
+            d(i, j) = std::min({d(i - 1, j) + 1, d(i, j - 1) + 1,
+                                d(i - 1, j - 1) + (Same_Character(a[i - 1], b[j - 1]) ? 0 : 1)});
+    // Back along one path of the fewest changes, taking a pair that matches
+    // wherever the path may.
+    std::vector<Letter_Read> read;
+    std::size_t i = n, j = m;
+    while (i > 0 && j > 0) {
+        if (Same_Character(a[i - 1], b[j - 1]) && d(i, j) == d(i - 1, j - 1)) {
+            const Folded_Origin& o = line.origins[i - 1];
+            if (o.folded && o.at < characters.size()) read.push_back({o.at, o.count, letters[j - 1]});
+            --i;
+            --j;
+        } else if (d(i, j) == d(i - 1, j - 1) + 1) {
+            --i;
+            --j;
+        } else if (d(i, j) == d(i - 1, j) + 1) {
+            --i;
+        } else {
+            --j;
         }
-        if (!in_word) l.words.emplace_back();
-        in_word = true;
-        l.words.back() += ch.c;
-        l.form += ch.c;
-        if (!first_done && Is_Letter_Or_Digit(ch.c))
-            l.first_word += ch.c;
-        else
-            first_done = true;
     }
-    return l;
+    std::reverse(read.begin(), read.end());
+    return read;
+}
+
+std::vector<std::string> Shown_Letters_Read(const std::vector<Line_Character>& characters,
+                                            const std::vector<Letter_Read>& read) {
+    std::vector<std::string> shown;
+    for (const Letter_Read& r : read) {
+        std::string s;
+        for (std::size_t k = r.at; k < r.at + r.count && k < characters.size(); ++k) s += Written(characters[k]);
+        s += " for ";
+        s += r.letter;
+        if (std::find(shown.begin(), shown.end(), s) == shown.end() && shown.size() < 4) shown.push_back(std::move(s));
+    }
+    return shown;
 }
 
 std::vector<std::string> Shown_Characters(const std::vector<Line_Character>& characters, bool is_blank) {
@@ -131,9 +234,17 @@ std::vector<std::string> Shown_Characters(const std::vector<Line_Character>& cha
     return shown;
 }
 
-std::string Meant_Text(const std::vector<Line_Character>& characters) {
+std::string Meant_Text(const std::vector<Line_Character>& characters, const std::vector<Letter_Read>& read) {
     std::string text;
-    for (const auto& ch : characters) {
+    auto next = read.begin();
+    for (std::size_t k = 0; k < characters.size(); ++k) {
+        const auto& ch = characters[k];
+        while (next != read.end() && next->at < k) ++next;
+        if (next != read.end() && next->at == k) {
+            text += next->letter;
+            k += next->count - 1;
+            continue;
+        }
         if (ch.blank && ch.code != ' ' && ch.code != '\t') continue;
         if (ch.look_alike != '\0')
             text += ch.look_alike;
@@ -156,9 +267,10 @@ std::string Joined(const std::vector<std::string>& items, const std::string& bet
     return text;
 }
 
-std::vector<std::string> Differences(const std::vector<Line_Character>& characters, std::string_view key_view) {
+std::vector<std::string> Differences(const std::vector<Line_Character>& characters, std::string_view key_view,
+                                     const std::vector<Letter_Read>& read) {
     const std::string key(key_view);
-    const std::string plain = Trim_Right(Meant_Text(characters));
+    const std::string plain = Trim_Right(Meant_Text(characters, read));
     const std::vector<std::string> unseen = Shown_Characters(characters, true);
     const std::vector<std::string> foreign = Shown_Characters(characters, false);
     const bool letters = Without_Blanks(plain) != Without_Blanks(key);
@@ -168,13 +280,22 @@ std::vector<std::string> Differences(const std::vector<Line_Character>& characte
     const std::string how = letters && blanks ? "in the case of its letters and " + spacing
                             : letters         ? "in the case of its letters"
                                               : spacing;
-    if (foreign.empty()) {
+    if (foreign.empty() && read.empty()) {
         if (unseen.empty()) return {"it differs from it only " + how + "."};
         return {"it differs from it only in characters that show as a blank or as nothing",
                 "(here " + Joined(unseen, ", ") + ")" + (letters || blanks ? " and " + how : "") + "."};
     }
-    std::vector<std::string> parts{"in letters outside ASCII that look like Latin ones (here " +
-                                   Joined(foreign, ", ") + ")"};
+    std::vector<std::string> parts;
+    if (!foreign.empty())
+        parts.push_back("in letters outside ASCII that look like Latin ones (here " + Joined(foreign, ", ") + ")");
+    std::vector<Letter_Read> digits, pairs;
+    for (const Letter_Read& r : read) (r.count == 1 ? digits : pairs).push_back(r);
+    if (!digits.empty())
+        parts.push_back("in digits that look like letters (here " +
+                        Joined(Shown_Letters_Read(characters, digits), ", ") + ")");
+    if (!pairs.empty())
+        parts.push_back("in two letters that look like one (here " +
+                        Joined(Shown_Letters_Read(characters, pairs), ", ") + ")");
     if (!unseen.empty())
         parts.push_back("in characters that show as a blank or as nothing (here " + Joined(unseen, ", ") + ")");
     if (letters || blanks) parts.push_back(how);

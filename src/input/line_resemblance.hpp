@@ -5,7 +5,9 @@
 // in capitals; a letter of another alphabet or form that is drawn as a Latin
 // letter or digit (Cyrillic С, Greek Ο, fullwidth Ｅ, mathematical 𝐄) counts
 // as that letter, since text pasted from a PDF or typed on another keyboard
-// carries them and the line looks right.
+// carries them and the line looks right. ASCII draws letters too (0 for O,
+// rn for m): a line of OPTIONS that resembles no option line as written is
+// compared again with them read as letters.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -33,7 +35,17 @@ struct Line_Character {
 // The characters point into TEXT, which must outlive them.
 std::vector<Line_Character> Characters_Of(std::string_view text);
 
+// A 1 in a line read as the letters it looks like: the capital I or the
+// small l, which compare as I and L. No character of a line compares so.
+constexpr char32_t I_Or_L = Stray_Byte + 0x100;
+
 bool Is_Letter_Or_Digit(char32_t c);
+
+// Whether the character LINE_C of a line, as compared, stands for OPTION_C
+// of a keyword or option line: the same, or I_Or_L for I or L.
+constexpr bool Same_Character(char32_t line_c, char32_t option_c) {
+    return line_c == option_c || (line_c == I_Or_L && (option_c == U'I' || option_c == U'L'));
+}
 
 // A line as the comparisons take it: its characters but the blanks, as
 // compared (the form), the same cut at the blanks (the words), and its first
@@ -46,6 +58,46 @@ struct Compared_Line {
 
 Compared_Line Compared(const std::vector<Line_Character>& characters);
 
+// Where a character of a folded form comes from: its first character in the
+// line, and 2 for an rn read as m.
+struct Folded_Origin {
+    std::size_t at;
+    std::size_t count;
+    bool folded;  // a digit or an rn read as a letter
+};
+
+// A line as compared with its ASCII digits and rn that look like letters
+// read as those letters: 0 as O, 1 as I or l, 5 as S, 8 as B, and rn within
+// a word as m ("C0mputeEI0nly", "Cornpute").
+struct Folded_Line {
+    Compared_Line compared;
+    std::vector<Folded_Origin> origins;  // one for each character of the form
+    bool any = false;                    // some character was read otherwise
+};
+
+Folded_Line Folded(const std::vector<Line_Character>& characters);
+
+// A digit or an rn of a line read as the letter of OPTION that it stands
+// for, with that letter as the option line writes it.
+struct Letter_Read {
+    std::size_t at;
+    std::size_t count;
+    char letter;
+};
+
+// The letters that the folded characters of LINE stand for in OPTION, found
+// by laying the line's form along the option's with the fewest changes; with
+// FROM_START, only the first FROM_START characters of both forms, on which
+// the resemblance rests (a line that goes on after the option, or shares its
+// first word).
+std::vector<Letter_Read> Letters_Read(const std::vector<Line_Character>& characters, const Folded_Line& line,
+                                      std::string_view option, std::size_t from_start = std::u32string::npos);
+
+// The letters read as a message lists them: "0 for O", "1 for l", "rn for
+// m", each once, at most four.
+std::vector<std::string> Shown_Letters_Read(const std::vector<Line_Character>& characters,
+                                            const std::vector<Letter_Read>& read);
+
 // The distinct characters of a line that count as blanks but are neither
 // blank nor tab (IS_BLANK true), or that lie outside ASCII and count as no
 // blank (IS_BLANK false), as a message shows them: at most four.
@@ -54,7 +106,9 @@ std::vector<std::string> Shown_Characters(const std::vector<Line_Character>& cha
 // The line as its characters read it, the look-alikes as the ASCII letters
 // they are drawn as and the characters that count as blanks but look like
 // nothing or like a blank left out: what the line was meant to say.
-std::string Meant_Text(const std::vector<Line_Character>& characters);
+// READ puts the letters of the option line in place of the digits and rn
+// that stand for them.
+std::string Meant_Text(const std::vector<Line_Character>& characters, const std::vector<Letter_Read>& read = {});
 
 // A line as a message quotes it where letters outside ASCII matter: each
 // of them as <U+0421>, the rest as any quoted line shows it.
@@ -65,7 +119,13 @@ std::string Joined(const std::vector<std::string>& items, const std::string& bet
 // How a line differs from the keyword or option line KEY that it matches as
 // compared, as message lines without their margin: "it differs from it only
 // in the case of its letters.", "... in letters outside ASCII that look like
-// Latin ones (here <U+0421>)." and so on.
-std::vector<std::string> Differences(const std::vector<Line_Character>& characters, std::string_view key);
+// Latin ones (here <U+0421>).", "... in digits that look like letters (here
+// 0 for O)." and so on. READ: the letters its digits and rn stand for, when
+// it matches KEY only as folded.
+std::vector<std::string> Differences(const std::vector<Line_Character>& characters, std::string_view key,
+                                     const std::vector<Letter_Read>& read = {});
+
+// Words of SENTENCE as lines of at most WIDTH characters.
+std::vector<std::string> Wrapped(const std::string& sentence, std::size_t width);
 
 }  // namespace torvi

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 
 #include "engine/model/records.hpp"
 #include "engine/model/unit_system.hpp"
+#include "engine/output/passed_over_sentences.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/run_sentences.hpp"
 #include "engine/output/unseen_characters.hpp"
@@ -48,8 +50,11 @@ struct Required_Option_Marks {
 };
 Required_Option_Marks Marks;
 
-// The lines of the section that are no option, with their numbers.
+// The lines of the section that are no option, with their numbers: the
+// first run_sentences::Most_Listed_Passed_Over_Lines of them, and the number
+// of the rest.
 std::vector<std::pair<int, std::string>> Passed_Over_Lines;
+int64_t Unlisted_Passed_Over_Lines = 0;
 
 // The value line of an option as the error blocks name it; each block puts
 // it behind its own margin.
@@ -386,22 +391,41 @@ const std::vector<Compared_Option>& Compared_Options() {
 }
 
 // The number of characters to insert, delete or replace to make A into B;
-// any number above `most` is given as most + 1.
+// any number above `most` is given as most + 1. Only the cells within MOST
+// of the diagonal can lead to MOST or fewer, and once a whole row of them
+// passes MOST so does the end: every unknown line of OPTIONS is compared with
+// each option line, and a file may hold millions of them.
 std::size_t Edit_Distance(const std::u32string& a, const std::u32string& b, std::size_t most) {
-    const std::size_t longer = std::max(a.size(), b.size()), shorter = std::min(a.size(), b.size());
-    if (longer - shorter > most) return most + 1;
-    std::vector<std::size_t> row(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            const std::size_t above = row[j];
-            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diagonal = above;
-        }
+    const std::size_t n = a.size(), m = b.size(), over = most + 1;
+    if ((n > m ? n - m : m - n) > most) return over;
+    // Two rows; an option line's fit on the stack.
+    constexpr std::size_t Short = 64;
+    std::array<std::size_t, 2 * Short> rows;
+    std::vector<std::size_t> long_rows;
+    std::size_t* row = rows.data();
+    std::size_t* next = row + Short;
+    if (m + 2 > Short) {
+        long_rows.resize(2 * (m + 2));
+        row = long_rows.data();
+        next = row + m + 2;
     }
-    return std::min(row[b.size()], most + 1);
+    for (std::size_t j = 0; j <= m; ++j) row[j] = std::min(j, over);
+    row[m + 1] = over;
+    for (std::size_t i = 1; i <= n; ++i) {
+        const std::size_t lo = i > most ? i - most : 1, hi = std::min(m, i + most);
+        next[lo - 1] = lo == 1 ? std::min(i, over) : over;
+        std::size_t least = next[lo - 1];
+        for (std::size_t j = lo; j <= hi; ++j) {
+            const std::size_t d = std::min(
+                {row[j] + 1, next[j - 1] + 1, row[j - 1] + (Same_Character(a[i - 1], b[j - 1]) ? 0 : 1), over});
+            next[j] = d;
+            least = std::min(least, d);
+        }
+        next[hi + 1] = over;
+        if (least >= over) return over;
+        std::swap(row, next);
+    }
+    return std::min(row[m], over);
 }
 
 // How a line that is no option line resembles one, in the order tested.
@@ -422,17 +446,30 @@ struct Near_Miss {
 
 constexpr std::size_t Near_Distance = 2;
 
+// Whether the first N characters of LINE stand for those of OPTION, as
+// Same_Character takes them; both hold N at least.
+bool Alike_For(std::u32string_view line, std::u32string_view option, std::size_t n) {
+    for (std::size_t k = 0; k < n; ++k)
+        if (!Same_Character(line[k], option[k])) return false;
+    return true;
+}
+
+bool Same_Text(std::u32string_view line, std::u32string_view option) {
+    return line.size() == option.size() && Alike_For(line, option, option.size());
+}
+
 // Whether WORDS begin with the words of OPTION and go on after them: with
 // more words, or with a punctuation mark right after its last word (a value
 // or a remark written on the option's line).
 bool Goes_On_After(const std::vector<std::u32string>& words, const std::vector<std::u32string>& option) {
     if (words.size() < option.size() || option.empty()) return false;
-    if (!std::equal(option.begin(), option.end() - 1, words.begin())) return false;
+    if (!std::equal(option.begin(), option.end() - 1, words.begin(),
+                    [](const std::u32string& o, const std::u32string& w) { return Same_Text(w, o); }))
+        return false;
     const std::u32string& last = words[option.size() - 1];
     const std::u32string& head = option.back();
-    if (last == head) return words.size() > option.size();
-    return last.size() > head.size() && last.compare(0, head.size(), head) == 0 &&
-           !Is_Letter_Or_Digit(last[head.size()]);
+    if (Same_Text(last, head)) return words.size() > option.size();
+    return last.size() > head.size() && Alike_For(last, head, head.size()) && !Is_Letter_Or_Digit(last[head.size()]);
 }
 
 Near_Miss Resembled_Option_Lines(const Compared_Line& line) {
@@ -440,7 +477,7 @@ Near_Miss Resembled_Option_Lines(const Compared_Line& line) {
     if (line.form.empty()) return miss;
     const auto& options = Compared_Options();
     for (const auto& o : options)
-        if (line.form == o.compared.form) return {Resemblance::Case_Or_Blanks, {o.text}, 0};
+        if (Same_Text(line.form, o.compared.form)) return {Resemblance::Case_Or_Blanks, {o.text}, 0};
     // The option line of most words that the line goes on after.
     std::size_t most_words = 0;
     for (const auto& o : options) {
@@ -452,7 +489,8 @@ Near_Miss Resembled_Option_Lines(const Compared_Line& line) {
     // The option lines that the line is the beginning of; else the nearest
     // within two characters; else those whose first word the line's is.
     for (const auto& o : options)
-        if (line.form.size() >= o.compared.first_word.size() && o.compared.form.starts_with(line.form))
+        if (line.form.size() >= o.compared.first_word.size() && line.form.size() <= o.compared.form.size() &&
+            Alike_For(line.form, o.compared.form, line.form.size()))
             miss.options.push_back(o.text);
     if (!miss.options.empty()) {
         miss.kind = Resemblance::Beginning;
@@ -464,14 +502,29 @@ Near_Miss Resembled_Option_Lines(const Compared_Line& line) {
     const std::size_t least = *std::min_element(distances.begin(), distances.end());
     for (std::size_t k = 0; k < options.size(); ++k) {
         const auto& o = options[k];
-        const bool near = least <= Near_Distance ? distances[k] == least
-                                                 : !line.first_word.empty() && line.first_word == o.compared.first_word;
+        const bool near = least <= Near_Distance
+                              ? distances[k] == least
+                              : !line.first_word.empty() && Same_Text(line.first_word, o.compared.first_word);
         if (near) miss.options.push_back(o.text);
     }
     if (miss.options.empty()) return miss;
     miss.kind = least <= Near_Distance ? Resemblance::Near : Resemblance::First_Word;
     miss.distance = least;
     return miss;
+}
+
+// How many characters from the start of the line and of the option line
+// first named a resemblance rests on: all of a line within two characters of
+// it, else the stretch that matches.
+std::size_t Resting_On(const Near_Miss& miss, const Compared_Line& line) {
+    const Compared_Line option = Compared(Characters_Of(miss.options.front()));
+    switch (miss.kind) {
+        case Resemblance::Case_Or_Blanks:
+        case Resemblance::Goes_On: return option.form.size();
+        case Resemblance::Beginning: return line.form.size();
+        case Resemblance::First_Word: return line.first_word.size();
+        default: return std::u32string::npos;
+    }
 }
 
 std::string Resembled_What(std::string_view option) {
@@ -482,6 +535,16 @@ std::string Resembled_What(std::string_view option) {
 // A line of the section as the messages quote it: letters outside ASCII as
 // <U+0421>, since one drawn as a Latin letter is the fault to be seen.
 std::string Quoted(const std::string& line) { return Shown_With_Code_Points(Trim_Right(line)); }
+
+// The note of a line that resembles an option line only with its digits and
+// rn read as the letters they look like; empty for READ empty.
+std::vector<std::string> Letters_Read_Note(const std::vector<Line_Character>& characters,
+                                           const std::vector<Letter_Read>& read) {
+    if (read.empty()) return {};
+    return Wrapped("This holds with the characters that look like letters read as those letters (here " +
+                       Joined(Shown_Letters_Read(characters, read), ", ") + ").",
+                   72);
+}
 
 // The note of a line that holds letters outside ASCII, which no option line
 // has; empty for a line without them.
@@ -499,12 +562,13 @@ void Raise_Option_Line_Error(const std::string& line, int number, const Unrecogn
 }
 
 void Raise_Option_Line_With_More(const std::string& line, int number, std::string_view option_view,
-                                 const std::vector<Line_Character>& characters) {
+                                 const std::vector<Line_Character>& characters, const std::vector<Letter_Read>& read) {
     const std::string option(option_view);
     const bool end = option == "END OPTIONS";
     Unrecognized_Line_Context c;
     c.problem = {"In the section OPTIONS, line " + std::to_string(number) + ", \"" + Quoted(line) + "\",",
                  "begins with " + Resembled_What(option) + " and goes on after it."};
+    for (auto& l : Letters_Read_Note(characters, read)) c.problem.push_back(std::move(l));
     for (auto& l : Foreign_Note(characters)) c.problem.push_back(std::move(l));
     if (end) {
         c.problem.push_back("That line stands alone; this one neither closes the section nor is");
@@ -523,11 +587,11 @@ void Raise_Option_Line_With_More(const std::string& line, int number, std::strin
 // for cyclic, elastic for cracking), so the run ends here on it, before its
 // value line is read as another unknown line.
 void Raise_Misspelt_Option_Line(const std::string& line, int number, std::string_view option,
-                                const std::vector<Line_Character>& characters) {
+                                const std::vector<Line_Character>& characters, const std::vector<Letter_Read>& read) {
     Unrecognized_Line_Context c;
     c.problem = {"In the section OPTIONS, line " + std::to_string(number) + ", \"" + Quoted(line) + "\",",
                  "resembles " + Resembled_What(option) + ":"};
-    for (auto& l : Differences(characters, option)) c.problem.push_back(std::move(l));
+    for (auto& l : Differences(characters, option, read)) c.problem.push_back(std::move(l));
     c.problem.push_back("Option lines are matched exactly, blanks at the end of the line aside;");
     c.problem.push_back("this one is neither taken for that option nor passed over.");
     c.solution = "Write the line exactly as " + std::string(option) + ".";
@@ -541,7 +605,7 @@ void Raise_Misspelt_Option_Line(const std::string& line, int number, std::string
 // means nothing: passed over, it would run another analysis than the one
 // asked for.
 void Raise_Near_Option_Line(const std::string& line, int number, const Near_Miss& miss,
-                            const std::vector<Line_Character>& characters) {
+                            const std::vector<Line_Character>& characters, const std::vector<Letter_Read>& read) {
     std::vector<std::string> named;
     for (const auto option : miss.options) named.push_back("\"" + std::string(option) + "\"");
     const bool one = named.size() == 1;
@@ -572,6 +636,7 @@ void Raise_Near_Option_Line(const std::string& line, int number, const Near_Miss
             c.problem.push_back((one ? "it begins with its first word, " : "It begins with their first word, ") +
                                 word + ", letter case aside.");
     }
+    for (auto& l : Letters_Read_Note(characters, read)) c.problem.push_back(std::move(l));
     for (auto& l : Foreign_Note(characters)) c.problem.push_back(std::move(l));
     c.problem.push_back("Option lines are matched exactly, blanks at the end of the line aside;");
     c.problem.push_back(one ? "this one is neither taken for that option nor passed over."
@@ -596,16 +661,24 @@ void Raise_Foreign_Line(const std::string& line, int number, const std::vector<L
     Raise_Option_Line_Error(line, number, c, characters);
 }
 
+// Every line passed over counts as a warning; past the bound it is only
+// counted, and the count is written once the section has been read.
 void Pass_Over(const std::string& line, int number) {
-    Passed_Over_Lines.emplace_back(number, line);
-    for (Unit u : {Unit::Report, Unit::Messages}) Write_Passed_Over_Option_Warning(u, number, line);
+    if (Passed_Over_Lines.size() < static_cast<std::size_t>(run_sentences::Most_Listed_Passed_Over_Lines)) {
+        Passed_Over_Lines.emplace_back(number, line);
+        for (Unit u : {Unit::Report, Unit::Messages}) Write_Passed_Over_Option_Warning(u, number, line);
+    } else {
+        ++Unlisted_Passed_Over_Lines;
+    }
     Register_Warning(-Warning_Option_Passed_Over);
 }
 
-}  // namespace
+void Write_Unlisted_Passed_Over_Warning(Unit u, int64_t count) {
+    Write_Block(u, {"", "**** Warning ****", "", run_sentences::Unlisted_Passed_Over_Line(count),
+                    run_sentences::Unlisted_Passed_Over_Close, ""});
+}
 
-void Read_Options() {
-    Write_Line(Unit::Messages, "Reading analysis options");
+void Read_Option_Lines() {
     for (;;) {
         std::string line;
         if (!Read_Line_A256(line, Section)) return;
@@ -619,19 +692,32 @@ void Read_Options() {
             // is an error; any other is passed over, and said so: the option
             // it was meant to be is not set.
             const auto characters = Characters_Of(text);
-            const Compared_Line compared = Compared(characters);
-            const Near_Miss miss = Resembled_Option_Lines(compared);
+            Near_Miss miss = Resembled_Option_Lines(Compared(characters));
+            // An ASCII line may still write an option with digits or rn for
+            // the letters they look like ("C0mputeEI0nly N0" three changes
+            // away): read as those letters, it is tested again. A line that
+            // resembles one as written is named as it always was.
+            std::vector<Letter_Read> read;
+            if (miss.kind == Resemblance::None) {
+                const Folded_Line folded = Folded(characters);
+                if (folded.any) {
+                    miss = Resembled_Option_Lines(folded.compared);
+                    if (miss.kind != Resemblance::None)
+                        read = Letters_Read(characters, folded, miss.options.front(),
+                                            Resting_On(miss, folded.compared));
+                }
+            }
             switch (miss.kind) {
                 case Resemblance::Case_Or_Blanks:
-                    Raise_Misspelt_Option_Line(line, number, miss.options.front(), characters);
+                    Raise_Misspelt_Option_Line(line, number, miss.options.front(), characters, read);
                     return;
                 case Resemblance::Goes_On:
-                    Raise_Option_Line_With_More(line, number, miss.options.front(), characters);
+                    Raise_Option_Line_With_More(line, number, miss.options.front(), characters, read);
                     return;
                 case Resemblance::Beginning:
                 case Resemblance::Near:
                 case Resemblance::First_Word:
-                    Raise_Near_Option_Line(line, number, miss, characters);
+                    Raise_Near_Option_Line(line, number, miss, characters, read);
                     return;
                 case Resemblance::None:
                     if (std::any_of(characters.begin(), characters.end(),
@@ -647,6 +733,19 @@ void Read_Options() {
     }
 }
 
+}  // namespace
+
+// The lines passed over past the bound are counted after the section, also
+// when an error ended it, so that both files say how many there were.
+void Read_Options() {
+    Write_Line(Unit::Messages, "Reading analysis options");
+    const int64_t unlisted_before = Unlisted_Passed_Over_Lines;
+    Read_Option_Lines();
+    const int64_t unlisted = Unlisted_Passed_Over_Lines - unlisted_before;
+    if (unlisted > 0)
+        for (Unit u : {Unit::Report, Unit::Messages}) Write_Unlisted_Passed_Over_Warning(u, unlisted);
+}
+
 std::vector<std::string> Option_Line_Texts() {
     std::vector<std::string> texts;
     for (const auto& option : Option_Lines_Table) texts.emplace_back(option.text);
@@ -659,6 +758,7 @@ std::vector<std::string> Design_Code_Words() { return {std::begin(Design_Codes),
 void Clear_Required_Option_Marks() {
     Marks = Required_Option_Marks{};
     Passed_Over_Lines.clear();
+    Unlisted_Passed_Over_Lines = 0;
     Option_Lines_Read.fill(0);
 }
 
@@ -697,6 +797,7 @@ void Write_Passed_Over_Option_Warning(Unit u, int line_number, const std::string
 
 void Write_Passed_Over_Option_Warnings() {
     for (const auto& [number, line] : Passed_Over_Lines) Write_Passed_Over_Option_Warning(Unit::Report, number, line);
+    if (Unlisted_Passed_Over_Lines > 0) Write_Unlisted_Passed_Over_Warning(Unit::Report, Unlisted_Passed_Over_Lines);
 }
 
 bool Check_Units_Given(const std::string& section, int keyword_line) {

@@ -12,7 +12,9 @@ namespace torvi {
 // (or END OPTIONS) is input error 99 instead: one that differs from it only
 // in letter case or blanks (every character that shows as a blank or as
 // nothing counting as one), that goes on after it, that lies within two
-// characters of it, or whose first word is its first word.
+// characters of it, or whose first word is its first word; as written, or
+// else with its digits and rn read as the letters they look like (0 as O, 1
+// as I or l, 5 as S, 8 as B, rn as m).
 constexpr int Warning_Option_Passed_Over = 320;
 
 // "OPTIONS" ... "END OPTIONS": the run options, one option line at a time.
@@ -41,6 +43,7 @@ bool Check_Option_Values();
 // The line of the section OPTIONS passed over as no option that comes
 // nearest to OPTION_LINE, within half its letters (a word of it written
 // otherwise, "UsePYMultipliers YES"): its number and text, {0, ""} for none.
+// Only the lines that were kept and listed are searched.
 std::pair<int, std::string> Passed_Over_Line_Like(const std::string& option_line);
 // The line of the file that last gave the option line, 0 for none.
 int Option_Line_Number(const std::string& option_line);
@@ -53,7 +56,9 @@ bool Check_Units_Given(const std::string& section, int keyword_line);
 // The block that quotes a passed-over option line with its number. The lines
 // are written to the runtime message file and the report as they are read;
 // the report is begun anew after a successful read, so the input echo writes
-// them again from the list that this read kept.
+// them again from the list that this read kept. Past
+// run_sentences::Most_Listed_Passed_Over_Lines they are only counted, and a
+// block after them says how many more there were.
 void Write_Passed_Over_Option_Warning(Unit u, int line_number, const std::string& line);
 void Write_Passed_Over_Option_Warnings();
 

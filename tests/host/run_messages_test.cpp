@@ -218,6 +218,23 @@ TEST_F(Run_Messages, PassedOverOptionLinesAreListedUpToABound) {
     for (int k = 1; k <= Max_Shown_Passed_Over_Lines; ++k)
         expected += "Line " + std::to_string(k + 8) + ":  Bogus\\x1b[1m\n";
     EXPECT_EQ(Passed_Over_Option_Lines(Messages()), expected + "[and 10 more: see the report]\n");
+
+    // Past its own bound the engine quotes no more lines but counts them, in
+    // a line of each OPTIONS section: those counts are added. A count written
+    // otherwise, or quoted as an input line, counts nothing.
+    file += "\n**** Warning ****\n\n... and 4194104 more lines of OPTIONS were passed over as no option;\n"
+            "they are not listed.\n\nReading analysis options\n"
+            "\n**** Warning ****\n\n... and 1 more line of OPTIONS was passed over as no option;\n"
+            "they are not listed.\n\n"
+            "... and 5 more lines of OPTIONS were passed over\n... and x more lines of OPTIONS were passed over as "
+            "no option;\n"
+            "Line 99:  ... and 7 more lines of OPTIONS were passed over as no option;\n";
+    Write_File(Messages(), file);
+    EXPECT_EQ(Passed_Over_Option_Lines(Messages()), expected + "[and 4194115 more: see the report]\n");
+    // A count past any integer is held at the largest.
+    Write_File(Messages(),
+               file + "... and 99999999999999999999 more lines of OPTIONS were passed over as no option;\n");
+    EXPECT_EQ(Passed_Over_Option_Lines(Messages()), expected + "[and 9223372036854775807 more: see the report]\n");
 }
 
 // Each kind of warning on a line of its own, in the summary's order: its

@@ -6,6 +6,8 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "input/input_file_fixture.hpp"
 #include "input/read_options.hpp"
@@ -118,6 +120,148 @@ TEST_F(Look_Alike_Lines, LineOutsideAsciiThatResemblesNoOptionIsAnError) {
         EXPECT_TRUE(Has(Report(), "Solution: Write the option line in ASCII letters, or remove the line.")) << Report();
         EXPECT_EQ(Warning_Register.i_Warning_Occurrences(320), 0);
     }
+}
+
+// ASCII alone draws letters too: 0 for O, 1 for I or l, 5 for S, 8 for B, rn
+// for m. "C0mputeEI0nly N0" lies three changes from its option and would be
+// passed over, running an elastic shaft where a cracking one was asked for.
+// A line that resembles an option only once they are read as letters names
+// it and says which they are; one that resembles it as written keeps its
+// message ("Units U5CS", "CornputeEIOnly NO").
+TEST_F(Look_Alike_Lines, OptionLineWithDigitsOrRnForLettersIsNamed) {
+    const std::string folded_note = "          This holds with the characters that look like letters read as those\n";
+    const struct {
+        std::string line, resembles, how;
+    } cases[] = {
+        {"C0mputeEI0nly N0", "resembles the option line \"ComputeEIOnly NO\":\n",
+         "          it differs from it only in digits that look like letters (here 0 for o,\n          0 for O).\n"},
+        {"CornputeEI0nly NO", "resembles the option line \"ComputeEIOnly NO\":\n",
+         "          it differs from it only in digits that look like letters (here 0 for O)\n"
+         "          and in two letters that look like one (here rn for m).\n"},
+        {"ComputeE1On1y N0", "resembles the option line \"ComputeEIOnly NO\":\n",
+         "          it differs from it only in digits that look like letters (here 1 for I,\n"
+         "          1 for l, 0 for O).\n"},
+        {"  c0mputeei0nly  n0", "resembles the option line \"ComputeEIOnly NO\":\n",
+         "          it differs from it only in digits that look like letters (here 0 for o,\n"
+         "          0 for O) and in the case of its letters and in its blanks.\n"},
+        {"NumberPi1eIncrernents", "resembles the option line \"NumberPileIncrements\":\n",
+         "          it differs from it only in digits that look like letters (here 1 for l)\n"
+         "          and in two letters that look like one (here rn for m).\n"},
+        {"C0mputePile8uck1ing YE5", "resembles the option line \"ComputePileBuckling YES\":\n",
+         "          it differs from it only in digits that look like letters (here 0 for o,\n"
+         "          8 for B, 1 for l, 5 for S).\n"},
+        {"U5eS0i1M0vement 0NE", "resembles the option line \"UseSoilMovement ONE\":\n",
+         "          it differs from it only in digits that look like letters (here 5 for s,\n"
+         "          0 for o, 1 for l, 0 for O).\n"},
+        {"END0PT10NS", "resembles the line \"END OPTIONS\" that closes the section:\n",
+         "          it differs from it only in digits that look like letters (here 0 for O,\n"
+         "          1 for I) and in its blanks.\n"},
+        // The rn across a blank is no m.
+        {"C0mputePush0ver N0", "resembles the option line \"ComputePushover NO\":\n",
+         "          it differs from it only in digits that look like letters (here 0 for o,\n"
+         "          0 for O).\n"},
+        // Resembling as written: the message of any line so near.
+        {"Units U5CS", "resembles the option line \"Units USCS\":\n",
+         "          it differs from it in one character, letter case and blanks aside.\n"},
+        {"CornputeEIOnly NO", "resembles the option line \"ComputeEIOnly NO\":\n",
+         "          it differs from it in two characters, letter case and blanks aside.\n"},
+        // The other resemblances, read so.
+        {"C0mputeEI0nly N0 ! cracked", "begins with the option line \"ComputeEIOnly NO\" and goes on after it.\n",
+         folded_note + "          letters (here 0 for o, 0 for O).\n"},
+        {"C0mputeEI0nlyy N0", "resembles the option line \"ComputeEIOnly NO\":\n",
+         "          it differs from it in one character, letter case and blanks aside.\n" + folded_note +
+             "          letters (here 0 for o, 0 for O).\n"},
+        {"L0ad1ng", "resembles the option line \"Loading STATIC\" or \"Loading CYCLIC\".\n",
+         "          It is only the beginning of each of them, letter case and blanks aside.\n" + folded_note +
+             "          letters (here 0 for o, 1 for i).\n"},
+        {"L0ad1ng: cyc1ic, 100 cycles", "resembles the option line \"Loading STATIC\" or \"Loading CYCLIC\".\n",
+         "          It begins with their first word, Loading, letter case aside.\n" + folded_note +
+             "          letters (here 0 for o, 1 for i).\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        Reset_All_Records();
+        ASSERT_EQ(Read(File_With(c.line + "\n100\n", "")), Input_Error_Base + 99) << Report();
+        EXPECT_EQ(Lines_Read(), 11u);
+        const std::string problem =
+            "In the section OPTIONS, line 11, \"" + Trim_Right(c.line) + "\",\n          " + c.resembles + c.how;
+        const std::string head = test::Error_99_Text(c.line, 11) + problem;
+        EXPECT_EQ(Report().substr(0, head.size()), head) << Report();
+        EXPECT_TRUE(Has(Messages(), problem)) << Messages();
+        EXPECT_EQ(Warning_Register.i_Warning_Occurrences(320), 0);
+        EXPECT_EQ(Run_Options.i_Analysis_Type, 0);
+        EXPECT_EQ(Run_Options.ib_LoadingCyclic, 0);
+        EXPECT_EQ(Run_Options.ib_ComputePileBuckling, 0);
+    }
+    // The whole block of the line that ran the drilled shaft elastic.
+    Reset_All_Records();
+    ASSERT_EQ(Read(File_With("C0mputeEI0nly N0\n", "")), Input_Error_Base + 99);
+    EXPECT_EQ(Report(), test::Error_99_Text("C0mputeEI0nly N0", 11) +
+                            "In the section OPTIONS, line 11, \"C0mputeEI0nly N0\",\n"
+                            "          resembles the option line \"ComputeEIOnly NO\":\n"
+                            "          it differs from it only in digits that look like letters (here 0 for o,\n"
+                            "          0 for O).\n"
+                            "          Option lines are matched exactly, blanks at the end of the line aside;\n"
+                            "          this one is neither taken for that option nor passed over.\n"
+                            "Solution: Write the line exactly as ComputeEIOnly NO.\n\n\n" +
+                            test::Premature_End(99));
+}
+
+// Every option line and END OPTIONS with each letter that a digit or rn
+// draws written so, at each place alone, at every place of that letter, and
+// with all of them at once: each is input error 99 naming that line.
+TEST_F(Look_Alike_Lines, EveryOptionLineWithDigitsOrRnForItsLettersIsNamed) {
+    const std::pair<char, std::string> drawn[] = {{'O', "0"}, {'I', "1"}, {'l', "1"},
+                                                  {'S', "5"}, {'B', "8"}, {'m', "rn"}};
+    auto written = [&](const std::string& option, char letter, std::size_t only) {
+        std::string line;
+        for (std::size_t k = 0; k < option.size(); ++k) {
+            std::string c(1, option[k]);
+            for (const auto& [l, d] : drawn)
+                if (option[k] == l && (letter == '\0' || (l == letter && (only == std::string::npos || only == k))))
+                    c = d;
+            line += c;
+        }
+        return line;
+    };
+    int variants = 0;
+    for (const std::string& option : Option_Line_Texts()) {
+        std::vector<std::string> lines{written(option, '\0', std::string::npos)};
+        for (const auto& [letter, digit] : drawn) {
+            lines.push_back(written(option, letter, std::string::npos));
+            for (std::size_t k = 0; k < option.size(); ++k)
+                if (option[k] == letter) lines.push_back(written(option, letter, k));
+        }
+        for (const std::string& line : lines) {
+            if (line == option) continue;
+            SCOPED_TRACE(option + ": " + line);
+            ++variants;
+            Reset_All_Records();
+            ASSERT_EQ(Read(File_With(line + "\n", "")), Input_Error_Base + 99) << Report();
+            EXPECT_TRUE(Has(Report(), "\"" + option + "\"")) << Report();
+            EXPECT_EQ(Warning_Register.i_Warning_Occurrences(320), 0);
+        }
+    }
+    EXPECT_GT(variants, 200);
+}
+
+// Digits in a line that resembles no option, even with them read as
+// letters, are no option written otherwise: the line is passed over as
+// ever, and the value lines after their options are read as values.
+TEST_F(Look_Alike_Lines, LinesWithDigitsThatResembleNoOptionArePassedOver) {
+    for (const std::string line : {"1000", "2.54E-7", "ACI318", "Eurocode2", "Pile 15 of pier 8",
+                                   "Borehole B-8, 0 to 15 m", "Return period 50 years", "Corner pile 1"}) {
+        SCOPED_TRACE(line);
+        Reset_All_Records();
+        ASSERT_EQ(Read(File_With(line + "\nUseTipShear YES\n", "TIP SHEAR\n1\n1 0 0\n")), 0) << Report();
+        EXPECT_EQ(Warning_Register.i_Warning_Occurrences(320), 1);
+        EXPECT_EQ(Run_Options.ib_UseTipShear, -1);
+    }
+    Reset_All_Records();
+    ASSERT_EQ(Read(File_With("ComputeInteraction YES\nACI318\nLoading CYCLIC\n1000\n", "")), 0) << Report();
+    EXPECT_EQ(Run_Options.i_Design_Code, 2);
+    EXPECT_EQ(Analysis_Option_Values.NumberOfCycles, 1000.0);
+    EXPECT_EQ(Warning_Register.i_Warning_Occurrences(320), 0);
 }
 
 // Where a keyword line must stand, one that differs from a keyword only by

@@ -384,6 +384,56 @@ TEST_F(Options, LineThatResemblesNoOptionLineStaysWarning320) {
     }
 }
 
+// The first 200 lines passed over are quoted one by one; the rest are only
+// counted, in one block written when the section ends, an error or not, and
+// by warning 320 all the same. A second OPTIONS section goes on from the
+// first.
+TEST_F(Options, LinesPassedOverPastTheBoundAreCountedInOneBlock) {
+    auto block = [](int number) {
+        return "\n**** Warning ****\n\nThis line of the section OPTIONS is no option that this program knows and\n"
+               "was passed over: its option is not set.\nLine " +
+               std::to_string(number) + ":  UsePlotFile YES\n\n";
+    };
+    auto blocks = [&](int first, int n) {
+        std::string text;
+        for (int k = 0; k < n; ++k) text += block(first + k);
+        return text;
+    };
+    auto unknown = [](int n) {
+        std::string text;
+        for (int k = 0; k < n; ++k) text += "UsePlotFile YES\n";
+        return text;
+    };
+    const std::string head = "Input of data begun\n\nReading analysis options\n";
+
+    // Lines 11 to 211.
+    ASSERT_EQ(Read(File_With(unknown(201), "")), 0) << Report();
+    const std::string one = "\n**** Warning ****\n\n... and 1 more line of OPTIONS was passed over as no option;\n"
+                            "they are not listed.\n\n";
+    EXPECT_EQ(Messages(), head + blocks(11, 200) + one);
+    EXPECT_EQ(Report(), blocks(11, 200) + one);
+    EXPECT_EQ(Warning_Register.i_Warning_Occurrences(320), 201);
+
+    // An error after them: the count follows its block.
+    Reset_All_Records();
+    EXPECT_EQ(Read(File_With(unknown(203) + "Loading Cyclic\n", "")), 199);
+    const std::string three = "\n**** Warning ****\n\n... and 3 more lines of OPTIONS were passed over as no "
+                              "option;\nthey are not listed.\n\n";
+    EXPECT_TRUE(Messages().starts_with(head + blocks(11, 200) + "\n\n***** Input Error No. 99 *****\n")) << Messages();
+    EXPECT_TRUE(Messages().ends_with("Solution: Write the line exactly as Loading CYCLIC.\n\n\n" + three))
+        << Messages();
+    EXPECT_EQ(Warning_Register.i_Warning_Occurrences(320), 203);
+
+    // 150 lines in one section and 60 in the next: 50 of those are listed.
+    Reset_All_Records();
+    const std::string options = "OPTIONS\n" + test::Required_Options;  // lines 1 to 10
+    ASSERT_EQ(Read(options + unknown(150) + "END OPTIONS\nOPTIONS\n" + unknown(60) + "END OPTIONS\nEND\n"), 0);
+    const std::string ten = "\n**** Warning ****\n\n... and 10 more lines of OPTIONS were passed over as no "
+                            "option;\nthey are not listed.\n\n";
+    EXPECT_EQ(Messages(), head + blocks(11, 150) + "Reading analysis options\n" + blocks(163, 50) + ten);
+    EXPECT_EQ(Warning_Register.i_Warning_Occurrences(320), 210);
+}
+
 // A tolerance given before the "Units" line is checked at the end of the
 // file, in the unit system the file settles on, naming its line.
 TEST_F(Options, ToleranceBeforeTheUnitsLineIsCheckedAtTheEnd) {
