@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "engine/lgo.hpp"
-#include "engine/output/passed_over_sentences.hpp"
 #include "engine/output/run_sentences.hpp"
 #include "engine/output/unseen_characters.hpp"
 #include "report/results/warning_texts.hpp"

@@ -11,7 +11,6 @@
 
 #include "engine/model/records.hpp"
 #include "engine/model/unit_system.hpp"
-#include "engine/output/passed_over_sentences.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/run_sentences.hpp"
 #include "engine/output/unseen_characters.hpp"

@@ -8,7 +8,7 @@
 #include <string>
 #include <sys/wait.h>
 
-#include "engine/output/passed_over_sentences.hpp"
+#include "engine/output/run_sentences.hpp"
 #include "host/run_messages.hpp"
 #include "test_support.hpp"
 
@@ -58,18 +58,18 @@ TEST_F(Option_Lines_Run, DrilledShaftWithZerosForItsOsEndsWithInputError99) {
     EXPECT_NE(Read_File(Path("host_out.txt")).find("resembles the option line \"ComputeEIOnly NO\""), std::string::npos);
 }
 
-// 3000 unknown lines: the report and the message file quote the first 200,
+// 3000 unknown lines: the report and the message file quote the first 50,
 // one block each, and say in one block how many more there were; warning
 // 320 counts them all, and the host lists 50 and counts the other 2950.
 TEST_F(Option_Lines_Run, PassedOverLinesPastTheBoundAreCountedInOneBlock) {
     constexpr int Lines = 3000, Listed = run_sentences::Most_Listed_Passed_Over_Lines;
-    static_assert(Listed == 200, "the text of warning 320 names the bound");
+    static_assert(Listed == 50, "the text of warning 320 names the bound");
     std::string unknown;
     for (int k = 0; k < Lines; ++k) unknown += "UsePlotFile YES\n";
     // Line 18 of the file is the first of them.
     EXPECT_EQ(Run_Example("steel_pipe_si.txt", "END OPTIONS", unknown + "END OPTIONS", "pipe"), 0)
         << Read_File(Path("host_out.txt"));
-    const std::string count = "\n**** Warning ****\n\n... and 2800 more lines of OPTIONS were passed over as no "
+    const std::string count = "\n**** Warning ****\n\n... and 2950 more lines of OPTIONS were passed over as no "
                               "option;\nthey are not listed.\n";
     for (const char* file : {"pipe.report.txt", "pipe.messages.txt"}) {
         SCOPED_TRACE(file);

@@ -384,7 +384,7 @@ TEST_F(Options, LineThatResemblesNoOptionLineStaysWarning320) {
     }
 }
 
-// The first 200 lines passed over are quoted one by one; the rest are only
+// The first 50 lines passed over are quoted one by one; the rest are only
 // counted, in one block written when the section ends, an error or not, and
 // by warning 320 all the same. A second OPTIONS section goes on from the
 // first.
@@ -406,32 +406,32 @@ TEST_F(Options, LinesPassedOverPastTheBoundAreCountedInOneBlock) {
     };
     const std::string head = "Input of data begun\n\nReading analysis options\n";
 
-    // Lines 11 to 211.
-    ASSERT_EQ(Read(File_With(unknown(201), "")), 0) << Report();
+    // Lines 11 to 61.
+    ASSERT_EQ(Read(File_With(unknown(51), "")), 0) << Report();
     const std::string one = "\n**** Warning ****\n\n... and 1 more line of OPTIONS was passed over as no option;\n"
                             "they are not listed.\n\n";
-    EXPECT_EQ(Messages(), head + blocks(11, 200) + one);
-    EXPECT_EQ(Report(), blocks(11, 200) + one);
-    EXPECT_EQ(Warning_Register.i_Warning_Occurrences(320), 201);
+    EXPECT_EQ(Messages(), head + blocks(11, 50) + one);
+    EXPECT_EQ(Report(), blocks(11, 50) + one);
+    EXPECT_EQ(Warning_Register.i_Warning_Occurrences(320), 51);
 
     // An error after them: the count follows its block.
     Reset_All_Records();
-    EXPECT_EQ(Read(File_With(unknown(203) + "Loading Cyclic\n", "")), 199);
+    EXPECT_EQ(Read(File_With(unknown(53) + "Loading Cyclic\n", "")), 199);
     const std::string three = "\n**** Warning ****\n\n... and 3 more lines of OPTIONS were passed over as no "
                               "option;\nthey are not listed.\n\n";
-    EXPECT_TRUE(Messages().starts_with(head + blocks(11, 200) + "\n\n***** Input Error No. 99 *****\n")) << Messages();
+    EXPECT_TRUE(Messages().starts_with(head + blocks(11, 50) + "\n\n***** Input Error No. 99 *****\n")) << Messages();
     EXPECT_TRUE(Messages().ends_with("Solution: Write the line exactly as Loading CYCLIC.\n\n\n" + three))
         << Messages();
-    EXPECT_EQ(Warning_Register.i_Warning_Occurrences(320), 203);
+    EXPECT_EQ(Warning_Register.i_Warning_Occurrences(320), 53);
 
-    // 150 lines in one section and 60 in the next: 50 of those are listed.
+    // 30 lines in one section and 60 in the next: 20 of those are listed.
     Reset_All_Records();
     const std::string options = "OPTIONS\n" + test::Required_Options;  // lines 1 to 10
-    ASSERT_EQ(Read(options + unknown(150) + "END OPTIONS\nOPTIONS\n" + unknown(60) + "END OPTIONS\nEND\n"), 0);
-    const std::string ten = "\n**** Warning ****\n\n... and 10 more lines of OPTIONS were passed over as no "
-                            "option;\nthey are not listed.\n\n";
-    EXPECT_EQ(Messages(), head + blocks(11, 150) + "Reading analysis options\n" + blocks(163, 50) + ten);
-    EXPECT_EQ(Warning_Register.i_Warning_Occurrences(320), 210);
+    ASSERT_EQ(Read(options + unknown(30) + "END OPTIONS\nOPTIONS\n" + unknown(60) + "END OPTIONS\nEND\n"), 0);
+    const std::string forty = "\n**** Warning ****\n\n... and 40 more lines of OPTIONS were passed over as no "
+                              "option;\nthey are not listed.\n\n";
+    EXPECT_EQ(Messages(), head + blocks(11, 30) + "Reading analysis options\n" + blocks(43, 20) + forty);
+    EXPECT_EQ(Warning_Register.i_Warning_Occurrences(320), 90);
 }
 
 // A tolerance given before the "Units" line is checked at the end of the

@@ -8,6 +8,9 @@
 // message file drop the blanks at the end of a line, so a sentence that ends
 // its line is kept without them, as the host reads it.
 
+#include <cstdint>
+#include <string>
+
 namespace torvi::run_sentences {
 
 // Opens the line that closes a run ended by an error, in both files
@@ -52,5 +55,24 @@ inline constexpr const char* Input_Begun = "Input of data begun";
 inline constexpr const char* Plot_Line_1 = "Line 1 : i_Analysis_Type, IUNITS, ib_ComputeKmatrix_1T0F";
 // Opens the heading of every error and warning block, after its blanks.
 inline constexpr const char* Block_Heading_Lead = "****";
+
+// The line that ends the OPTIONS lines passed over with warning 320 when
+// there are more of them than are listed; the host reads the count back.
+// The most OPTIONS lines passed over that a run keeps and quotes one by one;
+// the rest are counted. A file of millions of unknown lines would otherwise
+// be held whole and quoted in blocks ten times its size.
+inline constexpr int Most_Listed_Passed_Over_Lines = 50;
+
+// "... and 4194104 more lines of OPTIONS were passed over as no option;":
+// the lead, the count, then the tail for one line or for several.
+inline constexpr const char* Unlisted_Passed_Over_Lead = "... and ";
+inline constexpr const char* Unlisted_Passed_Over_One = " more line of OPTIONS was passed over as no option;";
+inline constexpr const char* Unlisted_Passed_Over_More = " more lines of OPTIONS were passed over as no option;";
+inline constexpr const char* Unlisted_Passed_Over_Close = "they are not listed.";
+
+inline std::string Unlisted_Passed_Over_Line(int64_t count) {
+    return Unlisted_Passed_Over_Lead + std::to_string(count) +
+           (count == 1 ? Unlisted_Passed_Over_One : Unlisted_Passed_Over_More);
+}
 
 }  // namespace torvi::run_sentences

@@ -241,7 +241,7 @@ inline constexpr const char* W320[] = {
     "",
     "A line of the section OPTIONS is no option that this program knows and was",
     "passed over, so the option it was meant to be is not set. Each such line is",
-    "quoted with its number in the report, after the program options, up to 200",
+    "quoted with its number in the report, after the program options, up to 50",
     "of them; the rest are counted there.",
     "",
 };

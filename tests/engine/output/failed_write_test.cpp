@@ -79,6 +79,8 @@ TEST_F(Output_Files, AFailedFileIsARuntimeErrorReportedToTheOthers) {
             return {2026, 12, 12, 9, 30, 0};
         });
         EXPECT_EQ(LGO(Interface_Number, 1), status);
+        // The clock above holds this case's names: it goes with them.
+        Set_Clock_For_Tests([] { return 1000.0; }, [] { return Local_Date_Time{2026, 12, 12, 9, 30, 0}; });
         EXPECT_TRUE(filled);
         const std::string problem =
             "**** Runtime Error No. 60 ****\n\nProblem:  Writing the " + std::string(c.kind) + " " + c.failed + " failed.\n";
