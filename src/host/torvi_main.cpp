@@ -378,16 +378,18 @@ public:
         std::string path;
         torvi::Output_Kind kind;
         bool always_written;
+        std::string staged = torvi::Staged_Name(path);
     };
     explicit Output_Names(std::vector<Name> names) : names_(std::move(names)), before_(names_.size()) {}
 
     // Why the run cannot start; empty when it can.
     std::string Problem(const torvi::File_Identity& input) const {
         for (const Name& n : names_) {
-            for (const std::string& path : {n.path, torvi::Staged_Name(n.path)}) {
+            for (const std::string* at : {&n.path, &n.staged}) {
+                const std::string& path = *at;
                 std::string why = torvi::Unwritable_Name(path, input);
-                if (why.empty() && path != n.path) why = torvi::Not_A_Left_Staged_File(path, n.kind);
-                if (why.empty() && path == n.path && n.always_written)
+                if (why.empty() && at == &n.staged) why = torvi::Not_A_Left_Staged_File(path, n.kind);
+                if (why.empty() && at == &n.path && n.always_written)
                     why = torvi::Not_An_Earlier_Output(path, n.kind);
                 if (!why.empty())
                     return "cannot write " + path + ": it is " + why +
@@ -401,8 +403,9 @@ public:
     // stands at each name before the run.
     void Before_Run() {
         for (std::size_t k = 0; k < names_.size(); ++k) {
-            const std::string staged = torvi::Staged_Name(names_[k].path);
-            if (Exists(staged) && unlink(staged.c_str()) == 0)
+            const std::string& staged = names_[k].staged;
+            // Only a stopped run's file can stand there: Problem() saw to it.
+            if (unlink(staged.c_str()) == 0)
                 notes_ += "torvi: removed " + staged + ", left by a run of this name that was stopped\n";
             before_[k] = torvi::Identity_Of(names_[k].path);
         }
@@ -430,31 +433,24 @@ public:
     const std::vector<Name>& Names() const { return names_; }
 
 private:
-    static bool Exists(const std::string& path) {
-        struct stat st;
-        return lstat(path.c_str(), &st) == 0;
-    }
     std::vector<Name> names_;
     std::vector<torvi::File_Identity> before_;
     std::string notes_;
 };
 
-// The staged names of NAMES, for a signal that stops the program to remove
-// with unlink alone while this object lives.
+// The staged names of NAMES, which must outlive this object, for a signal
+// that stops the program to remove with unlink alone while this object lives.
 class Staged_Files_Armed {
 public:
     explicit Staged_Files_Armed(const std::vector<Output_Names::Name>& names) {
+        int count = 0;
         for (const auto& n : names)
-            if (paths_.size() < Max_Staged_Entries) paths_.push_back(torvi::Staged_Name(n.path));
-        for (std::size_t k = 0; k < paths_.size(); ++k) Staged_Entries[k] = paths_[k].c_str();
-        Staged_Count = static_cast<sig_atomic_t>(paths_.size());
+            if (count < Max_Staged_Entries) Staged_Entries[count++] = n.staged.c_str();
+        Staged_Count = count;
     }
     ~Staged_Files_Armed() { Staged_Count = 0; }
     Staged_Files_Armed(const Staged_Files_Armed&) = delete;
     Staged_Files_Armed& operator=(const Staged_Files_Armed&) = delete;
-
-private:
-    std::vector<std::string> paths_;
 };
 
 // Writes each of COUNT names on a line of its own into a new file PATH.
