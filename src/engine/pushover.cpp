@@ -513,7 +513,7 @@ bool Solve_Step(int32_t j, Path_Start& start) {
     // a hinge under a thrust one head deflection may hold the pile in
     // several shapes; only the one on the path makes a pushover curve.
     Iteration_Result r;
-    bool along = false;
+    bool along = false, alone = false;
     if (Continues_Path(j, start)) {
         Path_Result p;
         const Path_Verdict verdict = Push_On(j, start, r, p);
@@ -530,6 +530,7 @@ bool Solve_Step(int32_t j, Path_Start& start) {
                 Set_Up_Step(j, ", solved by itself");
                 if (Error_Raised()) return run_error();
                 r = Iterate_To_Convergence(control);
+                alone = true;
                 if (r.outcome == Case_Outcome::Converged && !Error_Raised()) break;
                 Write_Pushover_Results(j, "the equilibria followed from step " + std::to_string(j - 1) +
                                               " were lost before step " + std::to_string(j));
@@ -543,6 +544,7 @@ bool Solve_Step(int32_t j, Path_Start& start) {
     }
     if (r.outcome == Case_Outcome::Converged && !Error_Raised()) {
         Record_Step(j);
+        Pushover_Results.PO_Alone(j) = alone ? 1 : 0;
         // A step solved by itself starts a path of its own.
         if (!along) start = {j, {Solved_Cases().PileHeadLoad1(j), Pile_Deflections(), Pushover_Results.PO_TopV(j)}, {}};
         start.step = j;

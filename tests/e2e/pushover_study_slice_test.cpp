@@ -522,5 +522,51 @@ TEST_F(Pushover_Study_Slice, NewtonStepsThatRunOffLeaveThePassesVerdict) {
     EXPECT_NEAR(heads[5], 2.009, 1e-3);
 }
 
+// A step whose path from the step before was lost, and that was solved by
+// itself, is said to be under the table: its head shear is no point of the
+// path of the steps before it (081's twentieth step, the fixed head's
+// eighth, falls from 867 kN to 651 kN). At 1E-9 m a cased shaft in sand over
+// stiff clay below free water solves seven free-head steps so, named in one
+// sentence; a pushover whose steps all lie on their path says nothing.
+TEST_F(Pushover_Study_Slice, StepsSolvedByThemselvesAreSaidToBe) {
+    const struct {
+        const char* name;
+        double tolerance;  // 0: as written
+        std::vector<int> alone;
+        std::string said;
+    } cases[] = {
+        {"081_rect_shaft_3pct_stiff_clay_water_both", 0.0, {20},
+         "\n\nStep 20 was solved by itself, not pushed on from the step before it.\n"
+         "The equilibria followed from the step before were lost on the way. Such a\n"},
+        {"289_cased_filled_core_us_sand_over_stiff_clay_water_cyclic_free", 3.937e-8, {6, 7, 8, 9, 10, 11, 12},
+         "\n\nSteps solved by themselves, not pushed on from the steps before them:\n6, 7, 8, 9, 10, 11 and 12.\n"
+         "The equilibria followed from the step before were lost on the way. Such a\n"},
+        {"003_round_shaft_1pct_soft_clay_both", 0.0, {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = Study_Input(c.name);
+        if (c.tolerance > 0.0) {
+            std::ostringstream tolerance;
+            tolerance << c.tolerance;
+            text = With(With(text, "ConvergenceTolerance", tolerance.str()), "IterationsLimit", "1000");
+        }
+        Write_Standard_Run(text);
+        ASSERT_EQ(LGO(8008, 1), 0) << Read_File(Path("msg.txt"));
+        std::vector<int> alone;
+        for (int j = 1; j <= MaxCaseSlots; ++j)
+            if (Pushover_Results.PO_Alone(j) != 0) alone.push_back(j);
+        EXPECT_EQ(alone, c.alone);
+        const std::string report = Read_File(Path("out.txt"));
+        if (c.said.empty())
+            EXPECT_EQ(report.find("solved by"), std::string::npos);
+        else
+            EXPECT_NE(report.find(c.said), std::string::npos) << report.substr(report.find("Results of Push-over"));
+        for (const int j : c.alone)
+            EXPECT_NE(Read_File(Path("msg.txt")).find("pushover case " + std::to_string(j) + ", solved by itself"),
+                      std::string::npos);
+    }
+}
+
 }  // namespace
 }  // namespace torvi

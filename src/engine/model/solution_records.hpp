@@ -189,6 +189,7 @@ struct Pushover_Results_Record {
     Array1<double, MaxCaseSlots> PO_TopV;   // head shear
     Array1<double, MaxCaseSlots> PO_Vmax;   // largest absolute shear along the pile
     Array1<double, MaxCaseSlots> PO_XVmax;  // depth of PO_Vmax
+    Array1<int32_t, MaxCaseSlots> PO_Alone;  // 1 where the step was solved by itself, off the path before it
     int32_t NumPushoverFree;                // converged free-head steps
     int32_t NumPushoverFixed;               // converged fixed-head steps
 };

@@ -1,6 +1,7 @@
 #include "report/results/pushover_results.hpp"
 
 #include <string>
+#include <vector>
 
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
@@ -112,6 +113,41 @@ void Write_Step_Row(int32_t s, bool always_fixed) {
     Write_Step_Plot_Record(s);
 }
 
+constexpr std::size_t Line_Width = 80;
+
+// The steps solved by themselves among the steps written: each is an
+// equilibrium at its head deflection, but not the pile of the step before
+// pushed on, so the curve may jump there; a reader of the table alone would
+// take it for a step of the path.
+void Write_Steps_Solved_Alone(const std::vector<int32_t>& steps) {
+    std::vector<int32_t> alone;
+    for (const int32_t s : steps)
+        if (Pushover_Results.PO_Alone(s) != 0) alone.push_back(s);
+    if (alone.empty()) return;
+    Write_Blank_Line();
+    if (alone.size() == 1) {
+        Write_Text_Line("Step " + std::to_string(alone[0]) + " was solved by itself, not pushed on from the step before it.");
+    } else {
+        Write_Text_Line("Steps solved by themselves, not pushed on from the steps before them:");
+        // The numbers, as many lines of the report's width as they take.
+        std::string line;
+        for (std::size_t k = 0; k < alone.size(); ++k) {
+            const std::string item = std::to_string(alone[k]) + (k + 2 < alone.size()    ? ","
+                                                                 : k + 2 == alone.size() ? " and"
+                                                                                         : ".");
+            if (!line.empty() && line.size() + 1 + item.size() > Line_Width) {
+                Write_Text_Line(line);
+                line.clear();
+            }
+            line += (line.empty() ? "" : " ") + item;
+        }
+        Write_Text_Line(line);
+    }
+    Write_Text_Line("The equilibria followed from the step before were lost on the way. Such a");
+    Write_Text_Line("step is an equilibrium at its head deflection, but not on the path of the");
+    Write_Text_Line("steps before it: the curve may jump there.");
+}
+
 void Write_Control_Value(const std::string& label, double x, const std::string& unit) {
     Write_Text_Line(Line_For(Unit::Report)
                         .A(label)
@@ -178,10 +214,17 @@ void Write_Pushover_Results(int32_t stopped, const std::string& reason) {
                       "Line 16: # free-head pushover steps computed, # fixed-head pushover steps computed, "
                       "pushover BC type");
     const int32_t first_block = head == Pushover_Fixed_Head ? r.NumPushoverFixed : r.NumPushoverFree;
-    for (int32_t s = 1; s <= first_block && s <= MaxCaseSlots; ++s) Write_Step_Row(s, false);
+    std::vector<int32_t> written;
+    for (int32_t s = 1; s <= first_block && s <= MaxCaseSlots; ++s) {
+        Write_Step_Row(s, false);
+        written.push_back(s);
+    }
     if (both)
-        for (int32_t s = r.NumPushoverFree + 1; s <= r.NumPushoverFree + r.NumPushoverFixed && s <= MaxCaseSlots; ++s)
+        for (int32_t s = r.NumPushoverFree + 1; s <= r.NumPushoverFree + r.NumPushoverFixed && s <= MaxCaseSlots; ++s) {
             Write_Step_Row(s, true);
+            written.push_back(s);
+        }
+    Write_Steps_Solved_Alone(written);
     if (stopped >= 1) {
         const int32_t steps = both ? 2 * c.NumPushoverPoints : c.NumPushoverPoints;
         Write_Series_Stop_Note("The pushover analysis", "step", stopped, steps, reason);
