@@ -568,5 +568,40 @@ TEST_F(Pushover_Study_Slice, StepsSolvedByThemselvesAreSaidToBe) {
     }
 }
 
+// Under a thrust, past its hinge, the head of a pushover is held back: its
+// shear turns against its deflection. The chapter names the first such step
+// of each head condition (the free heads of 003 at its twelfth step, -6.1 kN
+// at 0.72 m, and of 199 at its eighth, -32.7 kN at 0.46 m); 003's fixed
+// head, whose shear stays positive, and 081, whose heads are never held
+// back, say nothing.
+TEST_F(Pushover_Study_Slice, TheFirstStepWhoseHeadIsHeldBackIsNamed) {
+    const struct {
+        const char* name;
+        std::string said;
+    } cases[] = {
+        {"003_round_shaft_1pct_soft_clay_both", "\n\nThe head is first held back at step 12 (free-head).\nA head"},
+        {"199_hpile_type12_stiff_clay_water_free", "\n\nThe head is first held back at step 8 (free-head).\nA head"},
+        {"081_rect_shaft_3pct_stiff_clay_water_both", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write_Standard_Run(Study_Input(c.name));
+        ASSERT_EQ(LGO(8008, 1), 0) << Read_File(Path("msg.txt"));
+        const std::string report = Read_File(Path("out.txt"));
+        const auto& r = Pushover_Results;
+        int first = 0;
+        for (int j = 1; j <= r.NumPushoverFree && first == 0; ++j)
+            if (r.PO_TopV(j) < 0.0 && r.PO_TopY(j) > 0.0) first = j;
+        if (c.said.empty()) {
+            EXPECT_EQ(first, 0);
+            EXPECT_EQ(report.find("held back"), std::string::npos);
+        } else {
+            EXPECT_NE(report.find(c.said), std::string::npos) << report.substr(report.find("Results of Push-over"));
+            EXPECT_NE(c.said.find("step " + std::to_string(first) + " "), std::string::npos);
+            EXPECT_EQ(report.find("(fixed-head)."), std::string::npos);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace torvi

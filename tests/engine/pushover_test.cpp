@@ -604,8 +604,9 @@ TEST_F(Pushover_Run, ShaftPushedPastItsHingeConvergesOnItsCurve) {
 // Under a thrust that collapses the shaft between its fourth and fifth
 // free-head steps the pushover ends the run with runtime error 48, and the
 // chapter and plot records still hold the four steps before it, with where
-// and why the rest stopped. The path from the third step was lost before the
-// fourth, which was solved by itself: the chapter says so under the table.
+// and why the rest stopped. The head is held back from the third step, and
+// the path from it was lost before the fourth, which was solved by itself:
+// the chapter says both under the table.
 TEST_F(Pushover_Run, StepThatStopsLeavesTheStepsBeforeItReported) {
     Write_Standard_Run(test::Drilled_Shaft_Input(500, "ComputePushover YES\n",
                                                  "PILE PUSHOVER ANALYSIS DATA\n2\n0\n10\n0.3\n0.005\n16000\n"));
@@ -614,11 +615,14 @@ TEST_F(Pushover_Run, StepThatStopsLeavesTheStepsBeforeItReported) {
     const auto lines = Lines_Of(report);
     std::size_t title = 0;
     while (title < lines.size() && lines[title].find("Results of Push-over Analysis") == std::string::npos) ++title;
-    ASSERT_LT(title + 29, lines.size());
+    ASSERT_LT(title + 33, lines.size());
     EXPECT_EQ(lines[title + 17].substr(0, 20), "    1     Free-head ");
     EXPECT_EQ(lines[title + 20].substr(0, 20), "    4     Free-head ");
-    EXPECT_EQ(test::Lines_From(lines, title + 21, 9),
-              (std::vector<std::string>{"", "Step 4 was solved by itself, not pushed on from the step before it.",
+    EXPECT_EQ(test::Lines_From(lines, title + 21, 13),
+              (std::vector<std::string>{"", "The head is first held back at step 3 (free-head).",
+                                        "A head held back has a shear that opposes its deflection: the axial thrust",
+                                        "would bend the pile further than the head is pushed.",
+                                        "", "Step 4 was solved by itself, not pushed on from the step before it.",
                                         "The equilibria followed from the step before were lost on the way. Such a",
                                         "step is an equilibrium at its head deflection, but not on the path of the",
                                         "steps before it: the curve may jump there.",

@@ -115,13 +115,19 @@ void Write_Step_Row(int32_t s, bool always_fixed) {
 
 constexpr std::size_t Line_Width = 80;
 
+// A step of the table and whether its head is fixed.
+struct Written_Step {
+    int32_t step;
+    bool fixed;
+};
+
 // The steps solved by themselves among the steps written: each is an
 // equilibrium at its head deflection, but not the pile of the step before
 // pushed on, so the curve may jump there; a reader of the table alone would
 // take it for a step of the path.
-void Write_Steps_Solved_Alone(const std::vector<int32_t>& steps) {
+void Write_Steps_Solved_Alone(const std::vector<Written_Step>& steps) {
     std::vector<int32_t> alone;
-    for (const int32_t s : steps)
+    for (const auto& [s, fixed] : steps)
         if (Pushover_Results.PO_Alone(s) != 0) alone.push_back(s);
     if (alone.empty()) return;
     Write_Blank_Line();
@@ -146,6 +152,26 @@ void Write_Steps_Solved_Alone(const std::vector<int32_t>& steps) {
     Write_Text_Line("The equilibria followed from the step before were lost on the way. Such a");
     Write_Text_Line("step is an equilibrium at its head deflection, but not on the path of the");
     Write_Text_Line("steps before it: the curve may jump there.");
+}
+
+// The first step of each head condition at which the head is held back: a
+// user reads a head shear of the other sign than the deflection there.
+void Write_Heads_Held_Back(const std::vector<Written_Step>& steps) {
+    const auto& r = Pushover_Results;
+    std::vector<std::string> lines;
+    for (const bool fixed : {false, true}) {
+        for (const auto& [s, fixed_step] : steps) {
+            if (fixed_step != fixed || !(r.PO_TopV(s) * r.PO_TopY(s) < 0.0)) continue;
+            lines.push_back("The head is first held back at step " + std::to_string(s) +
+                            (fixed ? " (fixed-head)." : " (free-head)."));
+            break;
+        }
+    }
+    if (lines.empty()) return;
+    Write_Blank_Line();
+    for (const std::string& line : lines) Write_Text_Line(line);
+    Write_Text_Line("A head held back has a shear that opposes its deflection: the axial thrust");
+    Write_Text_Line("would bend the pile further than the head is pushed.");
 }
 
 void Write_Control_Value(const std::string& label, double x, const std::string& unit) {
@@ -214,16 +240,17 @@ void Write_Pushover_Results(int32_t stopped, const std::string& reason) {
                       "Line 16: # free-head pushover steps computed, # fixed-head pushover steps computed, "
                       "pushover BC type");
     const int32_t first_block = head == Pushover_Fixed_Head ? r.NumPushoverFixed : r.NumPushoverFree;
-    std::vector<int32_t> written;
+    std::vector<Written_Step> written;
     for (int32_t s = 1; s <= first_block && s <= MaxCaseSlots; ++s) {
         Write_Step_Row(s, false);
-        written.push_back(s);
+        written.push_back({s, Solved_Cases().i_LoadType(s) == Pushover_Fixed_Head_Step});
     }
     if (both)
         for (int32_t s = r.NumPushoverFree + 1; s <= r.NumPushoverFree + r.NumPushoverFixed && s <= MaxCaseSlots; ++s) {
             Write_Step_Row(s, true);
-            written.push_back(s);
+            written.push_back({s, true});
         }
+    Write_Heads_Held_Back(written);
     Write_Steps_Solved_Alone(written);
     if (stopped >= 1) {
         const int32_t steps = both ? 2 * c.NumPushoverPoints : c.NumPushoverPoints;
