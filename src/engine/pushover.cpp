@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "engine/case_solution.hpp"
+#include "engine/iteration_control.hpp"
 #include "engine/model/codes.hpp"
+#include "engine/model/constants.hpp"
+#include "engine/model/pile_queries.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/model/records.hpp"
 #include "engine/newton_pass.hpp"
 #include "engine/node_response.hpp"
@@ -16,6 +20,7 @@
 #include "soil/py_pass.hpp"
 #include "engine/output/run_units.hpp"
 #include "report/results/pushover_results.hpp"
+#include "section/bending_stiffness.hpp"
 
 namespace torvi {
 
@@ -42,6 +47,68 @@ void Set_Up_Step(int32_t j, const char* how = "") {
     step.head_condition = [j] { Set_Head_Condition_Of_Case(j); };
     step.case_loads = false;
     Set_Up_Load_Case(j, step);
+}
+
+// The curvature of the peak of section s's curve at thrust row t: its first
+// point that carries the curve's largest moment; 0 for no curve.
+double Peak_Curvature(int32_t s, int32_t t) {
+    const auto& mc = Moment_Curvature_Tables;
+    const int np = std::min(mc.NumCurvPnts(s, t), MaxMCPoints);
+    int k = 0;
+    for (int q = 1; q <= np; ++q)
+        if (k == 0 || mc.MomentCurve(s, t, q) > mc.MomentCurve(s, t, k)) k = q;
+    return k > 0 ? mc.CurvatureCurve(s, t, k) : 0.0;
+}
+
+// Whether a node of the step lies past the peak of its section's curve (a
+// hinge), and the depth of the one farthest past it, by its curvature over
+// the peak's: past the peaks of both thrust rows where they are
+// interpolated. An elastic-plastic node is past it where its law holds the
+// plastic moment. Only runs whose stiffness follows the moment have hinges.
+void Record_Hinge(int32_t j) {
+    auto& r = Pushover_Results;
+    r.PO_Hinged(j) = 0;
+    r.PO_XHinge(j) = 0.0;
+    if (Run_Options.i_Analysis_Type < Analysis_Nonlinear_EI) return;
+    const bool us = US_Units();
+    const double v = us ? Pile_Solution_State.AxialLoadQ / Lb_Per_Kip : Pile_Solution_State.AxialLoadQ;
+    const int32_t t = Axial_Thrust_Row(v);
+    if (t < 1) return;
+    const bool both_rows = Thrust_Rows_Interpolated(t, v);
+    const auto& mc = Moment_Curvature_Tables;
+    const auto& nd = Pile_Node_Data;
+    const int sections = std::clamp(Pile_Section_Map.i_Number_of_Sections, 0, MaxSections);
+    double peaks[MaxSections + 1][2] = {};
+    for (int s = 1; s <= sections; ++s) {
+        peaks[s][0] = Peak_Curvature(s, t);
+        peaks[s][1] = both_rows ? Peak_Curvature(s, t + 1) : peaks[s][0];
+    }
+    double farthest = 0.0;
+    const int n = std::min(nd.NumNodes, MaxNodes);
+    for (int i = 1; i < n; ++i) {
+        const int32_t type = Section_Type_Of_Node(i);
+        const int32_t s = Pile_Section_Map.i_SectionOfNode(i);
+        const double a = Curvature_At_Node(i);
+        if (type == Section_Elastic || s < 1 || s > sections || a <= 0.0) continue;
+        bool hinge = false;
+        double past = 0.0;
+        if (type == Section_Elastic_Plastic) {
+            Pile_Properties_At_Node(i);
+            const double Mp = nd.MCapNode(i);
+            const double elastic = std::max(mc.MomentCurve(s, t, 1) * (us ? Lb_Per_Kip : 1.0),
+                                            Pile_Properties_At_Depth.EIAtX * a);
+            hinge = Mp > 0.0 && Mp <= elastic;
+            past = hinge ? elastic / Mp : 0.0;
+        } else if (const double peak = std::max(peaks[s][0], peaks[s][1]); peaks[s][0] > 0.0 && peaks[s][1] > 0.0) {
+            hinge = a > peak;
+            past = a / peak;
+        }
+        if (hinge && past > farthest) {
+            farthest = past;
+            r.PO_Hinged(j) = 1;
+            r.PO_XHinge(j) = nd.XNode(i);
+        }
+    }
 }
 
 // Every step starts its maxima from zero, so nothing of an earlier step or
@@ -73,6 +140,7 @@ void Record_Step(int32_t j) {
             r.PO_XVmax(j) = nd.XNode(a);
         }
     }
+    Record_Hinge(j);
 }
 
 std::string Collapse_Reason(int32_t j) {

@@ -496,6 +496,45 @@ TEST_F(Pushover_Run, ElasticPileFollowsTheBeamOnElasticFoundation) {
     EXPECT_NE(Read_File(Path("plot.txt")).find("    3    3    2"), std::string::npos);
 }
 
+// An elastic-plastic pipe on an elastic subgrade hinges where its largest
+// moment reaches the plastic moment Mp. Before that it is the beam on an
+// elastic foundation: a fixed head holds M = Es y / (2 beta^2) at the head,
+// a free head M = exp(-pi/4) sin(pi/4) Es y / (2 beta^2) at pi / (4 beta), so
+// the first hinge of each head forms at the first step past y = 2 beta^2 Mp
+// / Es over that factor, at that depth.
+TEST_F(Pushover_Run, TheFirstHingeFormsWhereTheBeamOnElasticFoundationReachesItsPlasticMoment) {
+    Write_Standard_Run(
+        "TORVIP8\nTITLE\nElastic-plastic pipe on an elastic subgrade\n\n\n\n\nOPTIONS\nUnits USCS\n"
+        "NumberPileIncrements\n400\nIterationsLimit\n500\nMaxDeflectionLimit\n100\nConvergenceTolerance\n1E-7\n"
+        "ComputeEIOnly NO\nComputePushover YES\nEND OPTIONS\n"
+        "SECTIONS\n1\n1\n12\n100\n0\n0\n3\n29000000\n6008333\n6008333\n16\n16\n0.5\n0.5\n24.347\n24.347\n"
+        "731.94\n731.94\nSOIL LAYERS\n1\n13 0 100\n60 100\n60 100\n"
+        "LOADING\n1\n1 1 10000 0 0 1\nPILE PUSHOVER ANALYSIS DATA\n2\n1\n16\n4.0\n0.25\n0\nEND\n");
+    ASSERT_EQ(LGO(8008, 1), 0) << Read_File(Path("msg.txt"));
+    const double pi = std::acos(-1.0);
+    const double EI = 29.0e6 * 731.94, Es = 100.0 * 16.0, Mp = 6008333.0;
+    const double beta = std::pow(Es / (4.0 * EI), 0.25);
+    const double fixed_y = 2.0 * beta * beta * Mp / Es;  // 1.031 in
+    const double free_y = fixed_y / (std::exp(-pi / 4.0) * std::sin(pi / 4.0));  // 3.198 in
+    auto first_past = [](double y) { return static_cast<int>(std::ceil(y / 0.25)); };
+    const int free_step = first_past(free_y), fixed_step = 16 + first_past(fixed_y);
+    ASSERT_EQ(free_step, 13);
+    ASSERT_EQ(fixed_step, 21);
+    const auto& r = Pushover_Results;
+    for (int j = 1; j <= 32; ++j) {
+        SCOPED_TRACE(j);
+        const bool hinged = j <= 16 ? j >= free_step : j >= fixed_step;
+        EXPECT_EQ(r.PO_Hinged(j), hinged ? 1 : 0);
+    }
+    EXPECT_NEAR(r.PO_XHinge(free_step), pi / (4.0 * beta), 6.0);  // within two nodes of 3 in
+    EXPECT_EQ(r.PO_XHinge(fixed_step), 0.0);
+    const std::string report = Read_File(Path("out.txt"));
+    EXPECT_NE(report.find("\nThe first hinge formed at step 21 (fixed-head), at a depth of 0.000 ft.\n"),
+              std::string::npos)
+        << report.substr(report.find("Results of Push-over"));
+    EXPECT_NE(report.find("\nThe first hinge formed at step 13 (free-head), at a depth of "), std::string::npos);
+}
+
 TEST_F(Pushover_Run, BundledExampleRuns) {
     Write_Standard_Run(Read_File(std::string(TORVI_EXAMPLES) + "/pushover_si.txt"));
     ASSERT_EQ(LGO(8008, 1), 0);
@@ -604,9 +643,9 @@ TEST_F(Pushover_Run, ShaftPushedPastItsHingeConvergesOnItsCurve) {
 // Under a thrust that collapses the shaft between its fourth and fifth
 // free-head steps the pushover ends the run with runtime error 48, and the
 // chapter and plot records still hold the four steps before it, with where
-// and why the rest stopped. The head is held back from the third step, and
-// the path from it was lost before the fourth, which was solved by itself:
-// the chapter says both under the table.
+// and why the rest stopped. At the third step the first hinge forms and the
+// head is held back, and the path from it was lost before the fourth, which
+// was solved by itself: the chapter says all three under the table.
 TEST_F(Pushover_Run, StepThatStopsLeavesTheStepsBeforeItReported) {
     Write_Standard_Run(test::Drilled_Shaft_Input(500, "ComputePushover YES\n",
                                                  "PILE PUSHOVER ANALYSIS DATA\n2\n0\n10\n0.3\n0.005\n16000\n"));
@@ -615,11 +654,13 @@ TEST_F(Pushover_Run, StepThatStopsLeavesTheStepsBeforeItReported) {
     const auto lines = Lines_Of(report);
     std::size_t title = 0;
     while (title < lines.size() && lines[title].find("Results of Push-over Analysis") == std::string::npos) ++title;
-    ASSERT_LT(title + 33, lines.size());
+    ASSERT_LT(title + 36, lines.size());
     EXPECT_EQ(lines[title + 17].substr(0, 20), "    1     Free-head ");
     EXPECT_EQ(lines[title + 20].substr(0, 20), "    4     Free-head ");
-    EXPECT_EQ(test::Lines_From(lines, title + 21, 13),
-              (std::vector<std::string>{"", "The head is first held back at step 3 (free-head).",
+    EXPECT_EQ(test::Lines_From(lines, title + 21, 16),
+              (std::vector<std::string>{"", "The first hinge formed at step 3 (free-head), at a depth of 3.962 m.",
+                                        "A hinge is a node past the peak of its section's moment-curvature curve.",
+                                        "", "The head is first held back at step 3 (free-head).",
                                         "A head held back has a shear that opposes its deflection: the axial thrust",
                                         "would bend the pile further than the head is pushed.",
                                         "", "Step 4 was solved by itself, not pushed on from the step before it.",

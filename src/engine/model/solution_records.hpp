@@ -190,6 +190,8 @@ struct Pushover_Results_Record {
     Array1<double, MaxCaseSlots> PO_Vmax;   // largest absolute shear along the pile
     Array1<double, MaxCaseSlots> PO_XVmax;  // depth of PO_Vmax
     Array1<int32_t, MaxCaseSlots> PO_Alone;  // 1 where the step was solved by itself, off the path before it
+    Array1<int32_t, MaxCaseSlots> PO_Hinged;  // 1 where a node lies past the peak of its section's curve
+    Array1<double, MaxCaseSlots> PO_XHinge;   // depth of the node farthest past its peak
     int32_t NumPushoverFree;                // converged free-head steps
     int32_t NumPushoverFixed;               // converged fixed-head steps
 };

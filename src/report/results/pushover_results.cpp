@@ -154,6 +154,29 @@ void Write_Steps_Solved_Alone(const std::vector<Written_Step>& steps) {
     Write_Text_Line("steps before it: the curve may jump there.");
 }
 
+// The first step of each head condition with a hinge, and its depth: the
+// steps after it lie on the flat top of a section's curve.
+void Write_First_Hinges(const std::vector<Written_Step>& steps) {
+    const auto& r = Pushover_Results;
+    const double depth_per_unit = US_Units() ? In_Per_Ft : 1.0;
+    const std::string unit = US_Units() ? "ft" : "m";
+    std::vector<std::string> lines;
+    for (const bool fixed : {false, true}) {
+        for (const auto& [s, fixed_step] : steps) {
+            if (fixed_step != fixed || r.PO_Hinged(s) == 0) continue;
+            lines.push_back("The first hinge formed at step " + std::to_string(s) + (fixed ? " (fixed-head)" : " (free-head)") +
+                            ", at a depth of " +
+                            Format_F(r.PO_XHinge(s) / depth_per_unit, 0, 3, Decimal_Of(Unit::Report)) +
+                            " " + unit + ".");
+            break;
+        }
+    }
+    if (lines.empty()) return;
+    Write_Blank_Line();
+    for (const std::string& line : lines) Write_Text_Line(line);
+    Write_Text_Line("A hinge is a node past the peak of its section's moment-curvature curve.");
+}
+
 // The first step of each head condition at which the head is held back: a
 // user reads a head shear of the other sign than the deflection there.
 void Write_Heads_Held_Back(const std::vector<Written_Step>& steps) {
@@ -250,6 +273,7 @@ void Write_Pushover_Results(int32_t stopped, const std::string& reason) {
             Write_Step_Row(s, true);
             written.push_back({s, true});
         }
+    Write_First_Hinges(written);
     Write_Heads_Held_Back(written);
     Write_Steps_Solved_Alone(written);
     if (stopped >= 1) {
