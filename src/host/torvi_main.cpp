@@ -387,10 +387,9 @@ public:
         for (const Name& n : names_) {
             for (const std::string* at : {&n.path, &n.staged}) {
                 const std::string& path = *at;
-                std::string why = torvi::Unwritable_Name(path, input);
+                std::string why = at == &n.path && n.always_written ? torvi::Not_Replaceable(path, n.kind, input)
+                                                                    : torvi::Unwritable_Name(path, input);
                 if (why.empty() && at == &n.staged) why = torvi::Not_A_Left_Staged_File(path, n.kind);
-                if (why.empty() && at == &n.path && n.always_written)
-                    why = torvi::Not_An_Earlier_Output(path, n.kind);
                 if (!why.empty())
                     return "cannot write " + path + ": it is " + why +
                            ", and a run writes only over a file that an earlier run wrote. Nothing was written: "

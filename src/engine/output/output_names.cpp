@@ -167,6 +167,11 @@ std::string Not_An_Earlier_Output(const std::string& path, Output_Kind kind) {
     return Not_Written_By_A_Run(path, kind, false);
 }
 
+std::string Not_Replaceable(const std::string& path, Output_Kind kind, const File_Identity& input) {
+    std::string why = Unwritable_Name(path, input);
+    return why.empty() ? Not_An_Earlier_Output(path, kind) : why;
+}
+
 std::string Not_A_Left_Staged_File(const std::string& path, Output_Kind kind) {
     return Not_Written_By_A_Run(path, kind, true);
 }

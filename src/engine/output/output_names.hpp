@@ -43,6 +43,10 @@ std::string Unwritable_Name(const std::string& path, const File_Identity& input)
 // Empty as well when PATH holds nothing.
 std::string Not_An_Earlier_Output(const std::string& path, Output_Kind kind);
 
+// Why what stands at PATH may not be replaced by a run's file of KIND: either
+// of the two above; empty when nothing stands there or an earlier output.
+std::string Not_Replaceable(const std::string& path, Output_Kind kind, const File_Identity& input);
+
 // Why the file at a staged name is none that a run of KIND left there when
 // it was stopped, as Not_An_Earlier_Output says it; such a file may also end
 // before its first line does.

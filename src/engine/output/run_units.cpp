@@ -34,25 +34,6 @@ std::string File_Named(Unit u, const std::string& path) {
 // by position.
 bool Trims_Lines(Unit u) { return u == Unit::Report || u == Unit::Messages; }
 
-}  // namespace
-
-const char* Run_File_Kind(Unit u) {
-    switch (u) {
-        case Unit::Report: return "output report file";
-        case Unit::Plot: return "plot output file";
-        case Unit::Messages: return "runtime message file";
-        case Unit::Curve_File: return "moment-curvature file";
-        default: return "output file";
-    }
-}
-
-Output_Unit_Hooks& Output_Hooks() {
-    static Output_Unit_Hooks hooks;
-    return hooks;
-}
-
-namespace {
-
 Output_Kind Kind_Of(Unit u) {
     switch (u) {
         case Unit::Report: return Output_Kind::Report;
@@ -61,6 +42,20 @@ Output_Kind Kind_Of(Unit u) {
         default: return Output_Kind::Curve;
     }
 }
+
+}  // namespace
+
+const char* Run_File_Kind(Unit u) {
+    if (u == Unit::Stderr || u == Unit::Input) return "output file";
+    return Output_Kind_Words(Kind_Of(u));
+}
+
+Output_Unit_Hooks& Output_Hooks() {
+    static Output_Unit_Hooks hooks;
+    return hooks;
+}
+
+namespace {
 
 // The files of the run, each under its staged name until the run ends.
 struct Staged_File {
@@ -84,8 +79,7 @@ File_Identity Input_Identity() {
 // already written and closed under that name is started afresh; one still
 // open is another file of the run given the same name.
 std::FILE* Open_Staged(const std::string& final_name, Output_Kind kind, std::string& problem) {
-    problem = Unwritable_Name(final_name, Input_Identity());
-    if (problem.empty()) problem = Not_An_Earlier_Output(final_name, kind);
+    problem = Not_Replaceable(final_name, kind, Input_Identity());
     auto& files = Staged_Files();
     for (const Staged_File& f : files)
         if (problem.empty() && f.final_name == final_name && !f.closed) problem = "named twice among the run's files";
@@ -138,8 +132,7 @@ void Put_Run_Files_In_Place() {
                 unlink(f.staged.c_str());
                 continue;
             }
-            std::string problem = Unwritable_Name(f.final_name, input);
-            if (problem.empty()) problem = Not_An_Earlier_Output(f.final_name, kind);
+            std::string problem = Not_Replaceable(f.final_name, kind, input);
             if (problem.empty() && rename(f.staged.c_str(), f.final_name.c_str()) == 0) continue;
             if (problem.empty()) problem = std::string("a name that cannot be replaced: ") + std::strerror(errno);
             Write_Line(Unit::Stderr, "The " + std::string(Output_Kind_Words(kind)) + " " + f.final_name +
