@@ -1,5 +1,6 @@
 #include "report/results/pushover_results.hpp"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -154,47 +155,52 @@ void Write_Steps_Solved_Alone(const std::vector<Written_Step>& steps) {
     Write_Text_Line("steps before it: the curve may jump there.");
 }
 
+// For each head condition, the line that SAID gives of its first step that
+// MEETS asks for, then the lines of EXPLAINED once, as a block of their own;
+// nothing where no step does.
+template <class Meets, class Said>
+void Write_First_Steps(const std::vector<Written_Step>& steps, Meets meets, Said said,
+                       std::initializer_list<const char*> explained) {
+    std::vector<std::string> lines;
+    for (const bool fixed : {false, true}) {
+        for (const auto& [s, fixed_step] : steps) {
+            if (fixed_step != fixed || !meets(s)) continue;
+            lines.push_back(said(s, fixed ? "(fixed-head)" : "(free-head)"));
+            break;
+        }
+    }
+    if (lines.empty()) return;
+    Write_Blank_Line();
+    for (const std::string& line : lines) Write_Text_Line(line);
+    for (const char* line : explained) Write_Text_Line(line);
+}
+
 // The first step of each head condition with a hinge, and its depth: the
 // steps after it lie on the flat top of a section's curve.
 void Write_First_Hinges(const std::vector<Written_Step>& steps) {
     const auto& r = Pushover_Results;
     const double depth_per_unit = US_Units() ? In_Per_Ft : 1.0;
     const std::string unit = US_Units() ? "ft" : "m";
-    std::vector<std::string> lines;
-    for (const bool fixed : {false, true}) {
-        for (const auto& [s, fixed_step] : steps) {
-            if (fixed_step != fixed || r.PO_Hinged(s) == 0) continue;
-            lines.push_back("The first hinge formed at step " + std::to_string(s) + (fixed ? " (fixed-head)" : " (free-head)") +
-                            ", at a depth of " +
-                            Format_F(r.PO_XHinge(s) / depth_per_unit, 0, 3, Decimal_Of(Unit::Report)) +
-                            " " + unit + ".");
-            break;
-        }
-    }
-    if (lines.empty()) return;
-    Write_Blank_Line();
-    for (const std::string& line : lines) Write_Text_Line(line);
-    Write_Text_Line("A hinge is a node past the peak of its section's moment-curvature curve.");
+    Write_First_Steps(
+        steps, [&](int32_t s) { return r.PO_Hinged(s) != 0; },
+        [&](int32_t s, const char* head) {
+            return "The first hinge formed at step " + std::to_string(s) + " " + head + ", at a depth of " +
+                   Format_F(r.PO_XHinge(s) / depth_per_unit, 0, 3, Decimal_Of(Unit::Report)) + " " + unit + ".";
+        },
+        {"A hinge is a node past the peak of its section's moment-curvature curve."});
 }
 
 // The first step of each head condition at which the head is held back: a
 // user reads a head shear of the other sign than the deflection there.
 void Write_Heads_Held_Back(const std::vector<Written_Step>& steps) {
     const auto& r = Pushover_Results;
-    std::vector<std::string> lines;
-    for (const bool fixed : {false, true}) {
-        for (const auto& [s, fixed_step] : steps) {
-            if (fixed_step != fixed || !(r.PO_TopV(s) * r.PO_TopY(s) < 0.0)) continue;
-            lines.push_back("The head is first held back at step " + std::to_string(s) +
-                            (fixed ? " (fixed-head)." : " (free-head)."));
-            break;
-        }
-    }
-    if (lines.empty()) return;
-    Write_Blank_Line();
-    for (const std::string& line : lines) Write_Text_Line(line);
-    Write_Text_Line("A head held back has a shear that opposes its deflection: the axial thrust");
-    Write_Text_Line("would bend the pile further than the head is pushed.");
+    Write_First_Steps(
+        steps, [&](int32_t s) { return r.PO_TopV(s) * r.PO_TopY(s) < 0.0; },
+        [](int32_t s, const char* head) {
+            return "The head is first held back at step " + std::to_string(s) + " " + head + ".";
+        },
+        {"A head held back has a shear that opposes its deflection: the axial thrust",
+         "would bend the pile further than the head is pushed."});
 }
 
 void Write_Control_Value(const std::string& label, double x, const std::string& unit) {
