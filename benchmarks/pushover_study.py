@@ -684,12 +684,14 @@ def stop_step(status, steps):
 
 
 def largest_gap(a, b, k):
-    """The largest relative difference of field K over the steps both runs computed."""
+    """The largest difference of field K over the steps both runs computed, as a share of the
+    largest |K| of those steps in either run: a head shear that crosses zero where the head is
+    held back has no relative difference worth the name."""
     n = min(len(a), len(b))
     if n == 0:
         return None
-    scale = max(abs(s[k]) for s in b[:n]) * 1e-3
-    return max(abs(x[k] - y[k]) / max(abs(y[k]), scale, 1e-30) for x, y in zip(a[:n], b[:n]))
+    scale = max(abs(s[k]) for s in a[:n] + b[:n])
+    return max(abs(x[k] - y[k]) for x, y in zip(a[:n], b[:n])) / max(scale, 1e-30)
 
 
 def study_one(torvi, path, tight=TIGHT_TOLERANCE):
@@ -747,7 +749,8 @@ def run(args):
            f"collapse before the step that stopped: {collapsed} at the advised settings, {collapsed_tight} at {args.tight} m.", "",
            "A stop step is the step at which the run stopped (blank: converged). The differences, in per "
            "cent, are the largest over the steps both runs computed, of the head shear (dV) and of the "
-           "largest moment (dM), the advised run against the tight one; a stop is the step and the run's "
+           "largest moment (dM), the advised run against the tight one, as shares of the largest |head "
+           "shear| and the largest moment of those steps; a stop is the step and the run's "
            "status (248: runtime error 48; collapse: runtime error 48, the equilibria followed from the "
            "step before turn back beneath it). The seconds are the wall time of the advised run.", "",
            "| input | steps | advised stop | tight stop | dV % | dM % | s |", "|---|---|---|---|---|---|---|"]

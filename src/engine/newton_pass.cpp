@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "engine/fd_solution.hpp"
+#include "engine/path_history.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/pile_queries.hpp"
@@ -125,45 +126,6 @@ constexpr double Least_Falling_Share = 1e-6;
 // partial pivoting exchanges.
 constexpr int Below = 2, Above = 4, Width = 2 * Below + Above + 1;
 
-// The moment M and tangent T at curvature a >= 0 on row r of section s's
-// curve, read as the secant lookup reads it (the first point's stiffness up
-// to its curvature, straight between the points, the last moment beyond),
-// and E0 the first stiffness. On curvatures that rise (`rising`) one
-// segment holds a, which a search by halves finds as the scan does; the
-// segment that held the node's last curvature (`guess`) is tried first.
-void Row_Law(int32_t s, int32_t r, double a, double scale, bool rising, int& guess, double& M, double& T,
-             double& E0) {
-    const auto& mc = Moment_Curvature_Tables;
-    const int np = std::min(mc.NumCurvPnts(s, r), MaxMCPoints);
-    E0 = mc.EICurve(s, r, 1) * scale;
-    if (a <= mc.CurvatureCurve(s, r, 1)) {
-        M = E0 * a;
-        T = E0;
-        return;
-    }
-    if (a >= mc.CurvatureCurve(s, r, np)) {
-        M = mc.MomentCurve(s, r, np) * scale;
-        T = 0.0;
-        return;
-    }
-    int k = 0;
-    if (rising) {
-        // The segment holding a is the one whose far point is the first at
-        // or beyond a: the guess is it where its far point is and its near
-        // point (past the first) is not.
-        const int g = guess;
-        const bool held = g >= 1 && g <= np - 1 && mc.CurvatureCurve(s, r, g + 1) >= a &&
-                          (g == 1 || mc.CurvatureCurve(s, r, g) < a);
-        k = held ? g : Segment_Holding(s, r, np, a);
-        guess = k;
-    } else {
-        k = Segment_Scanned(s, r, np, a);
-    }
-    const double c0 = mc.CurvatureCurve(s, r, k), c1 = mc.CurvatureCurve(s, r, k + 1);
-    M = Segment_Moment(s, r, k, a) * scale;
-    T = c1 > c0 ? (mc.MomentCurve(s, r, k + 1) - mc.MomentCurve(s, r, k)) / (c1 - c0) * scale : 0.0;
-}
-
 struct Node_Law {
     double M, T, S;
 };
@@ -176,6 +138,7 @@ struct Node_Law {
     const double E = Pile_Node_Data.EINode(i);
     const double a = std::abs(phi), sign = phi < 0.0 ? -1.0 : 1.0;
     if (kind == Law_Kind::Frozen) return {E * phi, E, E};
+    if (const double S = Hinge_Secant(i, a); S > 0.0) return {S * phi, S, S};
     double M = 0.0, T = 0.0, E0 = 0.0;
     if (kind == Law_Kind::Elastic_Plastic) {
         Pile_Properties_At_Node(i);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/fd_solution.hpp"
+#include "engine/path_history.hpp"
 #include "engine/iteration_control.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
@@ -125,6 +126,10 @@ void Update_Nonlinear_EI(int32_t t, double P) {
         if (us) {
             M /= Lb_Per_Kip;  // the tables hold kip-inches
             nd.MNode(i) = M;
+        }
+        if (const double hinge = Hinge_Secant(i, Curvature_At_Node(i)); hinge > 0.0) {
+            nd.EINode(i) = hinge;
+            continue;
         }
         if (type == Section_Elastic_Plastic) {
             Pile_Properties_At_Node(i);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/case_solution.hpp"
+#include "engine/path_history.hpp"
 #include "engine/iteration_control.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
@@ -49,61 +50,21 @@ void Set_Up_Step(int32_t j, const char* how = "") {
     Set_Up_Load_Case(j, step);
 }
 
-// The curvature of the peak of section s's curve at thrust row t: its first
-// point that carries the curve's largest moment; 0 for no curve.
-double Peak_Curvature(int32_t s, int32_t t) {
-    const auto& mc = Moment_Curvature_Tables;
-    const int np = std::min(mc.NumCurvPnts(s, t), MaxMCPoints);
-    int k = 0;
-    for (int q = 1; q <= np; ++q)
-        if (k == 0 || mc.MomentCurve(s, t, q) > mc.MomentCurve(s, t, k)) k = q;
-    return k > 0 ? mc.CurvatureCurve(s, t, k) : 0.0;
-}
-
 // Whether a node of the step lies past the peak of its section's curve (a
-// hinge), and the depth of the one farthest past it, by its curvature over
-// the peak's: past the peaks of both thrust rows where they are
-// interpolated. An elastic-plastic node is past it where its law holds the
-// plastic moment. Only runs whose stiffness follows the moment have hinges.
+// hinge), and the depth of the one farthest past it. Only runs whose
+// stiffness follows the moment have hinges.
 void Record_Hinge(int32_t j) {
     auto& r = Pushover_Results;
     r.PO_Hinged(j) = 0;
     r.PO_XHinge(j) = 0.0;
-    if (Run_Options.i_Analysis_Type < Analysis_Nonlinear_EI) return;
-    const bool us = US_Units();
-    const double v = us ? Pile_Solution_State.AxialLoadQ / Lb_Per_Kip : Pile_Solution_State.AxialLoadQ;
-    const int32_t t = Axial_Thrust_Row(v);
-    if (t < 1) return;
-    const bool both_rows = Thrust_Rows_Interpolated(t, v);
-    const auto& mc = Moment_Curvature_Tables;
+    const Section_Peaks peaks(Pushover_Thrust_Rows());
+    if (peaks.rows.t < 1) return;
     const auto& nd = Pile_Node_Data;
-    const int sections = std::clamp(Pile_Section_Map.i_Number_of_Sections, 0, MaxSections);
-    double peaks[MaxSections + 1][2] = {};
-    for (int s = 1; s <= sections; ++s) {
-        peaks[s][0] = Peak_Curvature(s, t);
-        peaks[s][1] = both_rows ? Peak_Curvature(s, t + 1) : peaks[s][0];
-    }
     double farthest = 0.0;
     const int n = std::min(nd.NumNodes, MaxNodes);
     for (int i = 1; i < n; ++i) {
-        const int32_t type = Section_Type_Of_Node(i);
-        const int32_t s = Pile_Section_Map.i_SectionOfNode(i);
-        const double a = Curvature_At_Node(i);
-        if (type == Section_Elastic || s < 1 || s > sections || a <= 0.0) continue;
-        bool hinge = false;
-        double past = 0.0;
-        if (type == Section_Elastic_Plastic) {
-            Pile_Properties_At_Node(i);
-            const double Mp = nd.MCapNode(i);
-            const double elastic = std::max(mc.MomentCurve(s, t, 1) * (us ? Lb_Per_Kip : 1.0),
-                                            Pile_Properties_At_Depth.EIAtX * a);
-            hinge = Mp > 0.0 && Mp <= elastic;
-            past = hinge ? elastic / Mp : 0.0;
-        } else if (const double peak = std::max(peaks[s][0], peaks[s][1]); peaks[s][0] > 0.0 && peaks[s][1] > 0.0) {
-            hinge = a > peak;
-            past = a / peak;
-        }
-        if (hinge && past > farthest) {
+        const double past = Past_Peak(i, Curvature_At_Node(i), peaks);
+        if (past > farthest) {
             farthest = past;
             r.PO_Hinged(j) = 1;
             r.PO_XHinge(j) = nd.XNode(i);
@@ -278,6 +239,14 @@ constexpr int32_t Ordinary_Piece_Passes = 100;
 //   of softening curves one after another) and is given up, as one lost.
 constexpr int32_t Most_Arcs = 2;
 constexpr int32_t Most_Pieces = 64;
+// - once the pile has a hinge, the path depends on the history its pieces
+//   carry: a piece is kept only where it lands within this share of its
+//   move of the same piece taken in two halves, else it is halved;
+constexpr double Piece_Error_Share = 1e-3;
+// - and a piece that forms more hinges than this is halved: on the flat top
+//   of a curve, hinges that the path forms one after another, formed at
+//   once, may hold the pile in another shape.
+constexpr int32_t Most_Hinges_Forming = 1;
 
 // The root mean square of the difference of two sets of deflections over
 // the nodes.
@@ -323,12 +292,30 @@ bool Held_Back(const Path_Point& p) {
     return Pile_Solution_State.AxialLoadQ > 0.0 && p.shear * p.y < 0.0;
 }
 
+// A point between two steps only carries the path: it is solved to the
+// tolerance that steers the passes, so that a tighter tolerance follows the
+// path of the advised one and is met at the steps themselves.
+class Path_Point_Tolerance {
+public:
+    explicit Path_Point_Tolerance(bool between) {
+        if (between) Run_Options.ConvergenceTolerance = Path_Tolerance();
+    }
+    ~Path_Point_Tolerance() { Run_Options.ConvergenceTolerance = kept_; }
+    Path_Point_Tolerance(const Path_Point_Tolerance&) = delete;
+    Path_Point_Tolerance& operator=(const Path_Point_Tolerance&) = delete;
+
+private:
+    const double kept_ = Run_Options.ConvergenceTolerance;
+};
+
 class Push {
 public:
     Push(int32_t j, Path_Start& start, Iteration_Result& r, Path_Result& p);
     Path_Verdict Run();
 
 private:
+    enum class Halves { Agree, Differ, Stopped };
+    Halves In_Halves(double y, const std::vector<double>& one);
     bool Solve_Piece(const std::vector<double>& predicted, double y, bool shortest);
     bool Snap(double y, const std::vector<double>& u, bool converged);
     std::optional<Path_Verdict> Past_The_Path(double y, std::vector<double>& u, bool converged, bool last);
@@ -341,6 +328,7 @@ private:
     Iteration_Control control_, ordinary_;
     std::vector<double> rate_;
     bool rate_due_ = true;
+    bool falling_ = false;  // the arcs follow the springs' falling branches
     int32_t arcs_ = 0;
 };
 
@@ -364,8 +352,11 @@ Path_Verdict Push::Run() {
     auto& st = Pile_Solution_State;
     for (int32_t pieces = 1;; ++pieces) {
         if (pieces > Most_Pieces || arcs_ > Most_Arcs) {
+            // As where the arcs find no turn: a pile held back under its
+            // thrust goes no farther than its path, and a step solved from
+            // nothing beyond would be another shape of it, not a step on it.
             p_.farthest = start_.last.y;
-            return Path_Verdict::Lost;
+            return Held_Back(start_.last) ? Path_Verdict::Ended : Path_Verdict::Lost;
         }
         if (rate_due_ && start_.before.u.empty()) {
             Newton_Steps tangent;
@@ -374,7 +365,11 @@ Path_Verdict Push::Run() {
             if (Error_Raised()) return Path_Verdict::Stopped;
             rate_due_ = false;
         }
-        const bool last = std::abs(piece_) >= std::abs(target_ - start_.last.y);
+        // A piece that would leave less than half a shortest piece to the
+        // target goes to the target: pieces of halves and doublings meet it
+        // only to rounding, and a remainder of rounding would be a piece
+        // whose secant prediction divides by nothing.
+        const bool last = std::abs(target_ - start_.last.y) - std::abs(piece_) < 0.5 * least_;
         const double y = last ? target_ : start_.last.y + piece_;
         const std::vector<double> predicted = Predicted(start_, rate_, y);
         const bool shortest = std::abs(piece_) < 2.0 * least_;
@@ -384,8 +379,25 @@ Path_Verdict Push::Run() {
         std::vector<double> u = Pile_Deflections();
         const double off = Distance(u, predicted), move = Distance(predicted, start_.last.u);
         if (converged && off <= (shortest ? Kink : Continuity) * move + Path_Tolerance()) {
+            if (!shortest && Hinges_Forming() > Most_Hinges_Forming) {
+                piece_ *= 0.5;
+                continue;
+            }
+            if (!shortest && Hinge_On_Path()) {
+                const Halves halves = In_Halves(y, u);
+                if (halves == Halves::Stopped) return Path_Verdict::Stopped;
+                if (halves == Halves::Differ) {
+                    piece_ *= 0.5;
+                    continue;
+                }
+                if (last) return Path_Verdict::Converged;
+                rate_due_ = true;
+                piece_ *= 2.0;
+                continue;
+            }
             start_.before = start_.last;
             start_.last = {y, u, Head_Shear()};
+            Note_Path_History();
             if (last) return Path_Verdict::Converged;
             rate_due_ = true;
             piece_ *= 2.0;
@@ -399,10 +411,42 @@ Path_Verdict Push::Run() {
     }
 }
 
+// The piece to y again in two halves, each kept on the path with its
+// history, against `one`, the piece taken whole: where they agree, the
+// halves stand in `start_` and the history (and the step's answer in place
+// where y is the target); where they differ, or a half leaves the path,
+// `start_` and the history are as before.
+Push::Halves Push::In_Halves(double y, const std::vector<double>& one) {
+    const Path_Start start = start_;
+    const Path_History_Record history = Path_History;
+    const double ys[] = {start_.last.y + 0.5 * (y - start_.last.y), y};
+    const bool shortest = std::abs(ys[0] - start_.last.y) < 2.0 * least_;
+    for (const double at : ys) {
+        const std::vector<double> predicted = Predicted(start_, rate_, at);
+        if (!Solve_Piece(predicted, at, shortest)) return Halves::Stopped;
+        std::vector<double> u = Pile_Deflections();
+        const double off = Distance(u, predicted), move = Distance(predicted, start_.last.u);
+        if (r_.outcome != Case_Outcome::Converged || off > Continuity * move + Path_Tolerance()) {
+            start_ = start;
+            Path_History = history;
+            return Halves::Differ;
+        }
+        start_.before = start_.last;
+        start_.last = {at, std::move(u), Head_Shear()};
+        Note_Path_History();
+    }
+    if (Distance(one, start_.last.u) <= Piece_Error_Share * Distance(start_.last.u, start.last.u) + Path_Tolerance())
+        return Halves::Agree;
+    start_ = start;
+    Path_History = history;
+    return Halves::Differ;
+}
+
 // The piece to head deflection y from its prediction: Newton steps, and on
 // a shortest piece whose steps run out, ordinary passes. False where a run
 // error stopped it.
 bool Push::Solve_Piece(const std::vector<double>& predicted, double y, bool shortest) {
+    const Path_Point_Tolerance tolerance(y != target_);
     Set_Pile_Deflections(predicted);
     Pile_Solution_State.YHead = y;
     r_ = Iterate_To_Convergence(control_);
@@ -428,6 +472,7 @@ bool Push::Snap(double y, const std::vector<double>& u, bool converged) {
     }
     start_.before = Path_Point{};
     start_.last = {y, u, Head_Shear()};
+    Note_Path_History();
     rate_due_ = true;
     return true;
 }
@@ -456,11 +501,32 @@ std::optional<Path_Verdict> Push::Past_The_Path(double y, std::vector<double>& u
     Newton_Steps path;
     Iteration_Control follow;
     follow.trace = false;
-    follow.falling_soil_tangents = false;
+    // Once the springs' falling branches have turned this path, the arcs
+    // take them as they are from the first.
+    follow.falling_soil_tangents = falling_;
     p_ = path.Follow_Path(follow, start_.last.u, start_.last.y);
     if (Error_Raised()) return Path_Verdict::Stopped;
-    if (p_.end == Path_End::Turned) return Path_Verdict::Turned;
-    if (p_.end == Path_End::Lost) {
+    // A path lost on springs past their peaks, whose falling branches the
+    // arcs took as no stiffness at all, is followed again on them: there it
+    // may turn back. Such a turn is the pile's collapse where the piece
+    // found no equilibrium beyond it or the head is held back; a pile pushed
+    // at its head snaps through it to the equilibrium the piece found.
+    bool falling = falling_;
+    if (p_.end == Path_End::Lost && !falling) {
+        follow.falling_soil_tangents = falling = true;
+        Newton_Steps again;
+        st.YHead = ahead;
+        p_ = again.Follow_Path(follow, start_.last.u, start_.last.y);
+        if (Error_Raised()) return Path_Verdict::Stopped;
+    }
+    if (p_.end == Path_End::Turned && !(falling && converged && !Held_Back(start_.last))) return Path_Verdict::Turned;
+    // Springs that give way one after another each turn the path a little:
+    // snapping through them is no sign of a rough path.
+    if (p_.end == Path_End::Turned) {
+        --arcs_;
+        falling_ = falling;
+    }
+    if (p_.end != Path_End::Reached) {
         // A pile held back under its thrust whose path goes no farther
         // collapses there; another snaps through where it can.
         if (p_.points == 0) p_.farthest = start_.last.y;
@@ -469,6 +535,7 @@ std::optional<Path_Verdict> Push::Past_The_Path(double y, std::vector<double>& u
             // The state of the piece again, which the path overwrote.
             Set_Pile_Deflections(u);
             st.YHead = y;
+            const Path_Point_Tolerance tolerance(y != target_);
             r_ = Iterate_To_Convergence(control_);
             if (Error_Raised()) return Path_Verdict::Stopped;
             converged = r_.outcome == Case_Outcome::Converged;
@@ -478,7 +545,10 @@ std::optional<Path_Verdict> Push::Past_The_Path(double y, std::vector<double>& u
         if (last) return Path_Verdict::Converged;
         return std::nullopt;
     }
-    r_ = Iterate_To_Convergence(control_);
+    {
+        const Path_Point_Tolerance tolerance(ahead != target_);
+        r_ = Iterate_To_Convergence(control_);
+    }
     if (Error_Raised()) return Path_Verdict::Stopped;
     if (r_.outcome != Case_Outcome::Converged) {
         if (r_.outcome != Case_Outcome::Passes_Exhausted) return Path_Verdict::Stopped;
@@ -487,6 +557,7 @@ std::optional<Path_Verdict> Push::Past_The_Path(double y, std::vector<double>& u
     }
     start_.before = start_.last;
     start_.last = {ahead, Pile_Deflections(), Head_Shear()};
+    Note_Path_History();
     if (ahead == target_) return Path_Verdict::Converged;
     rate_due_ = true;
     piece_ = 2.0 * least_;
@@ -570,6 +641,7 @@ bool Solve_Step(int32_t j, Path_Start& start) {
         Write_Steps_Before(j, r);
         return false;
     };
+    if (j == 1 || Solved_Cases().i_LoadType(j - 1) != Solved_Cases().i_LoadType(j)) Start_Path_History();
     Set_Up_Step(j);
     if (Error_Raised()) return run_error();
     Iteration_Control control;
@@ -611,6 +683,7 @@ bool Solve_Step(int32_t j, Path_Start& start) {
         r = Iterate_To_Convergence(control);
     }
     if (r.outcome == Case_Outcome::Converged && !Error_Raised()) {
+        Note_Path_History();
         Record_Step(j);
         Pushover_Results.PO_Alone(j) = alone ? 1 : 0;
         // A step solved by itself starts a path of its own.
@@ -679,12 +752,14 @@ void Compute_Pushover() {
     struct Restore {
         const Run_Status_Record& status;
         ~Restore() {
+            Path_History.On = 0;
             Run_Status.i_Load_Case = status.i_Load_Case;
             Run_Status.i_Distributed_Load_Profile = status.i_Distributed_Load_Profile;
         }
     } restore{saved_status};
 
     Reset_Record(Pushover_Results);
+    Path_History.On = 1;
     const int32_t steps = Generate_Pushover_Steps();
     if (Error_Raised()) return;
     Path_Start start;

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "engine/fd_solution.hpp"
+#include "engine/path_history.hpp"
 #include "engine/iteration_control.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/head_conditions.hpp"
@@ -143,6 +144,8 @@ int32_t Laws_Of_Pass(int first, int n, int32_t t, double P, Array1<Node_Law, Nod
         // the moment does not tell the curvature: the node keeps its secant.
         if (piece.b < Least_Stiffness_Fraction * secant && piece.hi < HUGE_VAL) continue;
         const double k = Signed_Curvature(i);
+        // A node unloading below its hinge keeps its secant there.
+        if (Hinge_Secant(i, std::abs(k)) > 0.0) continue;
         Node_Law L;
         L.on = true;
         L.sign = k < 0.0 ? -1.0 : 1.0;

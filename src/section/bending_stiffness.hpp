@@ -84,6 +84,45 @@ inline double Segment_Moment(int32_t s, int32_t t, int k, double phi) {
     return m0 == m1 ? m0 : c1 == c0 ? m1 : m0 + (m1 - m0) * (phi - c0) / (c1 - c0);
 }
 
+// The moment M and tangent T at curvature a >= 0 on row r of section s's
+// curve, read as the secant lookup reads it (the first point's stiffness up
+// to its curvature, straight between the points, the last moment beyond),
+// and E0 the first stiffness. On curvatures that rise (`rising`) one
+// segment holds a, which a search by halves finds as the scan does; the
+// segment that held the node's last curvature (`guess`) is tried first.
+inline void Row_Law(int32_t s, int32_t r, double a, double scale, bool rising, int& guess, double& M, double& T,
+             double& E0) {
+    const auto& mc = Moment_Curvature_Tables;
+    const int np = std::min(mc.NumCurvPnts(s, r), MaxMCPoints);
+    E0 = mc.EICurve(s, r, 1) * scale;
+    if (a <= mc.CurvatureCurve(s, r, 1)) {
+        M = E0 * a;
+        T = E0;
+        return;
+    }
+    if (a >= mc.CurvatureCurve(s, r, np)) {
+        M = mc.MomentCurve(s, r, np) * scale;
+        T = 0.0;
+        return;
+    }
+    int k = 0;
+    if (rising) {
+        // The segment holding a is the one whose far point is the first at
+        // or beyond a: the guess is it where its far point is and its near
+        // point (past the first) is not.
+        const int g = guess;
+        const bool held = g >= 1 && g <= np - 1 && mc.CurvatureCurve(s, r, g + 1) >= a &&
+                          (g == 1 || mc.CurvatureCurve(s, r, g) < a);
+        k = held ? g : Segment_Holding(s, r, np, a);
+        guess = k;
+    } else {
+        k = Segment_Scanned(s, r, np, a);
+    }
+    const double c0 = mc.CurvatureCurve(s, r, k), c1 = mc.CurvatureCurve(s, r, k + 1);
+    M = Segment_Moment(s, r, k, a) * scale;
+    T = c1 > c0 ? (mc.MomentCurve(s, r, k + 1) - mc.MomentCurve(s, r, k)) / (c1 - c0) * scale : 0.0;
+}
+
 // True when the curvatures of the curve of section s at thrust row t strictly
 // rise over its points.
 bool Curvatures_Rise(int32_t s, int32_t t);

@@ -226,7 +226,7 @@ TEST_F(Pushover_Study_Slice, CollapseIsTheSameWhateverTheToleranceAndTheSpacing)
         double farthest;
     };
     for (const Case& c : {Case{"046_rect_shaft_1pct_soft_clay_free", "between steps 6 and 7.\n", 6, 0.6980},
-                          Case{"106_prestressed_round_soft_clay_free", "between steps 11 and 12.\n", 11, 0.4248}}) {
+                          Case{"106_prestressed_round_soft_clay_free", "between steps 11 and 12.\n", 11, 0.4271}}) {
         SCOPED_TRACE(c.name);
         const std::string text = Study_Input(c.name);
         std::vector<double> farthest;
@@ -425,23 +425,29 @@ TEST_F(Pushover_Study_Slice, SoftClayShaftPushedPastItsPeakGivesOneSmoothCurve) 
     }
 }
 
-// A path that can be followed no farther without turning back, whose step
-// solved by itself does not converge either, is no collapse: a cased shaft
-// in sand over stiff clay below free water under a quarter of its squash
-// load, stopped at 0.21 m at every spacing and tolerance.
-TEST_F(Pushover_Study_Slice, PathLostWithoutATurnIsNoCollapse) {
-    Write_Standard_Run(Study_Input("241_cased_filled_core_sand_over_stiff_clay_water_cyclic_both"));
-    EXPECT_EQ(LGO(8008, 1), 248);
-    const std::string report = Read_File(Path("out.txt"));
-    EXPECT_NE(report.find("Reason: the equilibria followed from step 4 were lost before step 5.\n"), std::string::npos)
-        << report;
-    EXPECT_NE(report.find("could be followed to a pile-head deflection of about  2.1000E-01 m and no farther,\n"
-                          "without turning back: no collapse of the pile has been found there, and this step,\n"
-                          "solved by itself, did not converge either."),
-              std::string::npos);
-    EXPECT_NE(report.find("The pile may be near its collapse under the axial thrust."), std::string::npos);
-    EXPECT_EQ(report.find("the pile collapses"), std::string::npos);
-    EXPECT_EQ(Steps().size(), 4u);
+// Where the soil's springs fall past their peaks under a thrust, the path by
+// arc length follows them on their falling branches and turns back there:
+// a cased shaft in sand over stiff clay below free water under a quarter of
+// its squash load, whose path was lost at 0.21 m while the springs' fall was
+// taken as no stiffness at all, collapses just past it, at both settings.
+TEST_F(Pushover_Study_Slice, PathThatTheSoilTurnsBackIsACollapse) {
+    const std::string text = Study_Input("241_cased_filled_core_sand_over_stiff_clay_water_cyclic_both");
+    std::vector<double> farthest;
+    for (const std::string& run :
+         {text, With(With(text, "ConvergenceTolerance", "1E-9"), "IterationsLimit", "1000")}) {
+        Write_Standard_Run(run);
+        EXPECT_EQ(LGO(8008, 1), 248);
+        const std::string report = Read_File(Path("out.txt"));
+        EXPECT_NE(report.find("Reason: the pile collapses under its axial thrust between steps 4 and 5.\n"),
+                  std::string::npos)
+            << report;
+        EXPECT_EQ(report.find("no collapse of the pile has been found there"), std::string::npos);
+        EXPECT_EQ(Steps().size(), 4u);
+        farthest.push_back(After(report, "rise to a pile-head deflection of about"));
+    }
+    EXPECT_GT(farthest[0], 0.21);
+    EXPECT_LT(farthest[0], 0.2625);
+    EXPECT_NEAR(farthest[1], farthest[0], 1e-3);
 }
 
 // Load cases of the study's piles at a half, nine tenths and 99 % of their
@@ -524,10 +530,10 @@ TEST_F(Pushover_Study_Slice, NewtonStepsThatRunOffLeaveThePassesVerdict) {
 
 // A step whose path from the step before was lost, and that was solved by
 // itself, is said to be under the table: its head shear is no point of the
-// path of the steps before it (081's twentieth step, the fixed head's
-// eighth, falls from 867 kN to 651 kN). At 1E-9 m a cased shaft in sand over
-// stiff clay below free water solves seven free-head steps so, named in one
-// sentence; a pushover whose steps all lie on their path says nothing.
+// path of the steps before it. A cased shaft in sand over stiff clay below
+// free water solves its sixth step so; at 1E-9 m another, fixed at its head,
+// solves two steps so, named in one sentence; a pushover whose steps all lie
+// on their path says nothing.
 TEST_F(Pushover_Study_Slice, StepsSolvedByThemselvesAreSaidToBe) {
     const struct {
         const char* name;
@@ -535,11 +541,11 @@ TEST_F(Pushover_Study_Slice, StepsSolvedByThemselvesAreSaidToBe) {
         std::vector<int> alone;
         std::string said;
     } cases[] = {
-        {"081_rect_shaft_3pct_stiff_clay_water_both", 0.0, {20},
-         "\n\nStep 20 was solved by itself, not pushed on from the step before it.\n"
+        {"289_cased_filled_core_us_sand_over_stiff_clay_water_cyclic_free", 0.0, {6},
+         "\n\nStep 6 was solved by itself, not pushed on from the step before it.\n"
          "The equilibria followed from the step before were lost on the way. Such a\n"},
-        {"289_cased_filled_core_us_sand_over_stiff_clay_water_cyclic_free", 3.937e-8, {6, 7, 8, 9, 10, 11, 12},
-         "\n\nSteps solved by themselves, not pushed on from the steps before them:\n6, 7, 8, 9, 10, 11 and 12.\n"
+        {"290_cased_filled_core_us_sand_over_stiff_clay_water_cyclic_pmult_fixed", 3.937e-8, {9, 12},
+         "\n\nSteps solved by themselves, not pushed on from the steps before them:\n9 and 12.\n"
          "The equilibria followed from the step before were lost on the way. Such a\n"},
         {"003_round_shaft_1pct_soft_clay_both", 0.0, {}, ""},
     };
@@ -570,18 +576,19 @@ TEST_F(Pushover_Study_Slice, StepsSolvedByThemselvesAreSaidToBe) {
 
 // Under a thrust, past its hinge, the head of a pushover is held back: its
 // shear turns against its deflection. The chapter names the first such step
-// of each head condition (the free heads of 003 at its twelfth step, -6.1 kN
-// at 0.72 m, and of 199 at its eighth, -32.7 kN at 0.46 m); 003's fixed
-// head, whose shear stays positive, and 081, whose heads are never held
-// back, say nothing.
+// of each head condition (the free heads of 214 at its eleventh step,
+// -25.1 kN at 0.52 m, and of 199 at its eighth, -32 kN at 0.46 m); 003,
+// whose hinges keep its heads' shears positive to the last step (9.8 kN at
+// 0.72 m), says nothing.
 TEST_F(Pushover_Study_Slice, TheFirstStepWhoseHeadIsHeldBackIsNamed) {
     const struct {
         const char* name;
         std::string said;
     } cases[] = {
-        {"003_round_shaft_1pct_soft_clay_both", "\n\nThe head is first held back at step 12 (free-head).\nA head"},
+        {"214_user_ei_soft_clay_over_sand_cyclic_pmult_free",
+         "\n\nThe head is first held back at step 11 (free-head).\nA head"},
         {"199_hpile_type12_stiff_clay_water_free", "\n\nThe head is first held back at step 8 (free-head).\nA head"},
-        {"081_rect_shaft_3pct_stiff_clay_water_both", ""},
+        {"003_round_shaft_1pct_soft_clay_both", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

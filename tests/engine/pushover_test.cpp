@@ -640,15 +640,14 @@ TEST_F(Pushover_Run, ShaftPushedPastItsHingeConvergesOnItsCurve) {
     }
 }
 
-// Under a thrust that collapses the shaft between its fourth and fifth
+// Under a thrust that collapses the shaft between its seventh and eighth
 // free-head steps the pushover ends the run with runtime error 48, and the
-// chapter and plot records still hold the four steps before it, with where
+// chapter and plot records still hold the seven steps before it, with where
 // and why the rest stopped. At the third step the first hinge forms and the
-// head is held back, and the path from it was lost before the fourth, which
-// was solved by itself: the chapter says all three under the table.
+// head is held back: the chapter says both under the table.
 TEST_F(Pushover_Run, StepThatStopsLeavesTheStepsBeforeItReported) {
     Write_Standard_Run(test::Drilled_Shaft_Input(500, "ComputePushover YES\n",
-                                                 "PILE PUSHOVER ANALYSIS DATA\n2\n0\n10\n0.3\n0.005\n16000\n"));
+                                                 "PILE PUSHOVER ANALYSIS DATA\n2\n0\n10\n0.3\n0.005\n18000\n"));
     ASSERT_EQ(LGO(8008, 1), 248);
     const std::string report = Read_File(Path("out.txt"));
     const auto lines = Lines_Of(report);
@@ -656,29 +655,25 @@ TEST_F(Pushover_Run, StepThatStopsLeavesTheStepsBeforeItReported) {
     while (title < lines.size() && lines[title].find("Results of Push-over Analysis") == std::string::npos) ++title;
     ASSERT_LT(title + 36, lines.size());
     EXPECT_EQ(lines[title + 17].substr(0, 20), "    1     Free-head ");
-    EXPECT_EQ(lines[title + 20].substr(0, 20), "    4     Free-head ");
-    EXPECT_EQ(test::Lines_From(lines, title + 21, 16),
+    EXPECT_EQ(lines[title + 23].substr(0, 20), "    7     Free-head ");
+    EXPECT_EQ(test::Lines_From(lines, title + 24, 11),
               (std::vector<std::string>{"", "The first hinge formed at step 3 (free-head), at a depth of 3.962 m.",
                                         "A hinge is a node past the peak of its section's moment-curvature curve.",
                                         "", "The head is first held back at step 3 (free-head).",
                                         "A head held back has a shear that opposes its deflection: the axial thrust",
                                         "would bend the pile further than the head is pushed.",
-                                        "", "Step 4 was solved by itself, not pushed on from the step before it.",
-                                        "The equilibria followed from the step before were lost on the way. Such a",
-                                        "step is an equilibrium at its head deflection, but not on the path of the",
-                                        "steps before it: the curve may jump there.",
-                                        "", "The pushover analysis stopped at step 5 of 20:",
-                                        "steps 5 to 20 were not computed.",
-                                        "Reason: the pile collapses under its axial thrust between steps 4 and 5."}));
+                                        "", "The pushover analysis stopped at step 8 of 20:",
+                                        "steps 8 to 20 were not computed.",
+                                        "Reason: the pile collapses under its axial thrust between steps 7 and 8."}));
     // The error block follows, and the run is no success.
     const std::size_t error = report.find("**** Runtime Error No. 48 ****");
     EXPECT_GT(error, report.find("Reason: the pile collapses"));
     EXPECT_NE(report.find("The analysis ended due to runtime error No. 48."), std::string::npos);
     EXPECT_EQ(report.find("This analysis ended normally"), std::string::npos);
     const std::string plot = Read_File(Path("plot.txt"));
-    EXPECT_NE(plot.find("    4    0    2"), std::string::npos);
+    EXPECT_NE(plot.find("    7    0    2"), std::string::npos);
     const auto steps = Line_17_Records(plot);
-    ASSERT_EQ(steps.size(), 4u);
+    ASSERT_EQ(steps.size(), 7u);
     EXPECT_NEAR(steps[0].y, 0.005, 1e-9);
     EXPECT_NEAR(steps[1].y, 0.005 + 0.295 * std::log(2.0) / std::log(10.0), 1e-9);
 }

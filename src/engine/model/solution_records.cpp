@@ -14,6 +14,7 @@ void Reset_Solution_Records() {
     Reset_Record(LRFD_Nodal_Load_Data);
     Reset_Record(Length_Study_Results);
     Reset_Record(Pushover_Results);
+    Reset_Record(Path_History);
     Reset_Record(Buckling_Results);
     Reset_Record(Layering_Correction_Data);
     Reset_Record(Moment_Curvature_Tables);

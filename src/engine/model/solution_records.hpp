@@ -197,6 +197,17 @@ struct Pushover_Results_Record {
 };
 inline Pushover_Results_Record Pushover_Results{};
 
+// What a pushover's path leaves in the pile: a node whose curvature has
+// passed the peak of its section's curve keeps the largest curvature it
+// reached, and below it bends on the secant there, so that a hinge never
+// gives its rotation back. Cleared at the first step of each head condition.
+struct Path_History_Record {
+    int32_t On;                               // 1 while a pushover path is followed
+    Array1<double, NodeSlots> MostCurvature;  // largest |curvature| of node i on the path
+    Array1<double, NodeSlots> HingeSecant;    // M / phi at MostCurvature past the peak; else 0
+};
+inline Path_History_Record Path_History{};
+
 // Buckling trials e (recorded ones only) and the hyperbolic fit.
 struct Buckling_Results_Record {
     Array1<double, BucklingSlots> BK_Thrust;  // axial thrust (lb, kN)

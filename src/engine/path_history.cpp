@@ -1,0 +1,128 @@
+#include "engine/path_history.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/iteration_control.hpp"
+#include "engine/model/codes.hpp"
+#include "engine/model/constants.hpp"
+#include "engine/model/pile_queries.hpp"
+#include "engine/model/unit_system.hpp"
+#include "section/bending_stiffness.hpp"
+
+namespace torvi {
+
+double Peak_Curvature(int32_t s, int32_t t) {
+    const auto& mc = Moment_Curvature_Tables;
+    if (s < 1 || s > MaxSections || t < 1 || t > MaxAxialThrusts) return 0.0;
+    const int np = std::min(mc.NumCurvPnts(s, t), MaxMCPoints);
+    int k = 0;
+    for (int q = 1; q <= np; ++q)
+        if (k == 0 || mc.MomentCurve(s, t, q) > mc.MomentCurve(s, t, k)) k = q;
+    return k > 0 ? mc.CurvatureCurve(s, t, k) : 0.0;
+}
+
+Thrust_Rows Pushover_Thrust_Rows() {
+    Thrust_Rows rows;
+    if (Run_Options.i_Analysis_Type < Analysis_Nonlinear_EI) return rows;
+    const double v = US_Units() ? Pile_Solution_State.AxialLoadQ / Lb_Per_Kip : Pile_Solution_State.AxialLoadQ;
+    const int32_t t = Axial_Thrust_Row(v);
+    if (t < 1 || t > MaxAxialThrusts) return rows;
+    rows.t = t;
+    rows.both = Thrust_Rows_Interpolated(t, v);
+    if (rows.both) rows.f = Thrust_Row_Weight(t, v);
+    return rows;
+}
+
+Section_Peaks::Section_Peaks(const Thrust_Rows& r) : rows(r) {
+    const int sections = std::clamp(Pile_Section_Map.i_Number_of_Sections, 0, MaxSections);
+    for (int s = 1; rows.t >= 1 && s <= sections; ++s) {
+        c[s][0] = Peak_Curvature(s, rows.t);
+        c[s][1] = rows.both ? Peak_Curvature(s, rows.t + 1) : c[s][0];
+    }
+}
+
+double Past_Peak(int32_t i, double a, const Section_Peaks& peaks) {
+    const Thrust_Rows& rows = peaks.rows;
+    const int32_t type = Section_Type_Of_Node(i);
+    const int32_t s = Pile_Section_Map.i_SectionOfNode(i);
+    const int sections = std::clamp(Pile_Section_Map.i_Number_of_Sections, 0, MaxSections);
+    if (rows.t < 1 || type == Section_Elastic || s < 1 || s > sections || !(a > 0.0)) return 0.0;
+    if (type == Section_Elastic_Plastic) {
+        // The law's own rule: plastic where the plastic moment lies at or
+        // below both the elastic moment and the first moment of the curve.
+        Pile_Properties_At_Node(i);
+        const double Mp = Pile_Node_Data.MCapNode(i);
+        const double scale = US_Units() ? Lb_Per_Kip : 1.0;
+        const double elastic =
+            std::max(Moment_Curvature_Tables.MomentCurve(s, rows.t, 1) * scale, Pile_Properties_At_Depth.EIAtX * a);
+        return Mp > 0.0 && Mp <= elastic ? elastic / Mp : 0.0;
+    }
+    if (!(peaks.c[s][0] > 0.0) || !(peaks.c[s][1] > 0.0)) return 0.0;
+    const double peak = std::max(peaks.c[s][0], peaks.c[s][1]);
+    return a > peak ? a / peak : 0.0;
+}
+
+void Start_Path_History() {
+    auto& h = Path_History;
+    h.MostCurvature.Fill(0.0);
+    h.HingeSecant.Fill(0.0);
+}
+
+namespace {
+
+// The secant M / a of node i on the laws of its section at curvature a, in
+// the units of EINode: the plastic moment's for an elastic-plastic section,
+// else the curve's, its rows interpolated as the laws interpolate them.
+double Secant_At(int32_t i, double a, const Thrust_Rows& rows) {
+    const int32_t s = Pile_Section_Map.i_SectionOfNode(i);
+    if (Section_Type_Of_Node(i) == Section_Elastic_Plastic) return Pile_Node_Data.MCapNode(i) / a;
+    const double scale = US_Units() ? Lb_Per_Kip : 1.0;
+    double M = 0.0, T = 0.0, E0 = 0.0;
+    int guess = 0;
+    Row_Law(s, rows.t, a, scale, false, guess, M, T, E0);
+    if (rows.both) {
+        double M2 = 0.0;
+        Row_Law(s, rows.t + 1, a, scale, false, guess, M2, T, E0);
+        M = M2 - (M2 - M) * rows.f;
+    }
+    return M / a;
+}
+
+}  // namespace
+
+void Note_Path_History() {
+    auto& h = Path_History;
+    if (h.On == 0) return;
+    const Section_Peaks peaks(Pushover_Thrust_Rows());
+    if (peaks.rows.t < 1) return;
+    const int n = std::min(Pile_Node_Data.NumNodes, MaxNodes);
+    for (int i = 1; i < n; ++i) {
+        const double a = Curvature_At_Node(i);
+        if (!(a > h.MostCurvature(i))) continue;
+        h.MostCurvature(i) = a;
+        h.HingeSecant(i) = Past_Peak(i, a, peaks) > 0.0 ? Secant_At(i, a, peaks.rows) : 0.0;
+    }
+}
+
+int32_t Hinges_Forming() {
+    const auto& h = Path_History;
+    if (h.On == 0) return 0;
+    const Section_Peaks peaks(Pushover_Thrust_Rows());
+    if (peaks.rows.t < 1) return 0;
+    int32_t forming = 0;
+    const int n = std::min(Pile_Node_Data.NumNodes, MaxNodes);
+    for (int i = 1; i < n; ++i)
+        if (h.HingeSecant(i) == 0.0 && Past_Peak(i, Curvature_At_Node(i), peaks) > 0.0) ++forming;
+    return forming;
+}
+
+bool Hinge_On_Path() {
+    const auto& h = Path_History;
+    const int n = std::min(Pile_Node_Data.NumNodes, MaxNodes);
+    for (int i = 1; i < n; ++i)
+        if (h.HingeSecant(i) > 0.0) return true;
+    return Hinges_Forming() > 0;
+}
+
+}  // namespace torvi

@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/model/records.hpp"
+
+namespace torvi {
+
+// Along a pushover path a hinge is permanent: a node whose curvature has
+// passed the peak of its section's curve keeps the largest curvature it
+// reached, and where its curvature falls below that it unloads on the secant
+// there instead of climbing back down its curve. Without the history a
+// hinge could give its rotation back at no cost and form again a node away,
+// and the curve past it depended on the tolerance and the spacing. Load
+// cases, stiffness cases and buckling trials have no path and keep the plain
+// law; so does every node that has not passed its peak.
+
+// The curvature of the peak of section s's curve at thrust row t: its first
+// point that carries the curve's largest moment; 0 for no curve.
+double Peak_Curvature(int32_t s, int32_t t);
+
+// The thrust rows of the pushover's axial load, as the moment laws read them.
+struct Thrust_Rows {
+    int32_t t = 0;      // 0 where the run has no curves to follow
+    bool both = false;  // rows t and t + 1 interpolated
+    double f = 1.0;     // weight of row t
+};
+Thrust_Rows Pushover_Thrust_Rows();
+
+// Each section's peak curvatures on the rows of the laws.
+struct Section_Peaks {
+    explicit Section_Peaks(const Thrust_Rows& rows);
+    const Thrust_Rows rows;
+    double c[MaxSections + 1][2] = {};
+};
+
+// How far node i at curvature a >= 0 lies past the peak of its section's
+// curve: its curvature over the peak's (over both rows' where they are
+// interpolated), or for an elastic-plastic section the elastic moment over
+// the plastic one; 0 where it has not passed it.
+double Past_Peak(int32_t i, double a, const Section_Peaks& peaks);
+
+// Starts the history of a head condition: no node has a hinge yet.
+void Start_Path_History();
+// Notes the deflections in place, an equilibrium on the path: raises each
+// node's largest curvature to theirs, and sets the secant of every node
+// whose largest curvature lies past its peak.
+void Note_Path_History();
+
+// Whether the path has a history to carry: a node with a hinge behind it,
+// or one past its peak at the deflections in place.
+bool Hinge_On_Path();
+// The nodes past their peak at the deflections in place with no hinge
+// behind them: the hinges the piece to them forms.
+int32_t Hinges_Forming();
+
+// The secant at which node i unloads at curvature a >= 0: its secant at its
+// largest curvature where that lies past its peak and a below it; 0 where
+// the node follows its own law. Inline: every law of every pass asks it.
+inline double Hinge_Secant(int32_t i, double a) {
+    const auto& h = Path_History;
+    if (h.On == 0) return 0.0;
+    const double S = h.HingeSecant(i);
+    return S > 0.0 && a < h.MostCurvature(i) ? S : 0.0;
+}
+
+}  // namespace torvi
