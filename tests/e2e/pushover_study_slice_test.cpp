@@ -425,6 +425,47 @@ TEST_F(Pushover_Study_Slice, SoftClayShaftPushedPastItsPeakGivesOneSmoothCurve) 
     }
 }
 
+// Past its hinge a pushover follows one path, whatever the tolerance and
+// the spacing of its steps: an H-pile of user curves in soft clay over sand
+// (no thrust), whose hinge could give its rotation back and form again a
+// node away (0.17 % of its largest head shear between the two settings),
+// and an elastic-plastic H-pile in stiff clay under a thrust (0.35 %). At
+// 1E-9 m every step lies within 0.1 % of the largest head shear and moment
+// of the advised run's; with every interval cut in four, within 0.5 %.
+TEST_F(Pushover_Study_Slice, PastItsHingeThePathIsTheSameWhateverTheToleranceAndTheSpacing) {
+    for (const char* name : {"214_user_ei_soft_clay_over_sand_cyclic_pmult_free", "201_hpile_type12_stiff_clay_water_both"}) {
+        SCOPED_TRACE(name);
+        const std::string text = Study_Input(name);
+        std::string fine_text = text;
+        std::size_t count = fine_text.find("PILE PUSHOVER ANALYSIS DATA\n");
+        ASSERT_NE(count, std::string::npos);
+        for (int line = 0; line < 3; ++line) count = fine_text.find('\n', count) + 1;
+        fine_text.replace(count, fine_text.find('\n', count) - count, "45");
+        std::vector<std::vector<Step>> runs;
+        for (const std::string& run :
+             {text, With(With(text, "ConvergenceTolerance", "1E-9"), "IterationsLimit", "1000"), fine_text}) {
+            Write_Standard_Run(run);
+            ASSERT_EQ(LGO(8008, 1), 0) << Read_File(Path("out.txt"));
+            runs.push_back(Steps());
+        }
+        const std::vector<Step>& advised = runs[0];
+        ASSERT_EQ(runs[1].size(), advised.size());
+        double shear = 0.0, moment = 0.0;
+        for (const Step& s : advised) shear = std::max(shear, std::abs(s.shear)), moment = std::max(moment, s.moment);
+        // The fine run's steps of each head condition follow its own.
+        const std::size_t per_head = advised.size() == 24 ? 12 : advised.size();
+        for (std::size_t k = 0; k < advised.size(); ++k) {
+            SCOPED_TRACE(k + 1);
+            EXPECT_NEAR(runs[1][k].shear, advised[k].shear, 1e-3 * shear);
+            EXPECT_NEAR(runs[1][k].moment, advised[k].moment, 1e-3 * moment);
+            const Step& fine = runs[2][(k / per_head) * 45 + 4 * (k % per_head)];
+            EXPECT_NEAR(fine.y, advised[k].y, 1e-6);
+            EXPECT_NEAR(fine.shear, advised[k].shear, 5e-3 * shear);
+            EXPECT_NEAR(fine.moment, advised[k].moment, 5e-3 * moment);
+        }
+    }
+}
+
 // Where the soil's springs fall past their peaks under a thrust, the path by
 // arc length follows them on their falling branches and turns back there:
 // a cased shaft in sand over stiff clay below free water under a quarter of
