@@ -8,6 +8,8 @@
                                   [--against TORVI_B]
     pushover_study.py balance TORVI [--inputs DIR] [--table FILE] [--jobs N]
     pushover_study.py spacing TORVI [--inputs DIR] [--table FILE] [--jobs N] [--only NAME...]
+    pushover_study.py refine TORVI [--inputs DIR] [--table FILE] [--jobs N] [--only NAME...] [--worst-of TABLE]
+    pushover_study.py hinge TORVI_A TORVI_B [--inputs DIR] [--only NAME...] [--table FILE] [--jobs N]
     pushover_study.py cost TORVI_A TORVI_B [--inputs DIR] [--only NAME...] [--table FILE]
     pushover_study.py cost TORVI_A TORVI_B --input N [--points P] [--tight] [--repeat R]
 
@@ -97,6 +99,18 @@ report's table along the pile (trapezoids), and tables, for each head
 condition, the largest gap between the case's head shear and that sum, as
 a share of the run's largest head shear.
 
+`refine` runs the inputs of the ten head conditions of a spacing table
+(--worst-of, the committed one by default) whose two spacings differ most,
+or those named by --only, with their steps as written and with every
+interval cut in 2, 4 and 8, and tables per head condition the largest
+difference at the input's deflections from the 8x run, of the head shear
+and of the largest moment, as shares of their largest: the differences of
+a path integrated in steps shrink as the steps do.
+
+`hinge` runs every input with two builds, at the advised settings and at
+1E-9 m, and tables the steps before the first hinge that differ between
+them (none may), and how many steps from the first hinge on differ.
+
 `cost` times two builds: it runs every input (those named by --only) at the
 advised settings with TORVI_A and then TORVI_B, one input after the other
 so that both meet the same load of the machine, and tables the wall time of
@@ -125,6 +139,8 @@ DEFAULT_STOPS = os.path.join(HERE, "pushover_study_stops.md")
 DEFAULT_CASES = os.path.join(HERE, "pushover_study_cases.md")
 DEFAULT_BALANCE = os.path.join(HERE, "pushover_study_balance.md")
 DEFAULT_SPACING = os.path.join(HERE, "pushover_study_spacing.md")
+DEFAULT_REFINE = os.path.join(HERE, "pushover_study_refinement.md")
+DEFAULT_HINGE = os.path.join(HERE, "pushover_study_before_hinge.md")
 CASE_FRACTIONS = [0.5, 0.9, 0.99]
 FREE_HEAD_STEP, FIXED_HEAD_STEP = 4, 5
 
@@ -1176,6 +1192,124 @@ def balance(args):
     write_table(args.table, out)
 
 
+REFINE_FACTORS = (1, 2, 4)
+REFINE_REFERENCE = 8
+
+
+def refine_one(torvi, path):
+    """Per head condition of the input: the largest difference at the
+    input's deflections between its run with every interval cut in F (F in
+    REFINE_FACTORS) and its run cut in REFINE_REFERENCE, of the head shear
+    and of the largest moment, as shares of their largest over all runs."""
+    with open(path) as f:
+        text = f.read()
+    data = pushover_data(text)
+    n = data["points"]
+    runs = {}
+    for f in REFINE_FACTORS + (REFINE_REFERENCE,):
+        t = text if f == 1 else with_steps(text, f * (n - 1) + 1)
+        runs[f] = head_runs(*run_host(torvi, t), pushover_data(t))
+    rows = []
+    for bc, ref in runs[REFINE_REFERENCE].items():
+        every = [s for f in runs for s in ((runs[f].get(bc) or {}).get("steps", []))]
+        v_top = max((abs(s[1]) for s in every), default=0.0) or 1.0
+        m_top = max((abs(s[2]) for s in every), default=0.0) or 1.0
+        row = {"name": os.path.basename(path)[:-4], "head": "free" if bc == FREE_HEAD_STEP else "fixed"}
+        for f in REFINE_FACTORS:
+            own = (runs[f].get(bc) or {}).get("steps", [])
+            fine = (ref or {}).get("steps", [])
+            pairs = [(own[f * k], fine[REFINE_REFERENCE * k]) for k in range(n)
+                     if f * k < len(own) and REFINE_REFERENCE * k < len(fine)]
+            row[f] = (max(abs(a[1] - b[1]) for a, b in pairs) / v_top,
+                      max(abs(a[2] - b[2]) for a, b in pairs) / m_top, len(pairs)) if pairs else None
+        rows.append(row)
+    return rows
+
+
+def worst_of_spacing(table, count):
+    """The inputs of the COUNT head conditions of a spacing table whose
+    steps differ most between the two spacings (by the larger share)."""
+    found = []
+    with open(table) as f:
+        for line in f:
+            cells = [c.strip() for c in line.strip().strip("|").split("|")]
+            if len(cells) < 5 or not re.match(r"\d{3}_", cells[0]) or not cells[3]:
+                continue
+            found.append((max(float(cells[3]), float(cells[4])), cells[0]))
+    names = []
+    for _, name in sorted(found, reverse=True):
+        if name not in names:
+            names.append(name)
+    return names[:count]
+
+
+def refine(args):
+    only = args.only or worst_of_spacing(args.worst_of, args.count)
+    args.only = only
+    rows = [r for rs in over_inputs(args, lambda p: refine_one(args.torvi, p)) for r in rs]
+    g = lambda v: "" if v is None else f"{100 * v[0]:.3f} | {100 * v[1]:.3f}"
+    out = [f"# Pushover study: refinement of the steps", "",
+           f"{len(only)} inputs, each run at the advised settings with its steps as written (1x) and with every "
+           f"interval between them cut in 2, 4 and {REFINE_REFERENCE}; for each head condition the largest "
+           f"difference, at the input's deflections, of the head shear (dV) and of the largest moment (dM) from "
+           f"the {REFINE_REFERENCE}x run, as per cent of their largest over all four runs. Blank where a run "
+           "has no step of that head condition at those deflections.", "",
+           "| input | head | 1x dV | 1x dM | 2x dV | 2x dM | 4x dV | 4x dM |", "|---|---|---|---|---|---|---|---|"]
+    for r in rows:
+        out.append(f"| {r['name']} | {r['head']} | " + " | ".join(g(r[f]) if r[f] else " | " for f in REFINE_FACTORS)
+                   + " |")
+    write_table(args.table, out, None)
+
+
+def hinge_one(a_torvi, b_torvi, path, tight):
+    """The steps of the input before the first hinge (of either build) that
+    differ between the builds, and the count of steps from it on that differ
+    and that do not."""
+    with open(path) as f:
+        text = f.read()
+    if tight:
+        text = with_settings(text, TIGHT_TOLERANCE, TIGHT_ITERATIONS)
+    _, pa, ra = run_host(a_torvi, text, keep_report=True)
+    _, pb, rb = run_host(b_torvi, text, keep_report=True)
+    a, b = pushover_steps(pa), pushover_steps(pb)
+    first = {}
+    for m in re.finditer(r"The first hinge formed at step (\d+) \((free|fixed)-head\)", ra + rb):
+        bc = FREE_HEAD_STEP if m.group(2) == "free" else FIXED_HEAD_STEP
+        first[bc] = min(first.get(bc, 10 ** 9), int(m.group(1)))
+    before, after_moved, after_same = [], 0, 0
+    for j, (x, y) in enumerate(zip(a, b), start=1):
+        if j < first.get(x[0], 10 ** 9):
+            if x != y:
+                before.append(j)
+        elif x != y:
+            after_moved += 1
+        else:
+            after_same += 1
+    return {"name": os.path.basename(path)[:-4], "before": before, "moved": after_moved, "same": after_same,
+            "steps": (len(a), len(b))}
+
+
+def hinge(args):
+    out = [f"# Pushover study: the steps before the first hinge, two builds", "",
+           f"A: {args.torvi_a}; B: {args.torvi_b}. Every input at the advised settings and at {TIGHT_TOLERANCE} m "
+           f"with {TIGHT_ITERATIONS} iterations. A step before the first hinge of its head condition (the first "
+           "step either build's report names) must be the same to the last digit of the plot file; the steps "
+           "from the hinge on are counted.", ""]
+    for tight in (False, True):
+        rows = over_inputs(args, lambda p: hinge_one(args.torvi_a, args.torvi_b, p, tight))
+        moved = [r for r in rows if r["before"]]
+        recount = [r for r in rows if r["steps"][0] != r["steps"][1]]
+        out += [f"## {'At ' + TIGHT_TOLERANCE + ' m' if tight else 'Advised settings'}", "",
+                f"Steps before the first hinge that moved: {sum(len(r['before']) for r in moved)}, in "
+                f"{len(moved)} inputs" + (": " + "; ".join(f"{r['name']} (steps {', '.join(map(str, r['before']))})"
+                                                             for r in moved) if moved else "") + ".",
+                f"Steps from the first hinge on: {sum(r['moved'] for r in rows)} moved, "
+                f"{sum(r['same'] for r in rows)} the same.",
+                "Inputs whose number of steps changed (A, B): " +
+                ("; ".join(f"{r['name']} ({r['steps'][0]}, {r['steps'][1]})" for r in recount) or "none") + ".", ""]
+    write_table(args.table, out, None)
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     sub = p.add_subparsers(dest="command", required=True)
@@ -1204,6 +1338,17 @@ def main():
     k.add_argument("--against", help="a second build whose advised runs are compared with TORVI's")
     over_the_inputs("balance", DEFAULT_BALANCE)
     over_the_inputs("spacing", DEFAULT_SPACING).add_argument("--only", nargs="*")
+    f = over_the_inputs("refine", DEFAULT_REFINE)
+    f.add_argument("--only", nargs="*")
+    f.add_argument("--worst-of", default=DEFAULT_SPACING, help="the spacing table whose worst head conditions to take")
+    f.add_argument("--count", type=int, default=10)
+    h = sub.add_parser("hinge")
+    h.add_argument("torvi_a")
+    h.add_argument("torvi_b")
+    h.add_argument("--inputs", default=DEFAULT_INPUTS)
+    h.add_argument("--only", nargs="*")
+    h.add_argument("--jobs", type=int, default=4)
+    h.add_argument("--table", default=DEFAULT_HINGE)
     c = sub.add_parser("cost")
     c.add_argument("torvi_a")
     c.add_argument("torvi_b")
@@ -1216,7 +1361,7 @@ def main():
     c.add_argument("--table")
     args = p.parse_args()
     {"generate": generate, "run": run, "stops": stops, "cases": cases, "balance": balance, "spacing": spacing,
-     "cost": cost}[args.command](args)
+     "refine": refine, "hinge": hinge, "cost": cost}[args.command](args)
 
 
 if __name__ == "__main__":

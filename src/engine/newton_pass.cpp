@@ -145,9 +145,7 @@ struct Node_Law {
         E0 = Pile_Properties_At_Depth.EIAtX;
         const double Mp = Pile_Node_Data.MCapNode(i);
         const double Mc1 = Moment_Curvature_Tables.MomentCurve(s, laws.t, 1) * laws.scale;
-        // The stiffness update's rule: elastic while the plastic moment lies
-        // above both the moment and the first moment of the curve.
-        if (a == 0.0 || Mp > std::max(Mc1, E0 * a)) {
+        if (a == 0.0 || !Holds_Plastic_Moment(Mp, Mc1, E0 * a)) {
             M = E0 * a;
             T = E0;
         } else {

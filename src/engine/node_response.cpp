@@ -134,9 +134,8 @@ void Update_Nonlinear_EI(int32_t t, double P) {
         if (type == Section_Elastic_Plastic) {
             Pile_Properties_At_Node(i);
             const double Mp = us ? nd.MCapNode(i) / Lb_Per_Kip : nd.MCapNode(i);
-            const double Mr = std::abs(std::max(mc.MomentCurve(s, t, 1), std::abs(M)));
             const double phi = Curvature_At_Node(i);
-            if (Mp > Mr || phi == 0.0) {
+            if (!Holds_Plastic_Moment(Mp, mc.MomentCurve(s, t, 1), std::abs(M)) || phi == 0.0) {
                 nd.EINode(i) = nd.EIInitialNode(i) = Pile_Properties_At_Depth.EIAtX;
             } else {
                 nd.EINode(i) = std::abs(Mp / phi) * (us ? Lb_Per_Kip : 1.0);

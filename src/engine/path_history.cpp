@@ -49,14 +49,12 @@ double Past_Peak(int32_t i, double a, const Section_Peaks& peaks) {
     const int sections = std::clamp(Pile_Section_Map.i_Number_of_Sections, 0, MaxSections);
     if (rows.t < 1 || type == Section_Elastic || s < 1 || s > sections || !(a > 0.0)) return 0.0;
     if (type == Section_Elastic_Plastic) {
-        // The law's own rule: plastic where the plastic moment lies at or
-        // below both the elastic moment and the first moment of the curve.
+        // Plastic by the law's own rule; how far, by the larger moment.
         Pile_Properties_At_Node(i);
         const double Mp = Pile_Node_Data.MCapNode(i);
-        const double scale = US_Units() ? Lb_Per_Kip : 1.0;
-        const double elastic =
-            std::max(Moment_Curvature_Tables.MomentCurve(s, rows.t, 1) * scale, Pile_Properties_At_Depth.EIAtX * a);
-        return Mp > 0.0 && Mp <= elastic ? elastic / Mp : 0.0;
+        const double Mc1 = Moment_Curvature_Tables.MomentCurve(s, rows.t, 1) * (US_Units() ? Lb_Per_Kip : 1.0);
+        const double elastic = Pile_Properties_At_Depth.EIAtX * a;
+        return Mp > 0.0 && Holds_Plastic_Moment(Mp, Mc1, elastic) ? std::max(Mc1, elastic) / Mp : 0.0;
     }
     if (!(peaks.c[s][0] > 0.0) || !(peaks.c[s][1] > 0.0)) return 0.0;
     const double peak = std::max(peaks.c[s][0], peaks.c[s][1]);

@@ -123,6 +123,12 @@ inline void Row_Law(int32_t s, int32_t r, double a, double scale, bool rising, i
     T = c1 > c0 ? (mc.MomentCurve(s, r, k + 1) - mc.MomentCurve(s, r, k)) / (c1 - c0) * scale : 0.0;
 }
 
+// An elastic-plastic section bends elastically while its plastic moment Mp
+// lies above both its elastic moment and the first moment Mc1 of its curve,
+// and holds Mp where it does not. The stiffness update, the Newton law and a
+// pushover's hinges all ask it.
+inline bool Holds_Plastic_Moment(double Mp, double Mc1, double elastic) { return Mp <= std::max(Mc1, elastic); }
+
 // True when the curvatures of the curve of section s at thrust row t strictly
 // rise over its points.
 bool Curvatures_Rise(int32_t s, int32_t t);
