@@ -111,6 +111,9 @@ a path integrated in steps shrink as the steps do.
 1E-9 m, and tables the steps before the first hinge that differ between
 them (none may), and how many steps from the first hinge on differ.
 
+`cost --instructions` counts the instructions of every run of two builds
+with callgrind instead, in parallel (--jobs), sorted by their ratio.
+
 `cost` times two builds: it runs every input (those named by --only) at the
 advised settings with TORVI_A and then TORVI_B, one input after the other
 so that both meet the same load of the machine, and tables the wall time of
@@ -986,6 +989,41 @@ def timed(torvi, text):
     return time.perf_counter() - start, status
 
 
+def instructions(torvi, text):
+    """The instructions of one run of TORVI on TEXT, counted by callgrind."""
+    work = tempfile.mkdtemp(prefix="pushover_study_")
+    try:
+        with open(os.path.join(work, "in.txt"), "w") as f:
+            f.write(text)
+        proc = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", torvi, "in.txt"],
+                              cwd=work, capture_output=True, text=True, timeout=36000)
+        found = re.search(r"Collected : (\d+)", proc.stderr)
+        return int(found.group(1)) if found else None
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def cost_instructions(args, files):
+    """The instructions of two builds on every input, in parallel: the load
+    of the machine does not move them."""
+    def one(name):
+        with open(os.path.join(args.inputs, name)) as f:
+            text = f.read()
+        return name[:-4], instructions(args.torvi_a, text), instructions(args.torvi_b, text)
+    with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+        rows = [r for r in pool.map(one, files) if r[1] and r[2]]
+    total_a, total_b = sum(r[1] for r in rows), sum(r[2] for r in rows)
+    rows.sort(key=lambda r: -r[2] / r[1])
+    out = [f"# Pushover study: instructions of two builds", "",
+           f"A: {args.torvi_a}; B: {args.torvi_b}. {len(rows)} runs at the advised settings, counted by callgrind. "
+           f"Total: A {total_a / 1e9:.2f} G, B {total_b / 1e9:.2f} G, B/A {total_b / total_a:.3f}; the largest "
+           f"B/A of one run {rows[0][2] / rows[0][1]:.2f} ({rows[0][0]}).", "",
+           "| input | A M | B M | B/A |", "|---|---|---|---|"]
+    for name, a, b in rows:
+        out.append(f"| {name} | {a / 1e6:.1f} | {b / 1e6:.1f} | {b / a:.3f} |")
+    write_table(args.table, out) if args.table else print("\n".join(out[:3]))
+
+
 def cost(args):
     """The wall time of two builds over the study, input by input in turn."""
     files = sorted(f for f in os.listdir(args.inputs) if f.endswith(".txt"))
@@ -995,6 +1033,8 @@ def cost(args):
         files = [f for f in files if any(o in f for o in args.only)]
     if not files:
         sys.exit("no input")
+    if args.instructions:
+        return cost_instructions(args, files)
     settings = (f"{TIGHT_TOLERANCE} m (or {float(TIGHT_TOLERANCE) / 0.0254:.4g} in), {TIGHT_ITERATIONS} iterations"
                 if args.tight else f"the advised settings ({ADVISED_TOLERANCE} m or 1E-5 in, {ADVISED_ITERATIONS} "
                                    "iterations)")
@@ -1359,6 +1399,8 @@ def main():
     c.add_argument("--tight", action="store_true", help=f"{TIGHT_TOLERANCE} m and {TIGHT_ITERATIONS} iterations")
     c.add_argument("--repeat", type=int, default=1)
     c.add_argument("--table")
+    c.add_argument("--instructions", action="store_true", help="count instructions (callgrind) in parallel")
+    c.add_argument("--jobs", type=int, default=4)
     args = p.parse_args()
     {"generate": generate, "run": run, "stops": stops, "cases": cases, "balance": balance, "spacing": spacing,
      "refine": refine, "hinge": hinge, "cost": cost}[args.command](args)
