@@ -127,9 +127,13 @@ void Update_Nonlinear_EI(int32_t t, double P) {
             M /= Lb_Per_Kip;  // the tables hold kip-inches
             nd.MNode(i) = M;
         }
-        if (const double hinge = Hinge_Secant(i, Curvature_At_Node(i)); hinge > 0.0) {
-            nd.EINode(i) = hinge;
-            continue;
+        // Only a pushover path has hinges to remember; the curvature is not
+        // asked of a case without one.
+        if (Path_History.On != 0) {
+            if (const double hinge = Hinge_Secant(i, Curvature_At_Node(i)); hinge > 0.0) {
+                nd.EINode(i) = hinge;
+                continue;
+            }
         }
         if (type == Section_Elastic_Plastic) {
             Pile_Properties_At_Node(i);
