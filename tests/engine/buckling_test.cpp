@@ -221,6 +221,26 @@ TEST_F(Pile_Buckling, TrialsBeyondTheCriticalLoadAreCutFromTheFit) {
               std::string::npos);
     EXPECT_EQ(Count(Plot(), "Line 18: axial thrust"), 7);
     EXPECT_NE(Report().find("\n      11       " + Value(bk.BK_Thrust(11))), std::string::npos);  // the table lists all
+    // Those past it are marked as such, and the note under the table names
+    // the first of them.
+    EXPECT_EQ(Count(Report(), "   *\n"), 4);
+    EXPECT_NE(Report().find("\n* Beyond the buckling load: from trial 8 on, the pile-head deflection turns\n"),
+              std::string::npos);
+}
+
+// A largest load so large that the second of 46 trials lies at 1.5 times the
+// critical load: its head deflects the other way, one trial below the
+// critical load forms no fit, and the chapter says so instead of printing a
+// capacity of 0.
+TEST_F(Pile_Buckling, ALoadFarPastTheCriticalLoadGivesNoCapacity) {
+    Set_Buckling(46, 45.0 * 1.5 * std::sqrt(k * EI));
+    Compute_Pile_Buckling();
+    ASSERT_FALSE(Error_Raised()) << Report();
+    EXPECT_NE(Report().find("WARNING:  No pile buckling capacity could be estimated from the trials.\n"
+                            "          Only 1 trial lies below the buckling load"),
+              std::string::npos)
+        << Report();
+    EXPECT_EQ(Report().find("Pile buckling capacity estimated"), std::string::npos);
 }
 
 // Near the critical load the head deflection grows far beyond its value at

@@ -79,6 +79,8 @@ void Write_Trimmed_Text_Line(const std::string& text) { Report().Write_Line(" " 
 
 void Write_Text10(const std::string& text) { Report().Put(Format_A(text, 10)); }
 
+void Write_Text(const std::string& text) { Report().Put(text); }
+
 void Write_Centred_Text10(const std::string& text, int32_t n) {
     if (n < 10 || n > 20) return;
     const int extra = n - 10;

@@ -18,6 +18,7 @@ void Write_Blank_Line();
 void Write_Text_Line(const std::string& text);
 void Write_Trimmed_Text_Line(const std::string& text);
 void Write_Text10(const std::string& text);
+void Write_Text(const std::string& text);  // as it stands, on the line under way
 void Write_Centred_Text10(const std::string& text, int32_t n);
 void Write_Blanks(int32_t n);
 void Write_Title(const std::string& title);

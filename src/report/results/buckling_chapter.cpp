@@ -8,6 +8,7 @@
 #include "engine/model/codes.hpp"
 #include "engine/model/records.hpp"
 #include "engine/model/unit_system.hpp"
+#include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "engine/output/run_units.hpp"
 
@@ -17,6 +18,7 @@ namespace {
 
 // Column of the "= " of the fit lines.
 constexpr int Fit_Value_Column = 56;
+constexpr int32_t Warning_No_Buckling_Capacity = 358;
 
 std::string Label(const std::string& s) { return Trim_Right(s); }
 
@@ -69,8 +71,17 @@ void Write_Head_Block() {
     }
 }
 
+// The trials from the one whose pile-head deflection turns against the
+// first trial's: solutions of the equations past the pile's first buckling
+// load, which the fit and the plot file leave out.
+int32_t First_Trial_Beyond(int32_t N) {
+    const int32_t used = Buckling_Results.BK_Fit_Points;
+    return used >= 1 && used < N ? used + 1 : 0;
+}
+
 void Write_Trial_Table(int32_t N, bool us) {
     const auto& bk = Buckling_Results;
+    const int32_t beyond = First_Trial_Beyond(N);
     Write_Empty_Lines(Unit::Report, 2);
     Write_Line(Unit::Report, "   Trial          Axial        Pile Head        Maximum        Maximum  ");
     Write_Line(Unit::Report, "   Thrust         Thrust       Deflection       Moment          Shear   ");
@@ -88,8 +99,18 @@ void Write_Trial_Table(int32_t N, bool us) {
         Write_Real_Value(bk.BK_Mmax(e), 12);
         Write_Blanks(3);
         Write_Real_Value(bk.BK_Vmax(e), 12);
+        if (beyond > 0 && e >= beyond) Write_Text("   *");
         Write_Blank_Line();
     }
+    if (beyond == 0) return;
+    Write_Line(Unit::Report, "");
+    Write_Line(Unit::Report, Line_For(Unit::Report)
+                                 .A("* Beyond the buckling load: from trial ")
+                                 .I(beyond, 0)
+                                 .A(" on, the pile-head deflection turns"));
+    Write_Line(Unit::Report, "  against that of the first trial. These trials solve the equations past the");
+    Write_Line(Unit::Report, "  first buckling load of the pile, an equilibrium the pile cannot keep; they");
+    Write_Line(Unit::Report, "  are left out of the fit below and of the plot file.");
 }
 
 // The largest moment against the plastic moment of section 1, where the
@@ -125,35 +146,70 @@ const char* const Fit_Notes[] = {
     "",
 };
 
+// In place of a capacity the fit could not give: why, and what to change.
+void Write_No_Capacity(int32_t used, const std::string& force) {
+    const auto& bk = Buckling_Results;
+    Write_Line(Unit::Report, "WARNING:  No pile buckling capacity could be estimated from the trials.");
+    if (used < 3) {
+        Write_Line(Unit::Report, Line_For(Unit::Report)
+                                     .A("          Only ")
+                                     .I(used, 0)
+                                     .A(used == 1 ? " trial lies" : " trials lie")
+                                     .A(" below the buckling load, and a hyperbola"));
+        Write_Line(Unit::Report, "          needs three. Check the unit of the maximum compression loading,");
+        Write_Line(Unit::Report, "          and lower it or give more trials.");
+    } else {
+        Write_Line(Unit::Report, Line_For(Unit::Report)
+                                     .A("          The fitted slope a is ")
+                                     .Put(Format_Real_Value(bk.BK_FitA, 12, Decimal_Of(Unit::Report)))
+                                     .A(force)
+                                     .A("^-1:"));
+        Write_Line(Unit::Report, "          the pile-head deflections do not grow towards a limit as the");
+        Write_Line(Unit::Report, "          thrust grows. Raise the maximum compression loading towards the");
+        Write_Line(Unit::Report, "          buckling load.");
+    }
+    Write_Line(Unit::Report, "");
+    Register_Warning(Warning_No_Buckling_Capacity);
+}
+
 void Write_Fit(bool us) {
     const auto& bk = Buckling_Results;
     const auto& lb = Unit_Labels;
     const std::string force = " " + Label(lb.Lbl_Force);
     const int32_t used = bk.BK_Fit_Points;
 
+    // A fit needs three trials below the buckling load, and a capacity it
+    // gives is a positive asymptote; a figure of 0 would read as one found.
+    const bool formed = used >= 3;
+    const bool found = formed && bk.BK_Fit_Capacity > 0.0;
     Write_Empty_Lines(Unit::Report, 2);
     Write_Line(Unit::Report, "Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]");
     Write_Line(Unit::Report, "");
-    Write_Line(Unit::Report,
-               Value_Line("Pile buckling capacity estimated from hyperbolic curve = ", bk.BK_Fit_Capacity).A(force));
+    if (found)
+        Write_Line(Unit::Report,
+                   Value_Line("Pile buckling capacity estimated from hyperbolic curve = ", bk.BK_Fit_Capacity).A(force));
+    else
+        Write_No_Capacity(used, force);
     Write_Line(Unit::Report, Fit_Line("Maximum axial thrust from analysis", bk.BK_Thrust(used)).A(force));
-    if (Is_True(bk.ib_BK_Limited_By_Load)) {
+    if (found && Is_True(bk.ib_BK_Limited_By_Load)) {
         Write_Line(Unit::Report, "");
         Write_Line(Unit::Report, "Axial Buckling capacity is limited by the axial structural capacity of the ");
         Write_Line(Unit::Report, "pile.");
         Write_Line(Unit::Report, "");
     }
-    if (Is_True(bk.ib_BK_Limited_By_Thrust)) {
+    if (found && Is_True(bk.ib_BK_Limited_By_Thrust)) {
         Write_Line(Unit::Report, "");
         Write_Line(Unit::Report, "Axial Buckling capacity is limited by the peak axial thrust reached in the ");
         Write_Line(Unit::Report, "buckling analysis.");
         Write_Line(Unit::Report, "");
     }
-    Write_Line(Unit::Report, Fit_Line("Fitting parameter a (slope)", bk.BK_FitA).A(force));
-    Write_Line(Unit::Report, Fit_Line("Fitting parameter b (intercept)", bk.BK_FitB).A(force));
+    if (formed) {
+        Write_Line(Unit::Report, Fit_Line("Fitting parameter a (slope)", bk.BK_FitA).A(force));
+        Write_Line(Unit::Report, Fit_Line("Fitting parameter b (intercept)", bk.BK_FitB).A(force));
+    }
     Write_Line(Unit::Report,
                Fit_Line("Lateral pile deflection at zero axial thrust, y(1)", bk.BK_TopY(1)).A(" " + Label(lb.Lbl_Length)));
-    Write_Line(Unit::Report, Fit_Line("R-squared for fitted curve", bk.BK_R_Squared));
+    if (formed) Write_Line(Unit::Report, Fit_Line("R-squared for fitted curve", bk.BK_R_Squared));
     Write_Line(Unit::Report, "");
     for (const char* note : Fit_Notes) Write_Line(Unit::Report, note);
 

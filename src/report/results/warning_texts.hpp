@@ -227,6 +227,17 @@ inline constexpr const char* W356[] = {
     "          capacity of the pile.",
     "",
 };
+inline constexpr const char* W358[] = {
+    "",
+    "**** Warning ****",
+    "",
+    "No pile buckling capacity could be estimated from the trials of the buckling",
+    "analysis: fewer than three trials lie below the buckling load, or their",
+    "pile-head deflections do not grow towards a limit as the thrust grows. The",
+    "chapter says which. Check the unit of the maximum compression loading, and",
+    "give more trials or a loading nearer the buckling load.",
+    "",
+};
 inline constexpr const char* W319[] = {
     "",
     "**** Warning ****",
@@ -523,6 +534,7 @@ inline constexpr Warning_Text Table[] = {
     Text(355, W355),
     Text(356, W356),
     Text(357, W357),
+    Text(358, W358),
     Text(400, W400),
     Text(3041, W3041),
     Text(3042, W3042),

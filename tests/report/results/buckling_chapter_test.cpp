@@ -25,18 +25,19 @@ protected:
         Run_Options.IUNITS = Units_US;
         Set_Unit_Labels(Units_US);
         Buckling_Control.i_BucklingHead = Buckling_Shear_Moment;
-        // Three trials, the third turned against the first and so left out
+        // Four trials, the fourth turned against the first and so left out
         // of the fit; 1/a = 750 lies beyond the largest thrust of the fit.
         auto& bk = Buckling_Results;
-        bk.BK_Num_Trials = 3;
-        const double thrust[] = {0.0, 500.0, 1000.0}, top_y[] = {0.1, 0.2, -0.3};
-        for (int e = 1; e <= 3; ++e) {
+        bk.BK_Num_Trials = 4;
+        const double thrust[] = {0.0, 250.0, 500.0, 1000.0}, top_y[] = {0.1, 0.15, 0.2, -0.3};
+        for (int e = 1; e <= 4; ++e) {
             bk.BK_Thrust(e) = thrust[e - 1];
             bk.BK_TopY(e) = top_y[e - 1];
         }
         bk.BK_PMax = 1000.0;
-        bk.BK_Fit_Points = 2;
+        bk.BK_Fit_Points = 3;
         bk.BK_Fit_Capacity = 750.0;
+        bk.BK_FitA = 1.0 / 750.0;
         bk.BK_Capacity = 500.0;
     }
     void TearDown() override { Close_Run_Units(); }
@@ -53,13 +54,65 @@ protected:
 TEST_F(Buckling_Chapter, FitAndPlotRecordsStopAtTheTrialsOfTheFit) {
     Write_Buckling_Trials();
     const std::string report = Report();
-    EXPECT_NE(report.find("\n       3       " + Value(1000.0) + "   " + Value(-0.3)), std::string::npos) << report;
+    // The trial past the buckling load stays in the table, marked, and the
+    // note under the table says what it is.
+    EXPECT_NE(report.find("\n       3       " + Value(500.0) + "   " + Value(0.2)), std::string::npos) << report;
+    EXPECT_EQ(report.find("\n       3       " + Value(500.0) + "   " + Value(0.2) + "   " + Value(0.0) + "   " +
+                          Value(0.0) + "   *"),
+              std::string::npos);
+    EXPECT_NE(report.find("\n       4       " + Value(1000.0) + "   " + Value(-0.3) + "   " + Value(0.0) + "   " +
+                          Value(0.0) + "   *\n\n* Beyond the buckling load: from trial 4 on, the pile-head deflection "
+                          "turns\n  against that of the first trial."),
+              std::string::npos)
+        << report;
     EXPECT_NE(report.find("Pile buckling capacity estimated from hyperbolic curve = " + Value(750.0) + " lbs\n"),
               std::string::npos);
     EXPECT_NE(report.find("\nMaximum axial thrust from analysis                     = " + Value(500.0) + " lbs\n"),
               std::string::npos);
-    EXPECT_NE(Plot().find("    2  5.0000000E+02"), std::string::npos) << Plot();
-    EXPECT_EQ(Count(Plot(), "Line 18: axial thrust (lbs)"), 2);
+    EXPECT_NE(Plot().find("    3  5.0000000E+02"), std::string::npos) << Plot();
+    EXPECT_EQ(Count(Plot(), "Line 18: axial thrust (lbs)"), 3);
+}
+
+// A capacity the fit could not give is no figure: fewer than three trials
+// below the buckling load form no fit (a largest load typed in N for kN: the
+// second trial is already past it), and a slope of zero or less has no
+// asymptote. The chapter says which, warning 358 is counted, and no
+// capacity, limit or fit parameter that was not found is printed.
+TEST_F(Buckling_Chapter, ACapacityTheFitCouldNotGiveIsAWarning) {
+    const struct {
+        int32_t points;
+        double a, capacity;
+        std::string said;
+        bool parameters;
+    } cases[] = {
+        {1, 0.0, 0.0, "          Only 1 trial lies below the buckling load, and a hyperbola\n          needs three.", false},
+        {2, 0.0, 0.0, "          Only 2 trials lie below the buckling load, and a hyperbola\n", false},
+        {3, -0.005, -200.0, "          The fitted slope a is " + Value(-0.005) + " lbs^-1:\n", true},
+        {3, 0.0, 0.0, "          The fitted slope a is " + Value(0.0) + " lbs^-1:\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.points);
+        SetUp();
+        auto& bk = Buckling_Results;
+        bk.BK_Fit_Points = c.points;
+        bk.BK_FitA = c.a;
+        bk.BK_Fit_Capacity = c.capacity;
+        bk.BK_Capacity = bk.BK_Thrust(c.points);
+        bk.ib_BK_Limited_By_Thrust = To_Logical(true);
+        Write_Buckling_Trials();
+        const std::string report = Report();
+        EXPECT_NE(report.find("\nWARNING:  No pile buckling capacity could be estimated from the trials.\n" + c.said),
+                  std::string::npos)
+            << report;
+        EXPECT_EQ(report.find("Pile buckling capacity estimated"), std::string::npos);
+        EXPECT_EQ(report.find("Axial Buckling capacity is limited"), std::string::npos);
+        EXPECT_EQ(report.find("Fitting parameter a") != std::string::npos, c.parameters);
+        EXPECT_EQ(report.find("R-squared") != std::string::npos, c.parameters);
+        EXPECT_NE(report.find("Maximum axial thrust from analysis"), std::string::npos);
+        EXPECT_EQ(Warning_Register.i_Warning_Occurrences(358), 1);
+        TearDown();
+    }
+    SetUp();
 }
 
 TEST_F(Buckling_Chapter, LimitsOfTheCapacityAsRecorded) {
