@@ -86,12 +86,22 @@ int32_t Solve_Trials(int32_t K, double pmax) {
         const Iteration_Result r = Iterate_To_Convergence(control);
         if (r.outcome == Case_Outcome::Run_Error) return -1;
         // Past the buckling load the solution runs away or turns over: the
-        // trials end there.
-        if (r.outcome != Case_Outcome::Converged) break;
+        // trials end there, and the chapter says at which and why.
+        if (r.outcome != Case_Outcome::Converged) {
+            auto& bk = Buckling_Results;
+            bk.BK_Stop_Trial = q;
+            bk.BK_Stop_Thrust = thrust;
+            bk.BK_Stop_Why = r.outcome == Case_Outcome::Deflection_Limit ? 2
+                             : r.outcome == Case_Outcome::Not_A_Number   ? 3
+                                                                         : 1;
+            break;
+        }
         if (std::abs(Pile_Node_Data.YNode(1)) <= opt.MaxDeflectionLimit &&
             std::abs(Pile_Solution_State.DYMax) < opt.ConvergenceTolerance) {
             recorded += 1;
             Record_Trial(recorded, thrust);
+        } else {
+            Buckling_Results.BK_Left_Out += 1;
         }
     }
     return recorded;

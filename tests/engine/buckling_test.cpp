@@ -260,6 +260,12 @@ TEST_F(Pile_Buckling, TrialsSettlingBeyondTheLimitAreNotRecorded) {
     const auto& bk = Buckling_Results;
     for (int e = 1; e <= n; ++e) EXPECT_LE(std::abs(bk.BK_TopY(e)), limit) << e;
     EXPECT_EQ(bk.BK_Capacity, bk.BK_Thrust(n));
+    // The chapter says how many were left out.
+    EXPECT_EQ(bk.BK_Left_Out, 11 - n);
+    EXPECT_NE(Report().find("\n" + std::to_string(11 - n) + (11 - n == 1 ? " trial settled" : " trials settled") +
+                            " beyond the deflection limit and"),
+              std::string::npos)
+        << Report();
 }
 
 TEST_F(Pile_Buckling, LargestLoadIsLoweredOnlyToAComputedAxialCapacity) {

@@ -225,6 +225,10 @@ struct Buckling_Results_Record {
     double BK_R_Squared;                      // R-squared of the fit
     Logical ib_BK_Limited_By_Load;            // BK_Capacity is the largest load BK_PMax
     Logical ib_BK_Limited_By_Thrust;          // BK_Capacity is the largest thrust of the fit
+    int32_t BK_Stop_Trial;                    // the trial that ended the series early; 0 where all were made
+    double BK_Stop_Thrust;                    // its axial thrust
+    int32_t BK_Stop_Why;                      // 1 its passes ran out, 2 it reached the deflection limit, 3 not a number
+    int32_t BK_Left_Out;                      // trials that settled beyond the deflection limit, not recorded
 };
 inline Buckling_Results_Record Buckling_Results{};
 

@@ -71,6 +71,37 @@ void Write_Head_Block() {
     }
 }
 
+// Where the series of trials ended before its largest load, and why; the
+// trials that settled beyond the deflection limit and are not listed.
+void Write_Series_End() {
+    const auto& bk = Buckling_Results;
+    const std::string force = " " + Label(Unit_Labels.Lbl_Force);
+    if (bk.BK_Left_Out > 0) {
+        Write_Line(Unit::Report, "");
+        Write_Line(Unit::Report, Line_For(Unit::Report)
+                                     .I(bk.BK_Left_Out, 0)
+                                     .A(bk.BK_Left_Out == 1 ? " trial settled" : " trials settled")
+                                     .A(" beyond the deflection limit and")
+                                     .A(bk.BK_Left_Out == 1 ? " is" : " are")
+                                     .A(" not listed."));
+    }
+    if (bk.BK_Stop_Trial <= 0) return;
+    const char* why = bk.BK_Stop_Why == 2   ? "its pile-head deflection reached the deflection limit"
+                      : bk.BK_Stop_Why == 3 ? "its deflections were not a number"
+                                            : "its iterations ran out before it converged";
+    Write_Line(Unit::Report, "");
+    Write_Line(Unit::Report, Line_For(Unit::Report)
+                                 .A("The trials stopped at trial ")
+                                 .I(bk.BK_Stop_Trial, 0)
+                                 .A(" of ")
+                                 .I(Buckling_Control.NumBucklingLoads, 0)
+                                 .A(", at an axial thrust of")
+                                 .Put(Format_Real_Value(bk.BK_Stop_Thrust, 12, Decimal_Of(Unit::Report)))
+                                 .A(force)
+                                 .A(":"));
+    Write_Line(Unit::Report, std::string(why) + "; the larger thrusts were not tried.");
+}
+
 // The trials from the one whose pile-head deflection turns against the
 // first trial's: solutions of the equations past the pile's first buckling
 // load, which the fit and the plot file leave out.
@@ -102,6 +133,7 @@ void Write_Trial_Table(int32_t N, bool us) {
         if (beyond > 0 && e >= beyond) Write_Text("   *");
         Write_Blank_Line();
     }
+    Write_Series_End();
     if (beyond == 0) return;
     Write_Line(Unit::Report, "");
     Write_Line(Unit::Report, Line_For(Unit::Report)

@@ -73,6 +73,43 @@ TEST_F(Buckling_Chapter, FitAndPlotRecordsStopAtTheTrialsOfTheFit) {
     EXPECT_EQ(Count(Plot(), "Line 18: axial thrust (lbs)"), 3);
 }
 
+// A series that ended before its largest load says at which trial and why,
+// and the trials left out beyond the deflection limit are counted.
+TEST_F(Buckling_Chapter, ASeriesThatStopsEarlySaysWhy) {
+    const struct {
+        int32_t why, left_out;
+        std::string said;
+    } cases[] = {
+        {1, 0, "its iterations ran out before it converged; the larger thrusts were not tried.\n"},
+        {2, 1, "its pile-head deflection reached the deflection limit; the larger thrusts were not tried.\n"},
+        {3, 2, "its deflections were not a number; the larger thrusts were not tried.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        SetUp();
+        Buckling_Control.NumBucklingLoads = 11;
+        auto& bk = Buckling_Results;
+        bk.BK_Stop_Trial = 6;
+        bk.BK_Stop_Thrust = 1250.0;
+        bk.BK_Stop_Why = c.why;
+        bk.BK_Left_Out = c.left_out;
+        Write_Buckling_Trials();
+        const std::string report = Report();
+        EXPECT_NE(report.find("\nThe trials stopped at trial 6 of 11, at an axial thrust of" + Value(1250.0) +
+                              " lbs:\n" + c.said),
+                  std::string::npos)
+            << report;
+        const std::string left = c.left_out == 1 ? "\n1 trial settled beyond the deflection limit and is not listed.\n"
+                                                 : "\n2 trials settled beyond the deflection limit and are not listed.\n";
+        EXPECT_EQ(report.find(left) != std::string::npos, c.left_out > 0);
+        TearDown();
+    }
+    SetUp();
+    // A series that ran to its largest load says nothing of a stop.
+    Write_Buckling_Trials();
+    EXPECT_EQ(Report().find("The trials stopped"), std::string::npos);
+}
+
 // A capacity the fit could not give is no figure: fewer than three trials
 // below the buckling load form no fit (a largest load typed in N for kN: the
 // second trial is already past it), and a slope of zero or less has no
