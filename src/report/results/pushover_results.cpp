@@ -27,7 +27,7 @@ struct Pushover_Column {
 };
 constexpr Pushover_Column Columns[Pushover_Table_Positions] = {
     {{"Pushover  ", "  Point   ", " Number   ", " Number   "}},
-    {{" Pile-head", "  Fixity  ", " Condition", " Conditi  "}},
+    {{" Pile-head", "  Fixity  ", " Condition", " Condition"}},
     {{" Pile-head", "Deflection", "  inches  ", "  meters  "}},
     {{" Pile-head", "   Shear  ", "    lbs   ", "    kN    "}},
     {{"Max Moment", "  in Pile ", "in-lb(abs)", "kN-m (abs)"}},

@@ -132,7 +132,8 @@ TEST_F(Pushover_Chapter, NarrowSIReportDropsTheDepthColumns) {
     EXPECT_EQ(lines[10], Control_Line("Minimum pushover deflection", "    0.100000 m"));
     EXPECT_EQ(lines[12], Control_Line("Axial thrust force for pushover analysis", " 1000.000000 kN"));
     EXPECT_EQ(lines[15], Cells({"Pushover", " Pile-head", " Pile-head", " Pile-head", "Max Moment", " Max Shear"}, 4));
-    EXPECT_EQ(lines[17], Cells({" Number ", " Conditi  ", "  meters  ", "    kN    ", "kN-m (abs)", " kN (abs) "}, 4));
+    // The SI heading names the condition as the US one does.
+    EXPECT_EQ(lines[17], Cells({" Number ", " Condition", "  meters  ", "    kN    ", "kN-m (abs)", " kN (abs) "}, 4));
     EXPECT_EQ(lines[18], Cells({"--------", std::string(10, '-'), std::string(10, '-'), std::string(10, '-'),
                                 std::string(10, '-'), std::string(10, '-')}, 4));
     EXPECT_EQ(lines[19], "    1       " + Cells({"Fixed-head", "    0.5000", "     2000.", "  1.50E+08", "     2500."}, 4));
