@@ -259,7 +259,7 @@ TEST_F(Run_Messages, EachKindOfWarningIsListedWithItsCountAndFirstSentence) {
                                      "The following warning was reported 10000 times\n"
                                      "The count stops at 10,000: this warning was reported 10,000 times or more.\n\n\n"
                                      "**** Warning ****\n\n"
-                                     "An unreasonable input value for shear strength has been specified for a layer.\n"
+                                     "An unreasonable input value for shear strength has been specified for a layer\n"
                                      "defined using the stiff clay without free water criteria using k.\n"
                                      "The input value is greater than 383.04 kPa.\n"
                                      "Please check your input data for correctness.\n\n") +
@@ -281,7 +281,8 @@ TEST_F(Run_Messages, EachKindOfWarningIsListedWithItsCountAndFirstSentence) {
               "rock appears to be outside the usual range of values.\n"
               "  warning (4 times)\n"
               "  warning 3264 (10000 or more times: the count stops at 10,000): An unreasonable input value for "
-              "shear strength has been specified for a layer.\n");
+              "shear strength has been specified for a layer defined using the stiff clay without free water "
+              "criteria using k.\n");
 }
 
 // The number of every text the engine writes is read back from the summary

@@ -45,7 +45,7 @@ TEST_F(Warning_Summary, ListsNumbersInIncreasingOrderEachWithItsCountAndText) {
         "\n"
         "**** Warning ****\n"
         "\n"
-        "An unreasonable input value for shear strength has been specified for a layer.\n"
+        "An unreasonable input value for shear strength has been specified for a layer\n"
         "defined using the stiff clay without free water criteria. The input value is\n"
         "greater than 8000 psf. Please check your input data for correctness.\n"
         "\n";
@@ -89,7 +89,7 @@ TEST_F(Warning_Summary, TextsEndingWithoutAnEmptyLineAndTheHighestNumbers) {
         "\n"
         "**** Warning ****\n"
         "\n"
-        "An unreasonable input value for shear strength has been specified for a layer.\n"
+        "An unreasonable input value for shear strength has been specified for a layer\n"
         "defined using the stiff clay without free water criteria using k.\n"
         "The input value is greater than 383.04 kPa.\n"
         "Please check your input data for correctness.\n"
