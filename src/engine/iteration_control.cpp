@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/model/codes.hpp"
+#include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
 #include "engine/model/unit_system.hpp"
 
@@ -34,6 +36,18 @@ bool Thrust_Rows_Interpolated(int32_t t, double v) {
 double Thrust_Row_Weight(int32_t t, double v) {
     const auto& mc = Moment_Curvature_Tables;
     return (mc.AxialThrustLoad(t + 1) - v) / (mc.AxialThrustLoad(t + 1) - mc.AxialThrustLoad(t));
+}
+
+Thrust_Rows Law_Thrust_Rows() {
+    Thrust_Rows rows;
+    if (Run_Options.i_Analysis_Type < Analysis_Nonlinear_EI) return rows;
+    const double v = US_Units() ? Pile_Solution_State.AxialLoadQ / Lb_Per_Kip : Pile_Solution_State.AxialLoadQ;
+    const int32_t t = Axial_Thrust_Row(v);
+    if (t < 1 || t > MaxAxialThrusts) return rows;
+    rows.t = t;
+    rows.both = Thrust_Rows_Interpolated(t, v);
+    if (rows.both) rows.f = Thrust_Row_Weight(t, v);
+    return rows;
 }
 
 }  // namespace torvi

@@ -76,4 +76,13 @@ int32_t Axial_Thrust_Row(double v);
 bool Thrust_Rows_Interpolated(int32_t t, double v);
 double Thrust_Row_Weight(int32_t t, double v);
 
+// The thrust rows of the moment laws at the axial load in place, as every
+// law reads them.
+struct Thrust_Rows {
+    int32_t t = 0;      // 0 where the run's stiffness follows no curves, or the tables hold no thrust
+    bool both = false;  // rows t and t + 1 interpolated
+    double f = 1.0;     // weight of row t where they are
+};
+Thrust_Rows Law_Thrust_Rows();
+
 }  // namespace torvi

@@ -37,17 +37,15 @@ struct Case_Laws {
     mutable std::optional<Rising_Curves> rising;
 
     Case_Laws() {
-        if (Run_Options.i_Analysis_Type < Analysis_Nonlinear_EI) return;
-        double v = Pile_Solution_State.AxialLoadQ;
-        if (US_Units()) v /= Lb_Per_Kip;
-        t = Axial_Thrust_Row(v);
-        if (t < 1 || t > MaxAxialThrusts) return;
+        const Thrust_Rows rows = Law_Thrust_Rows();
+        if (rows.t < 1) return;
+        t = rows.t;
         curves = true;
         rising.emplace(t);
         scale = US_Units() ? Lb_Per_Kip : 1.0;
-        if (Thrust_Rows_Interpolated(t, v)) {
+        if (rows.both) {
             mix = true;
-            f = Thrust_Row_Weight(t, v);
+            f = rows.f;
         }
     }
 

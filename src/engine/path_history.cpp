@@ -22,18 +22,6 @@ double Peak_Curvature(int32_t s, int32_t t) {
     return k > 0 ? mc.CurvatureCurve(s, t, k) : 0.0;
 }
 
-Thrust_Rows Pushover_Thrust_Rows() {
-    Thrust_Rows rows;
-    if (Run_Options.i_Analysis_Type < Analysis_Nonlinear_EI) return rows;
-    const double v = US_Units() ? Pile_Solution_State.AxialLoadQ / Lb_Per_Kip : Pile_Solution_State.AxialLoadQ;
-    const int32_t t = Axial_Thrust_Row(v);
-    if (t < 1 || t > MaxAxialThrusts) return rows;
-    rows.t = t;
-    rows.both = Thrust_Rows_Interpolated(t, v);
-    if (rows.both) rows.f = Thrust_Row_Weight(t, v);
-    return rows;
-}
-
 Section_Peaks::Section_Peaks(const Thrust_Rows& r) : rows(r) {
     const int sections = std::clamp(Pile_Section_Map.i_Number_of_Sections, 0, MaxSections);
     for (int s = 1; rows.t >= 1 && s <= sections; ++s) {
@@ -92,7 +80,7 @@ double Secant_At(int32_t i, double a, const Thrust_Rows& rows) {
 void Note_Path_History() {
     auto& h = Path_History;
     if (h.On == 0) return;
-    const Section_Peaks peaks(Pushover_Thrust_Rows());
+    const Section_Peaks peaks(Law_Thrust_Rows());
     if (peaks.rows.t < 1) return;
     const int n = std::min(Pile_Node_Data.NumNodes, MaxNodes);
     for (int i = 1; i < n; ++i) {
@@ -103,24 +91,20 @@ void Note_Path_History() {
     }
 }
 
-int32_t Hinges_Forming() {
+Path_Hinges Hinges_In_Place() {
     const auto& h = Path_History;
-    if (h.On == 0) return 0;
-    const Section_Peaks peaks(Pushover_Thrust_Rows());
-    if (peaks.rows.t < 1) return 0;
-    int32_t forming = 0;
+    Path_Hinges hinges;
+    if (h.On == 0) return hinges;
+    const Section_Peaks peaks(Law_Thrust_Rows());
+    if (peaks.rows.t < 1) return hinges;
     const int n = std::min(Pile_Node_Data.NumNodes, MaxNodes);
-    for (int i = 1; i < n; ++i)
-        if (h.HingeSecant(i) == 0.0 && Past_Peak(i, Curvature_At_Node(i), peaks) > 0.0) ++forming;
-    return forming;
-}
-
-bool Hinge_On_Path() {
-    const auto& h = Path_History;
-    const int n = std::min(Pile_Node_Data.NumNodes, MaxNodes);
-    for (int i = 1; i < n; ++i)
-        if (h.HingeSecant(i) > 0.0) return true;
-    return Hinges_Forming() > 0;
+    for (int i = 1; i < n; ++i) {
+        if (h.HingeSecant(i) > 0.0)
+            hinges.behind = true;
+        else if (Past_Peak(i, Curvature_At_Node(i), peaks) > 0.0)
+            ++hinges.forming;
+    }
+    return hinges;
 }
 
 }  // namespace torvi

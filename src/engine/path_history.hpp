@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/iteration_control.hpp"
 #include "engine/model/records.hpp"
 
 namespace torvi {
@@ -18,13 +19,6 @@ namespace torvi {
 // point that carries the curve's largest moment; 0 for no curve.
 double Peak_Curvature(int32_t s, int32_t t);
 
-// The thrust rows of the pushover's axial load, as the moment laws read them.
-struct Thrust_Rows {
-    int32_t t = 0;      // 0 where the run has no curves to follow
-    bool both = false;  // rows t and t + 1 interpolated
-    double f = 1.0;     // weight of row t
-};
-Thrust_Rows Pushover_Thrust_Rows();
 
 // Each section's peak curvatures on the rows of the laws.
 struct Section_Peaks {
@@ -46,12 +40,16 @@ void Start_Path_History();
 // whose largest curvature lies past its peak.
 void Note_Path_History();
 
-// Whether the path has a history to carry: a node with a hinge behind it,
-// or one past its peak at the deflections in place.
-bool Hinge_On_Path();
-// The nodes past their peak at the deflections in place with no hinge
-// behind them: the hinges the piece to them forms.
-int32_t Hinges_Forming();
+// The hinges of the path at the deflections in place: the nodes past their
+// peak with no hinge behind them (the hinges the piece to them forms), and
+// whether the path has a history to carry (a hinge behind a node, or one
+// forming).
+struct Path_Hinges {
+    int32_t forming = 0;
+    bool behind = false;
+    bool Any() const { return behind || forming > 0; }
+};
+Path_Hinges Hinges_In_Place();
 
 // The secant at which node i unloads at curvature a >= 0: its secant at its
 // largest curvature where that lies past its peak and a below it; 0 where

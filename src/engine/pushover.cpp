@@ -57,7 +57,7 @@ void Record_Hinge(int32_t j) {
     auto& r = Pushover_Results;
     r.PO_Hinged(j) = 0;
     r.PO_XHinge(j) = 0.0;
-    const Section_Peaks peaks(Pushover_Thrust_Rows());
+    const Section_Peaks peaks(Law_Thrust_Rows());
     if (peaks.rows.t < 1) return;
     const auto& nd = Pile_Node_Data;
     double farthest = 0.0;
@@ -379,11 +379,12 @@ Path_Verdict Push::Run() {
         std::vector<double> u = Pile_Deflections();
         const double off = Distance(u, predicted), move = Distance(predicted, start_.last.u);
         if (converged && off <= (shortest ? Kink : Continuity) * move + Path_Tolerance()) {
-            if (!shortest && Hinges_Forming() > Most_Hinges_Forming) {
+            const Path_Hinges hinges = shortest ? Path_Hinges{} : Hinges_In_Place();
+            if (hinges.forming > Most_Hinges_Forming) {
                 piece_ *= 0.5;
                 continue;
             }
-            if (!shortest && Hinge_On_Path()) {
+            if (hinges.Any()) {
                 const Halves halves = In_Halves(y, u);
                 if (halves == Halves::Stopped) return Path_Verdict::Stopped;
                 if (halves == Halves::Differ) {
