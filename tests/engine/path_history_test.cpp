@@ -19,18 +19,7 @@ protected:
     // is that point, the first that carries its largest moment.
     void Set_Flat_Topped_Pile() {
         Set_Pile(600.0, EI, 100);
-        Run_Options.i_Analysis_Type = Analysis_Nonlinear_EI;
-        Pile_Section_Data(1).i_Section_Type = Section_Drilled_Shaft;
-        auto& mc = Moment_Curvature_Tables;
-        mc.NumAxialThrusts = 1;
-        mc.AxialThrustLoad(1) = 0.0;
-        mc.NumCurvPnts(1, 1) = 3;
-        const double c[] = {1e-5, 2e-5, 4e-5}, M[] = {100.0, 150.0, 150.0};
-        for (int p = 1; p <= 3; ++p) {
-            mc.CurvatureCurve(1, 1, p) = c[p - 1];
-            mc.MomentCurve(1, 1, p) = M[p - 1];
-        }
-        mc.EICurve(1, 1, 1) = M[0] / c[0];
+        Set_Curve_Of_Section_1({1e-5, 2e-5, 4e-5}, {100.0, 150.0, 150.0});
         Set_Up_Case_Nodes(true, true);
     }
     // Deflections of uniform curvature a: every node bends alike.

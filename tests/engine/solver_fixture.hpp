@@ -5,8 +5,10 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/load_case_loop.hpp"
+#include "engine/model/codes.hpp"
 #include "engine/model/records.hpp"
 #include "engine/model/unit_labels.hpp"
 #include "engine/node_grid.hpp"
@@ -48,6 +50,22 @@ protected:
             t.EPropPoint(p) = EI;
         }
         Build_Node_Grid();
+    }
+    // The bending stiffness of the pile follows the moment-curvature curve of
+    // its one section: one thrust row, at zero, through the points (c, M) in
+    // 1/in and kip-in, its first stiffness that of the first point.
+    static void Set_Curve_Of_Section_1(const std::vector<double>& c, const std::vector<double>& M) {
+        Run_Options.i_Analysis_Type = Analysis_Nonlinear_EI;
+        Pile_Section_Data(1).i_Section_Type = Section_Drilled_Shaft;
+        auto& mc = Moment_Curvature_Tables;
+        mc.NumAxialThrusts = 1;
+        mc.AxialThrustLoad(1) = 0.0;
+        mc.NumCurvPnts(1, 1) = static_cast<int32_t>(c.size());
+        for (std::size_t p = 0; p < c.size(); ++p) {
+            mc.CurvatureCurve(1, 1, static_cast<int>(p) + 1) = c[p];
+            mc.MomentCurve(1, 1, static_cast<int>(p) + 1) = M[p];
+        }
+        mc.EICurve(1, 1, 1) = M[0] / c[0];
     }
     // Load case k with head condition `type` and its two head values.
     static void Set_Case(int k, int type, double load1, double load2, double axial = 0.0) {

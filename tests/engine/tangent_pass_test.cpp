@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/case_solution.hpp"
 #include "engine/fd_solution.hpp"
@@ -26,19 +27,11 @@ protected:
     // every segment rises and the moment eases towards Mu.
     void Set_Curved_Pile() {
         Set_Pile(600.0, EI, 100);
-        Run_Options.i_Analysis_Type = Analysis_Nonlinear_EI;
-        Pile_Section_Data(1).i_Section_Type = Section_Drilled_Shaft;
-        auto& mc = Moment_Curvature_Tables;
-        mc.NumAxialThrusts = 1;
-        mc.AxialThrustLoad(1) = 0.0;
         const double Mu = 400.0, phi0 = Mu / (EI / 1000.0);
-        const double c[] = {1e-6, 2e-5, 4e-5, 8e-5, 1.6e-4, 3.2e-4, 6.4e-4};
-        mc.NumCurvPnts(1, 1) = 7;
-        for (int p = 1; p <= 7; ++p) {
-            mc.CurvatureCurve(1, 1, p) = c[p - 1];
-            mc.MomentCurve(1, 1, p) = Mu * (1.0 - std::exp(-c[p - 1] / phi0));
-        }
-        mc.EICurve(1, 1, 1) = mc.MomentCurve(1, 1, 1) / c[0];
+        const std::vector<double> c = {1e-6, 2e-5, 4e-5, 8e-5, 1.6e-4, 3.2e-4, 6.4e-4};
+        std::vector<double> M;
+        for (const double phi : c) M.push_back(Mu * (1.0 - std::exp(-phi / phi0)));
+        Set_Curve_Of_Section_1(c, M);
     }
     static double Largest_Deflection() {
         double y = 0.0;
