@@ -684,7 +684,8 @@ bool Solve_Step(int32_t j, Path_Start& start) {
         r = Iterate_To_Convergence(control);
     }
     if (r.outcome == Case_Outcome::Converged && !Error_Raised()) {
-        Note_Path_History();
+        // A step pushed along the path was noted with the path's last point.
+        if (!along) Note_Path_History();
         Record_Step(j);
         Pushover_Results.PO_Alone(j) = alone ? 1 : 0;
         // A step solved by itself starts a path of its own.
