@@ -99,10 +99,13 @@ Path_Hinges Hinges_In_Place() {
     if (peaks.rows.t < 1) return hinges;
     const int n = std::min(Pile_Node_Data.NumNodes, MaxNodes);
     for (int i = 1; i < n; ++i) {
-        if (h.HingeSecant(i) > 0.0)
+        if (h.HingeSecant(i) > 0.0) {
             hinges.behind = true;
-        else if (Past_Peak(i, Curvature_At_Node(i), peaks) > 0.0)
+            hinges.nodes.push_back(i);
+        } else if (Past_Peak(i, Curvature_At_Node(i), peaks) > 0.0) {
             ++hinges.forming;
+            hinges.nodes.push_back(i);
+        }
     }
     return hinges;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/iteration_control.hpp"
 #include "engine/model/records.hpp"
@@ -41,12 +42,13 @@ void Start_Path_History();
 void Note_Path_History();
 
 // The hinges of the path at the deflections in place: the nodes past their
-// peak with no hinge behind them (the hinges the piece to them forms), and
+// peak with no hinge behind them (the hinges the piece to them forms),
 // whether the path has a history to carry (a hinge behind a node, or one
-// forming).
+// forming), and every node of either kind, in order.
 struct Path_Hinges {
     int32_t forming = 0;
     bool behind = false;
+    std::vector<int32_t> nodes;  // every node past its peak, behind or forming
     bool Any() const { return behind || forming > 0; }
 };
 Path_Hinges Hinges_In_Place();

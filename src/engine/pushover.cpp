@@ -243,9 +243,15 @@ constexpr int32_t Most_Pieces = 64;
 //   carry: a piece is kept only where it lands within this share of its
 //   move of the same piece taken in two halves, else it is halved;
 constexpr double Piece_Error_Share = 1e-3;
-// - and a piece that forms more hinges than this is halved: on the flat top
-//   of a curve, hinges that the path forms one after another, formed at
-//   once, may hold the pile in another shape.
+// - and a piece that forms a hinge is cut in halves until it forms it
+//   within this share of the shortest piece: the first node past its peak
+//   holds its rotation from there on, so a hinge formed at the end of a
+//   long piece may stand a node away from where the path forms it. Where
+//   the search meets a kink of the path that a shortest piece does not
+//   continue (a soil spring past its peak), it is given up for the step:
+//   the piece that formed the hinge is taken as it was, at most one hinge
+//   forming in it;
+constexpr double Hinge_Piece_Share = 1.0 / 64.0;
 constexpr int32_t Most_Hinges_Forming = 1;
 
 // The root mean square of the difference of two sets of deflections over
@@ -315,9 +321,10 @@ public:
 
 private:
     enum class Halves { Agree, Differ, Stopped };
-    Halves In_Halves(double y, const std::vector<double>& one);
+    Halves In_Halves(double y, const std::vector<double>& one, const std::vector<int32_t>& hinges);
     bool Solve_Piece(const std::vector<double>& predicted, double y, bool shortest);
     bool Snap(double y, const std::vector<double>& u, bool converged);
+    void Next_Piece(bool formed);
     std::optional<Path_Verdict> Past_The_Path(double y, std::vector<double>& u, bool converged, bool last);
 
     Path_Start& start_;
@@ -330,6 +337,16 @@ private:
     bool rate_due_ = true;
     bool falling_ = false;  // the arcs follow the springs' falling branches
     int32_t arcs_ = 0;
+    // Where a hinge forming is sought: the piece before the search (0 where
+    // none is), the end of the piece that formed it, and the path where the
+    // search began; once a search was given up, none for the step.
+    struct Hinge_Search {
+        double resume = 0.0, sought = 0.0;
+        Path_Start start;
+        Path_History_Record history;
+    };
+    Hinge_Search search_;
+    bool search_given_up_ = false;
 };
 
 Push::Push(int32_t j, Path_Start& start, Iteration_Result& r, Path_Result& p)
@@ -350,7 +367,9 @@ Push::Push(int32_t j, Path_Start& start, Iteration_Result& r, Path_Result& p)
 
 Path_Verdict Push::Run() {
     auto& st = Pile_Solution_State;
-    for (int32_t pieces = 1;; ++pieces) {
+    for (int32_t pieces = 0;;) {
+        // The pieces that seek where a hinge forms are no sign of a rough path.
+        if (search_.resume == 0.0) ++pieces;
         if (pieces > Most_Pieces || arcs_ > Most_Arcs) {
             // As where the arcs find no turn: a pile held back under its
             // thrust goes no farther than its path, and a step solved from
@@ -366,58 +385,85 @@ Path_Verdict Push::Run() {
             rate_due_ = false;
         }
         // A piece that would leave less than half a shortest piece to the
-        // target goes to the target: pieces of halves and doublings meet it
-        // only to rounding, and a remainder of rounding would be a piece
-        // whose secant prediction divides by nothing.
-        const bool last = std::abs(target_ - start_.last.y) - std::abs(piece_) < 0.5 * least_;
+        // target (or half itself, where it is shorter) goes to the target:
+        // pieces of halves and doublings meet it only to rounding, and a
+        // remainder of rounding would be a piece whose secant prediction
+        // divides by nothing.
+        const bool last =
+            std::abs(target_ - start_.last.y) - std::abs(piece_) < 0.5 * std::min(least_, std::abs(piece_));
         const double y = last ? target_ : start_.last.y + piece_;
         const std::vector<double> predicted = Predicted(start_, rate_, y);
         const bool shortest = std::abs(piece_) < 2.0 * least_;
+        const bool finest = std::abs(piece_) < 2.0 * Hinge_Piece_Share * least_;
         if (!Solve_Piece(predicted, y, shortest)) return Path_Verdict::Stopped;
         const bool converged = r_.outcome == Case_Outcome::Converged;
         if (!converged && r_.outcome != Case_Outcome::Passes_Exhausted) return Path_Verdict::Stopped;
         std::vector<double> u = Pile_Deflections();
         const double off = Distance(u, predicted), move = Distance(predicted, start_.last.u);
         if (converged && off <= (shortest ? Kink : Continuity) * move + Path_Tolerance()) {
-            const Path_Hinges hinges = shortest ? Path_Hinges{} : Hinges_In_Place();
-            if (hinges.forming > Most_Hinges_Forming) {
+            const Path_Hinges hinges = Hinges_In_Place();
+            if (hinges.forming > 0 && !finest && !search_given_up_) {
+                if (search_.resume == 0.0) search_ = {piece_, y, start_, Path_History};
                 piece_ *= 0.5;
                 continue;
             }
-            if (hinges.Any()) {
-                const Halves halves = In_Halves(y, u);
+            if (hinges.forming > Most_Hinges_Forming && !shortest) {
+                piece_ *= 0.5;
+                continue;
+            }
+            if (!shortest && hinges.Any()) {
+                const Halves halves = In_Halves(y, u, hinges.nodes);
                 if (halves == Halves::Stopped) return Path_Verdict::Stopped;
                 if (halves == Halves::Differ) {
                     piece_ *= 0.5;
                     continue;
                 }
-                if (last) return Path_Verdict::Converged;
-                rate_due_ = true;
-                piece_ *= 2.0;
-                continue;
+            } else {
+                start_.before = start_.last;
+                start_.last = {y, u, Head_Shear()};
+                Note_Path_History();
             }
-            start_.before = start_.last;
-            start_.last = {y, u, Head_Shear()};
-            Note_Path_History();
             if (last) return Path_Verdict::Converged;
             rate_due_ = true;
-            piece_ *= 2.0;
+            Next_Piece(hinges.forming > 0);
             continue;
         }
         if (!shortest) {
             piece_ *= 0.5;
             continue;
         }
+        if (search_.resume != 0.0) {
+            start_ = search_.start;
+            Path_History = search_.history;
+            piece_ = search_.resume;
+            search_ = {};
+            search_given_up_ = rate_due_ = true;
+            continue;
+        }
         if (const auto verdict = Past_The_Path(y, u, converged, last)) return *verdict;
     }
 }
 
+// The piece after one kept: twice as long where the path allows; while
+// where a hinge forms is sought, as long (the other half of the piece that
+// formed it), and once it has formed, or the path has passed the end of the
+// piece that formed it without it, the piece before the search.
+void Push::Next_Piece(bool formed) {
+    if (search_.resume == 0.0) {
+        piece_ *= 2.0;
+    } else if (formed || (start_.last.y - search_.sought) * interval_ >= -0.5 * Hinge_Piece_Share * least_) {
+        piece_ = search_.resume;
+        search_ = {};
+    }
+}
+
 // The piece to y again in two halves, each kept on the path with its
-// history, against `one`, the piece taken whole: where they agree, the
-// halves stand in `start_` and the history (and the step's answer in place
-// where y is the target); where they differ, or a half leaves the path,
-// `start_` and the history are as before.
-Push::Halves Push::In_Halves(double y, const std::vector<double>& one) {
+// history, against `one`, the piece taken whole, and `hinges`, the hinges it
+// holds: where they agree and hold the same hinges, the halves stand in
+// `start_` and the history (and the step's answer in place where y is the
+// target); where they differ, or a half leaves the path, `start_` and the
+// history are as before.
+Push::Halves Push::In_Halves(double y, const std::vector<double>& one, const std::vector<int32_t>& hinges) {
     const Path_Start start = start_;
     const Path_History_Record history = Path_History;
     const double ys[] = {start_.last.y + 0.5 * (y - start_.last.y), y};
@@ -436,7 +482,8 @@ Push::Halves Push::In_Halves(double y, const std::vector<double>& one) {
         start_.last = {at, std::move(u), Head_Shear()};
         Note_Path_History();
     }
-    if (Distance(one, start_.last.u) <= Piece_Error_Share * Distance(start_.last.u, start.last.u) + Path_Tolerance())
+    if (Distance(one, start_.last.u) <= Piece_Error_Share * Distance(start_.last.u, start.last.u) + Path_Tolerance() &&
+        Hinges_In_Place().nodes == hinges)
         return Halves::Agree;
     start_ = start;
     Path_History = history;

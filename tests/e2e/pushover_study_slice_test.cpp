@@ -429,11 +429,15 @@ TEST_F(Pushover_Study_Slice, SoftClayShaftPushedPastItsPeakGivesOneSmoothCurve) 
 // the spacing of its steps: an H-pile of user curves in soft clay over sand
 // (no thrust), whose hinge could give its rotation back and form again a
 // node away (0.17 % of its largest head shear between the two settings),
-// and an elastic-plastic H-pile in stiff clay under a thrust (0.35 %). At
-// 1E-9 m every step lies within 0.1 % of the largest head shear and moment
-// of the advised run's; with every interval cut in four, within 0.5 %.
+// and elastic-plastic H-piles in stiff clay and a cased shaft in soft clay
+// over sand under a thrust, whose first hinges formed a node away from
+// where finer steps form them (0.35 %, 1.05 %, 1.06 %). At 1E-9 m every
+// step lies within 0.1 % of the largest head shear and moment of the
+// advised run's; with every interval cut in four, within 0.5 %.
 TEST_F(Pushover_Study_Slice, PastItsHingeThePathIsTheSameWhateverTheToleranceAndTheSpacing) {
-    for (const char* name : {"214_user_ei_soft_clay_over_sand_cyclic_pmult_free", "201_hpile_type12_stiff_clay_water_both"}) {
+    for (const char* name : {"214_user_ei_soft_clay_over_sand_cyclic_pmult_free", "201_hpile_type12_stiff_clay_water_both",
+                             "199_hpile_type12_stiff_clay_water_free",
+                             "285_cased_filled_core_us_soft_clay_over_sand_cyclic_both"}) {
         SCOPED_TRACE(name);
         const std::string text = Study_Input(name);
         std::string fine_text = text;
