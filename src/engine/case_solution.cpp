@@ -938,6 +938,7 @@ void Set_Up_Load_Case(int32_t k, const Trial_Set_Up& trial) {
     // so an earlier case never shifts this one.
     auto& sm = Soil_Movement_Data;
     sm.Node_Soil_Movement.Fill(0.0);
+    sm.Node_Movement_Loaded.Fill(False_Value);
     if (Is_True(opt.ib_UseSoilMovementOne) && sm.Num_Soil_Movement_Points(0) > 1)
         Assign_Soil_Movements_To_Nodes(nd.NumNodes, 0);
     if (case_loads && Is_True(opt.ib_UseSoilMovementAll) && k <= MaxLoadCases && sm.Num_Soil_Movement_Points(k) > 1)

@@ -118,6 +118,7 @@ void Store_PY_Load_Term(int32_t i) {
     // The case's own distributed load: an LRFD run's combination carries its
     // load groups', which no profile of LOADING holds.
     nd.WNode(i) = sm.Node_Soil_Movement(i) * nd.EsNode(i) + nd.DistLoadNode(i);
+    sm.Node_Movement_Loaded(i) = True_Value;
 }
 
 void Write_PY_Line7(int32_t i, const PY_Plot_Labels& labels) {

@@ -1,7 +1,8 @@
 // A bored pile whose head stands 2 m above the ground, with a stream load on
 // the stick-up and a soil movement below, run once with the load cases of
-// LOADING and once as an LRFD run of the same factored loads: the two runs
-// must give the same pile.
+// LOADING and once as an LRFD run of the same factored loads. The soil
+// reaction column must hold the soil's push alone, balance the applied loads
+// as statics asks, and the two runs must give the same pile.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -87,6 +88,47 @@ TEST_F(Stick_Up_Load_Run, LRFDRunGivesThePileOfItsLoadCases) {
         for (std::size_t i = 0; i < loading.size(); ++i)
             EXPECT_NEAR(lrfd[i].y, loading[i].y, 1e-9 * std::fabs(loading[0].y)) << "load to " << bottom << " m, node "
                                                                                   << i + 1;
+    }
+}
+
+// The soil reaction column: nothing above the ground, and along the pile the
+// head shear and the whole stream load, as statics asks of a free tip
+// without axial load (trapezoids over the nodes).
+TEST_F(Stick_Up_Load_Run, SoilReactionBalancesTheLoads) {
+    const double ground = 2.0;
+    for (const double bottom : Load_Ends)
+        for (const bool lrfd : {false, true}) {
+            const std::vector<Node_Record> nodes = Run(lrfd ? LRFD_Input(bottom) : Loading_Input(bottom));
+            ASSERT_EQ(nodes.size(), 61u);
+            const std::string run = std::string(lrfd ? "LRFD" : "LOADING") + ", load to " + std::to_string(bottom);
+            double reaction = 0.0;
+            for (std::size_t i = 0; i < nodes.size(); ++i) {
+                if (nodes[i].x < ground - 1e-9) {
+                    EXPECT_EQ(nodes[i].p, 0.0) << run << " m, at " << nodes[i].x;
+                }
+                if (i > 0) reaction += 0.5 * (nodes[i].x - nodes[i - 1].x) * (nodes[i].p + nodes[i - 1].p);
+            }
+            const double applied = 100.0 + 15.0 * bottom;
+            EXPECT_NEAR(-reaction, applied, 1e-6 * applied) << run;
+        }
+}
+
+// The report's node table: no soil reaction above the ground; at the ground
+// node the reaction of the moving soil, and the soil movement's equivalent
+// load Es x movement with half the stream load (the node's tributary length
+// reaches 0.1 m below the load's end) in the distributed-load column.
+TEST_F(Stick_Up_Load_Run, NodeTableAtTheGround) {
+    for (const std::string& input : {Loading_Input(2.0), LRFD_Input(2.0)}) {
+        Run(input);
+        const std::string report = Report();
+        EXPECT_NE(report.find("\n    1.8000    0.05311   204.3000   127.0000   -0.01322      2722.   1077059.       0.00"
+                              "       0.00    15.0000\n"),
+                  std::string::npos)
+            << report;
+        EXPECT_NE(report.find("\n    2.0000    0.05047   230.0000   127.1514   -0.01318      3064.   1075091.   -20.9857"
+                              "   205.0513    38.2577\n"),
+                  std::string::npos)
+            << report;
     }
 }
 
