@@ -2,10 +2,8 @@
 
 #include <cmath>
 
-#include "engine/model/pile_queries.hpp"
 #include "engine/model/case_result_records.hpp"
 #include "engine/model/input_records.hpp"
-#include "engine/model/run_records.hpp"
 #include "engine/model/solution_records.hpp"
 #include "engine/node_response.hpp"
 
@@ -22,13 +20,17 @@ int32_t Zero_Deflection_Points(int32_t nodes) {
     return count;
 }
 
-double Soil_Reaction(int32_t i, bool soil_movement) {
+// The soil's push on the pile alone, as the solution carried it: against the
+// deflection relative to the soil movement where the p-y pass made the
+// movement a load, against the deflection elsewhere. The distributed load is
+// no part of it, and a node without soil has none.
+double Soil_Reaction(int32_t i) {
     const auto& nd = Pile_Node_Data;
+    const auto& sm = Soil_Movement_Data;
     const double y = nd.YNode(i);
     double p;
-    if (soil_movement)
-        p = -nd.EsNode(i) * (y - Soil_Movement_Data.Node_Soil_Movement(i)) -
-            fn_DistLoad_at_Depth_X(nd.XNode(i), Run_Status.i_Distributed_Load_Profile);
+    if (Is_True(sm.Node_Movement_Loaded(i)))
+        p = -nd.EsNode(i) * (y - sm.Node_Soil_Movement(i));
     else
         p = -nd.EsNode(i) * y;
     // An undeflected node whose modulus is not a number carries no reaction.
@@ -40,7 +42,6 @@ double Soil_Reaction(int32_t i, bool soil_movement) {
 
 void Collect_Load_Case_Results(int32_t k, int32_t iterations) {
     if (!Case_Has_Summary_Slot(k)) return;
-    const auto& opt = Run_Options;
     auto& nd = Pile_Node_Data;
     auto& resp = Node_Response;
     auto& eq = Equilibrium_Check_Data;
@@ -62,7 +63,6 @@ void Collect_Load_Case_Results(int32_t k, int32_t iterations) {
     resp.XVMaxAbs = nd.XNode(1);
     Clear_Section_Maxima(k);
 
-    const bool soil_movement = Is_True(opt.ib_UseSoilMovementOne) || Is_True(opt.ib_UseSoilMovementAll);
     for (int32_t i = 1; i <= nodes; ++i) {
         Compute_Node_Responses(i);
         const double y = nd.YNode(i);
@@ -79,7 +79,7 @@ void Collect_Load_Case_Results(int32_t k, int32_t iterations) {
         }
         Keep_Section_Maxima(Pile_Section_Map.i_SectionOfNode(i), k, i, M, V);
 
-        const double p = Soil_Reaction(i, soil_movement);
+        const double p = Soil_Reaction(i);
         resp.pAtNode = p;
         nd.SoilReactionNode(i) = p;
 

@@ -929,6 +929,7 @@ void Set_Up_Load_Case(int32_t k, const Trial_Set_Up& trial) {
     Run_Status.i_Load_Case = k;
     Run_Status.i_Distributed_Load_Profile = case_loads && Is_True(opt.ib_UseDistributedLoadingAll) ? k : 0;
     nd.WNode.Fill(0.0);
+    nd.DistLoadNode.Fill(0.0);
     Set_Up_Case_Nodes(true, true);
     Assign_Nodes_To_Layers(nd.NumNodes);
     if (Is_True(opt.ib_UseLRFD)) Compute_LRFD_Nodal_Loads();
@@ -937,6 +938,7 @@ void Set_Up_Load_Case(int32_t k, const Trial_Set_Up& trial) {
     // so an earlier case never shifts this one.
     auto& sm = Soil_Movement_Data;
     sm.Node_Soil_Movement.Fill(0.0);
+    sm.Node_Movement_Loaded.Fill(False_Value);
     if (Is_True(opt.ib_UseSoilMovementOne) && sm.Num_Soil_Movement_Points(0) > 1)
         Assign_Soil_Movements_To_Nodes(nd.NumNodes, 0);
     if (case_loads && Is_True(opt.ib_UseSoilMovementAll) && k <= MaxLoadCases && sm.Num_Soil_Movement_Points(k) > 1)
@@ -954,7 +956,10 @@ void Set_Up_Load_Case(int32_t k, const Trial_Set_Up& trial) {
     nd.YNode.Fill(0.0);
     const int n = std::min(nd.NumNodes, MaxNodes);
     if (case_loads && Is_True(opt.ib_UseLRFD))
-        for (int i = 1; i <= n; ++i) nd.WNode(i) = fn_LRFD_DistLoad_at_Node(i, k);
+        for (int i = 1; i <= n; ++i) {
+            nd.DistLoadNode(i) = fn_LRFD_DistLoad_at_Node(i, k);
+            nd.WNode(i) = nd.DistLoadNode(i);
+        }
     Set_Initial_Soil_Moduli();
     if (Error_Raised()) return;
 

@@ -228,7 +228,10 @@ void Set_Up_Case_Nodes(bool set_initial_stiffness, bool set_load_terms) {
     for (int i = 1; i <= n; ++i) {
         nd.XNode(i) = (i - 1) * nd.PileIncrement;
         nd.XVertNode(i) = cos_batter * nd.XNode(i);
-        if (loads) nd.WNode(i) = profile_loads ? fn_DistLoad_at_Node(i, profile) : 0.0;
+        if (loads) {
+            nd.DistLoadNode(i) = profile_loads ? fn_DistLoad_at_Node(i, profile) : 0.0;
+            nd.WNode(i) = nd.DistLoadNode(i);
+        }
         Pile_Properties_At_Node(i);
         nd.EINode(i) = Pile_Properties_At_Depth.EIAtX;
         if (set_initial_stiffness) nd.EIInitialNode(i) = Pile_Properties_At_Depth.EIAtX;

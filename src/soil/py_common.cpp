@@ -114,8 +114,11 @@ double PY_Relative_Deflection(int32_t i, double ym, bool with_movement) {
 void Store_PY_Load_Term(int32_t i) {
     if (!Soil_Movement_On()) return;
     auto& nd = Pile_Node_Data;
-    nd.WNode(i) = Soil_Movement_Data.Node_Soil_Movement(i) * nd.EsNode(i) +
-                  fn_DistLoad_at_Depth_X(nd.XNode(i), Run_Status.i_Distributed_Load_Profile);
+    auto& sm = Soil_Movement_Data;
+    // The case's own distributed load: an LRFD run's combination carries its
+    // load groups', which no profile of LOADING holds.
+    nd.WNode(i) = sm.Node_Soil_Movement(i) * nd.EsNode(i) + nd.DistLoadNode(i);
+    sm.Node_Movement_Loaded(i) = True_Value;
 }
 
 void Write_PY_Line7(int32_t i, const PY_Plot_Labels& labels) {

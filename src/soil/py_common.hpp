@@ -79,7 +79,8 @@ bool Soil_Movement_On();
 double PY_Relative_Deflection(int32_t i, double ym, bool with_movement);
 
 // With a soil-movement option on: WNode(i) = movement x EsNode(i) + the
-// distributed load at XNode(i). Without one WNode is left as the case set it.
+// case's distributed load at node i (DistLoadNode), and the node is marked as
+// loaded by the movement. Without one WNode is left as the case set it.
 void Store_PY_Load_Term(int32_t i);
 
 // ---------------------------------------------------------------------------

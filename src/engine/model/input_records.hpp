@@ -179,6 +179,9 @@ struct Soil_Movement_Data_Record {
     Array2_From0<double, MaxSoilMovementPoints, MaxLoadCases> X_Soil_Movement{};   // (i, k) depth, ft as read / in / m
     Array2_From0<double, MaxSoilMovementPoints, MaxLoadCases> Soil_Movement{};     // (i, k) in or m
     Array1<double, NodeSlots> Node_Soil_Movement{};                             // movement at node i, current case
+    // True where the p-y pass put the movement into the load term WNode: the
+    // node's soil then pushes on the pile by Es x (y - movement).
+    Array1<Logical, NodeSlots> Node_Movement_Loaded{};
 };
 inline Soil_Movement_Data_Record Soil_Movement_Data{};
 

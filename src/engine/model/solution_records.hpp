@@ -42,6 +42,7 @@ struct Pile_Node_Data_Record {
     Array1<double, NodeSlots> EsNode;            // secant soil modulus p/y (lb/in^2, kN/m^2)
     Array1<double, NodeSlots> EINode;            // bending stiffness used by the solution pass
     Array1<double, NodeSlots> WNode;             // load term per length: distributed load + soil movement
+    Array1<double, NodeSlots> DistLoadNode;      // the case's distributed load per length, as its set-up gave it
     Array1<double, NodeSlots> MNode;             // bending moment; kip-in in US runs during the EI update
     Array1<double, NodeSlots> MNodeCopy;         // second copy of the moment; never read
     Array1<double, NodeSlots> VNode;             // shear force; never read

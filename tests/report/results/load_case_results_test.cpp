@@ -401,6 +401,8 @@ TEST_F(Load_Case_Chapter, ZeroDeflectionPointsCountStrictSignChanges) {
     EXPECT_NE(Report().find("Number of zero deflection points =              1\n"), std::string::npos);
 }
 
+// The column holds the soil's push alone: the distributed load never enters
+// it, and the soil movement only where the p-y pass made it a load.
 TEST_F(Load_Case_Chapter, SoilReactionWithSoilMovementAndDistributedLoad) {
     // 2 kN/m over the whole pile, one profile for all cases.
     auto& d = Distributed_Load_Profiles;
@@ -410,15 +412,23 @@ TEST_F(Load_Case_Chapter, SoilReactionWithSoilMovementAndDistributedLoad) {
     d.DistLoad(1, 0) = 2.0;
     d.DistLoad(2, 0) = 2.0;
     Pile_Geometry_Data.PileLength = 4.0;
+    for (int i = 1; i <= 5; ++i) Pile_Node_Data.DistLoadNode(i) = Pile_Node_Data.WNode(i) = 2.0;
+    Soil_Movement_Data.Node_Soil_Movement(1) = 4.0 / 1024.0;
     Soil_Movement_Data.Node_Soil_Movement(3) = 2.0 / 1024.0;
     Collect_And_Write(1, 1);
     EXPECT_DOUBLE_EQ(Pile_Node_Data.SoilReactionNode(3), -6.0);  // movement ignored without the option
 
     Run_Options.ib_UseSoilMovementOne = True_Value;
+    Soil_Movement_Data.Node_Movement_Loaded(3) = True_Value;
+    Fresh_Output();
     Collect_And_Write(1, 1);
-    EXPECT_DOUBLE_EQ(Pile_Node_Data.SoilReactionNode(3), -512.0 * 10.0 / 1024.0 - 2.0);
-    EXPECT_DOUBLE_EQ(Load_Case_Profiles.pProfile(3, 1), -7.0);
-    EXPECT_DOUBLE_EQ(Pile_Node_Data.SoilReactionNode(1), -20.0 - 2.0);
+    EXPECT_DOUBLE_EQ(Pile_Node_Data.SoilReactionNode(3), -512.0 * (12.0 - 2.0) / 1024.0);
+    EXPECT_DOUBLE_EQ(Load_Case_Profiles.pProfile(3, 1), -5.0);
+    // A node whose model makes no load of the movement: its own deflection.
+    EXPECT_DOUBLE_EQ(Pile_Node_Data.SoilReactionNode(1), -20.0);
+    // The printed table and the plot record carry the same figure.
+    EXPECT_NE(Report().find("   -5.0000 "), std::string::npos);
+    EXPECT_EQ(Plot()[3].substr(60, 15), " -5.0000000E+00");
 }
 
 TEST_F(Load_Case_Chapter, NotANumberAndTinyValues) {
