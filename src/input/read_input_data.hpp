@@ -25,6 +25,8 @@ struct Input_Line_Marks {
     std::array<int, MaxLRFDLoads + 1> lrfd_last_point{};          // the last distributed load point of each group
     int stiffness_displacement = 0;                               // the largest displacement of FOUNDATION STIFFNESS
     std::array<int, MaxLoadCases + 1> dist_load_last_point{};     // the last point of each LOADING profile
+    // The line of point j of LOADING profile k, at [k][j].
+    std::array<std::array<int, MaxDistLoadPoints + 1>, MaxLoadCases + 1> dist_load_point{};
     int cycles = 0;                                               // the value line after Loading CYCLIC
     std::array<int, MaxTipShearPoints + 1> tip_shear{};           // the line of each tip shear point
     std::array<int, MaxPYOutputDepths + 1> py_depth{};            // the line of each p-y output depth, as sorted

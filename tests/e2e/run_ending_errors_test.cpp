@@ -56,6 +56,23 @@ TEST_F(Run_Ending_Errors, DeflectionSettledBeyondTheLimitIsRuntimeError9) {
     EXPECT_EQ(report.find("Pile-head deflection  "), std::string::npos);
 }
 
+// A distributed load typed in N/m, 30000 for 30 kN/m, is a thousand times too
+// large: the block names the loads of the case, each with its value and its
+// line, the distributed load at its largest point.
+TEST_F(Run_Ending_Errors, RuntimeError9NamesTheLoadsOfTheCase) {
+    const int status = Run(Pipe_Run("1\n5 0 20\n10 34 25000\n10 34 25000\n", "1 1 50 0 100 1",
+                                    "UseDistributedLoading ONE\n", "2\n1 0 30000\n2 3 20000\n"));
+    EXPECT_EQ(status, 209);
+    const std::string loads =
+        "          This error may be due to overloading the pile or bad input data.\n\n"
+        "          The loads of load case 1 in the section LOADING, which may be at fault:\n"
+        "          - at the head (line 37): shear 50 kN, moment 0 kN-m, axial load 100 kN\n"
+        "          - the distributed load of all load cases (lines 39 to 40), up to 30000 kN/m at depth 0 m "
+        "(line 39)\n\nSolution: ";
+    EXPECT_NE(Report().find(loads), std::string::npos) << Report();
+    EXPECT_NE(Read_File(Path("msg.txt")).find(loads), std::string::npos);
+}
+
 // Soft clay from 0 to 3 m, then nothing down to 5 m, then sand or clay: the
 // gap is refused when the second layer is read, whatever soil lies below it,
 // before a property of the gap is ever looked for.
