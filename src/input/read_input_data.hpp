@@ -33,6 +33,9 @@ struct Input_Line_Marks {
     std::array<int, MaxPileSections + 1> section_type{};          // the type line of each pile section
     std::array<int, MaxPileSections + 1> section_length{};        // the length line of each pile section
     std::array<int, MaxSoilLayers + 1> layer_depths{};            // the depth line of each soil layer
+    // The property line of each soil profile point: 2l - 1 the top, 2l the
+    // bottom of layer l (of a user p-y curve, the line of its point count).
+    std::array<int, MaxSoilProfilePoints + 1> soil_property{};
     // The line of each load of AXIAL THRUST LOADS, as sorted: the axial load
     // of the load case of its place, unless LOADING gave that case later.
     std::array<int, MaxAxialThrusts + 1> thrust_load{};

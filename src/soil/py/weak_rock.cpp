@@ -72,6 +72,11 @@ constexpr int32_t Warning_qu_High_SI = 3074;
 constexpr int32_t Warning_krm_Low = 316;
 constexpr int32_t Warning_krm_High = 317;
 
+// The typed value of the warnings on k_rm, for the summary to name.
+Typed_Soil_Value Typed_krm() {
+    return {.what = "a k_rm", .at = [](int p) { return Soil_Property_Profile.krm_Profile(p); }};
+}
+
 // Fractions of the way from yA to 16 yrm of the printed points 3 to 15.
 constexpr std::array<double, 13> Printed_Fractions{0.02, 0.04, 0.06, 0.08, 0.1, 0.2, 0.3,
                                                    0.4,  0.5,  0.6,  0.7,  0.8, 0.9};
@@ -259,21 +264,21 @@ struct Weak_Rock_Model {
     static bool Check_Strength(int32_t l, double qu, bool at_interface) {
         if (at_interface) return true;
         const bool us = US_Units();
-        const auto source = [&] { return Layer_Value_Source(l, "a strength qu", qu, us ? "psi" : "kPa"); };
-        if (us && qu < 100.0) Register_Value_Warning(-Warning_qu_Low_US, source);
-        if (us && qu > 1000.0) Register_Value_Warning(-Warning_qu_High_US, source);
+        const Soil_Value_Warning warn{l, qu, Typed_Rock_Strength};
+        if (us) warn.Below(Warning_qu_Low_US, 100.0);
+        if (us) warn.Above(Warning_qu_High_US, 1000.0);
         if (qu <= 0.0) {
             Raise_qu_Not_Positive(l);
             return false;
         }
-        if (!us && qu < 689.5) Register_Value_Warning(-Warning_qu_Low_SI, source);
-        if (!us && qu > 6895.0) Register_Value_Warning(-Warning_qu_High_SI, source);
+        if (!us) warn.Below(Warning_qu_Low_SI, 689.5);
+        if (!us) warn.Above(Warning_qu_High_SI, 6895.0);
         return true;
     }
     static void Warn_Of_krm(int32_t l, double krm) {
-        const auto source = [&] { return Layer_Value_Source(l, "a krm", krm, ""); };
-        if (krm < 5e-05) Register_Value_Warning(-Warning_krm_Low, source);
-        if (krm > 0.0005) Register_Value_Warning(-Warning_krm_High, source);
+        const Soil_Value_Warning warn{l, krm, Typed_krm};
+        warn.Below(Warning_krm_Low, 5e-05);
+        warn.Above(Warning_krm_High, 0.0005);
     }
 
     // The node's curve of an earlier sweep: its checks passed then, and its
