@@ -238,12 +238,15 @@ Typed_Soil_Value Typed_Rock_Strength() {
             .at = [](int p) { return Soil_Property_Profile.Cu_Profile(p); }};
 }
 
+std::string Soil_Layer_Named(int32_t l) {
+    const int line = l >= 1 && l <= MaxSoilLayers ? Line_Marks().layer_depths[static_cast<std::size_t>(l)] : 0;
+    return "soil layer " + Format_I(l, 0) + (line > 0 ? " (SOIL LAYERS line " + std::to_string(line) + ")" : "");
+}
+
 std::string Typed_Value_Source(int32_t l, const Typed_Soil_Value& v, double node_value) {
     const std::vector<int> points = Typed_Points_Beyond(l, v);
     if (!points.empty()) return Typed_Points_Text(points, v);
-    const int line = l >= 1 && l <= MaxSoilLayers ? Line_Marks().layer_depths[static_cast<std::size_t>(l)] : 0;
-    return "soil layer " + Format_I(l, 0) + (line > 0 ? " (SOIL LAYERS line " + std::to_string(line) + ")" : "") +
-           ", " + v.what + " of " + Shown_Number(node_value * v.shown_per_unit) + (v.unit.empty() ? "" : " " + v.unit);
+    return Soil_Layer_Named(l) + ", " + v.what + " of " + Shown_Number(node_value * v.shown_per_unit) + (v.unit.empty() ? "" : " " + v.unit);
 }
 
 void Soil_Value_Warning::Below(int32_t n, double low) const {

@@ -149,6 +149,9 @@ struct Typed_Soil_Value {
 // them does; empty when none does.
 std::vector<int> Typed_Points_Beyond(int32_t l, const Typed_Soil_Value& v);
 
+// "soil layer 2 (SOIL LAYERS line 14)", with the line of the layer's depths.
+std::string Soil_Layer_Named(int32_t l);
+
 // Profile point p as a message names it, with its property line: "soil
 // layer 2, a cohesion of 1500 kPa at its bottom (SOIL LAYERS line 35)".
 // Points of one layer are named together ("... at its top (SOIL LAYERS line

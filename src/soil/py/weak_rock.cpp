@@ -11,7 +11,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
@@ -197,15 +200,29 @@ void Raise_qu_Zero_Below_Top() {
                  .blank_lines_before = 0});
 }
 
-// The message file has the problem only; the report adds the krm profile.
-void Raise_krm_Out_Of_Range(int32_t l, double x) {
+// The k_rm of a node interpolates the values typed at the top and the bottom
+// of its layer (or takes the value of the layer beside it, on an interface):
+// the block names the value typed out of range, its layer and its property
+// line, and how to mend it. The report adds the k_rm profile.
+void Raise_krm_Out_Of_Range(int32_t l, double x, double krm) {
     const std::string length = PY_Label(Unit_Labels.Lbl_Length);
-    const std::vector<std::string> problem = {
+    Typed_Soil_Value typed = Typed_krm();
+    typed.low = std::numeric_limits<double>::denorm_min();  // 0 and below are out
+    typed.high = 0.01;
+    const std::vector<int> points = Typed_Points_Beyond(l, typed);
+    std::vector<std::string> problem = {
         "Problem:  The input value for k_rm for weak rock is less than or equal to zero ",
         "          or greater than 0.01 at depth = " + Format_F(x, 0, 3, Decimal_Of(Unit::Report)) + " " + length};
+    if (points.empty()) {
+        problem.push_back("          The k_rm there is " + Shown_Number(krm) + ", in " + Soil_Layer_Named(l) + ".");
+    } else {
+        problem.push_back("          The k_rm there, " + Shown_Number(krm) + ", comes from the value given for");
+        problem.push_back("          " + Typed_Points_Text(points, typed) + ".");
+    }
+    problem.push_back("Solution: Give k_rm, the fifth value of each property line of a WeakRock layer in the");
+    problem.push_back("          section SOIL LAYERS, greater than 0 and at most 0.01; 0.00005 to 0.0005 is usual.");
     std::vector<std::string> details = problem;
-    for (const std::string& line : {"Solution: Check the input values for layer " + Format_I(l, 0), std::string(),
-                                    std::string("The input data are:"), std::string(),
+    for (const std::string& line : {std::string(), std::string("The input data are:"), std::string(),
                                     std::string("   Depth        k_rm   "), "   " + length,
                                     std::string("----------   ----------")})
         details.push_back(line);
@@ -320,7 +337,7 @@ struct Weak_Rock_Model {
         if (Error_Raised()) return std::nullopt;
         in.krm = fn_krm_at_Depth_X(s.x, l);
         if (in.krm <= 0.0 || in.krm > 0.01) {
-            Raise_krm_Out_Of_Range(l, s.x);
+            Raise_krm_Out_Of_Range(l, s.x, in.krm);
             return std::nullopt;
         }
         Warn_Of_krm(l, in.krm);
