@@ -167,7 +167,8 @@ std::vector<std::string> Case_Load_Lines(int32_t k) {
     const auto& h = Solved_Cases();
     if (k < 1 || k > MaxLoadCases || !Is_Pile_Head_Condition(h.i_LoadType(k))) return out;
     const Head_Condition_Values values = Head_Values_Of_Condition(h.i_LoadType(k));
-    out.push_back("          The loads of load case " + std::to_string(k) + " in the section LOADING, which may be at fault:");
+    out.push_back("          The loads of load case " + std::to_string(k) +
+                  " in the section LOADING, which may be at fault:");
     out.push_back("          - at the head" + Line_Note(marks.load_case[static_cast<std::size_t>(k)]) + ": " +
                   Name_Of(values.first) + " " + With_Unit(h.PileHeadLoad1(k), Range_Of(values.first)) + ", " +
                   Name_Of(values.second) + " " + With_Unit(h.PileHeadLoad2(k), Range_Of(values.second)) +

@@ -394,7 +394,9 @@ bool Check_Circle_In_Concrete(const Pile_Section_Data_Record& s, int k, const La
     circle.diameter = d;
     circle.diameter_line = src.bar_line;
     circle.figure_size = D - d - 2.0 * s.Cover_Thickness;
-    circle.place = [=](Bar_Coords& x, Bar_Coords& y, double c) { Place_Bars_On_Circle(x, y, (D - d) / 2.0 - c, d, nb, m); };
+    circle.place = [=](Bar_Coords& x, Bar_Coords& y, double c) {
+        Place_Bars_On_Circle(x, y, (D - d) / 2.0 - c, d, nb, m);
+    };
     return Check_Steel_Layout(s, k, false, X, Y, s.NumBars, m, lines, &circle);
 }
 
@@ -617,7 +619,9 @@ void Read_Autopositioned_Strands(Pile_Section_Data_Record& s, int k) {
     rule.diameter_line = src.bar_line;
     if (layout == 0) {
         rule.figure_size = D - d - 2.0 * s.Strand_Cover;
-        rule.place = [=](Bar_Coords& x, Bar_Coords& y, double c) { Place_Bars_On_Circle(x, y, (D - d) / 2.0 - c, d, n, 1); };
+        rule.place = [=](Bar_Coords& x, Bar_Coords& y, double c) {
+            Place_Bars_On_Circle(x, y, (D - d) / 2.0 - c, d, n, 1);
+        };
     } else {
         rule.figure = "square";
         rule.figure_size = 2.0 * Strand_Square_Half_Side(D, s.Strand_Cover, d);

@@ -210,7 +210,8 @@ std::string Typed_Points_Text(const std::vector<int>& points, const Typed_Soil_V
     std::string text;
     int layer = 0;
     for (int p : points) {
-        const int line = p >= 1 && p <= MaxSoilProfilePoints ? Line_Marks().soil_property[static_cast<std::size_t>(p)] : 0;
+        const int line =
+            p >= 1 && p <= MaxSoilProfilePoints ? Line_Marks().soil_property[static_cast<std::size_t>(p)] : 0;
         const bool same_layer = (p + 1) / 2 == layer;
         layer = (p + 1) / 2;
         if (same_layer)
@@ -219,7 +220,7 @@ std::string Typed_Points_Text(const std::vector<int>& points, const Typed_Soil_V
             text += (text.empty() ? "soil layer " : ", and soil layer ") + Format_I(layer, 0) + ", " + v.what + " of ";
         text += Shown_Number(v.at(p) * v.shown_per_unit) + (v.unit.empty() ? "" : " " + v.unit) + " at its " +
                 (p % 2 == 1 ? "top" : "bottom");
-        if (line > 0) text += same_layer ? " (line " + std::to_string(line) + ")" : " (SOIL LAYERS line " + std::to_string(line) + ")";
+        if (line > 0) text += std::string(same_layer ? " (line " : " (SOIL LAYERS line ") + std::to_string(line) + ")";
     }
     return text;
 }
@@ -246,7 +247,8 @@ std::string Soil_Layer_Named(int32_t l) {
 std::string Typed_Value_Source(int32_t l, const Typed_Soil_Value& v, double node_value) {
     const std::vector<int> points = Typed_Points_Beyond(l, v);
     if (!points.empty()) return Typed_Points_Text(points, v);
-    return Soil_Layer_Named(l) + ", " + v.what + " of " + Shown_Number(node_value * v.shown_per_unit) + (v.unit.empty() ? "" : " " + v.unit);
+    return Soil_Layer_Named(l) + ", " + v.what + " of " + Shown_Number(node_value * v.shown_per_unit) +
+           (v.unit.empty() ? "" : " " + v.unit);
 }
 
 void Soil_Value_Warning::Below(int32_t n, double low) const {

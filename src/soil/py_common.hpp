@@ -152,7 +152,7 @@ std::vector<int> Typed_Points_Beyond(int32_t l, const Typed_Soil_Value& v);
 // "soil layer 2 (SOIL LAYERS line 14)", with the line of the layer's depths.
 std::string Soil_Layer_Named(int32_t l);
 
-// Profile point p as a message names it, with its property line: "soil
+// Profile points as a message names them, with their property lines: "soil
 // layer 2, a cohesion of 1500 kPa at its bottom (SOIL LAYERS line 35)".
 // Points of one layer are named together ("... at its top (SOIL LAYERS line
 // 34) and of 1500 kPa at its bottom (line 35)").
@@ -180,6 +180,9 @@ void Warn_Of_Cohesion_Above(int32_t n, int32_t l, double c, double high);
 // The friction angles of a sand, in degrees, outside which the sand models warn.
 constexpr double Least_Usual_Friction_Angle = 20.0;
 constexpr double Largest_Usual_Friction_Angle = 48.0;
+constexpr bool Unusual_Friction_Angle(double phi_d) {
+    return phi_d < Least_Usual_Friction_Angle || phi_d > Largest_Usual_Friction_Angle;
+}
 // The friction angle of a sand, in degrees, outside the usual ones.
 Typed_Soil_Value Typed_Friction_Angle();
 
@@ -189,8 +192,9 @@ Typed_Soil_Value Typed_Rock_Strength();
 // What raised a warning on a value of layer l, for the summary to name: the
 // typed values outside the warning's range, each with the property line it
 // stands on (Typed_Points_Text). A node's value is interpolated between
-// them, a value nobody typed; only when no typed value lies outside (the
-// rounding of an interpolation) is it the node's value, node_value as held,
+// them, a value nobody typed. Only when no typed value lies outside (the
+// rounding of an interpolation, or the strength that an interface shares
+// with a layer that has none) is it the node's value, node_value as held,
 // with the layer's depth line: "soil layer 1 (SOIL LAYERS line 14), a
 // friction angle of 3.4 degrees".
 std::string Typed_Value_Source(int32_t l, const Typed_Soil_Value& v, double node_value);

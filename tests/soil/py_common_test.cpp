@@ -142,7 +142,10 @@ TEST_F(PY_Common, ValueWarningsNameTheValuesTypedAndTheirLines) {
          900.0,
          "soil layer 3, a cohesion of 900 kPa at its top (SOIL LAYERS line 38)"},
         // An interpolation that rounds past a limit its ends only reach.
-        {"no value typed beyond", {50, 60, 100, 383, 50, 60}, 383.5, "soil layer 2 (SOIL LAYERS line 34), a cohesion of 383.5 kPa"},
+        {"no value typed beyond",
+         {50, 60, 100, 383, 50, 60},
+         383.5,
+         "soil layer 2 (SOIL LAYERS line 34), a cohesion of 383.5 kPa"},
     };
     Use_Units(Units_SI);
     for (const auto& c : cases) {

@@ -152,7 +152,7 @@ struct API_Sand_Model {
             Take_Direction(i, s, kept->slope_t);
             if (!Same_Bits(F, kept->in.F)) return nullptr;
         }
-        if (kept->phi_d < Least_Usual_Friction_Angle || kept->phi_d > Largest_Usual_Friction_Angle) Warn_Of_Friction_Angle(l, kept->phi_d);
+        if (Unusual_Friction_Angle(kept->phi_d)) Warn_Of_Friction_Angle(l, kept->phi_d);
         return kept;
     }
 
@@ -176,7 +176,7 @@ struct API_Sand_Model {
                              .blank_lines_before = 0});
                 return false;
             }
-            if (c.phi_d < Least_Usual_Friction_Angle || c.phi_d > Largest_Usual_Friction_Angle) Warn_Of_Friction_Angle(l, c.phi_d);
+            if (Unusual_Friction_Angle(c.phi_d)) Warn_Of_Friction_Angle(l, c.phi_d);
             return true;
         };
         if (!Gather_Sand_Inputs(PY_Depth_Work.API_Sand_Node, l, i, s, report, in, c.phi_d, check,

@@ -223,7 +223,7 @@ struct Sand_Model {
         if (kept == nullptr) return nullptr;
         Take_Direction(i, s, *kept);
         if (!Same_Bits(F, kept->in.F) || kept->in.cyclic != Is_True(Run_Options.ib_LoadingCyclic)) return nullptr;
-        if (kept->phi_d < Least_Usual_Friction_Angle || kept->phi_d > Largest_Usual_Friction_Angle) Write_Warning_302(l, kept->phi_d);
+        if (Unusual_Friction_Angle(kept->phi_d)) Write_Warning_302(l, kept->phi_d);
         return kept;
     }
 
@@ -247,7 +247,7 @@ struct Sand_Model {
                              .blank_lines_before = 0});
                 return false;
             }
-            if (c.phi_d < Least_Usual_Friction_Angle || c.phi_d > Largest_Usual_Friction_Angle) Write_Warning_302(l, c.phi_d);
+            if (Unusual_Friction_Angle(c.phi_d)) Write_Warning_302(l, c.phi_d);
             in.beta_s = std::fabs(s_eff);
             // Two cosines at every node of every pass, where the friction
             // angle changes with depth, for a margin the node's angles passed.
