@@ -4,17 +4,21 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/case_results.hpp"
 #include "engine/length_study.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
+#include "engine/model/head_conditions.hpp"
 #include "engine/model/records.hpp"
 #include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "engine/output/run_units.hpp"
 #include "engine/printable_results.hpp"
+#include "input/read_input_data.hpp"
+#include "input/value_ranges.hpp"
 #include "engine/py_output_curves.hpp"
 #include "report/results/results_report.hpp"
 #include "soil/layering_correction.hpp"
@@ -97,7 +101,94 @@ void Raise_Not_A_Number_Error(int32_t j) {
                             (top ? "top deflection ****" : "change in deflections ****")});
 }
 
-void Raise_Excess_Deflection_Error() {
+// A value with the unit its input is given in.
+std::string With_Unit(double v, const Value_Range& r) { return Shown_Number(v) + " " + (US_Units() ? r.us_unit : r.si_unit); }
+
+const Value_Range& Range_Of(Head_Value v) {
+    switch (v) {
+        case Head_Value::Shear: return ranges::Head_Force;
+        case Head_Value::Deflection: return ranges::Displacement;
+        case Head_Value::Moment: return ranges::Head_Moment;
+        case Head_Value::Slope: return ranges::Head_Rotation;
+        default: return ranges::Rotational_Restraint;
+    }
+}
+
+const char* Name_Of(Head_Value v) {
+    switch (v) {
+        case Head_Value::Shear: return "shear";
+        case Head_Value::Deflection: return "deflection";
+        case Head_Value::Moment: return "moment";
+        case Head_Value::Slope: return "slope";
+        default: return "rotational stiffness";
+    }
+}
+
+// A depth of a distributed load as its input gives it: feet in US runs.
+std::string Load_Depth(double x) {
+    return Shown_Number(US_Units() ? x / In_Per_Ft : x) + " " + (US_Units() ? "ft" : "m");
+}
+
+// The point of largest magnitude of n points of a distributed load.
+template <class Load>
+int Largest_Point(int n, Load load) {
+    int j = 1;
+    for (int i = 2; i <= n; ++i)
+        if (std::abs(load(i)) > std::abs(load(j))) j = i;
+    return j;
+}
+
+// The loads of case k that may have pushed the pile past the deflection
+// limit, each with its value and its line: a load typed in the wrong unit (a
+// distributed load in N/m for kN/m) is a thousand times too large.
+std::vector<std::string> Case_Load_Lines(int32_t k) {
+    const auto& marks = Line_Marks();
+    std::vector<std::string> out;
+    if (Is_True(Run_Options.ib_UseLRFD)) {
+        const auto& d = LRFD_Data;
+        if (k < 1 || k > MaxLRFDCombinations) return out;
+        out.push_back("          The factored loads of LRFD load combination " + std::to_string(k) +
+                      Line_Note(marks.lrfd_combination[static_cast<std::size_t>(k)]) + ", which may be at fault:");
+        out.push_back("          - at the head: shear " + With_Unit(d.LRFD_Factored_Shear(k), ranges::Head_Force) +
+                      ", moment " + With_Unit(d.LRFD_Factored_Moment(k), ranges::Head_Moment) + ", axial load " +
+                      With_Unit(d.LRFD_Factored_Axial(k), ranges::Head_Force));
+        for (int32_t u = 1; u <= std::min(d.Num_LRFD_Loads, MaxLRFDLoads); ++u) {
+            const int32_t t = d.i_LRFD_Load_Type(u);
+            const int n = std::min(d.LRFD_NumDistLoadPoints(u), MaxLRFDDistLoadPoints);
+            if (n < 1 || t < 1 || t > NumLRFDLoadTypes || d.LRFD_Load_Factor(t, k) == 0.0) continue;
+            const int j = Largest_Point(n, [&](int i) { return d.LRFD_DistLoad(i, u); });
+            out.push_back("          - the distributed load of LRFD load group " + std::to_string(u) +
+                          Line_Note(marks.lrfd_group[static_cast<std::size_t>(u)]) + ", up to " +
+                          With_Unit(d.LRFD_DistLoad(j, u), ranges::Line_Load) + " at depth " +
+                          Load_Depth(d.LRFD_XDistLoad(j, u)) + ", factor " + Shown_Number(d.LRFD_Load_Factor(t, k)));
+        }
+        return out;
+    }
+    const auto& h = Solved_Cases();
+    if (k < 1 || k > MaxLoadCases || !Is_Pile_Head_Condition(h.i_LoadType(k))) return out;
+    const Head_Condition_Values values = Head_Values_Of_Condition(h.i_LoadType(k));
+    out.push_back("          The loads of load case " + std::to_string(k) +
+                  " in the section LOADING, which may be at fault:");
+    out.push_back("          - at the head" + Line_Note(marks.load_case[static_cast<std::size_t>(k)]) + ": " +
+                  Name_Of(values.first) + " " + With_Unit(h.PileHeadLoad1(k), Range_Of(values.first)) + ", " +
+                  Name_Of(values.second) + " " + With_Unit(h.PileHeadLoad2(k), Range_Of(values.second)) +
+                  ", axial load " + With_Unit(h.AxialLoad(k), ranges::Head_Force));
+    const int32_t p = Run_Status.i_Distributed_Load_Profile;
+    const auto& d = Distributed_Load_Profiles;
+    if (p < 0 || p > MaxLoadCases) return out;
+    const int n = std::min(d.NumDistLoadPoints(p), MaxDistLoadPoints);
+    if (n < 1) return out;
+    const auto& lines = marks.dist_load_point[static_cast<std::size_t>(p)];
+    const int j = Largest_Point(n, [&](int i) { return d.DistLoad(i, p); });
+    const int first = lines[1], last = lines[static_cast<std::size_t>(n)];
+    out.push_back("          - the distributed load" + std::string(p == 0 ? " of all load cases" : "") +
+                  (first > 0 ? " (lines " + std::to_string(first) + " to " + std::to_string(last) + ")" : "") +
+                  ", up to " + With_Unit(d.DistLoad(j, p), ranges::Line_Load) + " at depth " +
+                  Load_Depth(d.XDistLoad(j, p)) + Line_Note(lines[static_cast<std::size_t>(j)]));
+    return out;
+}
+
+void Raise_Excess_Deflection_Error(int32_t k) {
     const std::string detected = "An error in the analysis was detected by the program. ";
     const std::string problem = "Problem:  The computed deflection is larger than the specified excess deflection limit.";
     auto value_line = [](Unit u, const char* text, double v) {
@@ -109,14 +200,24 @@ void Raise_Excess_Deflection_Error() {
     const std::string solution1 = "Solution: Please check input values for pile loading and soil properties for accuracy ";
     const std::string solution2 = "          and/or increase the diameter and/or length of the pile if necessary.";
     const double y1 = Pile_Node_Data.YNode(1), ymax = Run_Options.MaxDeflectionLimit;
-    Raise_Error(
-        {.kind = Error_Kind::Runtime,
-         .n = Runtime_Error_Excess_Deflection,
-         .details = {detected, "", problem, "", value_line(Unit::Report, computed, y1),
-                     value_line(Unit::Report, limit, ymax), cause, "", solution1, solution2, ""},
-         .message_details = {detected, "", problem, value_line(Unit::Messages, computed, y1),
-                             value_line(Unit::Messages, limit, ymax), "", cause, "", solution1, "", solution2, ""},
-         .bare_message_heading = true});
+    const std::vector<std::string> loads = Case_Load_Lines(k);
+    std::vector<std::string> report = {detected, "", problem, "", value_line(Unit::Report, computed, y1),
+                                       value_line(Unit::Report, limit, ymax), cause};
+    std::vector<std::string> messages = {detected, "", problem, value_line(Unit::Messages, computed, y1),
+                                         value_line(Unit::Messages, limit, ymax), "", cause};
+    for (auto* lines : {&report, &messages}) {
+        if (!loads.empty()) lines->push_back("");
+        lines->insert(lines->end(), loads.begin(), loads.end());
+        lines->push_back("");
+        lines->push_back(solution1);
+    }
+    report.insert(report.end(), {solution2, ""});
+    messages.insert(messages.end(), {"", solution2, ""});
+    Raise_Error({.kind = Error_Kind::Runtime,
+                 .n = Runtime_Error_Excess_Deflection,
+                 .details = report,
+                 .message_details = messages,
+                 .bare_message_heading = true});
 }
 
 // Advice on a tolerance below the recommended upper limit.
@@ -316,7 +417,7 @@ Case_Outcome Iterate_Load_Case(int32_t k, int32_t& passes, const Soil_Update& so
         case Case_Outcome::Converged:
         case Case_Outcome::Run_Error: break;
         case Case_Outcome::Not_A_Number: Raise_Not_A_Number_Error(r.pass); break;
-        case Case_Outcome::Deflection_Limit: Raise_Excess_Deflection_Error(); break;
+        case Case_Outcome::Deflection_Limit: Raise_Excess_Deflection_Error(k); break;
         case Case_Outcome::Unstable: Raise_Unstable_Case_Error(k); break;
         case Case_Outcome::Passes_Exhausted:
             // The last passes are shown only for a case that has failed.

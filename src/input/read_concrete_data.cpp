@@ -1,6 +1,7 @@
 #include "input/read_concrete_data.hpp"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -277,38 +278,83 @@ bool Check_Steel_Area(const Pile_Section_Data_Record& s, int k, bool strands, in
     return false;
 }
 
+// A layout by rule (a circle of bars or strands, a square of strands), for
+// the message on bars that overlap in it: a cover too large for its bars
+// shrinks the figure of their centres until they overlap, and the cover is
+// what to correct. Lengths as stored.
+struct Rule_Layout {
+    const char* figure = "circle";  // the figure of the centres
+    std::string within;             // what the cover is measured in, as the message names it
+    double cover = 0.0;
+    int cover_line = 0;
+    double diameter = 0.0;  // of one bar or strand
+    int diameter_line = 0;
+    double figure_size = 0.0;  // the diameter of the circle, the side of the square
+    std::function<void(Bar_Coords&, Bar_Coords&, double)> place;  // the layout under a given cover
+};
+
+std::string Length_Shown(double v) { return Shown_Number(As_Input(v)) + " " + Input_Length_Unit(); }
+
+// A cover shown no larger than it is, so that the bars stand apart under the
+// cover shown: four figures, rounded down.
+std::string Cover_Shown_Down(double c) {
+    const double v = As_Input(c);
+    if (!(v > 0.0)) return Length_Shown(c);
+    const double unit = std::pow(10.0, std::floor(std::log10(v)) - 3.0);
+    return Shown_Number(std::floor(v / unit) * unit) + " " + Input_Length_Unit();
+}
+
+// Input error 40 on bars of a layout by rule that overlap where a smaller
+// cover would part them; false when the cover is not the cause.
+bool Raise_Cover_Leaves_No_Room(const Pile_Section_Data_Record& s, int k, bool strands, int n, int bundle,
+                                const Rule_Layout& rule, Bar_Pair pair) {
+    const double most = Largest_Cover_Apart(rule.place, s.Bar_Diameter, n, bundle, rule.cover);
+    if (most < 0.0) return false;
+    const std::string things = strands ? "strands" : "bars";
+    const std::string cover = strands ? "strand cover" : "cover";
+    Raise_Input_Error(
+        Input_Error_Bad_Value,
+        {"Problem:  The " + cover + " of " + Owner(k) + " is " + Length_Shown(rule.cover) +
+             Line_Note(rule.cover_line) + ": it leaves no room",
+         "          for the " + std::string(rule.figure) + " of its " + I0(n) + " " + things + " of " +
+             Length_Shown(rule.diameter) + Line_Note(rule.diameter_line) + " in " + rule.within + ".",
+         "          Their centres lie on a " + std::string(rule.figure) + " " + Length_Shown(rule.figure_size) +
+             " across, where " + things + " " + I0(pair.i) + " and " + I0(pair.j) + " overlap.",
+         "          The " + things + " stand apart under a " + cover + " of at most " + Cover_Shown_Down(most) +
+             ", measured to their surface.",
+         "Solution: Correct the " + cover + ", or give fewer or smaller " + things + "."});
+    return true;
+}
+
 // No two bars or strands may overlap: their centres lie at least the sum of
 // their radii apart (touching is allowed). The bars of one bundle are placed
 // touching by the layout itself and are not compared with each other.
 bool Check_Bars_Apart(const Pile_Section_Data_Record& s, int k, bool strands, const Bar_Coords& X,
-                      const Bar_Coords& Y, int n, int bundle, const std::string& lines) {
-    for (int i = 1; i <= n; ++i)
-        for (int j = i + 1; j <= n; ++j) {
-            if (bundle > 1 && (i - 1) / bundle == (j - 1) / bundle) continue;
-            const double apart = std::hypot(X(i) - X(j), Y(i) - Y(j));
-            const double need = (s.Bar_Diameter(i) + s.Bar_Diameter(j)) / 2.0;
-            if (apart >= need * (1.0 - 1.0e-9)) continue;
-            const std::string u = std::string(" ") + Input_Length_Unit();
-            auto at = [&](int b) {
-                return "(" + Shown_Number(As_Input(X(b))) + ", " + Shown_Number(As_Input(Y(b))) + ")";
-            };
-            Raise_Input_Error(Input_Error_Bad_Value,
-                              {"Problem:  " + std::string(strands ? "Strands " : "Bars ") + I0(i) + " and " + I0(j) +
-                                   " of " + Owner(k) + " (" + lines + ") overlap:",
-                               "          their centres, at " + at(i) + " and " + at(j) + u + ", lie " +
-                                   Shown_Number(As_Input(apart)) + u + " apart,",
-                               "          less than the sum of their radii, " + Shown_Number(As_Input(need)) + u + ".",
-                               "Solution: Give fewer or smaller " + std::string(strands ? "strands" : "bars") +
-                                   ", place them apart, or enlarge the section."});
-            return false;
-        }
-    return true;
+                      const Bar_Coords& Y, int n, int bundle, const std::string& lines, const Rule_Layout* rule) {
+    const Bar_Pair pair = First_Overlapping_Bars(X, Y, s.Bar_Diameter, n, bundle);
+    if (!pair) return true;
+    if (rule && Raise_Cover_Leaves_No_Room(s, k, strands, n, bundle, *rule, pair)) return false;
+    const int i = pair.i, j = pair.j;
+    const double apart = std::hypot(X(i) - X(j), Y(i) - Y(j));
+    const double need = (s.Bar_Diameter(i) + s.Bar_Diameter(j)) / 2.0;
+    const std::string u = std::string(" ") + Input_Length_Unit();
+    auto at = [&](int b) { return "(" + Shown_Number(As_Input(X(b))) + ", " + Shown_Number(As_Input(Y(b))) + ")"; };
+    Raise_Input_Error(Input_Error_Bad_Value,
+                      {"Problem:  " + std::string(strands ? "Strands " : "Bars ") + I0(i) + " and " + I0(j) + " of " +
+                           Owner(k) + " (" + lines + ") overlap:",
+                       "          their centres, at " + at(i) + " and " + at(j) + u + ", lie " +
+                           Shown_Number(As_Input(apart)) + u + " apart,",
+                       "          less than the sum of their radii, " + Shown_Number(As_Input(need)) + u + ".",
+                       "Solution: Give fewer or smaller " + std::string(strands ? "strands" : "bars") +
+                           ", place them apart, or enlarge the section."});
+    return false;
 }
 
 // The steel of a layout read on the given lines: its area, then its spacing.
 bool Check_Steel_Layout(const Pile_Section_Data_Record& s, int k, bool strands, const Bar_Coords& X,
-                        const Bar_Coords& Y, int n, int bundle, const std::string& lines) {
-    return Check_Steel_Area(s, k, strands, n, lines) && Check_Bars_Apart(s, k, strands, X, Y, n, bundle, lines);
+                        const Bar_Coords& Y, int n, int bundle, const std::string& lines,
+                        const Rule_Layout* rule = nullptr) {
+    return Check_Steel_Area(s, k, strands, n, lines) && Check_Bars_Apart(s, k, strands, X, Y, n, bundle, lines, rule);
 }
 
 std::string Line_Text(int line) { return "line " + std::to_string(line); }
@@ -337,7 +383,21 @@ bool Check_Circle_In_Concrete(const Pile_Section_Data_Record& s, int k, const La
     const std::string lines = Lines_Text(src.count_line, offset_line);
     for (int i = 1; i <= s.NumBars; ++i)
         if (!Check_In_Concrete(s, k, false, i, X(i), Y(i), s.Bar_Diameter_Input, lines)) return false;
-    return Check_Steel_Layout(s, k, false, X, Y, s.NumBars, s.Num_Bars_Per_Bundle, lines);
+    const double D = Bar_Circle_Diameter(s), d = s.Bar_Diameter_Input;
+    const int32_t nb = s.Num_Bar_Bundles, m = s.Num_Bars_Per_Bundle;
+    Rule_Layout circle;
+    circle.within = Concrete_Outline_Of(s).cased
+                        ? "the bore of its casing, " + Length_Shown(D) + " across"
+                        : "a section " + Length_Shown(D) + " across" + Line_Note(src.diameter_line);
+    circle.cover = s.Cover_Thickness;
+    circle.cover_line = src.cover_line;
+    circle.diameter = d;
+    circle.diameter_line = src.bar_line;
+    circle.figure_size = D - d - 2.0 * s.Cover_Thickness;
+    circle.place = [=](Bar_Coords& x, Bar_Coords& y, double c) {
+        Place_Bars_On_Circle(x, y, (D - d) / 2.0 - c, d, nb, m);
+    };
+    return Check_Steel_Layout(s, k, false, X, Y, s.NumBars, m, lines, &circle);
 }
 
 void Read_Rebar_Circle(Pile_Section_Data_Record& s, int k) {
@@ -550,7 +610,28 @@ void Read_Autopositioned_Strands(Pile_Section_Data_Record& s, int k) {
         if (!Check_In_Concrete(s, k, true, i, s.Bar_X(i), s.Bar_Y(i), s.Bar_Diameter(i),
                                Lines_Text(src.cover_line, layout_line)))
             return;
-    if (!Check_Steel_Layout(s, k, true, s.Bar_X, s.Bar_Y, n, 1, lines))
+    const double D = s.Section_Diameter, d = s.Strand_Diameter;
+    Rule_Layout rule;
+    rule.within = "a section " + Length_Shown(D) + " across" + Line_Note(src.diameter_line);
+    rule.cover = s.Strand_Cover;
+    rule.cover_line = src.cover_line;
+    rule.diameter = d;
+    rule.diameter_line = src.bar_line;
+    if (layout == 0) {
+        rule.figure_size = D - d - 2.0 * s.Strand_Cover;
+        rule.place = [=](Bar_Coords& x, Bar_Coords& y, double c) {
+            Place_Bars_On_Circle(x, y, (D - d) / 2.0 - c, d, n, 1);
+        };
+    } else {
+        rule.figure = "square";
+        rule.figure_size = 2.0 * Strand_Square_Half_Side(D, s.Strand_Cover, d);
+        rule.place = [=](Bar_Coords& x, Bar_Coords& y, double c) {
+            Logical placed = False_Value;
+            if (layout == 1) Compute_Strand_Positions_Square1(x, y, D, c, d, n, placed);
+            else Compute_Strand_Positions_Square2(x, y, D, c, d, n, placed);
+        };
+    }
+    if (!Check_Steel_Layout(s, k, true, s.Bar_X, s.Bar_Y, n, 1, lines, &rule))
         return;
     Check_Prestress_Force(s, k, force_line);
 }

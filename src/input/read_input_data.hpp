@@ -25,12 +25,17 @@ struct Input_Line_Marks {
     std::array<int, MaxLRFDLoads + 1> lrfd_last_point{};          // the last distributed load point of each group
     int stiffness_displacement = 0;                               // the largest displacement of FOUNDATION STIFFNESS
     std::array<int, MaxLoadCases + 1> dist_load_last_point{};     // the last point of each LOADING profile
+    // The line of point j of LOADING profile k, at [k][j].
+    std::array<std::array<int, MaxDistLoadPoints + 1>, MaxLoadCases + 1> dist_load_point{};
     int cycles = 0;                                               // the value line after Loading CYCLIC
     std::array<int, MaxTipShearPoints + 1> tip_shear{};           // the line of each tip shear point
     std::array<int, MaxPYOutputDepths + 1> py_depth{};            // the line of each p-y output depth, as sorted
     std::array<int, MaxPileSections + 1> section_type{};          // the type line of each pile section
     std::array<int, MaxPileSections + 1> section_length{};        // the length line of each pile section
     std::array<int, MaxSoilLayers + 1> layer_depths{};            // the depth line of each soil layer
+    // The property line of each soil profile point: 2l - 1 the top, 2l the
+    // bottom of layer l (of a user p-y curve, the line of its point count).
+    std::array<int, MaxSoilProfilePoints + 1> soil_property{};
     // The line of each load of AXIAL THRUST LOADS, as sorted: the axial load
     // of the load case of its place, unless LOADING gave that case later.
     std::array<int, MaxAxialThrusts + 1> thrust_load{};

@@ -59,6 +59,7 @@ bool Read_Dist_Load_Points(int k) {
             !Check_Depth_Order(j, [&](int i) { return d.XDistLoad(i, k); }, "point", owner, Shown_Number(x), line))
             return false;
         Line_Marks().dist_load_last_point[static_cast<std::size_t>(k)] = line;
+        Line_Marks().dist_load_point[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)] = r.First_Line();
     }
     if (US_Units())
         for (int j = 1; j <= d.NumDistLoadPoints(k); ++j) d.XDistLoad(j, k) *= 12.0;

@@ -215,7 +215,9 @@ bool Read_User_Curve(int j, double depth) {
     int32_t n = 0;
     List_Read r(Soil_Keyword);
     r.Real(Soil_Property_Profile.Gamma_Profile(j)).Int(n);
-    if (!r.Ok() || !Check_Unit_Weight(Soil_Property_Profile.Gamma_Profile(j), (j + 1) / 2, j % 2 == 1)) return false;
+    if (!r.Ok()) return false;
+    Line_Marks().soil_property[static_cast<std::size_t>(j)] = r.First_Line();
+    if (!Check_Unit_Weight(Soil_Property_Profile.Gamma_Profile(j), (j + 1) / 2, j % 2 == 1)) return false;
     if (!Check_Count(n, 0, MaxUserPYPoints, Soil_Keyword, "points of user p-y curve " + I0(j))) return false;
     c.Num_User_PY_Points(j) = n;
     Counted_Rows rows(Soil_Keyword, "points of user p-y curve " + I0(j), n);
@@ -298,7 +300,9 @@ bool Read_Property_Line(int l, int32_t code, int j, bool top) {
             break;
         default: break;
     }
-    if (!r.Ok() || !Check_Unit_Weight(P.Gamma_Profile(j), l, top)) return false;
+    if (!r.Ok()) return false;
+    Line_Marks().soil_property[static_cast<std::size_t>(j)] = r.First_Line();
+    if (!Check_Unit_Weight(P.Gamma_Profile(j), l, top)) return false;
     // A friction angle outside 0..90 degrees has no wedge and no tangent: the
     // curves would run on warnings at every node rather than on the soil.
     const bool has_phi = code == 5 || code == 6 || code == 11;

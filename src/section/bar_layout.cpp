@@ -1,5 +1,6 @@
 #include "section/bar_layout.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -169,22 +170,23 @@ void Compute_Bar_Positions_Circle(Bar_Coords& X, Bar_Coords& Y, double D, double
     if (std::abs(d) > Largest_Bar_Diameter) d = 0.0;
 
     const double R = (D - d) / 2.0 - c;
-    double beta = 0.0;
     if (R <= 0.0)
         Raise_Layout_Error(44, "Problem:  Computed diameter of rebar circle is less than or equal to zero.",
                            Where_Circle(source, D, c, d), "Solution: Correct pile geometry data.");
-    else
-        beta = d / R;
-    static const double Half_Root_3 = std::sqrt(3.0) / 2.0;
-    const double R3 = R - Half_Root_3 * d;
-
     X.Fill(0.0);
     Y.Fill(0.0);
     done = True_Value;
     // A bundle count out of range places nothing, nor does a layout that
     // would hold more bars than the arrays.
     if (!bundles_ok || static_cast<long long>(nb) * m > MaxBars) return;
+    Place_Bars_On_Circle(X, Y, R, d, nb, m);
+}
 
+void Place_Bars_On_Circle(Bar_Coords& X, Bar_Coords& Y, double R, double d, int32_t nb, int32_t m) {
+    if (nb < 1 || nb > MaxBars || static_cast<long long>(nb) * m > MaxBars) return;
+    const double beta = R > 0.0 ? d / R : 0.0;
+    static const double Half_Root_3 = std::sqrt(3.0) / 2.0;
+    const double R3 = R - Half_Root_3 * d;
     const double delta = 2.0 * Pi / nb;
     auto at = [&](int i, double r, double t) { Place(X, Y, i, r * std::cos(t), r * std::sin(t)); };
     for (int i = 1; i <= nb; ++i) {
@@ -213,6 +215,38 @@ void Compute_Bar_Positions_Circle(Bar_Coords& X, Bar_Coords& Y, double D, double
             default: break;
         }
     }
+}
+
+Bar_Pair First_Overlapping_Bars(const Bar_Coords& X, const Bar_Coords& Y, const Bar_Coords& diameter, int n,
+                                int bundle) {
+    n = std::min(n, MaxBars);
+    for (int i = 1; i <= n; ++i)
+        for (int j = i + 1; j <= n; ++j) {
+            if (bundle > 1 && (i - 1) / bundle == (j - 1) / bundle) continue;
+            const double apart = std::hypot(X(i) - X(j), Y(i) - Y(j));
+            const double need = (diameter(i) + diameter(j)) / 2.0;
+            if (apart < need * (1.0 - 1.0e-9)) return {i, j};
+        }
+    return {};
+}
+
+double Largest_Cover_Apart(const std::function<void(Bar_Coords&, Bar_Coords&, double)>& place,
+                           const Bar_Coords& diameter, int n, int bundle, double cover) {
+    Bar_Coords X{}, Y{};
+    auto apart = [&](double c) {
+        X.Fill(0.0);
+        Y.Fill(0.0);
+        place(X, Y, c);
+        return !First_Overlapping_Bars(X, Y, diameter, n, bundle);
+    };
+    if (!(cover > 0.0) || !apart(0.0)) return -1.0;
+    // A smaller cover widens the layout: the bars part somewhere between.
+    double fits = 0.0, overlaps = cover;
+    for (int step = 0; step < 100 && overlaps - fits > 1.0e-12 * cover; ++step) {
+        const double c = (fits + overlaps) / 2.0;
+        (apart(c) ? fits : overlaps) = c;
+    }
+    return fits;
 }
 
 double Strand_Square_Half_Side(double s, double c, double d) { return (s - d) / 2.0 - c; }

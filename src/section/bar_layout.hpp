@@ -4,6 +4,7 @@
 // and the smallest clear spacing between the bars of the section at hand.
 // Positions are in section axes, origin at the centre of the section.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/model/fixed_array.hpp"
@@ -35,6 +36,28 @@ struct Layout_Source {
 // With a source, every error names it and the lines of the values at fault.
 void Compute_Bar_Positions_Circle(Bar_Coords& X, Bar_Coords& Y, double D, double c, double& d, int32_t nb,
                                   int32_t m, Logical& done, const Layout_Source* source = nullptr);
+
+// The bars of a circle layout without its checks: nb bundles of m bars on the
+// circle of centres of radius R, placed as Compute_Bar_Positions_Circle
+// places them; positions past MaxBars are never written.
+void Place_Bars_On_Circle(Bar_Coords& X, Bar_Coords& Y, double R, double d, int32_t nb, int32_t m);
+
+// Two bars by their numbers; none (0, 0) tests false.
+struct Bar_Pair {
+    int i = 0, j = 0;
+    explicit operator bool() const { return i > 0; }
+};
+// The first pair of the n bars (i < j) whose circles overlap (touching is
+// allowed); the bars of one bundle of `bundle` bars are passed over, as the
+// layout places them touching.
+Bar_Pair First_Overlapping_Bars(const Bar_Coords& X, const Bar_Coords& Y, const Bar_Coords& diameter, int n,
+                                int bundle);
+
+// The largest cover up to `cover` under which the n bars that place(X, Y, c)
+// lays out under the cover c stand apart; a smaller cover widens a layout by
+// rule. Negative when they overlap even without a cover.
+double Largest_Cover_Apart(const std::function<void(Bar_Coords&, Bar_Coords&, double)>& place,
+                           const Bar_Coords& diameter, int n, int bundle, double cover);
 
 // Runtime error 42 for a layout of fewer than one strand, naming the source.
 void Raise_Strand_Count_Error(int32_t n, const Layout_Source& source);

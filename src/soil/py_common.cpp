@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/model/boundary_depths.hpp"
 #include "engine/model/codes.hpp"
@@ -195,18 +198,100 @@ std::string PY_Label(const std::string& label) { return Trim_Right(label); }
 
 double PY_Report_Depth(double x) { return US_Units() ? x / In_Per_Ft : x; }
 
-std::string Layer_Value_Source(int32_t l, const std::string& value, double v, const std::string& unit) {
-    const int line = l >= 1 && l <= MaxSoilLayers ? Line_Marks().layer_depths[static_cast<std::size_t>(l)] : 0;
-    return "soil layer " + Format_I(l, 0) + (line > 0 ? " (SOIL LAYERS line " + std::to_string(line) + ")" : "") +
-           ", " + value + " of " + Shown_Number(v) + (unit.empty() ? "" : " " + unit);
+std::vector<int> Typed_Points_Beyond(int32_t l, const Typed_Soil_Value& v) {
+    const int n = std::min(Soil_Property_Profile.Num_Profile_Points, MaxSoilProfilePoints);
+    std::vector<int> out;
+    for (const auto& group : {std::array<int, 2>{2 * l - 1, 2 * l}, std::array<int, 2>{2 * l - 2, 2 * l + 1}}) {
+        for (int p : group)
+            if (p >= 1 && p <= n && v.Beyond(v.at(p))) out.push_back(p);
+        if (!out.empty()) break;
+    }
+    return out;
 }
 
-void Register_Strength_Range_Warning(int32_t n, int32_t l, double c) {
-    if (Is_True(PY_Work_Data.b_AtInterface)) return;
-    const bool us = US_Units();
+std::string Typed_Points_Text(const std::vector<int>& points, const Typed_Soil_Value& v) {
+    std::string text;
+    int layer = 0;
+    for (int p : points) {
+        const int line =
+            p >= 1 && p <= MaxSoilProfilePoints ? Line_Marks().soil_property[static_cast<std::size_t>(p)] : 0;
+        const bool same_layer = (p + 1) / 2 == layer;
+        layer = (p + 1) / 2;
+        if (same_layer)
+            text += " and of ";
+        else
+            text += (text.empty() ? "soil layer " : ", and soil layer ") + Format_I(layer, 0) + ", " + v.what + " of ";
+        text += Shown_Number(v.at(p) * v.shown_per_unit) + (v.unit.empty() ? "" : " " + v.unit) + " at its " +
+                (p % 2 == 1 ? "top" : "bottom");
+        if (line > 0) text += std::string(same_layer ? " (line " : " (SOIL LAYERS line ") + std::to_string(line) + ")";
+    }
+    return text;
+}
+
+Typed_Soil_Value Typed_Friction_Angle() {
+    return {.what = "a friction angle",
+            .unit = "degrees",
+            .at = [](int p) { return Soil_Property_Profile.Phi_Profile(p); },
+            .low = Least_Usual_Friction_Angle,
+            .high = Largest_Usual_Friction_Angle};
+}
+
+Typed_Soil_Value Typed_Rock_Strength() {
+    return {.what = "a strength qu",
+            .unit = US_Units() ? "psi" : "kPa",
+            .at = [](int p) { return Soil_Property_Profile.Cu_Profile(p); }};
+}
+
+std::string Soil_Layer_Named(int32_t l) {
+    const int line = l >= 1 && l <= MaxSoilLayers ? Line_Marks().layer_depths[static_cast<std::size_t>(l)] : 0;
+    return "soil layer " + Format_I(l, 0) + (line > 0 ? " (SOIL LAYERS line " + std::to_string(line) + ")" : "");
+}
+
+std::string Typed_Value_Source(int32_t l, const Typed_Soil_Value& v, double node_value) {
+    const std::vector<int> points = Typed_Points_Beyond(l, v);
+    if (!points.empty()) return Typed_Points_Text(points, v);
+    return Soil_Layer_Named(l) + ", " + v.what + " of " + Shown_Number(node_value * v.shown_per_unit) +
+           (v.unit.empty() ? "" : " " + v.unit);
+}
+
+void Soil_Value_Warning::Below(int32_t n, double low) const {
+    Outside(n, low, std::numeric_limits<double>::infinity());
+}
+
+void Soil_Value_Warning::Above(int32_t n, double high) const {
+    Outside(n, -std::numeric_limits<double>::infinity(), high);
+}
+
+void Soil_Value_Warning::Outside(int32_t n, double low, double high) const {
+    if (!(v < low || v > high)) return;
     Register_Value_Warning(-std::abs(n), [&] {
-        return Layer_Value_Source(l, "a cohesion", us ? c * Sq_In_Per_Sq_Ft : c, us ? "psf" : "kPa");
+        Typed_Soil_Value t = typed();
+        t.low = low;
+        t.high = high;
+        return Typed_Value_Source(l, t, v);
     });
+}
+
+namespace {
+
+Typed_Soil_Value Typed_Cohesion() {
+    const bool us = US_Units();
+    return {.what = "a cohesion",
+            .unit = us ? "psf" : "kPa",
+            .shown_per_unit = us ? Sq_In_Per_Sq_Ft : 1.0,
+            .at = [](int p) { return Soil_Property_Profile.Cu_Profile(p); }};
+}
+
+}  // namespace
+
+// The cohesion of a node on an interface is the layers' shared one, not
+// this layer's own: no warning there.
+void Warn_Of_Cohesion_Below(int32_t n, int32_t l, double c, double low) {
+    if (!Is_True(PY_Work_Data.b_AtInterface)) Soil_Value_Warning{l, c, Typed_Cohesion}.Below(n, low);
+}
+
+void Warn_Of_Cohesion_Above(int32_t n, int32_t l, double c, double high) {
+    if (!Is_True(PY_Work_Data.b_AtInterface)) Soil_Value_Warning{l, c, Typed_Cohesion}.Above(n, high);
 }
 
 }  // namespace torvi

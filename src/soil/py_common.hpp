@@ -7,7 +7,10 @@
 // report and the plot file).
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/model/input_records.hpp"
 #include "engine/model/pile_queries.hpp"
@@ -128,13 +131,73 @@ double PY_Report_Depth(double x);
 // ---------------------------------------------------------------------------
 // Warnings and errors.
 
-// Registers warning n (a positive number) unless the last strength lookup
-// fell on a layer interface.
-void Register_Strength_Range_Warning(int32_t n, int32_t l, double c);
+// A value of the soil profile, typed on the property lines of SOIL LAYERS,
+// and the range outside which a warning (or an error) on it holds.
+struct Typed_Soil_Value {
+    std::string what = {};               // "a cohesion"
+    std::string unit = {};               // as the input gives it; empty for none
+    double shown_per_unit = 1.0;         // from the value as held to the value as typed
+    std::function<double(int)> at = {};  // the value of profile point p, as held
+    double low = -std::numeric_limits<double>::infinity();
+    double high = std::numeric_limits<double>::infinity();
+    bool Beyond(double v) const { return v < low || v > high; }
+};
 
-// What raised a warning on a value of layer l, for the summary to name: "soil
-// layer 1 (SOIL LAYERS line 14), a friction angle of 3.4 degrees", the value
-// as the input gives it.
-std::string Layer_Value_Source(int32_t l, const std::string& value, double v, const std::string& unit);
+// The profile points whose typed value lies outside the range: those of
+// layer l (2l - 1 its top, 2l its bottom) or, when neither does, those across
+// its interfaces (2l - 2, 2l + 1), whose values a node on an interface may
+// take. A value between a layer's two points lies outside only when one of
+// them does; empty when none does.
+std::vector<int> Typed_Points_Beyond(int32_t l, const Typed_Soil_Value& v);
+
+// "soil layer 2 (SOIL LAYERS line 14)", with the line of the layer's depths.
+std::string Soil_Layer_Named(int32_t l);
+
+// Profile points as a message names them, with their property lines: "soil
+// layer 2, a cohesion of 1500 kPa at its bottom (SOIL LAYERS line 35)".
+// Points of one layer are named together ("... at its top (SOIL LAYERS line
+// 34) and of 1500 kPa at its bottom (line 35)").
+std::string Typed_Points_Text(const std::vector<int>& points, const Typed_Soil_Value& v);
+
+// Warning n (a positive number) on the value v of layer l (as held) when it
+// lies below low, above high or outside both; the summary names the typed
+// values beyond the limit (Typed_Value_Source), a text built at the first
+// occurrence only.
+struct Soil_Value_Warning {
+    int32_t l;
+    double v;
+    Typed_Soil_Value (*typed)();  // the kind of value, without a range
+    void Below(int32_t n, double low) const;
+    void Above(int32_t n, double high) const;
+    void Outside(int32_t n, double low, double high) const;
+};
+
+// Register warning n (a positive number) on the cohesion c of layer l, as
+// held, below low or above high, unless the last strength lookup fell on a
+// layer interface.
+void Warn_Of_Cohesion_Below(int32_t n, int32_t l, double c, double low);
+void Warn_Of_Cohesion_Above(int32_t n, int32_t l, double c, double high);
+
+// The friction angles of a sand, in degrees, outside which the sand models warn.
+constexpr double Least_Usual_Friction_Angle = 20.0;
+constexpr double Largest_Usual_Friction_Angle = 48.0;
+constexpr bool Unusual_Friction_Angle(double phi_d) {
+    return phi_d < Least_Usual_Friction_Angle || phi_d > Largest_Usual_Friction_Angle;
+}
+// The friction angle of a sand, in degrees, outside the usual ones.
+Typed_Soil_Value Typed_Friction_Angle();
+
+// The uniaxial compressive strength qu of weak rock and vuggy limestone.
+Typed_Soil_Value Typed_Rock_Strength();
+
+// What raised a warning on a value of layer l, for the summary to name: the
+// typed values outside the warning's range, each with the property line it
+// stands on (Typed_Points_Text). A node's value is interpolated between
+// them, a value nobody typed. Only when no typed value lies outside (the
+// rounding of an interpolation, or the strength that an interface shares
+// with a layer that has none) is it the node's value, node_value as held,
+// with the layer's depth line: "soil layer 1 (SOIL LAYERS line 14), a
+// friction angle of 3.4 degrees".
+std::string Typed_Value_Source(int32_t l, const Typed_Soil_Value& v, double node_value);
 
 }  // namespace torvi

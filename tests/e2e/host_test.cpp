@@ -241,16 +241,19 @@ TEST_F(Host, OptionLineWithANonBreakingSpaceEndsTheRunShowingIt) {
 // A sand whose friction angle was typed 3.2 and 3.4 for 32 and 34 gives a
 // warning at every node of the layer in every pass: the console names the
 // warning, its count as the report's summary gives it, the first sentence of
-// its text and the layer and the value that first raised it, beside the other
-// kind of the run. With 500 increments and two
+// its text and the values typed that first raised it with their lines,
+// beside the other kind of the run. With 500 increments and two
 // load cases the count stops at the register's limit, which the report and
 // the console both say.
 TEST_F(Host, TheConsoleNamesEachKindOfWarning) {
     const std::string sand = Minimal_Input_With("60 32 60\n62 34 90\n", "60 3.2 60\n62 3.4 90\n");
     const std::string friction = "An unreasonable value was input for friction angle has been specified for a "
-                                 "soil layer defined using the sand criteria. First raised by soil layer 1 (SOIL "
-                                 "LAYERS line ";
-    const std::string value = "), a friction angle of 3.2 degrees.\n";
+                                 "soil layer defined using the sand criteria. First raised by soil layer 1, a "
+                                 "friction angle of 3.2 degrees at its top (SOIL LAYERS line ";
+    // The lines of the top and the bottom of the layer.
+    auto lines = [](int top) {
+        return std::to_string(top) + ") and of 3.4 degrees at its bottom (line " + std::to_string(top + 1) + ").\n";
+    };
     Write_File(Path("pile.txt"), Minimal_Input_With("Units USCS\n", "Units USCS\nBogus\n", sand));
     EXPECT_EQ(Run("pile.txt"), 0);
     EXPECT_NE(out_.find("Status -300: ended with several warnings"), std::string::npos);
@@ -263,7 +266,7 @@ TEST_F(Host, TheConsoleNamesEachKindOfWarning) {
     EXPECT_LT(count, 10000);
     const std::string kinds = std::to_string(count + 1) + " warnings of 2 kinds: see the summary of warning messages "
                               "at the end of the report\n  warning 302 (" + std::to_string(count) + " times): " +
-                              friction + "35" + value +
+                              friction + lines(36) +
                               "  warning 320 (1 time): A line of the section OPTIONS is no option that this program "
                               "knows and was passed over, so the option it was meant to be is not set.\n";
     EXPECT_EQ(err_, "OPTIONS lines that are no option, passed over (warning 320):\nLine 10:  Bogus\n" + kinds);
@@ -278,12 +281,13 @@ TEST_F(Host, TheConsoleNamesEachKindOfWarning) {
     EXPECT_NE(Read_File(Path("pile.report.txt"))
                   .find("The following warning was reported 10000 times\n"
                         "The count stops at 10,000: this warning was reported 10,000 times or more.\n"
-                        "First raised by soil layer 1 (SOIL LAYERS line 34), a friction angle of 3.2 degrees.\n\n\n"
+                        "First raised by soil layer 1, a friction angle of 3.2 degrees at its top (SOIL LAYERS "
+                        "line 35) and of 3.4 degrees at its bottom (line 36).\n\n\n"
                         "**** Warning ****\n"),
               std::string::npos);
     EXPECT_EQ(err_, "at least 10000 warnings of one kind: see the summary of warning messages at the end of the "
-                    "report\n  warning 302 (10000 or more times: the count stops at 10,000): " + friction + "34" +
-                        value);
+                    "report\n  warning 302 (10000 or more times: the count stops at 10,000): " + friction +
+                        lines(35));
 
     // A friction angle of 3.4 typed for 34 throughout an API sand layer.
     Write_File(Path("pile.txt"),
@@ -294,19 +298,22 @@ TEST_F(Host, TheConsoleNamesEachKindOfWarning) {
     EXPECT_EQ(Run("pile.txt"), 0);
     EXPECT_NE(err_.find("  warning 303 ("), std::string::npos) << err_;
     EXPECT_NE(err_.find(" times): An unreasonable value was input for friction angle has been specified for a soil "
-                        "layer defined using the API sand criteria. First raised by soil layer 1 (SOIL LAYERS line "
-                        "34), a friction angle of 3.4 degrees.\n"),
+                        "layer defined using the API sand criteria. First raised by soil layer 1, a friction angle "
+                        "of 3.4 degrees at its top (SOIL LAYERS line 35) and of 3.4 degrees at its bottom (line "
+                        "36).\n"),
               std::string::npos)
         << err_;
 }
 
-// The other value warnings name the layer and the value that first raised
-// them too: a soft clay of 1500 psf, above the 1250 psf of a soft clay.
-TEST_F(Host, ValueWarningsNameTheirLayerAndValue) {
+// The other value warnings name the values typed that first raised them
+// too, on the lines they stand on: a soft clay of 1000 psf at its top and
+// 2000 psf at its bottom passes the 1250 psf of a soft clay at a node in the
+// layer, whose cohesion nobody typed; the 2000 psf is what to look at.
+TEST_F(Host, ValueWarningsNameTheValuesTypedAndTheirLines) {
     Write_File(Path("pile.txt"),
-               Minimal_Input_With("5 0 50\n60 32 60\n62 34 90\n", "1 0 50\n60 1500 0.02\n62 1500 0.02\n"));
+               Minimal_Input_With("5 0 50\n60 32 60\n62 34 90\n", "1 0 50\n60 1000 0.02\n62 2000 0.02\n"));
     EXPECT_EQ(Run("pile.txt"), 0) << out_;
-    EXPECT_NE(err_.find("First raised by soil layer 1 (SOIL LAYERS line 34), a cohesion of 1500 psf.\n"),
+    EXPECT_NE(err_.find("First raised by soil layer 1, a cohesion of 2000 psf at its bottom (SOIL LAYERS line 36).\n"),
               std::string::npos)
         << err_;
 }

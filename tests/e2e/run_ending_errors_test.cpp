@@ -56,6 +56,62 @@ TEST_F(Run_Ending_Errors, DeflectionSettledBeyondTheLimitIsRuntimeError9) {
     EXPECT_EQ(report.find("Pile-head deflection  "), std::string::npos);
 }
 
+// A distributed load typed in N/m, 30000 for 30 kN/m, is a thousand times too
+// large: the block names the loads of the case, each with its value and its
+// line, the distributed load at its largest point.
+TEST_F(Run_Ending_Errors, RuntimeError9NamesTheLoadsOfTheCase) {
+    const int status = Run(Pipe_Run("1\n5 0 20\n10 34 25000\n10 34 25000\n", "1 1 50 0 100 1",
+                                    "UseDistributedLoading ONE\n", "2\n1 0 30000\n2 3 20000\n"));
+    EXPECT_EQ(status, 209);
+    const std::string loads =
+        "          This error may be due to overloading the pile or bad input data.\n\n"
+        "          The loads of load case 1 in the section LOADING, which may be at fault:\n"
+        "          - at the head (line 37): shear 50 kN, moment 0 kN-m, axial load 100 kN\n"
+        "          - the distributed load of all load cases (lines 39 to 40), up to 30000 kN/m at depth 0 m "
+        "(line 39)\n\nSolution: ";
+    EXPECT_NE(Report().find(loads), std::string::npos) << Report();
+    EXPECT_NE(Read_File(Path("msg.txt")).find(loads), std::string::npos);
+}
+
+// Weak rock from 3 to 14 m under the pile of 12 m, its k_rm given on lines 35
+// (top) and 36 (bottom). A k_rm of 0.05 typed at the bottom (0.0005 meant)
+// passes 0.01 first at the node at 5.16 m, where it is 0.0005 + 0.0045 x 2.16
+// = 0.01022: input error 63 names that node's value and the value typed,
+// its layer and its line, and says what to give; so do the warnings on k_rm
+// of the nodes above it. A k_rm of 0 at the top is named at the top.
+TEST_F(Run_Ending_Errors, KrmOutOfRangeNamesTheValueTypedAndItsLine) {
+    const std::string rock = "2\n5 0 3\n18 36 0\n18 36 0\n8 3 14\n21 5000 1000000 50 ";
+    const struct {
+        const char* top;
+        const char* bottom;
+        const char* node;
+        const char* typed;
+    } cases[] = {
+        {"0.0005", "0.05", "          or greater than 0.01 at depth = 5.160 m\n"
+                           "          The k_rm there, 0.01022, comes from the value given for\n",
+         "soil layer 2, a k_rm of 0.05 at its bottom (SOIL LAYERS line 36)"},
+        {"0", "0.0005", "          or greater than 0.01 at depth = 3.000 m\n"
+                        "          The k_rm there, 0, comes from the value given for\n",
+         "soil layer 2, a k_rm of 0 at its top (SOIL LAYERS line 35)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bottom);
+        const int status = Run(Pipe_Run(rock + c.top + "\n21 5000 1000000 50 " + c.bottom + "\n", "1 1 50 0 100 1"));
+        EXPECT_EQ(status, 163);
+        const std::string block = std::string(c.node) + "          " + c.typed +
+                                  ".\nSolution: Give k_rm, the fifth value of each property line of a WeakRock layer "
+                                  "in the\n          section SOIL LAYERS, greater than 0 and at most 0.01; 0.00005 to "
+                                  "0.0005 is usual.\n";
+        EXPECT_NE(Report().find(block + "\nThe input data are:\n"), std::string::npos) << Report();
+        EXPECT_NE(Read_File(Path("msg.txt")).find(block), std::string::npos);
+        TearDown();
+        SetUp();
+    }
+    EXPECT_EQ(Run(Pipe_Run(rock + "0.0005\n21 5000 1000000 50 0.05\n", "1 1 50 0 100 1")), 163);
+    EXPECT_NE(Report().find("First raised by soil layer 2, a k_rm of 0.05 at its bottom (SOIL LAYERS line 36).\n"),
+              std::string::npos);
+}
+
 // Soft clay from 0 to 3 m, then nothing down to 5 m, then sand or clay: the
 // gap is refused when the second layer is read, whatever soil lies below it,
 // before a property of the gap is ever looked for.

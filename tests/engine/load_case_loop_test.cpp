@@ -11,6 +11,7 @@
 
 #include "engine/fd_solution.hpp"
 #include "engine/node_response.hpp"
+#include "input/read_input_data.hpp"
 #include "solver_fixture.hpp"
 #include "test_support.hpp"
 
@@ -334,10 +335,21 @@ TEST_F(Load_Case_Loop, ConvergenceDiagnosis) {
     }
 }
 
+// The block names the loads of the case that may be at fault, the largest
+// point of its distributed load among them (its depth in feet, as given).
 TEST_F(Load_Case_Loop, DeflectionLimitFromTheEleventhPassOn) {
     Run_Options.IterationsLimit = 30;
     Run_Options.MaxDeflectionLimit = 1e-6;  // exceeded from the first pass
-    Set_Case(1, 1, 10000.0, 0.0);
+    Line_Marks() = Input_Line_Marks{};  // no file read: no line to name
+    Set_Case(1, 1, 10000.0, 0.0, 250.0);
+    Run_Options.ib_UseDistributedLoadingOne = True_Value;
+    auto& d = Distributed_Load_Profiles;
+    d.NumDistLoadPoints(0) = 3;
+    const double points[3][2] = {{0.0, 10.0}, {24.0, -50.0}, {120.0, 0.0}};  // in, lb/in
+    for (int j = 1; j <= 3; ++j) {
+        d.XDistLoad(j, 0) = points[j - 1][0];
+        d.DistLoad(j, 0) = points[j - 1][1];
+    }
     Set_Up_Load_Case(1);
     int32_t passes = 0;
     EXPECT_EQ(Iterate_Load_Case(1, passes, Alternating_Soil), Case_Outcome::Deflection_Limit);
@@ -345,11 +357,14 @@ TEST_F(Load_Case_Loop, DeflectionLimitFromTheEleventhPassOn) {
     EXPECT_EQ(Run_Status.i_Error_Code, 209);
     EXPECT_EQ(Count(Messages(), "Iteration "), 11);
     const auto lines = Lines_Of(Report());
-    ASSERT_GE(lines.size(), 15u);
+    ASSERT_GE(lines.size(), 18u);
     EXPECT_EQ(lines[2], "**** Runtime Error No. 9 ****");
     EXPECT_EQ(lines[6], "Problem:  The computed deflection is larger than the specified excess deflection limit.");
     EXPECT_EQ(lines[9], "          The specified excess deflection limit is      1.0000E-06 in");
-    EXPECT_EQ(lines[13], "          and/or increase the diameter and/or length of the pile if necessary.");
+    EXPECT_EQ(lines[12], "          The loads of load case 1 in the section LOADING, which may be at fault:");
+    EXPECT_EQ(lines[13], "          - at the head: shear 10000 lbs, moment 0 in-lbs, axial load 250 lbs");
+    EXPECT_EQ(lines[14], "          - the distributed load of all load cases, up to -50 lb/in at depth 2 ft");
+    EXPECT_EQ(lines[17], "          and/or increase the diameter and/or length of the pile if necessary.");
     EXPECT_NE(Messages().find("**** Runtime Error No. 9 ****\nAn error in the analysis was detected by the program.\n\n"),
               std::string::npos);
 }

@@ -216,6 +216,24 @@ TEST_F(Section_Values_Refused, EachErrorNamesTheSectionTheLineAndTheRange) {
         {"bundles overlapping", &Shaft_US, {{35, "60"}}, 140, "lines 35 to 40", "overlap:"},
         {"150 strands in a 250 mm square", &Square_SI, {{35, "150"}}, 140, "lines 35 to 39",
          "Strands 1 and 2 of Section 2"},
+        // A cover that shrinks the layout until its bars overlap is named as
+        // the fault, with the largest cover that parts them: 12 bars of
+        // 28.65 mm stand apart on a circle of radius 28.65 / (2 sin 15 deg) =
+        // 55.348 mm, a cover of (914.4 - 28.65) / 2 - 55.348 = 387.53 mm.
+        {"a cover that leaves the bars' circle too small", &Shaft_SI, {{39, "400"}}, 140, "(line 39)",
+         "Problem:  The cover of Section 2 in the section SECTIONS is 400 mm (line 39): it leaves no room\n"
+         "          for the circle of its 12 bars of 28.65 mm (line 37) in a section 914.4 mm across (line 26).\n"
+         "          Their centres lie on a circle 85.75 mm across, where bars 1 and 2 overlap.\n"
+         "          The bars stand apart under a cover of at most 387.5 mm, measured to their surface.\n"
+         "Solution: Correct the cover, or give fewer or smaller bars.\n"},
+        // Eight strands of 12.7 mm (size index on line 34) on a square, three
+        // to a face: the strands of a face stand a half side apart, which is
+        // 12.7 mm under a cover of (250 - 12.7) / 2 - 12.7 = 105.95 mm.
+        {"a strand cover that leaves the square too small", &Square_SI, {{38, "110"}}, 140, "(line 38)",
+         "for the square of its 8 strands of 12.7 mm (line 34) in a section 250 mm across (line 26).\n"
+         "          Their centres lie on a square 17.3 mm across, where strands 1 and 2 overlap.\n"
+         "          The strands stand apart under a strand cover of at most 105.9 mm, measured to their surface.\n"
+         "Solution: Correct the strand cover, or give fewer or smaller strands.\n"},
         // I of a round section of 24 in and 452 sq. in. is at most 452 x 12^2 = 65088 in^4.
         {"inertia beyond the area's at the top", &Elastic_Plastic_US, {{35, "65089"}}, 140, "(line 35)",
          "The moment of inertia of Section 2 in the section SECTIONS at the top is 65089 (line 35),\n"

@@ -5,6 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+
+#include "engine/model/codes.hpp"
+#include "engine/model/constants.hpp"
+#include "input/read_input_data.hpp"
 
 #include "soil/py/py_fixture.hpp"
 
@@ -107,6 +112,75 @@ TEST_F(PY_Common, DeflectionAtAnOutputDepthIsInterpolatedFromTheNodes) {
     EXPECT_DOUBLE_EQ(PY_Signed_Deflection(1, 18.0), 0.0);
     EXPECT_DOUBLE_EQ(PY_Signed_Deflection(1, 3.0), 0.875);
     EXPECT_EQ(PY_Signed_Deflection(1, -5.0), 1.0);
+}
+
+// A warning on a soil value names the values typed outside its range, on
+// the property lines they stand on, not the value of the node that raised
+// it: a node's value is interpolated between the layer's two points, a value
+// nobody typed. Layer 2 of three (profile points 3 and 4) is warned of here;
+// its property lines are 35 and 36, its depth line 34.
+TEST_F(PY_Common, ValueWarningsNameTheValuesTypedAndTheirLines) {
+    struct Case {
+        const char* name;
+        double cu[6];  // kPa at the points of the three layers
+        double node;   // the cohesion of the node that raises the warning
+        std::string source;
+    };
+    const Case cases[] = {
+        {"the bottom typed beyond, the node between",
+         {50, 60, 100, 1500, 50, 60},
+         396.0,
+         "soil layer 2, a cohesion of 1500 kPa at its bottom (SOIL LAYERS line 36)"},
+        {"both ends beyond",
+         {50, 60, 1400, 1500, 50, 60},
+         1450.0,
+         "soil layer 2, a cohesion of 1400 kPa at its top (SOIL LAYERS line 35) and of 1500 kPa at its bottom "
+         "(line 36)"},
+        // On an interface a node may take the value of the layer beside it.
+        {"the layer below's top",
+         {50, 60, 100, 200, 900, 60},
+         900.0,
+         "soil layer 3, a cohesion of 900 kPa at its top (SOIL LAYERS line 38)"},
+        // An interpolation that rounds past a limit its ends only reach.
+        {"no value typed beyond",
+         {50, 60, 100, 383, 50, 60},
+         383.5,
+         "soil layer 2 (SOIL LAYERS line 34), a cohesion of 383.5 kPa"},
+    };
+    Use_Units(Units_SI);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset_All_Records();
+        auto& marks = Line_Marks();
+        marks = Input_Line_Marks{};
+        marks.layer_depths[2] = 34;
+        const int lines[] = {31, 32, 35, 36, 38, 39};
+        for (int p = 1; p <= 6; ++p) {
+            marks.soil_property[static_cast<std::size_t>(p)] = lines[p - 1];
+            Soil_Property_Profile.Cu_Profile(p) = c.cu[p - 1];
+        }
+        Soil_Property_Profile.Num_Profile_Points = 6;
+        Warn_Of_Cohesion_Above(3054, 2, c.node, 383.04);
+        Warn_Of_Cohesion_Above(3054, 2, 0.5 * c.node + 200.0, 383.04);  // counted, its source not kept
+        EXPECT_EQ(First_Warning_Source(3054), c.source);
+        EXPECT_EQ(Warning_Register.i_Warning_Occurrences(3054), 2);
+    }
+
+    // US customary: a cohesion typed in psf is held in psi and named as typed;
+    // a node on an interface, where the cohesion is the layers' shared one,
+    // raises nothing.
+    Reset_All_Records();
+    Use_Units(Units_US);
+    Soil_Property_Profile.Num_Profile_Points = 2;
+    Soil_Property_Profile.Cu_Profile(1) = 1000.0 / Sq_In_Per_Sq_Ft;
+    Soil_Property_Profile.Cu_Profile(2) = 2000.0 / Sq_In_Per_Sq_Ft;
+    Line_Marks() = Input_Line_Marks{};
+    PY_Work_Data.b_AtInterface = True_Value;
+    Warn_Of_Cohesion_Above(3041, 1, 1300.0 / Sq_In_Per_Sq_Ft, 1250.0 / Sq_In_Per_Sq_Ft);
+    EXPECT_EQ(Warning_Register.i_Warning_Occurrences(3041), 0);
+    PY_Work_Data.b_AtInterface = False_Value;
+    Warn_Of_Cohesion_Above(3041, 1, 1300.0 / Sq_In_Per_Sq_Ft, 1250.0 / Sq_In_Per_Sq_Ft);
+    EXPECT_EQ(First_Warning_Source(3041), "soil layer 1, a cohesion of 2000 psf at its bottom");
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "engine/model/codes.hpp"
+#include "engine/model/constants.hpp"
 #include "engine/model/head_conditions.hpp"
 #include "engine/model/records.hpp"
+#include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "engine/output/run_units.hpp"
@@ -33,16 +35,21 @@ int Rows(int32_t n, int capacity) { return std::clamp(n, 0, capacity); }
 // The load cases that have a profile of their own.
 int Case_Profiles() { return Rows(Pile_Head_Loading.NumLoadCases, MaxLoadCases); }
 
+// SI movements are given in millimetres and kept in metres: the table shows
+// them in millimetres, as given, so that one typed in metres (0.1 for 100 mm)
+// shows as the 0.1 mm it is taken for.
 void Write_Soil_Movement_Table(int k) {
     const auto& s = Soil_Movement_Data;
+    const bool si = SI_Units();
+    const double shown_per_unit = si ? Mm_Per_M : 1.0;
     Line("Point       Depth X     Soil Movement");
-    Line(Row().A(" No.").T(16).A(Unit_Labels.Lbl_Depth).T(31).A(Unit_Labels.Lbl_Length));
+    Line(Row().A(" No.").T(16).A(Unit_Labels.Lbl_Depth).T(31).A(si ? std::string("mm ") : Unit_Labels.Lbl_Length));
     Line("-----     ----------    -------------");
     const int n = Rows(s.Num_Soil_Movement_Points(k), MaxSoilMovementPoints);
     // One output statement repeats the row: no rows leave an empty line.
     if (n == 0) Line("");
     for (int i = 1; i <= n; ++i)
-        Line(Row().I(i, 3).X(2).F(s.X_Soil_Movement(i, k), 15, 5).F(s.Soil_Movement(i, k), 15, 5));
+        Line(Row().I(i, 3).X(2).F(s.X_Soil_Movement(i, k), 15, 5).F(s.Soil_Movement(i, k) * shown_per_unit, 15, 5));
 }
 
 void Write_Distributed_Load_Table(int k) {

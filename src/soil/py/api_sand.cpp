@@ -123,7 +123,7 @@ struct API_Sand_Model {
     static inline constinit Sweep_Curves<Curve> Kept_Curves;
 
     static void Warn_Of_Friction_Angle(int32_t l, double phi_d) {
-        Register_Value_Warning(-303, [&] { return Layer_Value_Source(l, "a friction angle", phi_d, "degrees"); });
+        Register_Value_Warning(-303, [&] { return Typed_Value_Source(l, Typed_Friction_Angle(), phi_d); });
     }
 
     // The factor of sloping ground for the direction of node i's deflection.
@@ -152,7 +152,7 @@ struct API_Sand_Model {
             Take_Direction(i, s, kept->slope_t);
             if (!Same_Bits(F, kept->in.F)) return nullptr;
         }
-        if (kept->phi_d < 20.0 || kept->phi_d > 48.0) Warn_Of_Friction_Angle(l, kept->phi_d);
+        if (Unusual_Friction_Angle(kept->phi_d)) Warn_Of_Friction_Angle(l, kept->phi_d);
         return kept;
     }
 
@@ -176,7 +176,7 @@ struct API_Sand_Model {
                              .blank_lines_before = 0});
                 return false;
             }
-            if (c.phi_d < 20.0 || c.phi_d > 48.0) Warn_Of_Friction_Angle(l, c.phi_d);
+            if (Unusual_Friction_Angle(c.phi_d)) Warn_Of_Friction_Angle(l, c.phi_d);
             return true;
         };
         if (!Gather_Sand_Inputs(PY_Depth_Work.API_Sand_Node, l, i, s, report, in, c.phi_d, check,

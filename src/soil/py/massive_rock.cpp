@@ -102,6 +102,16 @@ namespace {
 
 constexpr int32_t Warning_Erm_Ratio = 330;
 constexpr int32_t Warning_Ei_Ratio = 331;
+
+// The ratios of the warnings at the typed points, for the summary to name.
+Typed_Soil_Value Typed_Erm_Ratio() {
+    return {.what = "a ratio Erm/qu",
+            .at = [](int p) { return Soil_Property_Profile.Erm_Profile(p) / Soil_Property_Profile.HB_qu_Profile(p); }};
+}
+Typed_Soil_Value Typed_Ei_Ratio() {
+    return {.what = "a ratio Ei/qu",
+            .at = [](int p) { return Soil_Property_Profile.Ei_Profile(p) / Soil_Property_Profile.HB_qu_Profile(p); }};
+}
 constexpr const char* Support_Address = "support@morvex.com";
 
 // Printed deflections as fractions of y0 = pu / Ki, where p = pu / 2: y / y0
@@ -363,13 +373,10 @@ struct Massive_Rock_Model {
             return std::nullopt;
         }
         // The usual ratios of modulus to strength.
-        if (in.Erm > 0.0) {
-            if (in.Erm / in.qu < 10.0 || in.Erm / in.qu > 350.0)
-                Register_Value_Warning(-Warning_Erm_Ratio,
-                                       [&] { return Layer_Value_Source(l, "a ratio Erm/qu", in.Erm / in.qu, ""); });
-        } else if (in.Ei / in.qu < 75.0 || in.Ei / in.qu > 350.0) {
-            Register_Value_Warning(-Warning_Ei_Ratio, [&] { return Layer_Value_Source(l, "a ratio Ei/qu", in.Ei / in.qu, ""); });
-        }
+        if (in.Erm > 0.0)
+            Soil_Value_Warning{l, in.Erm / in.qu, Typed_Erm_Ratio}.Outside(Warning_Erm_Ratio, 10.0, 350.0);
+        else
+            Soil_Value_Warning{l, in.Ei / in.qu, Typed_Ei_Ratio}.Outside(Warning_Ei_Ratio, 75.0, 350.0);
         if (in.Ei <= 0.0 && in.Erm <= 0.0) {
             Raise_No_Modulus();
             return std::nullopt;

@@ -137,7 +137,7 @@ void Write_Warning_302(int32_t l, double phi_d) {
                                  "The input value is either smaller than 20 degrees or higher than 48 degrees.",
                                  "The input data should be checked for correctness.", "",
                                  "The input value for friction angle was used in computations.", ""});
-    Register_Value_Warning(-Warning_Phi_Range, [&] { return Layer_Value_Source(l, "a friction angle", phi_d, "degrees"); });
+    Register_Value_Warning(-Warning_Phi_Range, [&] { return Typed_Value_Source(l, Typed_Friction_Angle(), phi_d); });
 }
 
 void Raise_Slope_Steeper_Than_Phi(int32_t l, double phi_d) {
@@ -223,7 +223,7 @@ struct Sand_Model {
         if (kept == nullptr) return nullptr;
         Take_Direction(i, s, *kept);
         if (!Same_Bits(F, kept->in.F) || kept->in.cyclic != Is_True(Run_Options.ib_LoadingCyclic)) return nullptr;
-        if (kept->phi_d < 20.0 || kept->phi_d > 48.0) Write_Warning_302(l, kept->phi_d);
+        if (Unusual_Friction_Angle(kept->phi_d)) Write_Warning_302(l, kept->phi_d);
         return kept;
     }
 
@@ -247,7 +247,7 @@ struct Sand_Model {
                              .blank_lines_before = 0});
                 return false;
             }
-            if (c.phi_d < 20.0 || c.phi_d > 48.0) Write_Warning_302(l, c.phi_d);
+            if (Unusual_Friction_Angle(c.phi_d)) Write_Warning_302(l, c.phi_d);
             in.beta_s = std::fabs(s_eff);
             // Two cosines at every node of every pass, where the friction
             // angle changes with depth, for a margin the node's angles passed.

@@ -219,8 +219,8 @@ struct Soft_Clay_Model {
     // The warnings that every sweep counts, on the cohesion at an index.
     static void Warn_Of_Strength(int32_t l, double c) {
         // Soft clay above 1250 psf.
-        if (US_Units() && c > Psf_In(1250.0, Units_US)) Register_Strength_Range_Warning(3041, l, c);
-        if (SI_Units() && c > Psf_In(1250.0, Units_SI)) Register_Strength_Range_Warning(3042, l, c);
+        if (US_Units()) Warn_Of_Cohesion_Above(3041, l, c, Psf_In(1250.0, Units_US));
+        if (SI_Units()) Warn_Of_Cohesion_Above(3042, l, c, Psf_In(1250.0, Units_SI));
     }
 
     Sweep_Curves<Curve>& Kept_Curves_Of_Variant() { return Kept_Curves[v == Variant::Fixed_J ? 0 : 1]; }

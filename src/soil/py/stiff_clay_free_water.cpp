@@ -143,11 +143,11 @@ struct Stiff_Clay_Free_Water_Model {
         }
         // The advised range of cohesion: 500 to 8000 psf.
         if (units == Units_US) {
-            if (in.c < 500.0 / Sq_In_Per_Sq_Ft) Register_Strength_Range_Warning(3051, l, in.c);
-            if (in.c > 8000.0 / Sq_In_Per_Sq_Ft) Register_Strength_Range_Warning(3052, l, in.c);
+            Warn_Of_Cohesion_Below(3051, l, in.c, 500.0 / Sq_In_Per_Sq_Ft);
+            Warn_Of_Cohesion_Above(3052, l, in.c, 8000.0 / Sq_In_Per_Sq_Ft);
         } else if (units == Units_SI) {
-            if (in.c < 23.940129) Register_Strength_Range_Warning(3053, l, in.c);
-            if (in.c > 383.04206667) Register_Strength_Range_Warning(3054, l, in.c);
+            Warn_Of_Cohesion_Below(3053, l, in.c, 23.940129);
+            Warn_Of_Cohesion_Above(3054, l, in.c, 383.04206667);
         }
 
         in.gamma = fn_Gamma_Avg_to_Depth_X(s.x);

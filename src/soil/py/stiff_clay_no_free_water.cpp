@@ -113,11 +113,11 @@ struct Stiff_Clay_No_Free_Water_Model {
         }
         // The advised range of cohesion: 500 to 8000 psf.
         if (units == Units_US) {
-            if (in.c < 500.0 / Sq_In_Per_Sq_Ft) Register_Strength_Range_Warning(with_k ? 3261 : 3061, l, in.c);
-            if (in.c > 8000.0 / Sq_In_Per_Sq_Ft) Register_Strength_Range_Warning(with_k ? 3262 : 3062, l, in.c);
+            Warn_Of_Cohesion_Below(with_k ? 3261 : 3061, l, in.c, 500.0 / Sq_In_Per_Sq_Ft);
+            Warn_Of_Cohesion_Above(with_k ? 3262 : 3062, l, in.c, 8000.0 / Sq_In_Per_Sq_Ft);
         } else if (units == Units_SI) {
-            if (in.c < 23.94) Register_Strength_Range_Warning(with_k ? 3263 : 3063, l, in.c);
-            if (in.c > 383.04) Register_Strength_Range_Warning(with_k ? 3264 : 3064, l, in.c);
+            Warn_Of_Cohesion_Below(with_k ? 3263 : 3063, l, in.c, 23.94);
+            Warn_Of_Cohesion_Above(with_k ? 3264 : 3064, l, in.c, 383.04);
         }
         in.gamma = fn_Gamma_Avg_to_Depth_X(s.x);
         if (Error_Raised()) return std::nullopt;

@@ -72,12 +72,11 @@ struct Vuggy_Limestone_Model {
 
         // The layer top carries the strength of the interface, not the rock's own.
         if (s.x > Soil_Layer_Data.XLayerTop(l)) {
+            // The usual strengths qu, 1000 to 2500 psi.
             const bool us = US_Units();
-            const double low = us ? 500.0 : 3447.38;  // su at qu = 1000 psi
-            const double high = us ? 2500.0 : 17236.89;  // qu of 2500 psi
-            const auto su = [&] { return Layer_Value_Source(l, "a strength su", c.su, us ? "psi" : "kPa"); };
-            if (c.su < low) Register_Value_Warning(-Warning_Strength_Range, su);
-            if (2.0 * c.su > high) Register_Value_Warning(-Warning_Strength_Range, su);
+            const double low = us ? 1000.0 : 6894.76;
+            const double high = us ? 2500.0 : 17236.89;
+            Soil_Value_Warning{l, in.qu, Typed_Rock_Strength}.Outside(Warning_Strength_Range, low, high);
         }
         return c;
     }

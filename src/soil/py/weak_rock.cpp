@@ -11,7 +11,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
@@ -71,6 +74,11 @@ constexpr int32_t Warning_qu_Low_SI = 3073;
 constexpr int32_t Warning_qu_High_SI = 3074;
 constexpr int32_t Warning_krm_Low = 316;
 constexpr int32_t Warning_krm_High = 317;
+
+// The typed value of the warnings on k_rm, for the summary to name.
+Typed_Soil_Value Typed_krm() {
+    return {.what = "a k_rm", .at = [](int p) { return Soil_Property_Profile.krm_Profile(p); }};
+}
 
 // Fractions of the way from yA to 16 yrm of the printed points 3 to 15.
 constexpr std::array<double, 13> Printed_Fractions{0.02, 0.04, 0.06, 0.08, 0.1, 0.2, 0.3,
@@ -192,15 +200,29 @@ void Raise_qu_Zero_Below_Top() {
                  .blank_lines_before = 0});
 }
 
-// The message file has the problem only; the report adds the krm profile.
-void Raise_krm_Out_Of_Range(int32_t l, double x) {
+// The k_rm of a node interpolates the values typed at the top and the bottom
+// of its layer (or takes the value of the layer beside it, on an interface):
+// the block names the value typed out of range, its layer and its property
+// line, and how to mend it. The report adds the k_rm profile.
+void Raise_krm_Out_Of_Range(int32_t l, double x, double krm) {
     const std::string length = PY_Label(Unit_Labels.Lbl_Length);
-    const std::vector<std::string> problem = {
+    Typed_Soil_Value typed = Typed_krm();
+    typed.low = std::numeric_limits<double>::denorm_min();  // 0 and below are out
+    typed.high = 0.01;
+    const std::vector<int> points = Typed_Points_Beyond(l, typed);
+    std::vector<std::string> problem = {
         "Problem:  The input value for k_rm for weak rock is less than or equal to zero ",
         "          or greater than 0.01 at depth = " + Format_F(x, 0, 3, Decimal_Of(Unit::Report)) + " " + length};
+    if (points.empty()) {
+        problem.push_back("          The k_rm there is " + Shown_Number(krm) + ", in " + Soil_Layer_Named(l) + ".");
+    } else {
+        problem.push_back("          The k_rm there, " + Shown_Number(krm) + ", comes from the value given for");
+        problem.push_back("          " + Typed_Points_Text(points, typed) + ".");
+    }
+    problem.push_back("Solution: Give k_rm, the fifth value of each property line of a WeakRock layer in the");
+    problem.push_back("          section SOIL LAYERS, greater than 0 and at most 0.01; 0.00005 to 0.0005 is usual.");
     std::vector<std::string> details = problem;
-    for (const std::string& line : {"Solution: Check the input values for layer " + Format_I(l, 0), std::string(),
-                                    std::string("The input data are:"), std::string(),
+    for (const std::string& line : {std::string(), std::string("The input data are:"), std::string(),
                                     std::string("   Depth        k_rm   "), "   " + length,
                                     std::string("----------   ----------")})
         details.push_back(line);
@@ -259,21 +281,21 @@ struct Weak_Rock_Model {
     static bool Check_Strength(int32_t l, double qu, bool at_interface) {
         if (at_interface) return true;
         const bool us = US_Units();
-        const auto source = [&] { return Layer_Value_Source(l, "a strength qu", qu, us ? "psi" : "kPa"); };
-        if (us && qu < 100.0) Register_Value_Warning(-Warning_qu_Low_US, source);
-        if (us && qu > 1000.0) Register_Value_Warning(-Warning_qu_High_US, source);
+        const Soil_Value_Warning warn{l, qu, Typed_Rock_Strength};
+        if (us) warn.Below(Warning_qu_Low_US, 100.0);
+        if (us) warn.Above(Warning_qu_High_US, 1000.0);
         if (qu <= 0.0) {
             Raise_qu_Not_Positive(l);
             return false;
         }
-        if (!us && qu < 689.5) Register_Value_Warning(-Warning_qu_Low_SI, source);
-        if (!us && qu > 6895.0) Register_Value_Warning(-Warning_qu_High_SI, source);
+        if (!us) warn.Below(Warning_qu_Low_SI, 689.5);
+        if (!us) warn.Above(Warning_qu_High_SI, 6895.0);
         return true;
     }
     static void Warn_Of_krm(int32_t l, double krm) {
-        const auto source = [&] { return Layer_Value_Source(l, "a krm", krm, ""); };
-        if (krm < 5e-05) Register_Value_Warning(-Warning_krm_Low, source);
-        if (krm > 0.0005) Register_Value_Warning(-Warning_krm_High, source);
+        const Soil_Value_Warning warn{l, krm, Typed_krm};
+        warn.Below(Warning_krm_Low, 5e-05);
+        warn.Above(Warning_krm_High, 0.0005);
     }
 
     // The node's curve of an earlier sweep: its checks passed then, and its
@@ -315,7 +337,7 @@ struct Weak_Rock_Model {
         if (Error_Raised()) return std::nullopt;
         in.krm = fn_krm_at_Depth_X(s.x, l);
         if (in.krm <= 0.0 || in.krm > 0.01) {
-            Raise_krm_Out_Of_Range(l, s.x);
+            Raise_krm_Out_Of_Range(l, s.x, in.krm);
             return std::nullopt;
         }
         Warn_Of_krm(l, in.krm);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/model/codes.hpp"
+#include "engine/model/constants.hpp"
 #include "engine/model/records.hpp"
 #include "engine/model/unit_labels.hpp"
 #include "engine/output/run_units.hpp"
@@ -74,6 +75,27 @@ TEST_F(Echo_Loading, SoilMovementProfiles) {
         all += "Profile of soil movement with depth for load case " + std::to_string(k) +
                " defined using 2 points\n\n" + heading + rows(first[k]) + "\n";
     EXPECT_EQ(Chapter(Write_Soil_Movement_Echo), one + all + "\n");
+}
+
+// SI movements are given in millimetres and kept in metres; the echo shows
+// them as given, under "mm": one typed in metres, 0.1 for 100 mm, reads 0.1.
+TEST_F(Echo_Loading, SoilMovementsOfAnSIRunInMillimetres) {
+    Use_Units(Units_SI);
+    auto& s = Soil_Movement_Data;
+    s.Num_Soil_Movement_Points(0) = 2;
+    s.X_Soil_Movement(1, 0) = 0.0;
+    s.Soil_Movement(1, 0) = 0.1 / Mm_Per_M;
+    s.X_Soil_Movement(2, 0) = 5.0;
+    s.Soil_Movement(2, 0) = 100.0 / Mm_Per_M;
+    Run_Options.ib_UseSoilMovementOne = True_Value;
+    EXPECT_EQ(Chapter(Write_Soil_Movement_Echo),
+              Title("Lateral Soil Movements Applied to All Load Cases") +
+                  "Profile of soil movement with depth defined using 2 points\n\n"
+                  "Point       Depth X     Soil Movement\n"
+                  " No." + Blanks(11) + "m" + Blanks(14) + "mm\n"
+                  "-----     ----------    -------------\n"
+                  "  1" + Blanks(10) + "0.00000" + Blanks(8) + "0.10000\n"
+                  "  2" + Blanks(10) + "5.00000" + Blanks(6) + "100.00000\n\n\n\n");
 }
 
 TEST_F(Echo_Loading, LoadingTypeAndCycleRange) {

@@ -159,7 +159,7 @@ TEST_F(Echo_Run, LoadingChaptersEchoTheInputValues) {
     }
 }
 
-TEST_F(Echo_Run, SIMovementsInMetresAndLoadDepthsAsGiven) {
+TEST_F(Echo_Run, SIMovementsAndLoadDepthsAsGiven) {
     const std::string input =
         "TORVIP8\nTITLE\nSI echo\n\n\n\n\nOPTIONS\nUnits SI\nNumberPileIncrements\n120\nIterationsLimit\n100\n"
         "MaxDeflectionLimit\n2.5\nConvergenceTolerance\n1E-5\nUseDistributedLoading ONE\nUseSoilMovement ONE\n"
@@ -170,9 +170,9 @@ TEST_F(Echo_Run, SIMovementsInMetresAndLoadDepthsAsGiven) {
     Write_Standard_Run(input);
     EXPECT_EQ(LGO(8008, 1), 0);
     const std::string r = Read_File(Path("out.txt"));
-    // 25 mm of movement is 0.025 m; depths stay in metres.
-    EXPECT_NE(r.find(" No.           m              m\n-----     ----------    -------------\n"
-                     "  1          0.00000        0.02500\n  2          4.00000        0.00000\n"),
+    // 25 mm of movement, kept as 0.025 m, shows as the 25 mm given; depths stay in metres.
+    EXPECT_NE(r.find(" No.           m              mm\n-----     ----------    -------------\n"
+                     "  1          0.00000       25.00000\n  2          4.00000        0.00000\n"),
               std::string::npos);
     EXPECT_NE(r.find(" No.               m                 kN/m\n-----          ----------          ----------\n"
                      "  1               0.000               1.500\n  2               3.000               0.000\n"),
