@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/model/constants.hpp"
@@ -132,28 +133,115 @@ Unrecognized_Line_Context Keyword_Line_Context(const std::string& last_keyword, 
     return c;
 }
 
-// A line that is a keyword line but for blanks, letter case, characters that
-// look like a blank or like nothing, or letters of another alphabet drawn as
-// Latin ones was meant to be that keyword line: the message says which, and
-// how the line differs. The line then is quoted with such letters as
+const std::vector<Compared_Text>& Compared_Keyword_Lines() {
+    static const std::vector<std::string> keywords = Input_Section_Keyword_Lines();
+    static const std::vector<Compared_Text> compared = [] {
+        std::vector<Compared_Text> all;
+        for (const std::string& k : keywords) all.push_back({k, Compared(Characters_Of(k))});
+        return all;
+    }();
+    return compared;
+}
+
+// A line that holds nothing, or whose first character is a mark that opens
+// a remark ("! soil profile", "# loads", "-- pushover"): neither can be a
+// keyword line mistyped, and the fix is to remove it.
+enum class Idle_Line { None, Blank, Remark };
+
+Idle_Line Idle_Line_Kind(const std::string& line) {
+    const std::size_t b = line.find_first_not_of(" \t");
+    if (b == std::string::npos) return Idle_Line::Blank;
+    const char c = line[b];
+    if (std::string_view("!#*%;/'\"").find(c) != std::string_view::npos || line.compare(b, 2, "--") == 0)
+        return Idle_Line::Remark;
+    return Idle_Line::None;
+}
+
+// A blank line or a remark where a keyword line must stand: the message says
+// that none may stand there. False for any other line.
+bool Add_Idle_Line(Unrecognized_Line_Context& c, const std::string& line, const std::string& last_keyword) {
+    const Idle_Line kind = Idle_Line_Kind(line);
+    if (kind == Idle_Line::None) return false;
+    const std::vector<std::string> lines =
+        kind == Idle_Line::Blank
+            ? std::vector<std::string>{"This line is blank: no blank line may stand between two sections, nor",
+                                       "before the first or before END."}
+            : std::vector<std::string>{"This line is a remark: no remark may stand on a line of its own between",
+                                       "two sections; one may follow the values on a line of numbers."};
+    c.problem.insert(c.problem.begin() + 2, lines.begin(), lines.end());
+    c.count_note_at += lines.size();
+    // Where TITLE was read, the line may be a sixth title line.
+    if (last_keyword != "TITLE")
+        c.solution = kind == Idle_Line::Blank ? "Remove the blank line." : "Remove the remark line.";
+    return true;
+}
+
+// A line that resembles a keyword line (see Resembled_Lines), as written or
+// with its digits and rn read as the letters they look like, was meant to be
+// it: the message names it and says how the line differs, and the Solution
+// is to write it so. The line then is quoted with letters outside ASCII as
 // <U+0421>. False when the line resembles none.
 bool Add_Resembled_Keyword(Unrecognized_Line_Context& c, std::string& quoted) {
     const std::string text = Trim_Right(quoted);  // the characters point into it
     const auto characters = Characters_Of(text);
-    const std::u32string form = Compared(characters).form;
-    if (form.empty()) return false;
-    for (const std::string& keyword : Input_Section_Keyword_Lines()) {
-        if (Compared(Characters_Of(keyword)).form != form) continue;
-        std::vector<std::string> lines{"This line resembles the keyword line " + keyword + ":"};
-        for (auto& l : Differences(characters, keyword)) lines.push_back(std::move(l));
-        lines.emplace_back("Keyword lines are matched exactly, blanks at the end of the line aside.");
-        c.problem.insert(c.problem.begin() + 2, lines.begin(), lines.end());
-        c.count_note_at += lines.size();
-        c.solution = "Write the line exactly as " + keyword + ".";
-        if (!Shown_Characters(characters, false).empty()) quoted = Shown_With_Code_Points(quoted);
-        return true;
+    const Compared_Line compared = Compared(characters);
+    Near_Miss miss = Resembled_Lines(compared, Compared_Keyword_Lines());
+    std::vector<Letter_Read> read;
+    if (miss.kind == Resemblance::None) {
+        const Folded_Line folded = Folded(characters);
+        if (folded.any) {
+            miss = Resembled_Lines(folded.compared, Compared_Keyword_Lines());
+            if (miss.kind != Resemblance::None)
+                read = Letters_Read(characters, folded, miss.lines.front(), Resting_On(miss, folded.compared));
+        }
     }
-    return false;
+    if (miss.kind == Resemblance::None) return false;
+    const std::string keyword(miss.lines.front());
+    const bool one = miss.lines.size() == 1;
+    std::vector<std::string> lines;
+    if (one) {
+        lines.push_back(miss.kind == Resemblance::Goes_On
+                            ? "This line begins with the keyword line " + keyword + " and goes on after it:"
+                            : "This line resembles the keyword line " + keyword + ":");
+    } else {
+        lines = Listed_Lines("This line resembles the keyword line",
+                             std::vector<std::string>(miss.lines.begin(), miss.lines.end()));
+        lines.back().back() = ':';
+    }
+    const std::string aside = ", letter case and blanks aside.";
+    switch (miss.kind) {
+        case Resemblance::Case_Or_Blanks:
+            for (auto& l : Differences(characters, keyword, read)) lines.push_back(std::move(l));
+            read.clear();
+            break;
+        case Resemblance::Goes_On:
+            lines.emplace_back("a keyword line stands alone, and the section's lines follow it.");
+            break;
+        case Resemblance::Beginning:
+            lines.push_back(one ? "it is only the beginning of it" + aside
+                                : "it is only the beginning of each of them" + aside);
+            break;
+        case Resemblance::Near: {
+            const std::string counted = miss.distance == 1 ? "one character" : "two characters";
+            lines.push_back(one ? "it differs from it in " + counted + aside
+                                : "it differs from each of them in " + counted + aside);
+            break;
+        }
+        default: {
+            const std::string word(keyword.substr(0, keyword.find(' ')));
+            lines.push_back((one ? "it begins with its first word, " : "it begins with their first word, ") + word +
+                            ", letter case aside.");
+        }
+    }
+    for (auto& l : Letters_Read_Note(characters, read)) lines.push_back(std::move(l));
+    lines.emplace_back("Keyword lines are matched exactly, blanks at the end of the line aside.");
+    c.problem.insert(c.problem.begin() + 2, lines.begin(), lines.end());
+    c.count_note_at += lines.size();
+    c.solution = !one                                ? "Write the line exactly as the keyword line it stands for."
+                 : miss.kind == Resemblance::Goes_On ? "Write the line as " + keyword + " alone."
+                                                     : "Write the line exactly as " + keyword + ".";
+    if (!Shown_Characters(characters, false).empty()) quoted = Shown_With_Code_Points(quoted);
+    return true;
 }
 
 // The sections whose body is read only under an option line: with the
@@ -287,7 +375,7 @@ void Read_Input_Data() {
             return;
         }
         Unrecognized_Line_Context c = Keyword_Line_Context(last_keyword, last_line);
-        if (!Add_Resembled_Keyword(c, input_line))
+        if (!Add_Idle_Line(c, input_line, last_keyword) && !Add_Resembled_Keyword(c, input_line))
             Add_Body_Without_Option(c, last_keyword, last_line, Last_Input_Line_Number());
         Raise_Unrecognized_Line(input_line, Last_Input_Line_Number(), c);
         return;

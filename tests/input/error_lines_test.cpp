@@ -341,8 +341,7 @@ TEST_F(Error_Lines, LongCountedBlockNamesItsCount) {
     misspelt.replace(misspelt.find("END\n"), 4, "LOADNG\nEND\n");
     EXPECT_EQ(Run(misspelt), 199);
     EXPECT_EQ(Report().find("The count of"), std::string::npos);
-    EXPECT_NE(Report().find("Solution: Correct the line, or the number of lines of the section LOADING above it.\n"),
-              std::string::npos);
+    EXPECT_NE(Report().find("Solution: Write the line exactly as LOADING.\n"), std::string::npos);
 }
 
 // A soft clay with no cohesion at its top alone is accepted: the curves

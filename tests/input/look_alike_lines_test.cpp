@@ -306,8 +306,117 @@ TEST_F(Look_Alike_Lines, KeywordLineThatResemblesAKeywordIsNamed) {
     }
     // A line like no keyword keeps the plain message.
     Reset_All_Records();
-    ASSERT_EQ(Read(File_With("", "SOIL STRATA\n")), Input_Error_Base + 99);
+    ASSERT_EQ(Read(File_With("", "STRATA\n")), Input_Error_Base + 99);
     EXPECT_FALSE(Has(Report(), "resembles")) << Report();
+}
+
+// A keyword line mistyped, a word left out or one going on after it, is
+// named as an option line is: the block says which keyword line it
+// resembles and how, and its Solution is to write that line.
+TEST_F(Look_Alike_Lines, MistypedKeywordLineIsNamed) {
+    struct Case {
+        std::string line, how, solution;
+    };
+    const Case cases[] = {
+        {"SOIL LAYRES",
+         "This line resembles the keyword line SOIL LAYERS:\n"
+         "          it differs from it in two characters, letter case and blanks aside.\n",
+         "Write the line exactly as SOIL LAYERS."},
+        {"PILE PUSHOVER ANALYSES DATA",
+         "This line resembles the keyword line PILE PUSHOVER ANALYSIS DATA:\n"
+         "          it differs from it in one character, letter case and blanks aside.\n",
+         "Write the line exactly as PILE PUSHOVER ANALYSIS DATA."},
+        {"GROUP EFFECTS",
+         "This line resembles the keyword line GROUP EFFECT FACTORS:\n"
+         "          it begins with its first word, GROUP, letter case aside.\n",
+         "Write the line exactly as GROUP EFFECT FACTORS."},
+        {"Loadings",
+         "This line resembles the keyword line LOADING:\n"
+         "          it differs from it in one character, letter case and blanks aside.\n",
+         "Write the line exactly as LOADING."},
+        {"TIP", "This line resembles the keyword line TIP SHEAR:\n"
+                "          it is only the beginning of it, letter case and blanks aside.\n",
+         "Write the line exactly as TIP SHEAR."},
+        {"SOIL", "This line resembles the keyword line SOIL LAYERS or SOIL MOVEMENTS:\n"
+                 "          it is only the beginning of each of them, letter case and blanks aside.\n",
+         "Write the line exactly as the keyword line it stands for."},
+        {"LOADING 2", "This line begins with the keyword line LOADING and goes on after it:\n"
+                      "          a keyword line stands alone, and the section's lines follow it.\n",
+         "Write the line as LOADING alone."},
+        {"SOIL LAYERS:", "This line begins with the keyword line SOIL LAYERS and goes on after it:\n",
+         "Write the line as SOIL LAYERS alone."},
+        // Digits drawn as letters, as in option lines: within two
+        // characters as written, else read as those letters.
+        {"S0IL LAYER5", "This line resembles the keyword line SOIL LAYERS:\n"
+                        "          it differs from it in two characters, letter case and blanks aside.\n",
+         "Write the line exactly as SOIL LAYERS."},
+        {"S0I1 LAYER5", "This line resembles the keyword line SOIL LAYERS:\n"
+                        "          it differs from it only in digits that look like letters (here 0 for O,\n"
+                        "          1 for L, 5 for S).\n",
+         "Write the line exactly as SOIL LAYERS."},
+        {"ENDE", "This line resembles the keyword line END:\n"
+                 "          it differs from it in one character, letter case and blanks aside.\n",
+         "Write the line exactly as END."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        Reset_All_Records();
+        ASSERT_EQ(Read(File_With("", "TIP SHEAR\n1\n1 0 0\n" + c.line + "\n")), Input_Error_Base + 99) << Report();
+        EXPECT_TRUE(Has(Report(), "Line 15:  " + c.line + "\n\nProblem:  A keyword line that opens a section, or END, "
+                                  "must stand here,\n          after the section TIP SHEAR (keyword line 12).\n          " +
+                                      c.how))
+            << Report();
+        EXPECT_TRUE(Has(Report(), "Keyword lines are matched exactly, blanks at the end of the line aside.\n"
+                                  "          A keyword line may be:"))
+            << Report();
+        EXPECT_TRUE(Has(Report(), "\nSolution: " + c.solution + "\n")) << Report();
+    }
+    // A line short of END by two of its three letters, or a lone number,
+    // resembles none.
+    for (const char* line : {"E", "N", "7"}) {
+        SCOPED_TRACE(line);
+        Reset_All_Records();
+        ASSERT_EQ(Read(File_With("", std::string(line) + "\n")), Input_Error_Base + 99) << Report();
+        EXPECT_FALSE(Has(Report(), "resembles")) << Report();
+    }
+}
+
+// A blank line or a remark where a keyword line must stand is named as
+// such, and the Solution is to remove it; after TITLE it may be a sixth
+// title line, and the title's own Solution stands.
+TEST_F(Look_Alike_Lines, BlankLineOrRemarkBetweenSectionsIsNamed) {
+    const std::string blank = "This line is blank: no blank line may stand between two sections, nor\n"
+                              "          before the first or before END.\n";
+    const std::string remark = "This line is a remark: no remark may stand on a line of its own between\n"
+                               "          two sections; one may follow the values on a line of numbers.\n";
+    struct Case {
+        std::string file, line, note, solution;
+    };
+    const Case cases[] = {
+        {File_With("", "TIP SHEAR\n1\n1 0 0\n\n"), "", blank, "Remove the blank line."},
+        {File_With("", "TIP SHEAR\n1\n1 0 0\n   \n"), "", blank, "Remove the blank line."},
+        {File_With("", "TIP SHEAR\n1\n1 0 0\n! tip shear above\n"), "! tip shear above", remark,
+         "Remove the remark line."},
+        {File_With("", "TIP SHEAR\n1\n1 0 0\n# SOIL LAYERS\n"), "# SOIL LAYERS", remark, "Remove the remark line."},
+        {File_With("", "TIP SHEAR\n1\n1 0 0\n-- loads\n"), "-- loads", remark, "Remove the remark line."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        Reset_All_Records();
+        ASSERT_EQ(Read(c.file), Input_Error_Base + 99) << Report();
+        EXPECT_TRUE(Has(Report(), test::Error_99_Text(c.line, 15) +
+                                      "A keyword line that opens a section, or END, must stand here,\n"
+                                      "          after the section TIP SHEAR (keyword line 12).\n          " +
+                                      c.note + "          A keyword line may be:"))
+            << Report();
+        EXPECT_TRUE(Has(Report(), "\nSolution: " + c.solution + "\n")) << Report();
+    }
+    Reset_All_Records();
+    ASSERT_EQ(Read(test::Five_Title_Lines + "\n" + File_With("", "")), Input_Error_Base + 99) << Report();
+    EXPECT_TRUE(Has(Report(), "          " + blank + "          TITLE takes the five lines after its keyword line"))
+        << Report();
+    EXPECT_TRUE(Has(Report(), "\nSolution: Give TITLE exactly five lines (a blank line counts as one).\n"))
+        << Report();
 }
 
 // The file is read in one unit system: a US file closed by a second OPTIONS
