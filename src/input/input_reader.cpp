@@ -30,19 +30,36 @@ void Raise_End_Of_File(const std::string& section) {
 
 // A line is kept to 256 characters, as a line of fixed length is; the text
 // past them (an option after a run of blanks, the end of a name) would be
-// dropped without a word.
-void Raise_Line_Too_Long(const std::string& whole, const std::string& section, std::size_t past) {
+// dropped without a word. WHERE names the line, "Line 12 in the section
+// OPTIONS"; AFTER are the block's lines after the text quoted.
+void Raise_Line_Too_Long(const std::string& whole, const std::string& where, std::size_t past,
+                         const std::vector<std::string>& after) {
     constexpr std::size_t Shown = 40;
     std::string lost = Trim_Right(whole.substr(past));
     if (lost.size() > Shown) lost = lost.substr(0, Shown) + "...";
-    Raise_Input_Error(Input_Error_Line_Too_Long,
-                      {"Problem:  Line " + std::to_string(Last_Input_Line_Number()) + " in the section " + section +
-                           " is " + std::to_string(whole.size()) + " bytes long; such a line",
-                       "          is read to its byte " + std::to_string(LineLength) + ", and it has text after it, from byte " +
-                           std::to_string(past + 1) + ":",
-                       "          \"" + Shown_Input_Text(lost) + "\"",
-                       "Solution: Shorten the line to 256 bytes: remove the blanks before its text, or the",
-                       "          remark after it."});
+    std::vector<std::string> details{
+        "Problem:  " + where + " is " + std::to_string(whole.size()) + " bytes long; such a line",
+        "          is read to its byte " + std::to_string(LineLength) + ", and it has text after it, from byte " +
+            std::to_string(past + 1) + ":"};
+    details.push_back("          \"" + Shown_Input_Text(lost) + "\"");
+    details.insert(details.end(), after.begin(), after.end());
+    Raise_Input_Error(Input_Error_Line_Too_Long, details);
+}
+
+// The next line whole, cut or blank-padded to 256 characters; false, with
+// input error 44 raised through TOO_LONG, when it has text past them and
+// CUT_IS_THE_RULE is false. The caller has made sure that there is a line.
+template <class Too_Long>
+bool Read_Fitted_Line(std::string& line, bool cut_is_the_rule, Too_Long too_long) {
+    auto& in = Input_Data_Unit();
+    const std::string whole(in.lines[in.next_line++]);
+    const std::size_t past = whole.size() > LineLength ? whole.find_first_not_of(' ', LineLength) : std::string::npos;
+    if (past != std::string::npos && !cut_is_the_rule) {
+        too_long(whole, past);
+        return false;
+    }
+    line = Fit_Text(whole, LineLength);
+    return true;
 }
 
 bool Is_Keyword_Line(const std::string& text) {
@@ -236,14 +253,33 @@ bool Read_Line_A256(std::string& line, const std::string& section, bool cut_is_t
         Raise_End_Of_File(section);
         return false;
     }
-    const std::string whole(in.lines[in.next_line++]);
-    const std::size_t past = whole.size() > LineLength ? whole.find_first_not_of(' ', LineLength) : std::string::npos;
-    if (past != std::string::npos && !cut_is_the_rule) {
-        Raise_Line_Too_Long(whole, section, past);
-        return false;
-    }
-    line = Fit_Text(whole, LineLength);
-    return true;
+    return Read_Fitted_Line(line, cut_is_the_rule, [&](const std::string& whole, std::size_t past) {
+        Raise_Line_Too_Long(whole, "Line " + std::to_string(Last_Input_Line_Number()) + " in the section " + section,
+                            past, {"Solution: Shorten the line to 256 bytes: remove the blanks before its text, or the",
+                             "          remark after it."});
+    });
+}
+
+bool Read_Keyword_Line(std::string& line) {
+    return Read_Fitted_Line(line, false, [](const std::string& whole, std::size_t past) {
+        // A line that is a keyword line in its first 256 bytes is named as
+        // one: it stands in no section yet.
+        const std::string head = Trim_Right(Fit_Text(whole, LineLength));
+        const std::string where = "Line " + std::to_string(Last_Input_Line_Number());
+        if (Is_Keyword_Line(head)) {
+            Raise_Line_Too_Long(whole, where, past,
+                                {"          It is the keyword line " + head + " with text after it, where a",
+                                 "          keyword line must stand alone.",
+                                 "Solution: Write the keyword line " + head + " alone on its line: remove the text",
+                                 "          after it."});
+            return;
+        }
+        Raise_Line_Too_Long(whole, where, past,
+                            {"          It stands where a keyword line that opens a section, or END, must",
+                             "          stand.",
+                             "Solution: Shorten the line to 256 bytes: remove the blanks before its text, or the",
+                             "          remark after it."});
+    });
 }
 
 bool Parse_Int(const std::string& s, int32_t& v) {

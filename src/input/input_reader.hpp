@@ -35,6 +35,11 @@ std::string Quoted_Input_Line(const std::string& text, int line_number);
 // lost in silence, unless the caller keeps the first 256 as its rule (the
 // title).
 bool Read_Line_A256(std::string& line, const std::string& section, bool cut_is_the_rule = false);
+// The same for a line read where a keyword line must stand, in no section:
+// input error 44 names the line as the keyword line it is in its first 256
+// characters, or as the place of one. The caller has made sure that the
+// file has a line left.
+bool Read_Keyword_Line(std::string& line);
 
 // A count read from the file must lie in lo..hi before anything is stored
 // with it; otherwise input error 92 naming the section and the item.

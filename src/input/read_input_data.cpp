@@ -358,7 +358,7 @@ void Read_Input_Data() {
             return;
         }
         std::string input_line;
-        if (!Read_Line_A256(input_line, "END")) return;
+        if (!Read_Keyword_Line(input_line)) return;
         if (Section_Reader reader = Reader_Of(input_line)) {
             last_keyword = Trim_Right(input_line);
             last_line = Last_Input_Line_Number();

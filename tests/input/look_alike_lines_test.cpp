@@ -474,9 +474,30 @@ TEST_F(Look_Alike_Lines, TextPastTheLineLengthIsAnError) {
     Read(File_With("UseTipShear YES" + std::string(250, ' ') + "! a remark\n", ""));
     EXPECT_EQ(Run_Status.i_Error_Code, Input_Error_Base + 44) << Report();
 
+    // Where a keyword line must stand the line is in no section: it is named
+    // as the keyword line it is, or as the place of one.
     Reset_All_Records();
     Read(File_With("", "SOIL LAYERS" + blanks + "x\n"));
     EXPECT_EQ(Run_Status.i_Error_Code, Input_Error_Base + 44) << Report();
+    EXPECT_TRUE(Has(Report(), "Problem:  Line 12 is 272 bytes long; such a line\n"
+                              "          is read to its byte 256, and it has text after it, from byte 272:\n"
+                              "          \"x\"\n"
+                              "          It is the keyword line SOIL LAYERS with text after it, where a\n"
+                              "          keyword line must stand alone.\n"
+                              "Solution: Write the keyword line SOIL LAYERS alone on its line: remove the text\n"
+                              "          after it.\n"))
+        << Report();
+    Reset_All_Records();
+    Read(File_With("", blanks + "SOIL LAYERS\n"));
+    EXPECT_EQ(Run_Status.i_Error_Code, Input_Error_Base + 44) << Report();
+    EXPECT_TRUE(Has(Report(), "Problem:  Line 12 is 271 bytes long; such a line\n"
+                              "          is read to its byte 256, and it has text after it, from byte 261:\n"
+                              "          \"SOIL LAYERS\"\n"
+                              "          It stands where a keyword line that opens a section, or END, must\n"
+                              "          stand.\n"
+                              "Solution: Shorten the line to 256 bytes: remove the blanks before its text, or the\n"))
+        << Report();
+    EXPECT_FALSE(Has(Report(), "section END")) << Report();
 
     // Blanks past the end lose nothing; a long title line is cut as ever; a
     // number line keeps its value whatever its length.
