@@ -272,9 +272,10 @@ void Add_Body_Without_Option(Unrecognized_Line_Context& c, const std::string& la
         std::vector<std::string> lines{"The lines of the section " + last_keyword + " after its keyword line are",
                                        "read only under the option line " + option + ", which the section",
                                        "OPTIONS does not give" + std::string(line > last_line + 1 ? "." : ": this is their first line.")};
-        const auto [passed, text] = Passed_Over_Line_Like(option);
+        const Passed_Over_Line like = Passed_Over_Line_Like({option});
+        const int passed = like.line;
         if (passed > 0) {
-            lines.push_back("Its line " + std::to_string(passed) + ", \"" + Shown_Input_Text(text) +
+            lines.push_back("Its line " + std::to_string(passed) + ", \"" + Shown_Input_Text(like.text) +
                             "\", was passed over as no option");
             lines.push_back("(warning 320), and resembles it.");
         }
@@ -285,6 +286,55 @@ void Add_Body_Without_Option(Unrecognized_Line_Context& c, const std::string& la
                                 : "Add " + option + " to OPTIONS, or remove the section's lines.";
         return;
     }
+}
+
+// Whether a line holds one whole number alone, a remark aside: the count of
+// a distributed load profile, which no row of the load cases is.
+bool Is_A_Lone_Count(const std::string& line) {
+    const std::size_t b = line.find_first_not_of(" \t");
+    if (b == std::string::npos) return false;
+    const std::size_t e = std::min(line.find_first_of(" \t,/", b), line.size());
+    int32_t n = 0;
+    if (!Parse_Int(line.substr(b, e - b), n)) return false;
+    const std::size_t next = line.find_first_not_of(" \t,", e);
+    if (next == std::string::npos || line[next] == '/') return true;
+    const std::size_t next_end = std::min(line.find_first_of(" \t,/", next), line.size());
+    double v = 0.0;
+    return !Parse_Real(line.substr(next, next_end - next), v);
+}
+
+// The distributed load profiles of LOADING follow its load cases only under
+// UseDistributedLoading ONE or ALL: without them the count of the first
+// profile meets the keyword test right after the cases. When a line of
+// OPTIONS passed over resembles one of them, or the line is a count alone
+// (no row of a load case), the message names the option, and the line
+// passed over, and its Solution is to give the option.
+void Add_Profile_Without_Option(Unrecognized_Line_Context& c, const std::string& last_keyword,
+                                const std::string& text, int line) {
+    const auto& o = Run_Options;
+    const int32_t cases = Pile_Head_Loading.NumLoadCases;
+    if (last_keyword != "LOADING" || Is_True(o.ib_UseDistributedLoadingOne) ||
+        Is_True(o.ib_UseDistributedLoadingAll) || cases < 1 || cases > MaxLoadCases ||
+        line != Line_Marks().load_case[static_cast<std::size_t>(cases)] + 1)
+        return;
+    const Passed_Over_Line like =
+        Passed_Over_Line_Like({"UseDistributedLoading ONE", "UseDistributedLoading ALL"});
+    if (like.line == 0 && !Is_A_Lone_Count(text)) return;
+    std::vector<std::string> lines{"The distributed load profiles of the section LOADING follow its load",
+                                   "cases and are read only under the option line UseDistributedLoading",
+                                   "ONE or ALL, which the section OPTIONS does not give: this line may be",
+                                   "the count of points of the first profile."};
+    if (like.line > 0) {
+        lines.push_back("Its line " + std::to_string(like.line) + ", \"" + Shown_Input_Text(like.text) +
+                        "\", was passed over as no option");
+        lines.push_back("(warning 320), and resembles " + like.option + ".");
+    }
+    c.problem.insert(c.problem.begin() + 2, lines.begin(), lines.end());
+    c.count_note_at += lines.size();
+    c.solution = like.line > 0 ? "Write " + like.option + " for line " + std::to_string(like.line) +
+                                     ", or remove the profile."
+                               : "Add UseDistributedLoading ONE or ALL to OPTIONS, or drop the profile.";
+    c.solution_stands = true;
 }
 
 void Raise_Missing_End() {
@@ -320,7 +370,7 @@ std::vector<std::string> Context_Lines(const Unrecognized_Line_Context& context,
     if (auto passed = Counted_Rows::Count_Passed(line, c.rows_end_from); !passed.problem.empty()) {
         const auto at = c.problem.begin() + static_cast<std::ptrdiff_t>(std::min(c.count_note_at, c.problem.size()));
         c.problem.insert(at, passed.problem.begin(), passed.problem.end());
-        c.solution = passed.solution;
+        if (!c.solution_stands) c.solution = passed.solution;
     }
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < c.problem.size(); ++i)
@@ -375,8 +425,10 @@ void Read_Input_Data() {
             return;
         }
         Unrecognized_Line_Context c = Keyword_Line_Context(last_keyword, last_line);
-        if (!Add_Idle_Line(c, input_line, last_keyword) && !Add_Resembled_Keyword(c, input_line))
+        if (!Add_Idle_Line(c, input_line, last_keyword) && !Add_Resembled_Keyword(c, input_line)) {
             Add_Body_Without_Option(c, last_keyword, last_line, Last_Input_Line_Number());
+            Add_Profile_Without_Option(c, last_keyword, input_line, Last_Input_Line_Number());
+        }
         Raise_Unrecognized_Line(input_line, Last_Input_Line_Number(), c);
         return;
     }

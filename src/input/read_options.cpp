@@ -609,16 +609,18 @@ void Clear_Required_Option_Marks() {
     Option_Lines_Read.fill(0);
 }
 
-std::pair<int, std::string> Passed_Over_Line_Like(const std::string& option_line) {
-    const std::u32string option = Compared(Characters_Of(option_line)).form;
-    const std::size_t most = option.size() / 2;
-    std::pair<int, std::string> nearest{0, {}};
-    std::size_t least = most + 1;
-    for (const auto& [number, line] : Passed_Over_Lines) {
-        const std::size_t d = Edit_Distance(Compared(Characters_Of(line)).form, option, most);
-        if (d >= least) continue;
-        least = d;
-        nearest = {number, Trim_Right(line)};
+Passed_Over_Line Passed_Over_Line_Like(const std::vector<std::string>& option_lines) {
+    Passed_Over_Line nearest;
+    for (const std::string& option_line : option_lines) {
+        const std::u32string option = Compared(Characters_Of(option_line)).form;
+        const std::size_t most = option.size() / 2;
+        std::size_t least = most + 1;
+        for (const auto& [number, line] : Passed_Over_Lines) {
+            const std::size_t d = Edit_Distance(Compared(Characters_Of(line)).form, option, most);
+            if (d >= least || (nearest.line > 0 && d >= nearest.distance)) continue;
+            least = d;
+            nearest = {number, Trim_Right(line), option_line, d};
+        }
     }
     return nearest;
 }

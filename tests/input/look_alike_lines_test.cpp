@@ -533,5 +533,55 @@ TEST_F(Look_Alike_Lines, BodyWithoutItsOptionNamesTheOptionAndTheLinePassedOver)
         << Report();
 }
 
+// The profiles of LOADING are read only under "UseDistributedLoading ONE"
+// or "ALL": written otherwise, that line is passed over and the count of the
+// first profile is refused right after the load cases. The message names
+// the option and the line passed over, as for a section's body; a count
+// alone names the option too, while a row of a load case too many is left
+// to the count of load cases.
+TEST_F(Look_Alike_Lines, ProfileWithoutItsOptionNamesTheOptionAndTheLinePassedOver) {
+    const std::string loading = "LOADING\n1\n1 1 100 0 0 1\n";
+    const std::string profile = "2\n1 0 10\n2 10 0\n";
+    const std::string note = "          The distributed load profiles of the section LOADING follow its load\n"
+                             "          cases and are read only under the option line UseDistributedLoading\n"
+                             "          ONE or ALL, which the section OPTIONS does not give: this line may be\n"
+                             "          the count of points of the first profile.\n";
+    struct Case {
+        std::string option, lines, passed, solution;
+    };
+    const Case cases[] = {
+        {"UseDistributedLoad ONE\n", loading + profile,
+         "          Its line 11, \"UseDistributedLoad ONE\", was passed over as no option\n"
+         "          (warning 320), and resembles UseDistributedLoading ONE.\n",
+         "Write UseDistributedLoading ONE for line 11, or remove the profile."},
+        {"DistributedLoading ALL\n", loading + profile,
+         "          Its line 11, \"DistributedLoading ALL\", was passed over as no option\n"
+         "          (warning 320), and resembles UseDistributedLoading ALL.\n",
+         "Write UseDistributedLoading ALL for line 11, or remove the profile."},
+        {"", loading + "0 ! no distributed load\n", "", "Add UseDistributedLoading ONE or ALL to OPTIONS, or drop the profile."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        Reset_All_Records();
+        ASSERT_EQ(Read(File_With(c.option, c.lines)), Input_Error_Base + 99) << Report();
+        const int line = c.option.empty() ? 15 : 16;
+        EXPECT_TRUE(Has(Report(), "Line " + std::to_string(line) + ":  ")) << Report();
+        EXPECT_TRUE(Has(Report(), "          after the section LOADING (keyword line " + std::to_string(line - 3) +
+                                      ").\n" + note + c.passed))
+            << Report();
+        // The count of load cases is named, its Solution is not given.
+        EXPECT_TRUE(Has(Report(), "          The count of load cases on line " + std::to_string(line - 2) +
+                                      " in the section LOADING is 1;\n"))
+            << Report();
+        EXPECT_TRUE(Has(Report(), "\nSolution: " + c.solution + "\n")) << Report();
+    }
+    // A row of a load case too many is no profile.
+    Reset_All_Records();
+    ASSERT_EQ(Read(File_With("", loading + "2 1 100 0 0 1\n")), Input_Error_Base + 99) << Report();
+    EXPECT_FALSE(Has(Report(), "UseDistributedLoading")) << Report();
+    EXPECT_TRUE(Has(Report(), "\nSolution: Correct the line, or the count on line 13 if it asks for a row too few.\n"))
+        << Report();
+}
+
 }  // namespace
 }  // namespace torvi
