@@ -8,6 +8,7 @@
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
 #include "engine/output/unseen_characters.hpp"
+#include "input/line_resemblance.hpp"
 #include "input/read_input_data.hpp"
 
 namespace torvi {
@@ -96,7 +97,12 @@ Counted_Rows::~Counted_Rows() {
     auto& ended = Input_Data_Unit().rows_ended;
     const int end = Last_Input_Line_Number();
     if (!ended.empty() && ended.front().end_line != end) ended.clear();
-    ended.push_back({section_, what_, count_, line_, end});
+    ended.push_back({section_, what_, count_, line_, end, ran_on_from_});
+}
+
+void Counted_Rows::Read_Ran_On(int first) {
+    if (Innermost_Counted_Rows != nullptr && Innermost_Counted_Rows->ran_on_from_ == 0)
+        Innermost_Counted_Rows->ran_on_from_ = first;
 }
 
 Counted_Rows::Passed_Note Counted_Rows::Count_Passed(int line, int first_end) {
@@ -154,10 +160,46 @@ std::vector<std::string> Counted_Rows::Broken_Count_Lines(int line, const std::s
     const int32_t read = std::max(c->row_ - 1, 0);
     const std::string where = line > 0 ? "before line " + std::to_string(line) + ", which opens a section or ends the data"
                                        : "before the end of the file";
-    return {"          The count on line " + std::to_string(c->line_) + " in the section " + c->section_ +
-                " asks for " + std::to_string(c->count_) + " " + c->what_ + ";",
-            "          " + std::to_string(read) + " of them " + (read == 1 ? "was" : "were") + " read " + where + ".",
-            "Solution: Correct the count on line " + std::to_string(c->line_) + ", or give the rows it asks for."};
+    std::vector<std::string> lines{
+        "          The count on line " + std::to_string(c->line_) + " in the section " + c->section_ + " asks for " +
+            std::to_string(c->count_) + " " + c->what_ + ";",
+        "          " + std::to_string(read) + " of them " + (read == 1 ? "was" : "were") + " read " + where + "."};
+    const std::string count_line = std::to_string(c->line_);
+    const Ran_On_Note ran_on = Ran_On_Before(c->line_);
+    if (ran_on.count_line == 0) {
+        lines.push_back("Solution: Correct the count on line " + count_line + ", or give the rows it asks for.");
+        return lines;
+    }
+    lines.insert(lines.end(), ran_on.problem.begin(), ran_on.problem.end());
+    lines.push_back("Solution: Correct the count on line " + std::to_string(ran_on.count_line) +
+                    " if it asks for a row too many;");
+    lines.push_back("          else correct the count on line " + count_line + ", or give the rows it asks for.");
+    return lines;
+}
+
+Counted_Rows::Ran_On_Note Counted_Rows::Ran_On_Before(int line) {
+    // The rows of a count too large take in the lines after them: the read
+    // that follows them begins a row further on than it should.
+    const auto& ended = Input_Data_Unit().rows_ended;
+    const auto before = std::find_if(ended.begin(), ended.end(), [&](const auto& e) {
+        return e.last_row_begun > 0 && e.end_line + 1 == line && e.count_line < line;
+    });
+    if (before == ended.end()) return {};
+    const std::string from = before->end_line == before->last_row_begun + 1
+                                 ? "line " + std::to_string(before->end_line)
+                                 : "lines " + std::to_string(before->last_row_begun + 1) + " to " +
+                                       std::to_string(before->end_line);
+    const std::string note =
+        "Line " + std::to_string(line) + " comes right after the rows of the count on line " +
+        std::to_string(before->count_line) + " in the section " + before->section + ", which asks for " +
+        std::to_string(before->count) + " " + before->what + ": its row " + std::to_string(before->count) +
+        " began on line " + std::to_string(before->last_row_begun) + " and was completed from " + from +
+        ". A count that asks for a row more than the file gives has that row completed from the lines after the " +
+        "rows, and reads the lines after them out of place.";
+    Ran_On_Note out;
+    out.count_line = before->count_line;
+    for (const auto& l : Wrapped(note, 68)) out.problem.push_back("          " + l);
+    return out;
 }
 
 int Last_Input_Line_Number() { return static_cast<int>(Input_Data_Unit().next_line); }
@@ -370,6 +412,16 @@ List_Read& List_Read::Number(T& v, bool (*parse)(const std::string&, T&), const 
                                              Shown_Input_Text(t) + "\":",
                                          "          " + Shown_Input_Text(Trim_Right(line_))};
         auto count = Counted_Rows::Broken_Count_Lines(line, line_);
+        if (count.empty() && first_line_ > 0) {
+            // A read right after rows whose last row ran on into the lines
+            // after them: that count may ask for a row too many.
+            const auto ran_on = Counted_Rows::Ran_On_Before(first_line_);
+            if (ran_on.count_line > 0) {
+                count = ran_on.problem;
+                count.push_back("Solution: Correct the count on line " + std::to_string(ran_on.count_line) +
+                                " if it asks for a row too many.");
+            }
+        }
         if (count.empty()) count = Counted_Rows::Count_Passed(line).Block_Lines();
         details.insert(details.end(), count.begin(), count.end());
         Raise_Input_Error(Input_Error_Bad_Number, details);
@@ -388,6 +440,7 @@ List_Read& List_Read::Number(T& v, bool (*parse)(const std::string&, T&), const 
 bool List_Read::Ok() {
     if (!ok_ || finished_) return ok_;
     finished_ = true;
+    if (first_line_ > 0 && first_line_ < Last_Input_Line_Number()) Counted_Rows::Read_Ran_On(first_line_);
     if (comma_joined_.empty() || ended_ || !have_line_) return true;
     std::size_t p = pos_;
     while (p < line_.size() && Is_Separator_Blank(line_[p])) ++p;

@@ -63,10 +63,20 @@ public:
     ~Counted_Rows();
     Counted_Rows(const Counted_Rows&) = delete;
     Counted_Rows& operator=(const Counted_Rows&) = delete;
-    void Row(int32_t i) { row_ = i; }
+    void Row(int32_t i) {
+        row_ = i;
+        ran_on_from_ = 0;
+    }
+    // A read of the innermost block's current row that took its first item
+    // from line FIRST and ran on to the line read last: a row too many
+    // asked for takes the lines after the rows to complete it.
+    static void Read_Ran_On(int first);
     // The lines that end an error block (its solution last) for a read that
     // broke at input line `line` (0: at the end of the file) holding `text`;
-    // none when no block is open or the line is no keyword line.
+    // none when no block is open or the line is no keyword line. When the
+    // block's count comes right after the rows of another whose last row was
+    // completed from lines after its own, that count, which may ask for a
+    // row too many, is named first in the Solution.
     static std::vector<std::string> Broken_Count_Lines(int line, const std::string& text);
     // For a line refused at input line `line`: every count whose rows, all
     // read, end on the line before (or from line first_end on, where the
@@ -81,12 +91,23 @@ public:
         std::vector<std::string> Block_Lines() const;
     };
     static Passed_Note Count_Passed(int line, int first_end = 0);
+    // For a read that begins on input line `line`: the count whose rows,
+    // all read, end on the line before, their last row completed from lines
+    // after its own (a row too many asked for), as problem lines with their
+    // margin that name that count, the row and the lines that completed it;
+    // count_line 0 when there is none.
+    struct Ran_On_Note {
+        std::vector<std::string> problem;
+        int count_line = 0;
+    };
+    static Ran_On_Note Ran_On_Before(int line);
 
 private:
     std::string section_, what_;
     int32_t count_ = 0;
     int line_ = 0;
     int32_t row_ = 0;
+    int ran_on_from_ = 0;  // the first line of a read of the current row that ran on
     Counted_Rows* outer_ = nullptr;
 };
 
