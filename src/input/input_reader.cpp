@@ -19,12 +19,21 @@ bool Is_Separator_Blank(char c) { return c == ' ' || c == '\t'; }
 bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
 
 Counted_Rows* Innermost_Counted_Rows = nullptr;
+Section_Lines* Innermost_Section_Lines = nullptr;
+
+// The Solution of an error block, or the lines of a section one line short
+// in its place.
+std::vector<std::string> Solution_Lines(int line, const std::string& text, const std::string& solution) {
+    auto lines = Section_Lines::Short_Section_Lines(line, text);
+    if (lines.empty()) lines.push_back("Solution: " + solution);
+    return lines;
+}
 
 void Raise_End_Of_File(const std::string& section) {
     std::vector<std::string> details{"Problem:  The input data file ends inside the section " + section + ",",
                                      "          after line " + std::to_string(Last_Input_Line_Number()) + "."};
     auto count = Counted_Rows::Broken_Count_Lines(0, {});
-    if (count.empty()) count.push_back("Solution: Complete the section and end the file with the line END.");
+    if (count.empty()) count = Solution_Lines(0, {}, "Complete the section and end the file with the line END.");
     details.insert(details.end(), count.begin(), count.end());
     Raise_Input_Error(Input_Error_End_Of_File, details);
 }
@@ -202,6 +211,71 @@ Counted_Rows::Ran_On_Note Counted_Rows::Ran_On_Before(int line) {
     return out;
 }
 
+Section_Lines::Section_Lines(std::string section, int takes)
+    : section_(std::move(section)),
+      takes_(takes),
+      keyword_line_(Last_Input_Line_Number()),
+      outer_(Innermost_Section_Lines) {
+    Innermost_Section_Lines = this;
+}
+
+Section_Lines::~Section_Lines() { Innermost_Section_Lines = outer_; }
+
+void Section_Lines::Next(std::string value) {
+    if (!values_.empty()) values_.back().line = Last_Input_Line_Number();
+    values_.push_back({std::move(value), 0});
+}
+
+std::vector<std::string> Section_Lines::Short_Section_Lines(int line, const std::string& text) {
+    const Section_Lines* s = Innermost_Section_Lines;
+    if (s == nullptr || s->values_.empty()) return {};
+    // The lines the section gives: up to the next keyword line, blank lines
+    // aside, as a read passes them over. No section takes more than the
+    // pushover's 105.
+    const auto& in = Input_Data_Unit();
+    int given = 0;
+    for (std::size_t k = static_cast<std::size_t>(s->keyword_line_); k < in.lines.size() && given <= 200; ++k) {
+        const std::string l(in.lines[k]);
+        if (Is_Keyword_Line(l)) break;
+        if (l.find_first_not_of(" \t") != std::string::npos) ++given;
+    }
+    if (given >= s->takes_) return {};
+    // Where the section ended, the value read for is the one it lacks.
+    const bool ended = line == 0 || Is_Keyword_Line(text);
+    const int missing = s->takes_ - given;
+    std::vector<std::string> read;  // "the distribution code (line 44)", runs of one value merged
+    const std::size_t n = s->values_.size() - (ended ? 1 : 0);
+    for (std::size_t k = 0; k < n;) {
+        std::size_t e = k + 1;
+        while (e < n && s->values_[e].name == s->values_[k].name) ++e;
+        const int first = k + 1 == s->values_.size() ? line : s->values_[k].line;
+        const int last = e == s->values_.size() ? line : s->values_[e - 1].line;
+        read.push_back(e == k + 1 ? "the " + s->values_[k].name + " (line " + std::to_string(first) + ")"
+                                  : "the " + s->values_[k].name + "s (lines " + std::to_string(first) + " to " +
+                                        std::to_string(last) + ")");
+        k = e;
+    }
+    std::string listed;
+    for (std::size_t k = 0; k < read.size(); ++k)
+        listed += (k == 0 ? "" : k + 1 == read.size() ? " and " : ", ") + read[k];
+    const std::string lacking = missing == 1 ? "a line is missing" : std::to_string(missing) + " lines are missing";
+    const std::string gives = "gives " + std::to_string(given) + (given == 1 ? " line" : " lines") +
+                              " after its keyword line (line " + std::to_string(s->keyword_line_) + ") and takes " +
+                              std::to_string(s->takes_) + " with the values read";
+    std::string note =
+        ended ? "The section " + s->section_ + " ends " +
+                    (line == 0 ? "with the file" : "on line " + std::to_string(line)) + " before its " +
+                    s->values_.back().name + ": " + lacking + ". It " + gives + "."
+              : "In the section " + s->section_ + " " + lacking + ": it " + gives +
+                    " before this one, so this line may hold the value of the line after it.";
+    if (!listed.empty()) note += " Its values were read as " + listed + ".";
+    std::vector<std::string> lines;
+    for (const auto& l : Wrapped(note, 68)) lines.push_back("          " + l);
+    lines.emplace_back("Solution: Give the section the line it lacks; a line left out has each value");
+    lines.emplace_back("          after it read from the line below its own.");
+    return lines;
+}
+
 int Last_Input_Line_Number() { return static_cast<int>(Input_Data_Unit().next_line); }
 
 std::string Input_Line_Text(int n) {
@@ -237,20 +311,25 @@ std::string Quoted_Input_Line(const std::string& text, int line_number) {
 
 bool Check_Count(int32_t n, int32_t lo, int32_t hi, const std::string& section, const std::string& what) {
     if (n >= lo && n <= hi) return true;
-    Raise_Input_Error(Input_Error_Count_Out_Of_Range,
-                      {"Problem:  The number of " + what + " in the section " + section + " is " + std::to_string(n) +
-                           Line_Note(Last_Input_Line_Number()) + ".",
-                       "          It must lie between " + std::to_string(lo) + " and " + std::to_string(hi) + ".",
-                       "Solution: Correct the input data file."});
+    const int line = Last_Input_Line_Number();
+    std::vector<std::string> details{"Problem:  The number of " + what + " in the section " + section + " is " +
+                                         std::to_string(n) + Line_Note(line) + ".",
+                                     "          It must lie between " + std::to_string(lo) + " and " +
+                                         std::to_string(hi) + "."};
+    const auto solution = Solution_Lines(line, Input_Line_Text(line), "Correct the input data file.");
+    details.insert(details.end(), solution.begin(), solution.end());
+    Raise_Input_Error(Input_Error_Count_Out_Of_Range, details);
     return false;
 }
 
 bool Check_Value(bool ok, const std::string& field, const std::string& owner, const std::string& shown, int line,
                  const std::string& allowed) {
     if (ok) return true;
-    Raise_Input_Error(Input_Error_Bad_Value,
-                      {"Problem:  The " + field + " of " + owner + " is " + shown + Line_Note(line) + ".",
-                       "          " + allowed, "Solution: Correct the input data file."});
+    std::vector<std::string> details{"Problem:  The " + field + " of " + owner + " is " + shown + Line_Note(line) + ".",
+                                     "          " + allowed};
+    const auto solution = Solution_Lines(line, Input_Line_Text(line), "Correct the input data file.");
+    details.insert(details.end(), solution.begin(), solution.end());
+    Raise_Input_Error(Input_Error_Bad_Value, details);
     return false;
 }
 
@@ -297,7 +376,8 @@ bool Read_Line_A256(std::string& line, const std::string& section, bool cut_is_t
     }
     return Read_Fitted_Line(line, cut_is_the_rule, [&](const std::string& whole, std::size_t past) {
         Raise_Line_Too_Long(whole, "Line " + std::to_string(Last_Input_Line_Number()) + " in the section " + section,
-                            past, {"Solution: Shorten the line to 256 bytes: remove the blanks before its text, or the",
+                            past,
+                            {"Solution: Shorten the line to 256 bytes: remove the blanks before its text, or the",
                              "          remark after it."});
     });
 }
@@ -422,6 +502,7 @@ List_Read& List_Read::Number(T& v, bool (*parse)(const std::string&, T&), const 
                                 " if it asks for a row too many.");
             }
         }
+        if (count.empty()) count = Section_Lines::Short_Section_Lines(line, line_);
         if (count.empty()) count = Counted_Rows::Count_Passed(line).Block_Lines();
         details.insert(details.end(), count.begin(), count.end());
         Raise_Input_Error(Input_Error_Bad_Number, details);

@@ -111,6 +111,46 @@ private:
     Counted_Rows* outer_ = nullptr;
 };
 
+// The lines of a section read one value to a line (the control data of the
+// stiffness, pushover and buckling analyses), while they are read. A section
+// one line short reads each value after the line left out from the line
+// below it: the last is looked for on the next keyword line, or a value
+// fails the check of the field it was taken for. An error raised while one
+// is open, when the section as given (its lines up to the next keyword line
+// or the end of the file, blank lines aside) holds fewer lines than it takes
+// with the values read, says that a line is missing, where the section
+// ended, and from which line each value was read.
+//
+//   Section_Lines lines("PILE PUSHOVER ANALYSIS DATA", 5);  // after the keyword line
+//   lines.Next("pile-head fixity code"); Read_Int_Line(...);
+class Section_Lines {
+public:
+    Section_Lines(std::string section, int takes);
+    ~Section_Lines();
+    Section_Lines(const Section_Lines&) = delete;
+    Section_Lines& operator=(const Section_Lines&) = delete;
+    const std::string& Section() const { return section_; }
+    // The value that the next line holds, noted before it is read.
+    void Next(std::string value);
+    // The number of lines the section takes, as the values read tell.
+    void Takes(int n) { takes_ = n; }
+    // For an error on input line `line` (0: at the end of the file) holding
+    // `text`, while one is open and the section is short: problem lines with
+    // their margin, then a Solution; empty otherwise.
+    static std::vector<std::string> Short_Section_Lines(int line, const std::string& text);
+
+private:
+    struct Value {
+        std::string name;
+        int line = 0;  // the line it was read from, 0 while it is read
+    };
+    std::string section_;
+    int takes_ = 0;
+    int keyword_line_ = 0;
+    std::vector<Value> values_;
+    Section_Lines* outer_ = nullptr;
+};
+
 // One list-directed read: it starts at the next unread line and takes items
 // from it, continuing on the following lines when the line has too few;
 // whatever follows the last item on its last line is ignored. Values are
