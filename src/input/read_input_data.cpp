@@ -181,7 +181,7 @@ bool Add_Idle_Line(Unrecognized_Line_Context& c, const std::string& line, const 
 // it: the message names it and says how the line differs, and the Solution
 // is to write it so. The line then is quoted with letters outside ASCII as
 // <U+0421>. False when the line resembles none.
-bool Add_Resembled_Keyword(Unrecognized_Line_Context& c, std::string& quoted) {
+bool Add_Resembled_Keyword(Unrecognized_Line_Context& c, std::string& quoted, const std::string& last_keyword) {
     const std::string text = Trim_Right(quoted);  // the characters point into it
     const auto characters = Characters_Of(text);
     const Compared_Line compared = Compared(characters);
@@ -196,6 +196,13 @@ bool Add_Resembled_Keyword(Unrecognized_Line_Context& c, std::string& quoted) {
         }
     }
     if (miss.kind == Resemblance::None) return false;
+    // A title of six lines puts free text here: only a line that is a
+    // keyword but for its case, blanks or two characters was meant to be one.
+    if (last_keyword == "TITLE" && miss.kind != Resemblance::Case_Or_Blanks && miss.kind != Resemblance::Near)
+        return false;
+    // END OPTIONS where a keyword line must stand closes no section: it is
+    // no END mistyped.
+    if (compared.form == U"ENDOPTIONS") return false;
     const std::string keyword(miss.lines.front());
     const bool one = miss.lines.size() == 1;
     std::vector<std::string> lines;
@@ -425,7 +432,7 @@ void Read_Input_Data() {
             return;
         }
         Unrecognized_Line_Context c = Keyword_Line_Context(last_keyword, last_line);
-        if (!Add_Idle_Line(c, input_line, last_keyword) && !Add_Resembled_Keyword(c, input_line)) {
+        if (!Add_Idle_Line(c, input_line, last_keyword) && !Add_Resembled_Keyword(c, input_line, last_keyword)) {
             Add_Body_Without_Option(c, last_keyword, last_line, Last_Input_Line_Number());
             Add_Profile_Without_Option(c, last_keyword, input_line, Last_Input_Line_Number());
         }

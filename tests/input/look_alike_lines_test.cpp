@@ -371,14 +371,26 @@ TEST_F(Look_Alike_Lines, MistypedKeywordLineIsNamed) {
             << Report();
         EXPECT_TRUE(Has(Report(), "\nSolution: " + c.solution + "\n")) << Report();
     }
-    // A line short of END by two of its three letters, or a lone number,
-    // resembles none.
-    for (const char* line : {"E", "N", "7"}) {
+    // A line short of END by two of its three letters, a lone number or a
+    // second END OPTIONS resembles none.
+    for (const char* line : {"E", "N", "7", "END OPTIONS"}) {
         SCOPED_TRACE(line);
         Reset_All_Records();
         ASSERT_EQ(Read(File_With("", std::string(line) + "\n")), Input_Error_Base + 99) << Report();
         EXPECT_FALSE(Has(Report(), "resembles")) << Report();
+        EXPECT_FALSE(Has(Report(), "begins with the keyword line")) << Report();
     }
+    // After TITLE a sixth title line is free text: it is named only when it
+    // is a keyword line but for its case, blanks or two characters.
+    const std::string title = test::Five_Title_Lines;
+    Reset_All_Records();
+    ASSERT_EQ(Read(title + "Soil layers from boring B-3\n" + File_With("", "")), Input_Error_Base + 99) << Report();
+    EXPECT_FALSE(Has(Report(), "resembles")) << Report();
+    EXPECT_TRUE(Has(Report(), "\nSolution: Give TITLE exactly five lines (a blank line counts as one).\n")) << Report();
+    Reset_All_Records();
+    ASSERT_EQ(Read(title + "OPTINS\n" + File_With("", "").substr(8)), Input_Error_Base + 99) << Report();
+    EXPECT_TRUE(Has(Report(), "This line resembles the keyword line OPTIONS:\n")) << Report();
+    EXPECT_TRUE(Has(Report(), "\nSolution: Write the line exactly as OPTIONS.\n")) << Report();
 }
 
 // A blank line or a remark where a keyword line must stand is named as
