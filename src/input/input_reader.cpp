@@ -8,6 +8,7 @@
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
 #include "engine/output/unseen_characters.hpp"
+#include "input/line_resemblance.hpp"
 #include "input/read_input_data.hpp"
 
 namespace torvi {
@@ -18,31 +19,57 @@ bool Is_Separator_Blank(char c) { return c == ' ' || c == '\t'; }
 bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
 
 Counted_Rows* Innermost_Counted_Rows = nullptr;
+Section_Lines* Innermost_Section_Lines = nullptr;
+
+// The Solution of an error block, or the lines of a section one line short
+// in its place.
+std::vector<std::string> Solution_Lines(int line, const std::string& text, const std::string& solution) {
+    auto lines = Section_Lines::Short_Section_Lines(line, text);
+    if (lines.empty()) lines.push_back("Solution: " + solution);
+    return lines;
+}
 
 void Raise_End_Of_File(const std::string& section) {
     std::vector<std::string> details{"Problem:  The input data file ends inside the section " + section + ",",
                                      "          after line " + std::to_string(Last_Input_Line_Number()) + "."};
     auto count = Counted_Rows::Broken_Count_Lines(0, {});
-    if (count.empty()) count.push_back("Solution: Complete the section and end the file with the line END.");
+    if (count.empty()) count = Solution_Lines(0, {}, "Complete the section and end the file with the line END.");
     details.insert(details.end(), count.begin(), count.end());
     Raise_Input_Error(Input_Error_End_Of_File, details);
 }
 
 // A line is kept to 256 characters, as a line of fixed length is; the text
 // past them (an option after a run of blanks, the end of a name) would be
-// dropped without a word.
-void Raise_Line_Too_Long(const std::string& whole, const std::string& section, std::size_t past) {
+// dropped without a word. WHERE names the line, "Line 12 in the section
+// OPTIONS"; AFTER are the block's lines after the text quoted.
+void Raise_Line_Too_Long(const std::string& whole, const std::string& where, std::size_t past,
+                         const std::vector<std::string>& after) {
     constexpr std::size_t Shown = 40;
     std::string lost = Trim_Right(whole.substr(past));
     if (lost.size() > Shown) lost = lost.substr(0, Shown) + "...";
-    Raise_Input_Error(Input_Error_Line_Too_Long,
-                      {"Problem:  Line " + std::to_string(Last_Input_Line_Number()) + " in the section " + section +
-                           " is " + std::to_string(whole.size()) + " bytes long; such a line",
-                       "          is read to its byte " + std::to_string(LineLength) + ", and it has text after it, from byte " +
-                           std::to_string(past + 1) + ":",
-                       "          \"" + Shown_Input_Text(lost) + "\"",
-                       "Solution: Shorten the line to 256 bytes: remove the blanks before its text, or the",
-                       "          remark after it."});
+    std::vector<std::string> details{
+        "Problem:  " + where + " is " + std::to_string(whole.size()) + " bytes long; such a line",
+        "          is read to its byte " + std::to_string(LineLength) + ", and it has text after it, from byte " +
+            std::to_string(past + 1) + ":"};
+    details.push_back("          \"" + Shown_Input_Text(lost) + "\"");
+    details.insert(details.end(), after.begin(), after.end());
+    Raise_Input_Error(Input_Error_Line_Too_Long, details);
+}
+
+// The next line whole, cut or blank-padded to 256 characters; false, with
+// input error 44 raised through TOO_LONG, when it has text past them and
+// CUT_IS_THE_RULE is false. The caller has made sure that there is a line.
+template <class Too_Long>
+bool Read_Fitted_Line(std::string& line, bool cut_is_the_rule, Too_Long too_long) {
+    auto& in = Input_Data_Unit();
+    const std::string whole(in.lines[in.next_line++]);
+    const std::size_t past = whole.size() > LineLength ? whole.find_first_not_of(' ', LineLength) : std::string::npos;
+    if (past != std::string::npos && !cut_is_the_rule) {
+        too_long(whole, past);
+        return false;
+    }
+    line = Fit_Text(whole, LineLength);
+    return true;
 }
 
 bool Is_Keyword_Line(const std::string& text) {
@@ -79,7 +106,12 @@ Counted_Rows::~Counted_Rows() {
     auto& ended = Input_Data_Unit().rows_ended;
     const int end = Last_Input_Line_Number();
     if (!ended.empty() && ended.front().end_line != end) ended.clear();
-    ended.push_back({section_, what_, count_, line_, end});
+    ended.push_back({section_, what_, count_, line_, end, ran_on_from_});
+}
+
+void Counted_Rows::Read_Ran_On(int first) {
+    if (Innermost_Counted_Rows != nullptr && Innermost_Counted_Rows->ran_on_from_ == 0)
+        Innermost_Counted_Rows->ran_on_from_ = first;
 }
 
 Counted_Rows::Passed_Note Counted_Rows::Count_Passed(int line, int first_end) {
@@ -137,10 +169,111 @@ std::vector<std::string> Counted_Rows::Broken_Count_Lines(int line, const std::s
     const int32_t read = std::max(c->row_ - 1, 0);
     const std::string where = line > 0 ? "before line " + std::to_string(line) + ", which opens a section or ends the data"
                                        : "before the end of the file";
-    return {"          The count on line " + std::to_string(c->line_) + " in the section " + c->section_ +
-                " asks for " + std::to_string(c->count_) + " " + c->what_ + ";",
-            "          " + std::to_string(read) + " of them " + (read == 1 ? "was" : "were") + " read " + where + ".",
-            "Solution: Correct the count on line " + std::to_string(c->line_) + ", or give the rows it asks for."};
+    std::vector<std::string> lines{
+        "          The count on line " + std::to_string(c->line_) + " in the section " + c->section_ + " asks for " +
+            std::to_string(c->count_) + " " + c->what_ + ";",
+        "          " + std::to_string(read) + " of them " + (read == 1 ? "was" : "were") + " read " + where + "."};
+    const std::string count_line = std::to_string(c->line_);
+    const Ran_On_Note ran_on = Ran_On_Before(c->line_);
+    if (ran_on.count_line == 0) {
+        lines.push_back("Solution: Correct the count on line " + count_line + ", or give the rows it asks for.");
+        return lines;
+    }
+    lines.insert(lines.end(), ran_on.problem.begin(), ran_on.problem.end());
+    lines.push_back("Solution: Correct the count on line " + std::to_string(ran_on.count_line) +
+                    " if it asks for a row too many;");
+    lines.push_back("          else correct the count on line " + count_line + ", or give the rows it asks for.");
+    return lines;
+}
+
+Counted_Rows::Ran_On_Note Counted_Rows::Ran_On_Before(int line) {
+    // The rows of a count too large take in the lines after them: the read
+    // that follows them begins a row further on than it should.
+    const auto& ended = Input_Data_Unit().rows_ended;
+    const auto before = std::find_if(ended.begin(), ended.end(), [&](const auto& e) {
+        return e.last_row_begun > 0 && e.end_line + 1 == line && e.count_line < line;
+    });
+    if (before == ended.end()) return {};
+    const std::string from = before->end_line == before->last_row_begun + 1
+                                 ? "line " + std::to_string(before->end_line)
+                                 : "lines " + std::to_string(before->last_row_begun + 1) + " to " +
+                                       std::to_string(before->end_line);
+    const std::string note =
+        "Line " + std::to_string(line) + " comes right after the rows of the count on line " +
+        std::to_string(before->count_line) + " in the section " + before->section + ", which asks for " +
+        std::to_string(before->count) + " " + before->what + ": its row " + std::to_string(before->count) +
+        " began on line " + std::to_string(before->last_row_begun) + " and was completed from " + from +
+        ". A count that asks for a row more than the file gives has that row completed from the lines after the " +
+        "rows, and reads the lines after them out of place.";
+    Ran_On_Note out;
+    out.count_line = before->count_line;
+    for (const auto& l : Wrapped(note, 68)) out.problem.push_back("          " + l);
+    return out;
+}
+
+Section_Lines::Section_Lines(std::string section, int takes)
+    : section_(std::move(section)),
+      takes_(takes),
+      keyword_line_(Last_Input_Line_Number()),
+      outer_(Innermost_Section_Lines) {
+    Innermost_Section_Lines = this;
+}
+
+Section_Lines::~Section_Lines() { Innermost_Section_Lines = outer_; }
+
+void Section_Lines::Next(std::string value) {
+    if (!values_.empty()) values_.back().line = Last_Input_Line_Number();
+    values_.push_back({std::move(value), 0});
+}
+
+std::vector<std::string> Section_Lines::Short_Section_Lines(int line, const std::string& text) {
+    const Section_Lines* s = Innermost_Section_Lines;
+    if (s == nullptr || s->values_.empty()) return {};
+    // The lines the section gives: up to the next keyword line, blank lines
+    // aside, as a read passes them over. No section takes more than the
+    // pushover's 105.
+    const auto& in = Input_Data_Unit();
+    int given = 0;
+    for (std::size_t k = static_cast<std::size_t>(s->keyword_line_); k < in.lines.size() && given <= 200; ++k) {
+        const std::string l(in.lines[k]);
+        if (Is_Keyword_Line(l)) break;
+        if (l.find_first_not_of(" \t") != std::string::npos) ++given;
+    }
+    if (given >= s->takes_) return {};
+    // Where the section ended, the value read for is the one it lacks.
+    const bool ended = line == 0 || Is_Keyword_Line(text);
+    const int missing = s->takes_ - given;
+    std::vector<std::string> read;  // "the distribution code (line 44)", runs of one value merged
+    const std::size_t n = s->values_.size() - (ended ? 1 : 0);
+    for (std::size_t k = 0; k < n;) {
+        std::size_t e = k + 1;
+        while (e < n && s->values_[e].name == s->values_[k].name) ++e;
+        const int first = k + 1 == s->values_.size() ? line : s->values_[k].line;
+        const int last = e == s->values_.size() ? line : s->values_[e - 1].line;
+        read.push_back(e == k + 1 ? "the " + s->values_[k].name + " (line " + std::to_string(first) + ")"
+                                  : "the " + s->values_[k].name + "s (lines " + std::to_string(first) + " to " +
+                                        std::to_string(last) + ")");
+        k = e;
+    }
+    std::string listed;
+    for (std::size_t k = 0; k < read.size(); ++k)
+        listed += (k == 0 ? "" : k + 1 == read.size() ? " and " : ", ") + read[k];
+    const std::string lacking = missing == 1 ? "a line is missing" : std::to_string(missing) + " lines are missing";
+    const std::string gives = "gives " + std::to_string(given) + (given == 1 ? " line" : " lines") +
+                              " after its keyword line (line " + std::to_string(s->keyword_line_) + ") and takes " +
+                              std::to_string(s->takes_) + " with the values read";
+    std::string note =
+        ended ? "The section " + s->section_ + " ends " +
+                    (line == 0 ? "with the file" : "on line " + std::to_string(line)) + " before its " +
+                    s->values_.back().name + ": " + lacking + ". It " + gives + "."
+              : "In the section " + s->section_ + " " + lacking + ": it " + gives +
+                    " before this one, so this line may hold the value of the line after it.";
+    if (!listed.empty()) note += " Its values were read as " + listed + ".";
+    std::vector<std::string> lines;
+    for (const auto& l : Wrapped(note, 68)) lines.push_back("          " + l);
+    lines.emplace_back("Solution: Give the section the line it lacks; a line left out has each value");
+    lines.emplace_back("          after it read from the line below its own.");
+    return lines;
 }
 
 int Last_Input_Line_Number() { return static_cast<int>(Input_Data_Unit().next_line); }
@@ -178,20 +311,25 @@ std::string Quoted_Input_Line(const std::string& text, int line_number) {
 
 bool Check_Count(int32_t n, int32_t lo, int32_t hi, const std::string& section, const std::string& what) {
     if (n >= lo && n <= hi) return true;
-    Raise_Input_Error(Input_Error_Count_Out_Of_Range,
-                      {"Problem:  The number of " + what + " in the section " + section + " is " + std::to_string(n) +
-                           Line_Note(Last_Input_Line_Number()) + ".",
-                       "          It must lie between " + std::to_string(lo) + " and " + std::to_string(hi) + ".",
-                       "Solution: Correct the input data file."});
+    const int line = Last_Input_Line_Number();
+    std::vector<std::string> details{"Problem:  The number of " + what + " in the section " + section + " is " +
+                                         std::to_string(n) + Line_Note(line) + ".",
+                                     "          It must lie between " + std::to_string(lo) + " and " +
+                                         std::to_string(hi) + "."};
+    const auto solution = Solution_Lines(line, Input_Line_Text(line), "Correct the input data file.");
+    details.insert(details.end(), solution.begin(), solution.end());
+    Raise_Input_Error(Input_Error_Count_Out_Of_Range, details);
     return false;
 }
 
 bool Check_Value(bool ok, const std::string& field, const std::string& owner, const std::string& shown, int line,
                  const std::string& allowed) {
     if (ok) return true;
-    Raise_Input_Error(Input_Error_Bad_Value,
-                      {"Problem:  The " + field + " of " + owner + " is " + shown + Line_Note(line) + ".",
-                       "          " + allowed, "Solution: Correct the input data file."});
+    std::vector<std::string> details{"Problem:  The " + field + " of " + owner + " is " + shown + Line_Note(line) + ".",
+                                     "          " + allowed};
+    const auto solution = Solution_Lines(line, Input_Line_Text(line), "Correct the input data file.");
+    details.insert(details.end(), solution.begin(), solution.end());
+    Raise_Input_Error(Input_Error_Bad_Value, details);
     return false;
 }
 
@@ -236,14 +374,34 @@ bool Read_Line_A256(std::string& line, const std::string& section, bool cut_is_t
         Raise_End_Of_File(section);
         return false;
     }
-    const std::string whole(in.lines[in.next_line++]);
-    const std::size_t past = whole.size() > LineLength ? whole.find_first_not_of(' ', LineLength) : std::string::npos;
-    if (past != std::string::npos && !cut_is_the_rule) {
-        Raise_Line_Too_Long(whole, section, past);
-        return false;
-    }
-    line = Fit_Text(whole, LineLength);
-    return true;
+    return Read_Fitted_Line(line, cut_is_the_rule, [&](const std::string& whole, std::size_t past) {
+        Raise_Line_Too_Long(whole, "Line " + std::to_string(Last_Input_Line_Number()) + " in the section " + section,
+                            past,
+                            {"Solution: Shorten the line to 256 bytes: remove the blanks before its text, or the",
+                             "          remark after it."});
+    });
+}
+
+bool Read_Keyword_Line(std::string& line) {
+    return Read_Fitted_Line(line, false, [](const std::string& whole, std::size_t past) {
+        // A line that is a keyword line in its first 256 bytes is named as
+        // one: it stands in no section yet.
+        const std::string head = Trim_Right(Fit_Text(whole, LineLength));
+        const std::string where = "Line " + std::to_string(Last_Input_Line_Number());
+        if (Is_Keyword_Line(head)) {
+            Raise_Line_Too_Long(whole, where, past,
+                                {"          It is the keyword line " + head + " with text after it, where a",
+                                 "          keyword line must stand alone.",
+                                 "Solution: Write the keyword line " + head + " alone on its line: remove the text",
+                                 "          after it."});
+            return;
+        }
+        Raise_Line_Too_Long(whole, where, past,
+                            {"          It stands where a keyword line that opens a section, or END, must",
+                             "          stand.",
+                             "Solution: Shorten the line to 256 bytes: remove the blanks before its text, or the",
+                             "          remark after it."});
+    });
 }
 
 bool Parse_Int(const std::string& s, int32_t& v) {
@@ -334,6 +492,17 @@ List_Read& List_Read::Number(T& v, bool (*parse)(const std::string&, T&), const 
                                              Shown_Input_Text(t) + "\":",
                                          "          " + Shown_Input_Text(Trim_Right(line_))};
         auto count = Counted_Rows::Broken_Count_Lines(line, line_);
+        if (count.empty() && first_line_ > 0) {
+            // A read right after rows whose last row ran on into the lines
+            // after them: that count may ask for a row too many.
+            const auto ran_on = Counted_Rows::Ran_On_Before(first_line_);
+            if (ran_on.count_line > 0) {
+                count = ran_on.problem;
+                count.push_back("Solution: Correct the count on line " + std::to_string(ran_on.count_line) +
+                                " if it asks for a row too many.");
+            }
+        }
+        if (count.empty()) count = Section_Lines::Short_Section_Lines(line, line_);
         if (count.empty()) count = Counted_Rows::Count_Passed(line).Block_Lines();
         details.insert(details.end(), count.begin(), count.end());
         Raise_Input_Error(Input_Error_Bad_Number, details);
@@ -352,6 +521,7 @@ List_Read& List_Read::Number(T& v, bool (*parse)(const std::string&, T&), const 
 bool List_Read::Ok() {
     if (!ok_ || finished_) return ok_;
     finished_ = true;
+    if (first_line_ > 0 && first_line_ < Last_Input_Line_Number()) Counted_Rows::Read_Ran_On(first_line_);
     if (comma_joined_.empty() || ended_ || !have_line_) return true;
     std::size_t p = pos_;
     while (p < line_.size() && Is_Separator_Blank(line_[p])) ++p;

@@ -35,6 +35,11 @@ std::string Quoted_Input_Line(const std::string& text, int line_number);
 // lost in silence, unless the caller keeps the first 256 as its rule (the
 // title).
 bool Read_Line_A256(std::string& line, const std::string& section, bool cut_is_the_rule = false);
+// The same for a line read where a keyword line must stand, in no section:
+// input error 44 names the line as the keyword line it is in its first 256
+// characters, or as the place of one. The caller has made sure that the
+// file has a line left.
+bool Read_Keyword_Line(std::string& line);
 
 // A count read from the file must lie in lo..hi before anything is stored
 // with it; otherwise input error 92 naming the section and the item.
@@ -58,10 +63,20 @@ public:
     ~Counted_Rows();
     Counted_Rows(const Counted_Rows&) = delete;
     Counted_Rows& operator=(const Counted_Rows&) = delete;
-    void Row(int32_t i) { row_ = i; }
+    void Row(int32_t i) {
+        row_ = i;
+        ran_on_from_ = 0;
+    }
+    // A read of the innermost block's current row that took its first item
+    // from line FIRST and ran on to the line read last: a row too many
+    // asked for takes the lines after the rows to complete it.
+    static void Read_Ran_On(int first);
     // The lines that end an error block (its solution last) for a read that
     // broke at input line `line` (0: at the end of the file) holding `text`;
-    // none when no block is open or the line is no keyword line.
+    // none when no block is open or the line is no keyword line. When the
+    // block's count comes right after the rows of another whose last row was
+    // completed from lines after its own, that count, which may ask for a
+    // row too many, is named first in the Solution.
     static std::vector<std::string> Broken_Count_Lines(int line, const std::string& text);
     // For a line refused at input line `line`: every count whose rows, all
     // read, end on the line before (or from line first_end on, where the
@@ -76,13 +91,64 @@ public:
         std::vector<std::string> Block_Lines() const;
     };
     static Passed_Note Count_Passed(int line, int first_end = 0);
+    // For a read that begins on input line `line`: the count whose rows,
+    // all read, end on the line before, their last row completed from lines
+    // after its own (a row too many asked for), as problem lines with their
+    // margin that name that count, the row and the lines that completed it;
+    // count_line 0 when there is none.
+    struct Ran_On_Note {
+        std::vector<std::string> problem;
+        int count_line = 0;
+    };
+    static Ran_On_Note Ran_On_Before(int line);
 
 private:
     std::string section_, what_;
     int32_t count_ = 0;
     int line_ = 0;
     int32_t row_ = 0;
+    int ran_on_from_ = 0;  // the first line of a read of the current row that ran on
     Counted_Rows* outer_ = nullptr;
+};
+
+// The lines of a section read one value to a line (the control data of the
+// stiffness, pushover and buckling analyses), while they are read. A section
+// one line short reads each value after the line left out from the line
+// below it: the last is looked for on the next keyword line, or a value
+// fails the check of the field it was taken for. An error raised while one
+// is open, when the section as given (its lines up to the next keyword line
+// or the end of the file, blank lines aside) holds fewer lines than it takes
+// with the values read, says that a line is missing, where the section
+// ended, and from which line each value was read.
+//
+//   Section_Lines lines("PILE PUSHOVER ANALYSIS DATA", 5);  // after the keyword line
+//   lines.Next("pile-head fixity code"); Read_Int_Line(...);
+class Section_Lines {
+public:
+    Section_Lines(std::string section, int takes);
+    ~Section_Lines();
+    Section_Lines(const Section_Lines&) = delete;
+    Section_Lines& operator=(const Section_Lines&) = delete;
+    const std::string& Section() const { return section_; }
+    // The value that the next line holds, noted before it is read.
+    void Next(std::string value);
+    // The number of lines the section takes, as the values read tell.
+    void Takes(int n) { takes_ = n; }
+    // For an error on input line `line` (0: at the end of the file) holding
+    // `text`, while one is open and the section is short: problem lines with
+    // their margin, then a Solution; empty otherwise.
+    static std::vector<std::string> Short_Section_Lines(int line, const std::string& text);
+
+private:
+    struct Value {
+        std::string name;
+        int line = 0;  // the line it was read from, 0 while it is read
+    };
+    std::string section_;
+    int takes_ = 0;
+    int keyword_line_ = 0;
+    std::vector<Value> values_;
+    Section_Lines* outer_ = nullptr;
 };
 
 // One list-directed read: it starts at the next unread line and takes items

@@ -1,6 +1,7 @@
 #include "input/line_resemblance.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/model/fixed_array.hpp"
 #include "engine/output/registers.hpp"
@@ -84,7 +85,71 @@ std::string Written(const Line_Character& ch) {
     return ch.Foreign() && ch.code < Stray_Byte ? Code_Point_Escape(ch.code) : Shown_Input_Text(ch.bytes);
 }
 
+// Whether the first N characters of LINE stand for those of OPTION, as
+// Same_Character takes them; both hold N at least.
+bool Alike_For(std::u32string_view line, std::u32string_view option, std::size_t n) {
+    for (std::size_t k = 0; k < n; ++k)
+        if (!Same_Character(line[k], option[k])) return false;
+    return true;
+}
+
+bool Same_Text(std::u32string_view line, std::u32string_view option) {
+    return line.size() == option.size() && Alike_For(line, option, option.size());
+}
+
+// Whether WORDS begin with the words of OPTION and go on after them: with
+// more words, or with a punctuation mark right after its last word (a value
+// or a remark written on the option's line).
+bool Goes_On_After(const std::vector<std::u32string>& words, const std::vector<std::u32string>& option) {
+    if (words.size() < option.size() || option.empty()) return false;
+    if (!std::equal(option.begin(), option.end() - 1, words.begin(),
+                    [](const std::u32string& o, const std::u32string& w) { return Same_Text(w, o); }))
+        return false;
+    const std::u32string& last = words[option.size() - 1];
+    const std::u32string& head = option.back();
+    if (Same_Text(last, head)) return words.size() > option.size();
+    return last.size() > head.size() && Alike_For(last, head, head.size()) && !Is_Letter_Or_Digit(last[head.size()]);
+}
+
 }  // namespace
+
+// The number of characters to insert, delete or replace to make A into B;
+// any number above `most` is given as most + 1. Only the cells within MOST
+// of the diagonal can lead to MOST or fewer, and once a whole row of them
+// passes MOST so does the end: every unknown line of OPTIONS is compared with
+// each option line, and a file may hold millions of them.
+std::size_t Edit_Distance(const std::u32string& a, const std::u32string& b, std::size_t most) {
+    const std::size_t n = a.size(), m = b.size(), over = most + 1;
+    if ((n > m ? n - m : m - n) > most) return over;
+    // Two rows; an option line's fit on the stack.
+    constexpr std::size_t Short = 64;
+    std::array<std::size_t, 2 * Short> rows;
+    std::vector<std::size_t> long_rows;
+    std::size_t* row = rows.data();
+    std::size_t* next = row + Short;
+    if (m + 2 > Short) {
+        long_rows.resize(2 * (m + 2));
+        row = long_rows.data();
+        next = row + m + 2;
+    }
+    for (std::size_t j = 0; j <= m; ++j) row[j] = std::min(j, over);
+    row[m + 1] = over;
+    for (std::size_t i = 1; i <= n; ++i) {
+        const std::size_t lo = i > most ? i - most : 1, hi = std::min(m, i + most);
+        next[lo - 1] = lo == 1 ? std::min(i, over) : over;
+        std::size_t least = next[lo - 1];
+        for (std::size_t j = lo; j <= hi; ++j) {
+            const std::size_t d = std::min(
+                {row[j] + 1, next[j - 1] + 1, row[j - 1] + (Same_Character(a[i - 1], b[j - 1]) ? 0 : 1), over});
+            next[j] = d;
+            least = std::min(least, d);
+        }
+        next[hi + 1] = over;
+        if (least >= over) return over;
+        std::swap(row, next);
+    }
+    return std::min(row[m], over);
+}
 
 std::vector<std::string> Wrapped(const std::string& sentence, std::size_t width) {
     std::vector<std::string> lines{std::string()};
@@ -302,6 +367,71 @@ std::vector<std::string> Differences(const std::vector<Line_Character>& characte
     std::string sentence = "it differs from it only " + parts.front();
     for (std::size_t k = 1; k < parts.size(); ++k) sentence += (k + 1 == parts.size() ? " and " : ", ") + parts[k];
     return Wrapped(sentence + ".", 72);
+}
+
+Near_Miss Resembled_Lines(const Compared_Line& line, const std::vector<Compared_Text>& candidates) {
+    Near_Miss miss;
+    if (line.form.empty() || candidates.empty()) return miss;
+    for (const auto& o : candidates)
+        if (Same_Text(line.form, o.compared.form)) return {Resemblance::Case_Or_Blanks, {o.text}, 0};
+    // The candidate of most words that the line goes on after.
+    std::size_t most_words = 0;
+    for (const auto& o : candidates) {
+        if (o.compared.words.size() <= most_words || !Goes_On_After(line.words, o.compared.words)) continue;
+        miss = {Resemblance::Goes_On, {o.text}, 0};
+        most_words = o.compared.words.size();
+    }
+    if (miss.kind != Resemblance::None) return miss;
+    // The candidates that the line is the beginning of; else the nearest
+    // within two characters; else those whose first word the line's is.
+    for (const auto& o : candidates)
+        if (line.form.size() >= o.compared.first_word.size() && line.form.size() <= o.compared.form.size() &&
+            Alike_For(line.form, o.compared.form, line.form.size()))
+            miss.lines.push_back(o.text);
+    if (!miss.lines.empty()) {
+        miss.kind = Resemblance::Beginning;
+        return miss;
+    }
+    // A short line is near only within fewer than half its characters: one
+    // or two letters are within two characters of END.
+    std::vector<std::size_t> distances;
+    distances.reserve(candidates.size());
+    for (const auto& o : candidates) {
+        const std::size_t most = std::min(Near_Distance, (o.compared.form.size() - 1) / 2);
+        const std::size_t d = Edit_Distance(line.form, o.compared.form, Near_Distance);
+        distances.push_back(d <= most ? d : Near_Distance + 1);
+    }
+    const std::size_t least = *std::min_element(distances.begin(), distances.end());
+    for (std::size_t k = 0; k < candidates.size(); ++k) {
+        const auto& o = candidates[k];
+        const bool near = least <= Near_Distance
+                              ? distances[k] == least
+                              : !line.first_word.empty() && Same_Text(line.first_word, o.compared.first_word);
+        if (near) miss.lines.push_back(o.text);
+    }
+    if (miss.lines.empty()) return miss;
+    miss.kind = least <= Near_Distance ? Resemblance::Near : Resemblance::First_Word;
+    miss.distance = least;
+    return miss;
+}
+
+std::size_t Resting_On(const Near_Miss& miss, const Compared_Line& line) {
+    const Compared_Line resembled = Compared(Characters_Of(miss.lines.front()));
+    switch (miss.kind) {
+        case Resemblance::Case_Or_Blanks:
+        case Resemblance::Goes_On: return resembled.form.size();
+        case Resemblance::Beginning: return line.form.size();
+        case Resemblance::First_Word: return line.first_word.size();
+        default: return std::u32string::npos;
+    }
+}
+
+std::vector<std::string> Letters_Read_Note(const std::vector<Line_Character>& characters,
+                                           const std::vector<Letter_Read>& read) {
+    if (read.empty()) return {};
+    return Wrapped("This holds with the characters that look like letters read as those letters (here " +
+                       Joined(Shown_Letters_Read(characters, read), ", ") + ").",
+                   72);
 }
 
 }  // namespace torvi

@@ -128,4 +128,52 @@ std::vector<std::string> Differences(const std::vector<Line_Character>& characte
 // Words of SENTENCE as lines of at most WIDTH characters.
 std::vector<std::string> Wrapped(const std::string& sentence, std::size_t width);
 
+// The number of characters to insert, delete or replace to make A into B,
+// as Same_Character compares them; any number above MOST is given as
+// MOST + 1.
+std::size_t Edit_Distance(const std::u32string& a, const std::u32string& b, std::size_t most);
+
+// A keyword or option line, and the form in which a line is compared with it.
+struct Compared_Text {
+    std::string_view text;
+    Compared_Line compared;
+};
+
+// How a line that is none of a set of keyword or option lines resembles one
+// of them, in the order tested.
+enum class Resemblance {
+    None,
+    Case_Or_Blanks,  // it differs from one only in letter case and blanks
+    Goes_On,         // it begins with one and goes on after it
+    Beginning,       // it is the beginning of one, its first word at least
+    Near,            // within two characters of one
+    First_Word,      // its first word is one's
+};
+
+struct Near_Miss {
+    Resemblance kind = Resemblance::None;
+    std::vector<std::string_view> lines;  // the lines it resembles
+    std::size_t distance = 0;             // for Near
+};
+
+constexpr std::size_t Near_Distance = 2;
+
+// The lines of CANDIDATES that LINE resembles: one it differs from only in
+// letter case and blanks; else the one of most words that it begins with and
+// goes on after (more words, or a punctuation mark after its last word);
+// else those it is the beginning of, the first word at least; else the
+// nearest within two characters (within fewer than half the characters of
+// a short one); else those whose first word is its own.
+Near_Miss Resembled_Lines(const Compared_Line& line, const std::vector<Compared_Text>& candidates);
+
+// How many characters from the start of the line and of the line first
+// named a resemblance rests on: all of a line within two characters of it,
+// else the stretch that matches.
+std::size_t Resting_On(const Near_Miss& miss, const Compared_Line& line);
+
+// The note of a line that resembles a keyword or option line only with its
+// digits and rn read as the letters they look like; empty for READ empty.
+std::vector<std::string> Letters_Read_Note(const std::vector<Line_Character>& characters,
+                                           const std::vector<Letter_Read>& read);
+
 }  // namespace torvi

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/model/constants.hpp"
@@ -132,28 +133,122 @@ Unrecognized_Line_Context Keyword_Line_Context(const std::string& last_keyword, 
     return c;
 }
 
-// A line that is a keyword line but for blanks, letter case, characters that
-// look like a blank or like nothing, or letters of another alphabet drawn as
-// Latin ones was meant to be that keyword line: the message says which, and
-// how the line differs. The line then is quoted with such letters as
+const std::vector<Compared_Text>& Compared_Keyword_Lines() {
+    static const std::vector<std::string> keywords = Input_Section_Keyword_Lines();
+    static const std::vector<Compared_Text> compared = [] {
+        std::vector<Compared_Text> all;
+        for (const std::string& k : keywords) all.push_back({k, Compared(Characters_Of(k))});
+        return all;
+    }();
+    return compared;
+}
+
+// A line that holds nothing, or whose first character is a mark that opens
+// a remark ("! soil profile", "# loads", "-- pushover"): neither can be a
+// keyword line mistyped, and the fix is to remove it.
+enum class Idle_Line { None, Blank, Remark };
+
+Idle_Line Idle_Line_Kind(const std::string& line) {
+    const std::size_t b = line.find_first_not_of(" \t");
+    if (b == std::string::npos) return Idle_Line::Blank;
+    const char c = line[b];
+    if (std::string_view("!#*%;/'\"").find(c) != std::string_view::npos || line.compare(b, 2, "--") == 0)
+        return Idle_Line::Remark;
+    return Idle_Line::None;
+}
+
+// A blank line or a remark where a keyword line must stand: the message says
+// that none may stand there. False for any other line.
+bool Add_Idle_Line(Unrecognized_Line_Context& c, const std::string& line, const std::string& last_keyword) {
+    const Idle_Line kind = Idle_Line_Kind(line);
+    if (kind == Idle_Line::None) return false;
+    const std::vector<std::string> lines =
+        kind == Idle_Line::Blank
+            ? std::vector<std::string>{"This line is blank: no blank line may stand between two sections, nor",
+                                       "before the first or before END."}
+            : std::vector<std::string>{"This line is a remark: no remark may stand on a line of its own between",
+                                       "two sections; one may follow the values on a line of numbers."};
+    c.problem.insert(c.problem.begin() + 2, lines.begin(), lines.end());
+    c.count_note_at += lines.size();
+    // Where TITLE was read, the line may be a sixth title line.
+    if (last_keyword != "TITLE")
+        c.solution = kind == Idle_Line::Blank ? "Remove the blank line." : "Remove the remark line.";
+    return true;
+}
+
+// A line that resembles a keyword line (see Resembled_Lines), as written or
+// with its digits and rn read as the letters they look like, was meant to be
+// it: the message names it and says how the line differs, and the Solution
+// is to write it so. The line then is quoted with letters outside ASCII as
 // <U+0421>. False when the line resembles none.
-bool Add_Resembled_Keyword(Unrecognized_Line_Context& c, std::string& quoted) {
+bool Add_Resembled_Keyword(Unrecognized_Line_Context& c, std::string& quoted, const std::string& last_keyword) {
     const std::string text = Trim_Right(quoted);  // the characters point into it
     const auto characters = Characters_Of(text);
-    const std::u32string form = Compared(characters).form;
-    if (form.empty()) return false;
-    for (const std::string& keyword : Input_Section_Keyword_Lines()) {
-        if (Compared(Characters_Of(keyword)).form != form) continue;
-        std::vector<std::string> lines{"This line resembles the keyword line " + keyword + ":"};
-        for (auto& l : Differences(characters, keyword)) lines.push_back(std::move(l));
-        lines.emplace_back("Keyword lines are matched exactly, blanks at the end of the line aside.");
-        c.problem.insert(c.problem.begin() + 2, lines.begin(), lines.end());
-        c.count_note_at += lines.size();
-        c.solution = "Write the line exactly as " + keyword + ".";
-        if (!Shown_Characters(characters, false).empty()) quoted = Shown_With_Code_Points(quoted);
-        return true;
+    const Compared_Line compared = Compared(characters);
+    Near_Miss miss = Resembled_Lines(compared, Compared_Keyword_Lines());
+    std::vector<Letter_Read> read;
+    if (miss.kind == Resemblance::None) {
+        const Folded_Line folded = Folded(characters);
+        if (folded.any) {
+            miss = Resembled_Lines(folded.compared, Compared_Keyword_Lines());
+            if (miss.kind != Resemblance::None)
+                read = Letters_Read(characters, folded, miss.lines.front(), Resting_On(miss, folded.compared));
+        }
     }
-    return false;
+    if (miss.kind == Resemblance::None) return false;
+    // A title of six lines puts free text here: only a line that is a
+    // keyword but for its case, blanks or two characters was meant to be one.
+    if (last_keyword == "TITLE" && miss.kind != Resemblance::Case_Or_Blanks && miss.kind != Resemblance::Near)
+        return false;
+    // END OPTIONS where a keyword line must stand closes no section: it is
+    // no END mistyped.
+    if (compared.form == U"ENDOPTIONS") return false;
+    const std::string keyword(miss.lines.front());
+    const bool one = miss.lines.size() == 1;
+    std::vector<std::string> lines;
+    if (one) {
+        lines.push_back(miss.kind == Resemblance::Goes_On
+                            ? "This line begins with the keyword line " + keyword + " and goes on after it:"
+                            : "This line resembles the keyword line " + keyword + ":");
+    } else {
+        lines = Listed_Lines("This line resembles the keyword line",
+                             std::vector<std::string>(miss.lines.begin(), miss.lines.end()));
+        lines.back().back() = ':';
+    }
+    const std::string aside = ", letter case and blanks aside.";
+    switch (miss.kind) {
+        case Resemblance::Case_Or_Blanks:
+            for (auto& l : Differences(characters, keyword, read)) lines.push_back(std::move(l));
+            read.clear();
+            break;
+        case Resemblance::Goes_On:
+            lines.emplace_back("a keyword line stands alone, and the section's lines follow it.");
+            break;
+        case Resemblance::Beginning:
+            lines.push_back(one ? "it is only the beginning of it" + aside
+                                : "it is only the beginning of each of them" + aside);
+            break;
+        case Resemblance::Near: {
+            const std::string counted = miss.distance == 1 ? "one character" : "two characters";
+            lines.push_back(one ? "it differs from it in " + counted + aside
+                                : "it differs from each of them in " + counted + aside);
+            break;
+        }
+        default: {
+            const std::string word(keyword.substr(0, keyword.find(' ')));
+            lines.push_back((one ? "it begins with its first word, " : "it begins with their first word, ") + word +
+                            ", letter case aside.");
+        }
+    }
+    for (auto& l : Letters_Read_Note(characters, read)) lines.push_back(std::move(l));
+    lines.emplace_back("Keyword lines are matched exactly, blanks at the end of the line aside.");
+    c.problem.insert(c.problem.begin() + 2, lines.begin(), lines.end());
+    c.count_note_at += lines.size();
+    c.solution = !one                                ? "Write the line exactly as the keyword line it stands for."
+                 : miss.kind == Resemblance::Goes_On ? "Write the line as " + keyword + " alone."
+                                                     : "Write the line exactly as " + keyword + ".";
+    if (!Shown_Characters(characters, false).empty()) quoted = Shown_With_Code_Points(quoted);
+    return true;
 }
 
 // The sections whose body is read only under an option line: with the
@@ -184,9 +279,10 @@ void Add_Body_Without_Option(Unrecognized_Line_Context& c, const std::string& la
         std::vector<std::string> lines{"The lines of the section " + last_keyword + " after its keyword line are",
                                        "read only under the option line " + option + ", which the section",
                                        "OPTIONS does not give" + std::string(line > last_line + 1 ? "." : ": this is their first line.")};
-        const auto [passed, text] = Passed_Over_Line_Like(option);
+        const Passed_Over_Line like = Passed_Over_Line_Like({option});
+        const int passed = like.line;
         if (passed > 0) {
-            lines.push_back("Its line " + std::to_string(passed) + ", \"" + Shown_Input_Text(text) +
+            lines.push_back("Its line " + std::to_string(passed) + ", \"" + Shown_Input_Text(like.text) +
                             "\", was passed over as no option");
             lines.push_back("(warning 320), and resembles it.");
         }
@@ -197,6 +293,55 @@ void Add_Body_Without_Option(Unrecognized_Line_Context& c, const std::string& la
                                 : "Add " + option + " to OPTIONS, or remove the section's lines.";
         return;
     }
+}
+
+// Whether a line holds one whole number alone, a remark aside: the count of
+// a distributed load profile, which no row of the load cases is.
+bool Is_A_Lone_Count(const std::string& line) {
+    const std::size_t b = line.find_first_not_of(" \t");
+    if (b == std::string::npos) return false;
+    const std::size_t e = std::min(line.find_first_of(" \t,/", b), line.size());
+    int32_t n = 0;
+    if (!Parse_Int(line.substr(b, e - b), n)) return false;
+    const std::size_t next = line.find_first_not_of(" \t,", e);
+    if (next == std::string::npos || line[next] == '/') return true;
+    const std::size_t next_end = std::min(line.find_first_of(" \t,/", next), line.size());
+    double v = 0.0;
+    return !Parse_Real(line.substr(next, next_end - next), v);
+}
+
+// The distributed load profiles of LOADING follow its load cases only under
+// UseDistributedLoading ONE or ALL: without them the count of the first
+// profile meets the keyword test right after the cases. When a line of
+// OPTIONS passed over resembles one of them, or the line is a count alone
+// (no row of a load case), the message names the option, and the line
+// passed over, and its Solution is to give the option.
+void Add_Profile_Without_Option(Unrecognized_Line_Context& c, const std::string& last_keyword,
+                                const std::string& text, int line) {
+    const auto& o = Run_Options;
+    const int32_t cases = Pile_Head_Loading.NumLoadCases;
+    if (last_keyword != "LOADING" || Is_True(o.ib_UseDistributedLoadingOne) ||
+        Is_True(o.ib_UseDistributedLoadingAll) || cases < 1 || cases > MaxLoadCases ||
+        line != Line_Marks().load_case[static_cast<std::size_t>(cases)] + 1)
+        return;
+    const Passed_Over_Line like =
+        Passed_Over_Line_Like({"UseDistributedLoading ONE", "UseDistributedLoading ALL"});
+    if (like.line == 0 && !Is_A_Lone_Count(text)) return;
+    std::vector<std::string> lines{"The distributed load profiles of the section LOADING follow its load",
+                                   "cases and are read only under the option line UseDistributedLoading",
+                                   "ONE or ALL, which the section OPTIONS does not give: this line may be",
+                                   "the count of points of the first profile."};
+    if (like.line > 0) {
+        lines.push_back("Its line " + std::to_string(like.line) + ", \"" + Shown_Input_Text(like.text) +
+                        "\", was passed over as no option");
+        lines.push_back("(warning 320), and resembles " + like.option + ".");
+    }
+    c.problem.insert(c.problem.begin() + 2, lines.begin(), lines.end());
+    c.count_note_at += lines.size();
+    c.solution = like.line > 0 ? "Write " + like.option + " for line " + std::to_string(like.line) +
+                                     ", or remove the profile."
+                               : "Add UseDistributedLoading ONE or ALL to OPTIONS, or drop the profile.";
+    c.solution_stands = true;
 }
 
 void Raise_Missing_End() {
@@ -232,7 +377,7 @@ std::vector<std::string> Context_Lines(const Unrecognized_Line_Context& context,
     if (auto passed = Counted_Rows::Count_Passed(line, c.rows_end_from); !passed.problem.empty()) {
         const auto at = c.problem.begin() + static_cast<std::ptrdiff_t>(std::min(c.count_note_at, c.problem.size()));
         c.problem.insert(at, passed.problem.begin(), passed.problem.end());
-        c.solution = passed.solution;
+        if (!c.solution_stands) c.solution = passed.solution;
     }
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < c.problem.size(); ++i)
@@ -270,7 +415,7 @@ void Read_Input_Data() {
             return;
         }
         std::string input_line;
-        if (!Read_Line_A256(input_line, "END")) return;
+        if (!Read_Keyword_Line(input_line)) return;
         if (Section_Reader reader = Reader_Of(input_line)) {
             last_keyword = Trim_Right(input_line);
             last_line = Last_Input_Line_Number();
@@ -287,8 +432,10 @@ void Read_Input_Data() {
             return;
         }
         Unrecognized_Line_Context c = Keyword_Line_Context(last_keyword, last_line);
-        if (!Add_Resembled_Keyword(c, input_line))
+        if (!Add_Idle_Line(c, input_line, last_keyword) && !Add_Resembled_Keyword(c, input_line, last_keyword)) {
             Add_Body_Without_Option(c, last_keyword, last_line, Last_Input_Line_Number());
+            Add_Profile_Without_Option(c, last_keyword, input_line, Last_Input_Line_Number());
+        }
         Raise_Unrecognized_Line(input_line, Last_Input_Line_Number(), c);
         return;
     }

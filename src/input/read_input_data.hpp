@@ -66,6 +66,9 @@ struct Unrecognized_Line_Context {
     // may end (0: on the line before alone).
     std::size_t count_note_at = SIZE_MAX;
     int rows_end_from = 0;
+    // The solution stands when such a count is named: the problem names a
+    // likelier cause than a row too many.
+    bool solution_stands = false;
 };
 // Input error 99 on a line that is not where the file's grammar allows it;
 // the block quotes the line as read (all 256 characters) beside its number.

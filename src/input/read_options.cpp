@@ -373,157 +373,15 @@ bool Apply_Option(std::string_view text, const std::string& line) {
 
 // The option lines, and last the line that closes the section, in the form
 // in which a line is compared with them.
-struct Compared_Option {
-    std::string_view text;
-    Compared_Line compared;
-};
-
-const std::vector<Compared_Option>& Compared_Options() {
-    static const std::vector<Compared_Option> options = [] {
-        std::vector<Compared_Option> all;
+const std::vector<Compared_Text>& Compared_Options() {
+    static const std::vector<Compared_Text> options = [] {
+        std::vector<Compared_Text> all;
         for (const auto& option : Option_Lines_Table)
             all.push_back({option.text, Compared(Characters_Of(option.text))});
         all.push_back({"END OPTIONS", Compared(Characters_Of("END OPTIONS"))});
         return all;
     }();
     return options;
-}
-
-// The number of characters to insert, delete or replace to make A into B;
-// any number above `most` is given as most + 1. Only the cells within MOST
-// of the diagonal can lead to MOST or fewer, and once a whole row of them
-// passes MOST so does the end: every unknown line of OPTIONS is compared with
-// each option line, and a file may hold millions of them.
-std::size_t Edit_Distance(const std::u32string& a, const std::u32string& b, std::size_t most) {
-    const std::size_t n = a.size(), m = b.size(), over = most + 1;
-    if ((n > m ? n - m : m - n) > most) return over;
-    // Two rows; an option line's fit on the stack.
-    constexpr std::size_t Short = 64;
-    std::array<std::size_t, 2 * Short> rows;
-    std::vector<std::size_t> long_rows;
-    std::size_t* row = rows.data();
-    std::size_t* next = row + Short;
-    if (m + 2 > Short) {
-        long_rows.resize(2 * (m + 2));
-        row = long_rows.data();
-        next = row + m + 2;
-    }
-    for (std::size_t j = 0; j <= m; ++j) row[j] = std::min(j, over);
-    row[m + 1] = over;
-    for (std::size_t i = 1; i <= n; ++i) {
-        const std::size_t lo = i > most ? i - most : 1, hi = std::min(m, i + most);
-        next[lo - 1] = lo == 1 ? std::min(i, over) : over;
-        std::size_t least = next[lo - 1];
-        for (std::size_t j = lo; j <= hi; ++j) {
-            const std::size_t d = std::min(
-                {row[j] + 1, next[j - 1] + 1, row[j - 1] + (Same_Character(a[i - 1], b[j - 1]) ? 0 : 1), over});
-            next[j] = d;
-            least = std::min(least, d);
-        }
-        next[hi + 1] = over;
-        if (least >= over) return over;
-        std::swap(row, next);
-    }
-    return std::min(row[m], over);
-}
-
-// How a line that is no option line resembles one, in the order tested.
-enum class Resemblance {
-    None,
-    Case_Or_Blanks,  // it differs from one only in letter case and blanks
-    Goes_On,         // it begins with one and goes on after it
-    Beginning,       // it is the beginning of one, the option's first word at least
-    Near,            // within two characters of one
-    First_Word,      // its first word is one's
-};
-
-struct Near_Miss {
-    Resemblance kind = Resemblance::None;
-    std::vector<std::string_view> options;  // the option lines it resembles
-    std::size_t distance = 0;               // for Near
-};
-
-constexpr std::size_t Near_Distance = 2;
-
-// Whether the first N characters of LINE stand for those of OPTION, as
-// Same_Character takes them; both hold N at least.
-bool Alike_For(std::u32string_view line, std::u32string_view option, std::size_t n) {
-    for (std::size_t k = 0; k < n; ++k)
-        if (!Same_Character(line[k], option[k])) return false;
-    return true;
-}
-
-bool Same_Text(std::u32string_view line, std::u32string_view option) {
-    return line.size() == option.size() && Alike_For(line, option, option.size());
-}
-
-// Whether WORDS begin with the words of OPTION and go on after them: with
-// more words, or with a punctuation mark right after its last word (a value
-// or a remark written on the option's line).
-bool Goes_On_After(const std::vector<std::u32string>& words, const std::vector<std::u32string>& option) {
-    if (words.size() < option.size() || option.empty()) return false;
-    if (!std::equal(option.begin(), option.end() - 1, words.begin(),
-                    [](const std::u32string& o, const std::u32string& w) { return Same_Text(w, o); }))
-        return false;
-    const std::u32string& last = words[option.size() - 1];
-    const std::u32string& head = option.back();
-    if (Same_Text(last, head)) return words.size() > option.size();
-    return last.size() > head.size() && Alike_For(last, head, head.size()) && !Is_Letter_Or_Digit(last[head.size()]);
-}
-
-Near_Miss Resembled_Option_Lines(const Compared_Line& line) {
-    Near_Miss miss;
-    if (line.form.empty()) return miss;
-    const auto& options = Compared_Options();
-    for (const auto& o : options)
-        if (Same_Text(line.form, o.compared.form)) return {Resemblance::Case_Or_Blanks, {o.text}, 0};
-    // The option line of most words that the line goes on after.
-    std::size_t most_words = 0;
-    for (const auto& o : options) {
-        if (o.compared.words.size() <= most_words || !Goes_On_After(line.words, o.compared.words)) continue;
-        miss = {Resemblance::Goes_On, {o.text}, 0};
-        most_words = o.compared.words.size();
-    }
-    if (miss.kind != Resemblance::None) return miss;
-    // The option lines that the line is the beginning of; else the nearest
-    // within two characters; else those whose first word the line's is.
-    for (const auto& o : options)
-        if (line.form.size() >= o.compared.first_word.size() && line.form.size() <= o.compared.form.size() &&
-            Alike_For(line.form, o.compared.form, line.form.size()))
-            miss.options.push_back(o.text);
-    if (!miss.options.empty()) {
-        miss.kind = Resemblance::Beginning;
-        return miss;
-    }
-    std::vector<std::size_t> distances;
-    distances.reserve(options.size());
-    for (const auto& o : options) distances.push_back(Edit_Distance(line.form, o.compared.form, Near_Distance));
-    const std::size_t least = *std::min_element(distances.begin(), distances.end());
-    for (std::size_t k = 0; k < options.size(); ++k) {
-        const auto& o = options[k];
-        const bool near = least <= Near_Distance
-                              ? distances[k] == least
-                              : !line.first_word.empty() && Same_Text(line.first_word, o.compared.first_word);
-        if (near) miss.options.push_back(o.text);
-    }
-    if (miss.options.empty()) return miss;
-    miss.kind = least <= Near_Distance ? Resemblance::Near : Resemblance::First_Word;
-    miss.distance = least;
-    return miss;
-}
-
-// How many characters from the start of the line and of the option line
-// first named a resemblance rests on: all of a line within two characters of
-// it, else the stretch that matches.
-std::size_t Resting_On(const Near_Miss& miss, const Compared_Line& line) {
-    const Compared_Line option = Compared(Characters_Of(miss.options.front()));
-    switch (miss.kind) {
-        case Resemblance::Case_Or_Blanks:
-        case Resemblance::Goes_On: return option.form.size();
-        case Resemblance::Beginning: return line.form.size();
-        case Resemblance::First_Word: return line.first_word.size();
-        default: return std::u32string::npos;
-    }
 }
 
 std::string Resembled_What(std::string_view option) {
@@ -534,16 +392,6 @@ std::string Resembled_What(std::string_view option) {
 // A line of the section as the messages quote it: letters outside ASCII as
 // <U+0421>, since one drawn as a Latin letter is the fault to be seen.
 std::string Quoted(const std::string& line) { return Shown_With_Code_Points(Trim_Right(line)); }
-
-// The note of a line that resembles an option line only with its digits and
-// rn read as the letters they look like; empty for READ empty.
-std::vector<std::string> Letters_Read_Note(const std::vector<Line_Character>& characters,
-                                           const std::vector<Letter_Read>& read) {
-    if (read.empty()) return {};
-    return Wrapped("This holds with the characters that look like letters read as those letters (here " +
-                       Joined(Shown_Letters_Read(characters, read), ", ") + ").",
-                   72);
-}
 
 // The note of a line that holds letters outside ASCII, which no option line
 // has; empty for a line without them.
@@ -606,19 +454,19 @@ void Raise_Misspelt_Option_Line(const std::string& line, int number, std::string
 void Raise_Near_Option_Line(const std::string& line, int number, const Near_Miss& miss,
                             const std::vector<Line_Character>& characters, const std::vector<Letter_Read>& read) {
     std::vector<std::string> named;
-    for (const auto option : miss.options) named.push_back("\"" + std::string(option) + "\"");
+    for (const auto option : miss.lines) named.push_back("\"" + std::string(option) + "\"");
     const bool one = named.size() == 1;
     Unrecognized_Line_Context c;
     c.problem = {"In the section OPTIONS, line " + std::to_string(number) + ", \"" + Quoted(line) + "\","};
     if (one) {
-        c.problem.push_back("resembles " + Resembled_What(miss.options.front()) + ":");
+        c.problem.push_back("resembles " + Resembled_What(miss.lines.front()) + ":");
     } else {
         const bool all_options =
-            std::find(miss.options.begin(), miss.options.end(), "END OPTIONS") == miss.options.end();
+            std::find(miss.lines.begin(), miss.lines.end(), "END OPTIONS") == miss.lines.end();
         for (auto& l : Listed_Lines(all_options ? "resembles the option line" : "resembles the line", named))
             c.problem.push_back(std::move(l));
     }
-    const std::string_view first = miss.options.front();
+    const std::string_view first = miss.lines.front();
     const std::string word(first.substr(0, first.find(' ')));
     const std::string counted = miss.distance == 1 ? "one character" : "two characters";
     const std::string aside = ", letter case and blanks aside.";
@@ -640,7 +488,7 @@ void Raise_Near_Option_Line(const std::string& line, int number, const Near_Miss
     c.problem.push_back("Option lines are matched exactly, blanks at the end of the line aside;");
     c.problem.push_back(one ? "this one is neither taken for that option nor passed over."
                             : "this one is taken for none of them, nor passed over.");
-    c.solution = one ? "Write the line exactly as " + std::string(miss.options.front()) + "."
+    c.solution = one ? "Write the line exactly as " + std::string(miss.lines.front()) + "."
                      : "Write the line exactly as the option line it stands for.";
     Raise_Option_Line_Error(line, number, c, characters);
 }
@@ -687,11 +535,11 @@ void Read_Option_Lines() {
         if (text.empty()) continue;
         const int number = Last_Input_Line_Number();
         if (!Apply_Option(text, line)) {
-            // A line that resembles an option line (see Resembled_Option_Lines)
+            // A line that resembles an option line (see Resembled_Lines)
             // is an error; any other is passed over, and said so: the option
             // it was meant to be is not set.
             const auto characters = Characters_Of(text);
-            Near_Miss miss = Resembled_Option_Lines(Compared(characters));
+            Near_Miss miss = Resembled_Lines(Compared(characters), Compared_Options());
             // An ASCII line may still write an option with digits or rn for
             // the letters they look like ("C0mputeEI0nly N0" three changes
             // away): read as those letters, it is tested again. A line that
@@ -700,18 +548,18 @@ void Read_Option_Lines() {
             if (miss.kind == Resemblance::None) {
                 const Folded_Line folded = Folded(characters);
                 if (folded.any) {
-                    miss = Resembled_Option_Lines(folded.compared);
+                    miss = Resembled_Lines(folded.compared, Compared_Options());
                     if (miss.kind != Resemblance::None)
-                        read = Letters_Read(characters, folded, miss.options.front(),
+                        read = Letters_Read(characters, folded, miss.lines.front(),
                                             Resting_On(miss, folded.compared));
                 }
             }
             switch (miss.kind) {
                 case Resemblance::Case_Or_Blanks:
-                    Raise_Misspelt_Option_Line(line, number, miss.options.front(), characters, read);
+                    Raise_Misspelt_Option_Line(line, number, miss.lines.front(), characters, read);
                     return;
                 case Resemblance::Goes_On:
-                    Raise_Option_Line_With_More(line, number, miss.options.front(), characters, read);
+                    Raise_Option_Line_With_More(line, number, miss.lines.front(), characters, read);
                     return;
                 case Resemblance::Beginning:
                 case Resemblance::Near:
@@ -761,16 +609,18 @@ void Clear_Required_Option_Marks() {
     Option_Lines_Read.fill(0);
 }
 
-std::pair<int, std::string> Passed_Over_Line_Like(const std::string& option_line) {
-    const std::u32string option = Compared(Characters_Of(option_line)).form;
-    const std::size_t most = option.size() / 2;
-    std::pair<int, std::string> nearest{0, {}};
-    std::size_t least = most + 1;
-    for (const auto& [number, line] : Passed_Over_Lines) {
-        const std::size_t d = Edit_Distance(Compared(Characters_Of(line)).form, option, most);
-        if (d >= least) continue;
-        least = d;
-        nearest = {number, Trim_Right(line)};
+Passed_Over_Line Passed_Over_Line_Like(const std::vector<std::string>& option_lines) {
+    Passed_Over_Line nearest;
+    for (const std::string& option_line : option_lines) {
+        const std::u32string option = Compared(Characters_Of(option_line)).form;
+        const std::size_t most = option.size() / 2;
+        std::size_t least = most + 1;
+        for (const auto& [number, line] : Passed_Over_Lines) {
+            const std::size_t d = Edit_Distance(Compared(Characters_Of(line)).form, option, most);
+            if (d >= least || (nearest.line > 0 && d >= nearest.distance)) continue;
+            least = d;
+            nearest = {number, Trim_Right(line), option_line, d};
+        }
     }
     return nearest;
 }

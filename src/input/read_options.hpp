@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,10 +42,17 @@ bool Check_Required_Options();
 // errors 65 to 68) and the upper end of MaxDeflectionLimit (input error 40).
 bool Check_Option_Values();
 // The line of the section OPTIONS passed over as no option that comes
-// nearest to OPTION_LINE, within half its letters (a word of it written
-// otherwise, "UsePYMultipliers YES"): its number and text, {0, ""} for none.
-// Only the lines that were kept and listed are searched.
-std::pair<int, std::string> Passed_Over_Line_Like(const std::string& option_line);
+// nearest to one of OPTION_LINES, within half its letters (a word of it
+// written otherwise, "UsePYMultipliers YES"), and that option line; line 0
+// for none. The first option line wins a tie. Only the lines that were kept
+// and listed are searched.
+struct Passed_Over_Line {
+    int line = 0;
+    std::string text;
+    std::string option;
+    std::size_t distance = 0;
+};
+Passed_Over_Line Passed_Over_Line_Like(const std::vector<std::string>& option_lines);
 // The line of the file that last gave the option line, 0 for none.
 int Option_Line_Number(const std::string& option_line);
 // Input error 76 when a section other than TITLE and OPTIONS is met before a

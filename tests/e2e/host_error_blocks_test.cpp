@@ -198,7 +198,7 @@ TEST_F(Host_Error_Blocks, TheConsoleShowsTheWholeBlockOfTheErrorTheStatusGives) 
          "INPUT ERROR - Unrecognized section type 33 for Section 1",
          "Solution: Give the section a type code from the table of section types."},
         {199, "an unknown keyword", Edit(Pile, {"LOADING", "LOADINGS"}), "***** Input Error No. 99 *****",
-         "Solution: Correct the line, or the number of lines of the section SOIL LAYERS above it."},
+         "Solution: Write the line exactly as LOADING."},
         {209, "a deflection beyond the limit",
          Edit(Pile, {"IterationsLimit\n100", "IterationsLimit\n30", "5 0 50\n60 32 60\n62 34 90",
                      "1 0 50\n110 100 0.02\n112 200 0.02", "1 1 1000 0 0 1", "1 1 60000 0 0 1"}),

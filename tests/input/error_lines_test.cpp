@@ -170,6 +170,34 @@ TEST_F(Error_Lines, ShortCountedBlockNamesItsCount) {
               std::string::npos)
         << Report();
 
+    // A count of load cases one too many takes its last case from the lines
+    // of the distributed load profile after the cases (lines 41 to 43): the
+    // block names that count, the row and the lines that completed it,
+    // whether the reading then breaks inside the profile's points or on its
+    // count.
+    const std::string ran_on = "          Line 44 comes right after the rows of the count on line 39 in the\n"
+                               "          section LOADING, which asks for 2 load cases: its row 2 began on\n"
+                               "          line 41 and was completed from lines 42 to 43. A count that asks for\n"
+                               "          a row more than the file gives has that row completed from the lines\n"
+                               "          after the rows, and reads the lines after them out of place.\n";
+    std::string one_too_many = Pile_File("UseDistributedLoading ONE\n", "2\n1 0 0\n2 10 5\n3 20 0\n");
+    one_too_many.replace(one_too_many.find("LOADING\n1\n"), 10, "LOADING\n2\n");
+    EXPECT_EQ(Run(one_too_many), 191);
+    for (const std::string& text : {Report(), Messages()})
+        EXPECT_NE(text.find("          0 of them were read before line 45, which opens a section or ends the data.\n" +
+                            ran_on +
+                            "Solution: Correct the count on line 39 if it asks for a row too many;\n"
+                            "          else correct the count on line 44, or give the rows it asks for.\n"),
+                  std::string::npos)
+            << text;
+    one_too_many = Pile_File("UseDistributedLoading ONE\n", "2\n1 0 100\n2 10 100\n");
+    one_too_many.replace(one_too_many.find("LOADING\n1\n"), 10, "LOADING\n2\n");
+    EXPECT_EQ(Run(one_too_many), 191);
+    EXPECT_NE(Report().find("where line 44 has \"END\":\n          END\n" + ran_on +
+                            "Solution: Correct the count on line 39 if it asks for a row too many.\n"),
+              std::string::npos)
+        << Report();
+
     // A wrong value inside the rows is no count fault: the block says nothing of it.
     std::string typo = Pile_File("", "");
     typo.replace(typo.find("1 1 20000"), 9, "1 1 2OOOO");
@@ -341,8 +369,7 @@ TEST_F(Error_Lines, LongCountedBlockNamesItsCount) {
     misspelt.replace(misspelt.find("END\n"), 4, "LOADNG\nEND\n");
     EXPECT_EQ(Run(misspelt), 199);
     EXPECT_EQ(Report().find("The count of"), std::string::npos);
-    EXPECT_NE(Report().find("Solution: Correct the line, or the number of lines of the section LOADING above it.\n"),
-              std::string::npos);
+    EXPECT_NE(Report().find("Solution: Write the line exactly as LOADING.\n"), std::string::npos);
 }
 
 // A soft clay with no cohesion at its top alone is accepted: the curves

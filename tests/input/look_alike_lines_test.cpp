@@ -306,8 +306,129 @@ TEST_F(Look_Alike_Lines, KeywordLineThatResemblesAKeywordIsNamed) {
     }
     // A line like no keyword keeps the plain message.
     Reset_All_Records();
-    ASSERT_EQ(Read(File_With("", "SOIL STRATA\n")), Input_Error_Base + 99);
+    ASSERT_EQ(Read(File_With("", "STRATA\n")), Input_Error_Base + 99);
     EXPECT_FALSE(Has(Report(), "resembles")) << Report();
+}
+
+// A keyword line mistyped, a word left out or one going on after it, is
+// named as an option line is: the block says which keyword line it
+// resembles and how, and its Solution is to write that line.
+TEST_F(Look_Alike_Lines, MistypedKeywordLineIsNamed) {
+    struct Case {
+        std::string line, how, solution;
+    };
+    const Case cases[] = {
+        {"SOIL LAYRES",
+         "This line resembles the keyword line SOIL LAYERS:\n"
+         "          it differs from it in two characters, letter case and blanks aside.\n",
+         "Write the line exactly as SOIL LAYERS."},
+        {"PILE PUSHOVER ANALYSES DATA",
+         "This line resembles the keyword line PILE PUSHOVER ANALYSIS DATA:\n"
+         "          it differs from it in one character, letter case and blanks aside.\n",
+         "Write the line exactly as PILE PUSHOVER ANALYSIS DATA."},
+        {"GROUP EFFECTS",
+         "This line resembles the keyword line GROUP EFFECT FACTORS:\n"
+         "          it begins with its first word, GROUP, letter case aside.\n",
+         "Write the line exactly as GROUP EFFECT FACTORS."},
+        {"Loadings",
+         "This line resembles the keyword line LOADING:\n"
+         "          it differs from it in one character, letter case and blanks aside.\n",
+         "Write the line exactly as LOADING."},
+        {"TIP", "This line resembles the keyword line TIP SHEAR:\n"
+                "          it is only the beginning of it, letter case and blanks aside.\n",
+         "Write the line exactly as TIP SHEAR."},
+        {"SOIL", "This line resembles the keyword line SOIL LAYERS or SOIL MOVEMENTS:\n"
+                 "          it is only the beginning of each of them, letter case and blanks aside.\n",
+         "Write the line exactly as the keyword line it stands for."},
+        {"LOADING 2", "This line begins with the keyword line LOADING and goes on after it:\n"
+                      "          a keyword line stands alone, and the section's lines follow it.\n",
+         "Write the line as LOADING alone."},
+        {"SOIL LAYERS:", "This line begins with the keyword line SOIL LAYERS and goes on after it:\n",
+         "Write the line as SOIL LAYERS alone."},
+        // Digits drawn as letters, as in option lines: within two
+        // characters as written, else read as those letters.
+        {"S0IL LAYER5", "This line resembles the keyword line SOIL LAYERS:\n"
+                        "          it differs from it in two characters, letter case and blanks aside.\n",
+         "Write the line exactly as SOIL LAYERS."},
+        {"S0I1 LAYER5", "This line resembles the keyword line SOIL LAYERS:\n"
+                        "          it differs from it only in digits that look like letters (here 0 for O,\n"
+                        "          1 for L, 5 for S).\n",
+         "Write the line exactly as SOIL LAYERS."},
+        {"ENDE", "This line resembles the keyword line END:\n"
+                 "          it differs from it in one character, letter case and blanks aside.\n",
+         "Write the line exactly as END."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        Reset_All_Records();
+        ASSERT_EQ(Read(File_With("", "TIP SHEAR\n1\n1 0 0\n" + c.line + "\n")), Input_Error_Base + 99) << Report();
+        EXPECT_TRUE(Has(Report(), "Line 15:  " + c.line + "\n\nProblem:  A keyword line that opens a section, or END, "
+                                  "must stand here,\n          after the section TIP SHEAR (keyword line 12).\n          " +
+                                      c.how))
+            << Report();
+        EXPECT_TRUE(Has(Report(), "Keyword lines are matched exactly, blanks at the end of the line aside.\n"
+                                  "          A keyword line may be:"))
+            << Report();
+        EXPECT_TRUE(Has(Report(), "\nSolution: " + c.solution + "\n")) << Report();
+    }
+    // A line short of END by two of its three letters, a lone number or a
+    // second END OPTIONS resembles none.
+    for (const char* line : {"E", "N", "7", "END OPTIONS"}) {
+        SCOPED_TRACE(line);
+        Reset_All_Records();
+        ASSERT_EQ(Read(File_With("", std::string(line) + "\n")), Input_Error_Base + 99) << Report();
+        EXPECT_FALSE(Has(Report(), "resembles")) << Report();
+        EXPECT_FALSE(Has(Report(), "begins with the keyword line")) << Report();
+    }
+    // After TITLE a sixth title line is free text: it is named only when it
+    // is a keyword line but for its case, blanks or two characters.
+    const std::string title = test::Five_Title_Lines;
+    Reset_All_Records();
+    ASSERT_EQ(Read(title + "Soil layers from boring B-3\n" + File_With("", "")), Input_Error_Base + 99) << Report();
+    EXPECT_FALSE(Has(Report(), "resembles")) << Report();
+    EXPECT_TRUE(Has(Report(), "\nSolution: Give TITLE exactly five lines (a blank line counts as one).\n")) << Report();
+    Reset_All_Records();
+    ASSERT_EQ(Read(title + "OPTINS\n" + File_With("", "").substr(8)), Input_Error_Base + 99) << Report();
+    EXPECT_TRUE(Has(Report(), "This line resembles the keyword line OPTIONS:\n")) << Report();
+    EXPECT_TRUE(Has(Report(), "\nSolution: Write the line exactly as OPTIONS.\n")) << Report();
+}
+
+// A blank line or a remark where a keyword line must stand is named as
+// such, and the Solution is to remove it; after TITLE it may be a sixth
+// title line, and the title's own Solution stands.
+TEST_F(Look_Alike_Lines, BlankLineOrRemarkBetweenSectionsIsNamed) {
+    const std::string blank = "This line is blank: no blank line may stand between two sections, nor\n"
+                              "          before the first or before END.\n";
+    const std::string remark = "This line is a remark: no remark may stand on a line of its own between\n"
+                               "          two sections; one may follow the values on a line of numbers.\n";
+    struct Case {
+        std::string file, line, note, solution;
+    };
+    const Case cases[] = {
+        {File_With("", "TIP SHEAR\n1\n1 0 0\n\n"), "", blank, "Remove the blank line."},
+        {File_With("", "TIP SHEAR\n1\n1 0 0\n   \n"), "", blank, "Remove the blank line."},
+        {File_With("", "TIP SHEAR\n1\n1 0 0\n! tip shear above\n"), "! tip shear above", remark,
+         "Remove the remark line."},
+        {File_With("", "TIP SHEAR\n1\n1 0 0\n# SOIL LAYERS\n"), "# SOIL LAYERS", remark, "Remove the remark line."},
+        {File_With("", "TIP SHEAR\n1\n1 0 0\n-- loads\n"), "-- loads", remark, "Remove the remark line."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        Reset_All_Records();
+        ASSERT_EQ(Read(c.file), Input_Error_Base + 99) << Report();
+        EXPECT_TRUE(Has(Report(), test::Error_99_Text(c.line, 15) +
+                                      "A keyword line that opens a section, or END, must stand here,\n"
+                                      "          after the section TIP SHEAR (keyword line 12).\n          " +
+                                      c.note + "          A keyword line may be:"))
+            << Report();
+        EXPECT_TRUE(Has(Report(), "\nSolution: " + c.solution + "\n")) << Report();
+    }
+    Reset_All_Records();
+    ASSERT_EQ(Read(test::Five_Title_Lines + "\n" + File_With("", "")), Input_Error_Base + 99) << Report();
+    EXPECT_TRUE(Has(Report(), "          " + blank + "          TITLE takes the five lines after its keyword line"))
+        << Report();
+    EXPECT_TRUE(Has(Report(), "\nSolution: Give TITLE exactly five lines (a blank line counts as one).\n"))
+        << Report();
 }
 
 // The file is read in one unit system: a US file closed by a second OPTIONS
@@ -365,9 +486,30 @@ TEST_F(Look_Alike_Lines, TextPastTheLineLengthIsAnError) {
     Read(File_With("UseTipShear YES" + std::string(250, ' ') + "! a remark\n", ""));
     EXPECT_EQ(Run_Status.i_Error_Code, Input_Error_Base + 44) << Report();
 
+    // Where a keyword line must stand the line is in no section: it is named
+    // as the keyword line it is, or as the place of one.
     Reset_All_Records();
     Read(File_With("", "SOIL LAYERS" + blanks + "x\n"));
     EXPECT_EQ(Run_Status.i_Error_Code, Input_Error_Base + 44) << Report();
+    EXPECT_TRUE(Has(Report(), "Problem:  Line 12 is 272 bytes long; such a line\n"
+                              "          is read to its byte 256, and it has text after it, from byte 272:\n"
+                              "          \"x\"\n"
+                              "          It is the keyword line SOIL LAYERS with text after it, where a\n"
+                              "          keyword line must stand alone.\n"
+                              "Solution: Write the keyword line SOIL LAYERS alone on its line: remove the text\n"
+                              "          after it.\n"))
+        << Report();
+    Reset_All_Records();
+    Read(File_With("", blanks + "SOIL LAYERS\n"));
+    EXPECT_EQ(Run_Status.i_Error_Code, Input_Error_Base + 44) << Report();
+    EXPECT_TRUE(Has(Report(), "Problem:  Line 12 is 271 bytes long; such a line\n"
+                              "          is read to its byte 256, and it has text after it, from byte 261:\n"
+                              "          \"SOIL LAYERS\"\n"
+                              "          It stands where a keyword line that opens a section, or END, must\n"
+                              "          stand.\n"
+                              "Solution: Shorten the line to 256 bytes: remove the blanks before its text, or the\n"))
+        << Report();
+    EXPECT_FALSE(Has(Report(), "section END")) << Report();
 
     // Blanks past the end lose nothing; a long title line is cut as ever; a
     // number line keeps its value whatever its length.
@@ -400,6 +542,56 @@ TEST_F(Look_Alike_Lines, BodyWithoutItsOptionNamesTheOptionAndTheLinePassedOver)
     EXPECT_EQ(Run_Status.i_Error_Code, Input_Error_Base + 99) << Report();
     EXPECT_TRUE(Has(Report(), "OPTIONS does not give: this is their first line.\n")) << Report();
     EXPECT_TRUE(Has(Report(), "Solution: Add ComputePushover YES to OPTIONS, or remove the section's lines.\n"))
+        << Report();
+}
+
+// The profiles of LOADING are read only under "UseDistributedLoading ONE"
+// or "ALL": written otherwise, that line is passed over and the count of the
+// first profile is refused right after the load cases. The message names
+// the option and the line passed over, as for a section's body; a count
+// alone names the option too, while a row of a load case too many is left
+// to the count of load cases.
+TEST_F(Look_Alike_Lines, ProfileWithoutItsOptionNamesTheOptionAndTheLinePassedOver) {
+    const std::string loading = "LOADING\n1\n1 1 100 0 0 1\n";
+    const std::string profile = "2\n1 0 10\n2 10 0\n";
+    const std::string note = "          The distributed load profiles of the section LOADING follow its load\n"
+                             "          cases and are read only under the option line UseDistributedLoading\n"
+                             "          ONE or ALL, which the section OPTIONS does not give: this line may be\n"
+                             "          the count of points of the first profile.\n";
+    struct Case {
+        std::string option, lines, passed, solution;
+    };
+    const Case cases[] = {
+        {"UseDistributedLoad ONE\n", loading + profile,
+         "          Its line 11, \"UseDistributedLoad ONE\", was passed over as no option\n"
+         "          (warning 320), and resembles UseDistributedLoading ONE.\n",
+         "Write UseDistributedLoading ONE for line 11, or remove the profile."},
+        {"DistributedLoading ALL\n", loading + profile,
+         "          Its line 11, \"DistributedLoading ALL\", was passed over as no option\n"
+         "          (warning 320), and resembles UseDistributedLoading ALL.\n",
+         "Write UseDistributedLoading ALL for line 11, or remove the profile."},
+        {"", loading + "0 ! no distributed load\n", "", "Add UseDistributedLoading ONE or ALL to OPTIONS, or drop the profile."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        Reset_All_Records();
+        ASSERT_EQ(Read(File_With(c.option, c.lines)), Input_Error_Base + 99) << Report();
+        const int line = c.option.empty() ? 15 : 16;
+        EXPECT_TRUE(Has(Report(), "Line " + std::to_string(line) + ":  ")) << Report();
+        EXPECT_TRUE(Has(Report(), "          after the section LOADING (keyword line " + std::to_string(line - 3) +
+                                      ").\n" + note + c.passed))
+            << Report();
+        // The count of load cases is named, its Solution is not given.
+        EXPECT_TRUE(Has(Report(), "          The count of load cases on line " + std::to_string(line - 2) +
+                                      " in the section LOADING is 1;\n"))
+            << Report();
+        EXPECT_TRUE(Has(Report(), "\nSolution: " + c.solution + "\n")) << Report();
+    }
+    // A row of a load case too many is no profile.
+    Reset_All_Records();
+    ASSERT_EQ(Read(File_With("", loading + "2 1 100 0 0 1\n")), Input_Error_Base + 99) << Report();
+    EXPECT_FALSE(Has(Report(), "UseDistributedLoading")) << Report();
+    EXPECT_TRUE(Has(Report(), "\nSolution: Correct the line, or the count on line 13 if it asks for a row too few.\n"))
         << Report();
 }
 

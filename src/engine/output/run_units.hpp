@@ -163,6 +163,9 @@ struct Input_Unit {
         std::string section, what;
         int32_t count = 0;
         int count_line = 0, end_line = 0;
+        // The line on which the last row began, when its read ran on over
+        // the lines after it to end on end_line; 0 when it did not.
+        int last_row_begun = 0;
     };
     std::vector<Counted_Rows_End> rows_ended;  // innermost first
     // Opens the file and reads it whole.
