@@ -1,6 +1,7 @@
 #include "input/read_input_data.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -253,19 +254,27 @@ bool Add_Resembled_Keyword(Unrecognized_Line_Context& c, std::string& quoted, co
 
 // The sections whose body is read only under an option line: with the
 // option off the body is left unread, and its first line meets the keyword
-// test.
+// test. SOIL MOVEMENTS is read under either of two lines; the message names
+// them as one.
 struct Body_Under_Option {
     const char* keyword;
-    const char* option;
+    const char* named;
+    std::array<const char*, 2> options;
     bool (*off)();
 };
 constexpr Body_Under_Option Bodies_Under_Options[] = {
-    {"GROUPEFF", "UsePYModifiers YES", [] { return !Is_True(Run_Options.ib_UsePYModifiers); }},
-    {"GROUP EFFECT FACTORS", "UsePYModifiers YES", [] { return !Is_True(Run_Options.ib_UsePYModifiers); }},
-    {"DEPTHS OF PRINTED P-Y CURVES", "PrintPYCurves YES", [] { return PY_Output_Depth_Data.i_PrintPYCurves <= 0; }},
-    {"PILE PUSHOVER ANALYSIS DATA", "ComputePushover YES", [] { return Run_Options.ib_ComputePushover == 0; }},
-    {"PILE BUCKLING ANALYSIS DATA", "ComputePileBuckling YES",
+    {"GROUPEFF", "UsePYModifiers YES", {"UsePYModifiers YES", nullptr},
+     [] { return !Is_True(Run_Options.ib_UsePYModifiers); }},
+    {"GROUP EFFECT FACTORS", "UsePYModifiers YES", {"UsePYModifiers YES", nullptr},
+     [] { return !Is_True(Run_Options.ib_UsePYModifiers); }},
+    {"DEPTHS OF PRINTED P-Y CURVES", "PrintPYCurves YES", {"PrintPYCurves YES", nullptr},
+     [] { return PY_Output_Depth_Data.i_PrintPYCurves <= 0; }},
+    {"PILE PUSHOVER ANALYSIS DATA", "ComputePushover YES", {"ComputePushover YES", nullptr},
+     [] { return Run_Options.ib_ComputePushover == 0; }},
+    {"PILE BUCKLING ANALYSIS DATA", "ComputePileBuckling YES", {"ComputePileBuckling YES", nullptr},
      [] { return Run_Options.ib_ComputePileBuckling == 0; }},
+    {"SOIL MOVEMENTS", "UseSoilMovement ONE or ALL", {"UseSoilMovement ONE", "UseSoilMovement ALL"},
+     [] { return !Is_True(Run_Options.ib_UseSoilMovementOne) && !Is_True(Run_Options.ib_UseSoilMovementAll); }},
 };
 
 // A line refused right after such a section, its option off, is most likely
@@ -275,22 +284,28 @@ void Add_Body_Without_Option(Unrecognized_Line_Context& c, const std::string& la
                              int line) {
     for (const auto& b : Bodies_Under_Options) {
         if (last_keyword != b.keyword || !b.off()) continue;
-        const std::string option = b.option;
-        std::vector<std::string> lines{"The lines of the section " + last_keyword + " after its keyword line are",
-                                       "read only under the option line " + option + ", which the section",
-                                       "OPTIONS does not give" + std::string(line > last_line + 1 ? "." : ": this is their first line.")};
-        const Passed_Over_Line like = Passed_Over_Line_Like({option});
-        const int passed = like.line;
-        if (passed > 0) {
-            lines.push_back("Its line " + std::to_string(passed) + ", \"" + Shown_Input_Text(like.text) +
+        const std::string named = b.named;
+        std::vector<std::string> lines{"The lines of the section " + last_keyword + " after its keyword line are"};
+        // 74 wide: a single option line breaks before OPTIONS, the longest
+        // (ComputePileBuckling YES) filling the line.
+        const std::string read_only = "read only under the option line " + named +
+                                      ", which the section OPTIONS does not give" +
+                                      (line > last_line + 1 ? "." : ": this is their first line.");
+        for (auto& l : Wrapped(read_only, 74)) lines.push_back(std::move(l));
+        std::vector<std::string> options;
+        for (const char* o : b.options)
+            if (o != nullptr) options.emplace_back(o);
+        const Passed_Over_Line like = Passed_Over_Line_Like(options);
+        if (like.line > 0) {
+            lines.push_back("Its line " + std::to_string(like.line) + ", \"" + Shown_Input_Text(like.text) +
                             "\", was passed over as no option");
-            lines.push_back("(warning 320), and resembles it.");
+            lines.push_back("(warning 320), and resembles " + (options.size() == 1 ? "it." : like.option + "."));
         }
         c.problem.insert(c.problem.begin() + 2, lines.begin(), lines.end());
         c.count_note_at += lines.size();
-        c.solution = passed > 0 ? "Write " + option + " for line " + std::to_string(passed) +
-                                      ", or remove the section's lines."
-                                : "Add " + option + " to OPTIONS, or remove the section's lines.";
+        c.solution = like.line > 0 ? "Write " + like.option + " for line " + std::to_string(like.line) +
+                                         ", or remove the section's lines."
+                                   : "Add " + named + " to OPTIONS, or remove the section's lines.";
         return;
     }
 }

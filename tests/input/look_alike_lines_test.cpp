@@ -595,5 +595,83 @@ TEST_F(Look_Alike_Lines, ProfileWithoutItsOptionNamesTheOptionAndTheLinePassedOv
         << Report();
 }
 
+// Every body read only under an option line, given without it: the first
+// line left unread is refused, and the message names the option line to
+// write and, when one was passed over, the line of OPTIONS that resembles it.
+// Without an option line the first keyword line is line 12.
+TEST_F(Look_Alike_Lines, EveryBodyWithoutItsOptionNamesTheOption) {
+    const std::string movements = "LOADING\n1\n1 1 100 0 0 1\nSOIL MOVEMENTS\n2\n1 0 1\n2 10 0\n";
+    const std::string buckling = "PILE BUCKLING ANALYSIS DATA\n1\n20\n100\n0\n0.001\n0\n50000\n";
+    const auto lines_of = [](const std::string& keyword) {
+        return "          The lines of the section " + keyword + " after its keyword line are\n";
+    };
+    // The notes that name a single option line; its first row, or its first line.
+    const auto under = [](const std::string& option, bool first) {
+        return "          read only under the option line " + option + ", which the section\n" +
+               "          OPTIONS does not give" + (first ? ": this is their first line.\n" : ".\n");
+    };
+    const std::string movement_note =
+        lines_of("SOIL MOVEMENTS") +
+        "          read only under the option line UseSoilMovement ONE or ALL, which the\n"
+        "          section OPTIONS does not give: this is their first line.\n";
+    const std::string buckling_note = lines_of("PILE BUCKLING ANALYSIS DATA") + under("ComputePileBuckling YES", true);
+    struct Case {
+        std::string options, sections;
+        std::string after;  // the section and keyword line the refused line follows
+        int line;           // of the refused line
+        std::string note, solution;
+    };
+    const Case cases[] = {
+        {"", "GROUPEFF\n2\n1 0 1 1\n2 10 1 1\n", "GROUPEFF (keyword line 12)", 14,
+         lines_of("GROUPEFF") + under("UsePYModifiers YES", false),
+         "Add UsePYModifiers YES to OPTIONS, or remove the section's lines."},
+        {"", "GROUP EFFECT FACTORS\n2\n1 0 1 1\n2 10 1 1\n", "GROUP EFFECT FACTORS (keyword line 12)", 14,
+         lines_of("GROUP EFFECT FACTORS") + under("UsePYModifiers YES", false),
+         "Add UsePYModifiers YES to OPTIONS, or remove the section's lines."},
+        {"", "DEPTHS OF PRINTED P-Y CURVES\n1\n1 5\n", "DEPTHS OF PRINTED P-Y CURVES (keyword line 12)", 13,
+         lines_of("DEPTHS OF PRINTED P-Y CURVES") + under("PrintPYCurves YES", true),
+         "Add PrintPYCurves YES to OPTIONS, or remove the section's lines."},
+        {"", "PILE PUSHOVER ANALYSIS DATA\n0\n0\n20\n2.0\n0.1\n1000\n",
+         "PILE PUSHOVER ANALYSIS DATA (keyword line 12)", 13,
+         lines_of("PILE PUSHOVER ANALYSIS DATA") + under("ComputePushover YES", true),
+         "Add ComputePushover YES to OPTIONS, or remove the section's lines."},
+        {"", buckling, "PILE BUCKLING ANALYSIS DATA (keyword line 12)", 13, buckling_note,
+         "Add ComputePileBuckling YES to OPTIONS, or remove the section's lines."},
+        {"", movements, "SOIL MOVEMENTS (keyword line 15)", 16, movement_note,
+         "Add UseSoilMovement ONE or ALL to OPTIONS, or remove the section's lines."},
+        {"UseSoilMovement NO\n", movements, "SOIL MOVEMENTS (keyword line 16)", 17, movement_note,
+         "Add UseSoilMovement ONE or ALL to OPTIONS, or remove the section's lines."},
+        {"", "LOADING\n1\n1 1 100 0 0 1\n2\n1 0 10\n2 10 0\n", "LOADING (keyword line 12)", 15,
+         "          The distributed load profiles of the section LOADING follow its load\n"
+         "          cases and are read only under the option line UseDistributedLoading\n"
+         "          ONE or ALL, which the section OPTIONS does not give: this line may be\n"
+         "          the count of points of the first profile.\n",
+         "Add UseDistributedLoading ONE or ALL to OPTIONS, or drop the profile."},
+        // A line of OPTIONS passed over that resembles the option line.
+        {"UseSoilMove ONE\n", movements, "SOIL MOVEMENTS (keyword line 16)", 17,
+         movement_note + "          Its line 11, \"UseSoilMove ONE\", was passed over as no option\n"
+                         "          (warning 320), and resembles UseSoilMovement ONE.\n",
+         "Write UseSoilMovement ONE for line 11, or remove the section's lines."},
+        {"SoilMovements ALL\n", movements, "SOIL MOVEMENTS (keyword line 16)", 17,
+         movement_note + "          Its line 11, \"SoilMovements ALL\", was passed over as no option\n"
+                         "          (warning 320), and resembles UseSoilMovement ALL.\n",
+         "Write UseSoilMovement ALL for line 11, or remove the section's lines."},
+        {"ComputeBuckling YES\n", buckling, "PILE BUCKLING ANALYSIS DATA (keyword line 13)", 14,
+         buckling_note + "          Its line 11, \"ComputeBuckling YES\", was passed over as no option\n"
+                         "          (warning 320), and resembles it.\n",
+         "Write ComputePileBuckling YES for line 11, or remove the section's lines."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options + c.sections);
+        Reset_All_Records();
+        ASSERT_EQ(Read(File_With(c.options, c.sections)), Input_Error_Base + 99) << Report();
+        EXPECT_TRUE(Has(Report(), "\nLine " + std::to_string(c.line) + ":  ")) << Report();
+        EXPECT_TRUE(Has(Report(), "          after the section " + c.after + ".\n" + c.note)) << Report();
+        // No line passed over is named unless one resembles the option.
+        EXPECT_EQ(Has(Report(), "was passed over as no option"), Has(c.note, "was passed over")) << Report();
+        EXPECT_TRUE(Has(Report(), "\nSolution: " + c.solution + "\n")) << Report();
+    }
+}
+
 }  // namespace
 }  // namespace torvi
