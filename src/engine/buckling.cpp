@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/case_solution.hpp"
+#include "engine/fd_solution.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/records.hpp"
 #include "engine/node_response.hpp"
@@ -69,6 +70,7 @@ void Record_Trial(int32_t e, double thrust) {
 int32_t Solve_Trials(int32_t K, double pmax) {
     const auto& opt = Run_Options;
     int32_t recorded = 0;
+    Buckling_Results.BK_First_Unstable = 0;
     for (int32_t q = 1; q <= K; ++q) {
         const double thrust = (q - 1) * pmax / (K - 1);
         Trial_Set_Up trial;
@@ -81,7 +83,8 @@ int32_t Solve_Trials(int32_t K, double pmax) {
         // (below); the trials go on.
         Iteration_Control control;
         control.limit_converged = false;
-        // The trials find the buckling load by passing it.
+        // The trials find the buckling load by passing it: each is solved
+        // whatever its stability, and judged once recorded.
         control.test_stability = false;
         const Iteration_Result r = Iterate_To_Convergence(control);
         if (r.outcome == Case_Outcome::Run_Error) return -1;
@@ -99,6 +102,15 @@ int32_t Solve_Trials(int32_t K, double pmax) {
         if (std::abs(Pile_Node_Data.YNode(1)) <= opt.MaxDeflectionLimit &&
             std::abs(Pile_Solution_State.DYMax) < opt.ConvergenceTolerance) {
             recorded += 1;
+            // Judged as a load case is, on the system of the pass that
+            // converged. Past the first buckling load the head may still
+            // deflect the way it did at zero thrust: where the thrusts step
+            // over the range in which it turns, or where the pile buckles
+            // away from its head (at a free tip). The first recorded trial
+            // is the one the others are measured against, as by the sign
+            // cut: it stays.
+            auto& bk = Buckling_Results;
+            if (recorded > 1 && bk.BK_First_Unstable == 0 && !Pile_Is_Stable()) bk.BK_First_Unstable = recorded;
             Record_Trial(recorded, thrust);
         } else {
             Buckling_Results.BK_Left_Out += 1;
@@ -120,11 +132,14 @@ void Raise_No_Trial_Error() {
 
 // The fit to the first N recorded trials and the capacity it leads to,
 // bounded by the largest load pmax and by the largest thrust of the fit.
+// The trials from the first on which the pile is unstable are left out, as
+// those from the first whose head deflection turns are.
 void Fit_Recorded_Trials(int32_t N, double pmax) {
     auto& bk = Buckling_Results;
+    const int32_t stable = bk.BK_First_Unstable > 0 ? std::min(N, bk.BK_First_Unstable - 1) : N;
     std::vector<double> thrust;
     std::vector<double> top_y;
-    for (int32_t e = 1; e <= N; ++e) {
+    for (int32_t e = 1; e <= stable; ++e) {
         thrust.push_back(bk.BK_Thrust(e));
         top_y.push_back(bk.BK_TopY(e));
     }

@@ -29,8 +29,10 @@ struct Buckling_Fit {
 Buckling_Fit Fit_Buckling_Hyperbola(const std::vector<double>& thrust, const std::vector<double>& top_y);
 
 // The analysis, its chapter "Results of Pile Buckling Analysis" and its plot
-// records. Runtime error 47 when no trial converges; warning 356 when the
-// largest load is lowered to the axial capacity of section 1.
+// records. The recorded trials from the first on which the pile is unstable
+// under its thrust are left out of the fit, as those after the turn of the
+// head deflection are. Runtime error 47 when no trial converges; warning 356
+// when the largest load is lowered to the axial capacity of section 1.
 void Compute_Pile_Buckling();
 
 }  // namespace torvi

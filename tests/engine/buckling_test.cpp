@@ -228,6 +228,71 @@ TEST_F(Pile_Buckling, TrialsBeyondTheCriticalLoadAreCutFromTheFit) {
               std::string::npos);
 }
 
+// Trials past the buckling load whose head deflects the way it does at zero
+// thrust are past it all the same: the pile is unstable under their thrust.
+// The closed forms (Hetenyi) for a long pile (beta L = 15, its ends apart)
+// of constant EI in soil of one subgrade modulus k from its head down, the
+// thrust the same all along it: a free end (no moment, no shear) buckles at
+// sqrt(k EI), half the 2 sqrt(k EI) of the endless beam; an end held against
+// rotation and free to move sideways buckles at 2 sqrt(k EI), the endless
+// beam's wave having zero slope and shear at its crests. So
+// - a free head buckles at sqrt(k EI); past it the head deflection turns,
+//   but past about four times it turns back and forth with the modes of the
+//   whole pile, which buckle from 2 sqrt(k EI) on: the largest load of 44
+//   sqrt(k EI) over five trials lands every thrust but zero there, on the
+//   sign of zero thrust (and fitted a capacity of 8E+07 lbs, where sqrt(k
+//   EI) is 3.2E+06);
+// - a head held against rotation deflects smoothly up to 2 sqrt(k EI), but
+//   the free tip of the pile buckles at sqrt(k EI).
+// Every trial above sqrt(k EI) is marked and left out of the fit, and the
+// capacity given is below sqrt(k EI), or none at all.
+TEST_F(Pile_Buckling, TrialsOnWhichThePileIsUnstableAreCutThoughTheHeadHasNotTurned) {
+    const double critical = std::sqrt(k * EI);
+    const struct {
+        int32_t head, trials;
+        double pmax;
+        int32_t first_unstable;
+    } cases[] = {
+        {Buckling_Shear_Moment, 5, 44.0 * critical, 2},
+        {Buckling_Shear_Slope, 11, 1.5 * critical, 8},  // 0.15 sqrt(k EI) per step
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.head);
+        SetUp();
+        Set_Buckling(c.trials, c.pmax);
+        Buckling_Control.i_BucklingHead = c.head;
+        Compute_Pile_Buckling();
+        ASSERT_FALSE(Error_Raised()) << Report();
+        const auto& bk = Buckling_Results;
+        ASSERT_EQ(bk.BK_Num_Trials, c.trials);
+        for (int e = 1; e <= c.trials; ++e) {
+            ASSERT_GT(bk.BK_TopY(e) * bk.BK_TopY(1), 0.0) << e;  // no sign cut
+            EXPECT_EQ(bk.BK_Thrust(e) > critical, e >= c.first_unstable) << e;
+        }
+        EXPECT_EQ(bk.BK_First_Unstable, c.first_unstable);
+        const int32_t kept = c.first_unstable - 1;
+        EXPECT_EQ(bk.BK_Fit_Points, kept);
+        EXPECT_LT(bk.BK_Capacity, critical);
+        const std::string report = Report();
+        EXPECT_EQ(Count(report, "   *\n"), c.trials - kept) << report;
+        EXPECT_NE(report.find("\n* Beyond the buckling load: from trial " + std::to_string(c.first_unstable) +
+                              " on, the pile is unstable under the\n"),
+                  std::string::npos);
+        EXPECT_EQ(Count(Plot(), "Line 18: axial thrust"), kept);
+        if (kept < 3) {
+            EXPECT_NE(report.find("WARNING:  No pile buckling capacity could be estimated from the trials.\n"
+                                  "          Only 1 trial lies below the buckling load"),
+                      std::string::npos);
+            EXPECT_EQ(report.find("Pile buckling capacity estimated"), std::string::npos);
+        } else {
+            EXPECT_EQ(bk.BK_Capacity, bk.BK_Thrust(kept));
+            EXPECT_TRUE(Is_True(bk.ib_BK_Limited_By_Thrust));
+        }
+        TearDown();
+    }
+    SetUp();
+}
+
 // A largest load so large that the second of 46 trials lies at 1.5 times the
 // critical load: its head deflects the other way, one trial below the
 // critical load forms no fit, and the chapter says so instead of printing a

@@ -230,6 +230,7 @@ struct Buckling_Results_Record {
     double BK_Stop_Thrust;                    // its axial thrust
     int32_t BK_Stop_Why;                      // 1 its passes ran out, 2 it reached the deflection limit, 3 not a number
     int32_t BK_Left_Out;                      // trials that settled beyond the deflection limit, not recorded
+    int32_t BK_First_Unstable;                // first recorded trial whose pile is unstable under its thrust; 0 none
 };
 inline Buckling_Results_Record Buckling_Results{};
 

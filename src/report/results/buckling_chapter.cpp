@@ -103,8 +103,9 @@ void Write_Series_End() {
 }
 
 // The trials from the one whose pile-head deflection turns against the
-// first trial's: solutions of the equations past the pile's first buckling
-// load, which the fit and the plot file leave out.
+// first trial's, or from the first on which the pile is unstable under its
+// thrust: solutions of the equations past the pile's first buckling load,
+// which the fit and the plot file leave out.
 int32_t First_Trial_Beyond(int32_t N) {
     const int32_t used = Buckling_Results.BK_Fit_Points;
     return used >= 1 && used < N ? used + 1 : 0;
@@ -136,6 +137,19 @@ void Write_Trial_Table(int32_t N, bool us) {
     Write_Series_End();
     if (beyond == 0) return;
     Write_Line(Unit::Report, "");
+    // Where the head deflection has not turned, the pile was found unstable
+    // under the thrust of that trial.
+    if (bk.BK_TopY(beyond) * bk.BK_TopY(1) > 0.0) {
+        Write_Line(Unit::Report, Line_For(Unit::Report)
+                                     .A("* Beyond the buckling load: from trial ")
+                                     .I(beyond, 0)
+                                     .A(" on, the pile is unstable under the"));
+        Write_Line(Unit::Report, "  axial thrust, though its head still deflects the way it does in the first");
+        Write_Line(Unit::Report, "  trial. These trials solve the equations past the first buckling load of");
+        Write_Line(Unit::Report, "  the pile, an equilibrium the pile cannot keep; they are left out of the fit");
+        Write_Line(Unit::Report, "  below and of the plot file.");
+        return;
+    }
     Write_Line(Unit::Report, Line_For(Unit::Report)
                                  .A("* Beyond the buckling load: from trial ")
                                  .I(beyond, 0)

@@ -73,6 +73,26 @@ TEST_F(Buckling_Chapter, FitAndPlotRecordsStopAtTheTrialsOfTheFit) {
     EXPECT_EQ(Count(Plot(), "Line 18: axial thrust (lbs)"), 3);
 }
 
+// A trial left out of the fit whose head has not turned was found unstable
+// under its thrust: the note says so.
+TEST_F(Buckling_Chapter, ATrialCutWithoutATurnIsNotedAsUnstable) {
+    Buckling_Results.BK_TopY(4) = 0.3;
+    Buckling_Results.BK_First_Unstable = 4;
+    Write_Buckling_Trials();
+    const std::string report = Report();
+    EXPECT_NE(report.find("   *\n\n"
+                          "* Beyond the buckling load: from trial 4 on, the pile is unstable under the\n"
+                          "  axial thrust, though its head still deflects the way it does in the first\n"
+                          "  trial. These trials solve the equations past the first buckling load of\n"
+                          "  the pile, an equilibrium the pile cannot keep; they are left out of the fit\n"
+                          "  below and of the plot file.\n\n\n"
+                          "Hyperbolic Fit"),
+              std::string::npos)
+        << report;
+    EXPECT_EQ(report.find("turns\n  against"), std::string::npos);
+    EXPECT_EQ(Count(report, "   *\n"), 1);
+}
+
 // A series that ended before its largest load says at which trial and why,
 // and the trials left out beyond the deflection limit are counted.
 TEST_F(Buckling_Chapter, ASeriesThatStopsEarlySaysWhy) {
