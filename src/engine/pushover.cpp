@@ -388,8 +388,9 @@ Path_Verdict Push::Run() {
             // thrust goes no farther than its path, and a step solved from
             // nothing beyond would be another shape of it, not a step on it.
             p_.farthest = start_.last.y;
-            Out_Line line = Line_For(Unit::Messages).A("The path took more than ").I(Most_Pieces, 0)
-                                .A(" pieces or ").I(Most_Arcs, 0).A(" arcs to this step: it goes no farther than");
+            Out_Line line = Line_For(Unit::Messages)
+                                .A("The path took more than " + std::to_string(Most_Pieces) + " pieces or " +
+                                   std::to_string(Most_Arcs) + " arcs to this step: it goes no farther than");
             Trace(Deflection(line, p_.farthest).A(".").Str());
             return Held_Back(start_.last) ? Path_Verdict::Ended : Path_Verdict::Lost;
         }
@@ -416,7 +417,7 @@ Path_Verdict Push::Run() {
         if (converged && off <= (shortest ? Kink : Continuity) * move + Path_Tolerance()) {
             const Path_Hinges hinges = shortest ? Path_Hinges{} : Hinges_In_Place();
             if (hinges.forming > Most_Hinges_Forming) {
-                Trace(Line_For(Unit::Messages).A("The piece forms ").I(hinges.forming, 0).A(" hinges at once: it is halved.").Str());
+                Trace("The piece forms " + std::to_string(hinges.forming) + " hinges at once: it is halved.");
                 piece_ *= 0.5;
                 continue;
             }
