@@ -10,6 +10,7 @@
 #include "engine/model/records.hpp"
 #include "engine/node_response.hpp"
 #include "engine/output/registers.hpp"
+#include "engine/output/report_primitives.hpp"
 #include "engine/output/run_units.hpp"
 #include "report/results/buckling_chapter.hpp"
 
@@ -65,6 +66,21 @@ void Record_Trial(int32_t e, double thrust) {
     bk.BK_Vmax(e) = v_max;
 }
 
+// "The buckling trials stopped at trial 7 of 11, at an axial thrust of 3540.
+// kN", for the message file.
+std::string Trials_Stopped_At(int32_t q, int32_t K, double thrust) {
+    return Line_For(Unit::Messages)
+        .A("The buckling trials stopped at trial ")
+        .I(q, 0)
+        .A(" of ")
+        .I(K, 0)
+        .A(", at an axial thrust of ")
+        .A(Trim_Left(Format_Real_Value(thrust, 12, Decimal_Of(Unit::Messages))))
+        .A(" ")
+        .A(Trim_Right(Unit_Labels.Lbl_Force))
+        .Str();
+}
+
 // The trials from zero thrust up to pmax; the number recorded, or -1 when a
 // run error ended them.
 int32_t Solve_Trials(int32_t K, double pmax) {
@@ -86,8 +102,13 @@ int32_t Solve_Trials(int32_t K, double pmax) {
         // The trials find the buckling load by passing it: each is solved
         // whatever its stability, and judged once recorded.
         control.test_stability = false;
+        control.trace = true;
         const Iteration_Result r = Iterate_To_Convergence(control);
-        if (r.outcome == Case_Outcome::Run_Error) return -1;
+        const std::string what = "buckling trial " + std::to_string(q);
+        if (r.outcome == Case_Outcome::Run_Error) {
+            Trace_Series_Stop(Trials_Stopped_At(q, K, thrust), Trace_Stop_Reason(r, what));
+            return -1;
+        }
         // Past the buckling load the solution runs away or turns over: the
         // trials end there, and the chapter says at which and why.
         if (r.outcome != Case_Outcome::Converged) {
@@ -97,10 +118,13 @@ int32_t Solve_Trials(int32_t K, double pmax) {
             bk.BK_Stop_Why = r.outcome == Case_Outcome::Deflection_Limit ? 2
                              : r.outcome == Case_Outcome::Not_A_Number   ? 3
                                                                          : 1;
+            Trace_Series_Stop(Trials_Stopped_At(q, K, thrust),
+                              Stop_Reason(r, "trial " + std::to_string(q)) + "; the larger thrusts were not tried");
             break;
         }
         if (std::abs(Pile_Node_Data.YNode(1)) <= opt.MaxDeflectionLimit &&
             std::abs(Pile_Solution_State.DYMax) < opt.ConvergenceTolerance) {
+            Trace_Case_Converged(what, q == K);
             recorded += 1;
             // Judged as a load case is, on the system of the pass that
             // converged. Past the first buckling load the head may still
@@ -113,6 +137,7 @@ int32_t Solve_Trials(int32_t K, double pmax) {
             if (recorded > 1 && bk.BK_First_Unstable == 0 && !Pile_Is_Stable()) bk.BK_First_Unstable = recorded;
             Record_Trial(recorded, thrust);
         } else {
+            Trace_Case_Converged(what, q == K, "It settled beyond the deflection limit: it is not listed.");
             Buckling_Results.BK_Left_Out += 1;
         }
     }

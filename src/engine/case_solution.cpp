@@ -922,6 +922,26 @@ std::string Stop_Reason(const Iteration_Result& r, const std::string& what) {
     return "the runtime error reported above";
 }
 
+void Trace_Case_Converged(const std::string& what, bool last, const std::string& note) {
+    Write_Line(Unit::Messages, "");
+    Write_Line(Unit::Messages, "The convergence criteria have been met for " + what);
+    if (!note.empty()) Write_Line(Unit::Messages, note);
+    Write_Line(Unit::Messages, "");
+    Write_Line(Unit::Messages, "Completed analysis of " + what);
+    if (!last) Write_Line(Unit::Messages, "");
+}
+
+void Trace_Series_Stop(const std::string& stopped, const std::string& reason) {
+    Write_Line(Unit::Messages, "");
+    Write_Line(Unit::Messages, stopped + ": " + reason + ".");
+}
+
+std::string Trace_Stop_Reason(const Iteration_Result& r, const std::string& what) {
+    // The block of a run error may stand in the report alone.
+    if (r.outcome == Case_Outcome::Run_Error) return "the runtime error named in the report";
+    return Stop_Reason(r, what);
+}
+
 void Set_Up_Load_Case(int32_t k, const Trial_Set_Up& trial) {
     auto& nd = Pile_Node_Data;
     const auto& opt = Run_Options;

@@ -24,6 +24,18 @@ Iteration_Result Iterate_To_Convergence(const Iteration_Control& control = {});
 // reported above.
 std::string Stop_Reason(const Iteration_Result& r, const std::string& what);
 
+// The message file's trace of a case of a special analysis, after its passes,
+// as a load case's: that `what` ("pushover case 3") met the convergence
+// criteria, then `note` where there is one, and that it is done. The last
+// case of a series leaves the empty line after it to what follows.
+void Trace_Case_Converged(const std::string& what, bool last, const std::string& note = "");
+
+// The message file's line on the case that ended a series: `stopped` ("The
+// pushover analysis stopped at step 7 of 12") and why, the reason of
+// Stop_Reason but for a run error, whose block the report holds.
+void Trace_Series_Stop(const std::string& stopped, const std::string& reason);
+std::string Trace_Stop_Reason(const Iteration_Result& r, const std::string& what);
+
 // The head condition and axial load of case k of the solved cases, as given:
 // the load cases of a conventional run, a pushover's steps, the stiffness cases.
 void Set_Head_Condition_Of_Case(int32_t k);

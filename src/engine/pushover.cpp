@@ -184,10 +184,26 @@ void Raise_Step_Unstable(int32_t j) {
 }
 
 // The chapter of the steps before step j, which ended the analysis, with
-// the reason; nothing when j is the first.
-void Write_Steps_Before(int32_t j, const Iteration_Result& r) {
-    if (j > 1) Write_Pushover_Results(j, Stop_Reason(r, "step " + std::to_string(j)));
+// the reason (nothing when j is the first), and step j named in the message
+// file with the reason `traced` there.
+void Write_Steps_Before(int32_t j, const std::string& reason, const std::string& traced) {
+    Trace_Series_Stop("The pushover analysis stopped at step " + std::to_string(j) + " of " +
+                          std::to_string(Solved_Cases().NumLoadCases),
+                      traced);
+    if (j > 1) Write_Pushover_Results(j, reason);
 }
+
+void Write_Steps_Before(int32_t j, const Iteration_Result& r) {
+    const std::string what = "step " + std::to_string(j);
+    Write_Steps_Before(j, Stop_Reason(r, what), Trace_Stop_Reason(r, what));
+}
+
+// A head deflection of the path for the message file: " 1.4000E-02 m".
+Out_Line& Deflection(Out_Line& line, double y) {
+    return line.ES(y, 12, 4).A(" ").A(Trim_Right(Unit_Labels.Lbl_Length));
+}
+
+void Trace(const std::string& text) { Write_Line(Unit::Messages, text); }
 
 // An equilibrium of the pile at a head deflection: the unknowns y-1 .. yn.
 struct Path_Point {
@@ -282,6 +298,22 @@ std::vector<double> Predicted(const Path_Start& s, const std::vector<double>& ra
     return u;
 }
 
+// Where the path by arc length towards `ahead` ended, for the message file.
+void Trace_Arc_End(const Path_Result& p, double ahead) {
+    Out_Line line = Line_For(Unit::Messages);
+    switch (p.end) {
+        case Path_End::Reached: Deflection(line.A("The path by arc length reached"), ahead); break;
+        case Path_End::Turned: Deflection(line.A("The path by arc length turns back at about"), p.farthest); break;
+        case Path_End::Lost:
+            if (p.points == 0)
+                line.A("The path by arc length found no equilibrium");
+            else
+                Deflection(line.A("The path by arc length was lost past"), p.farthest);
+            break;
+    }
+    Trace(line.A(".").Str());
+}
+
 // How pushing the pile on from the step before ended.
 enum class Path_Verdict { Converged, Turned, Ended, Lost, Stopped };
 
@@ -357,11 +389,11 @@ Push::Push(int32_t j, Path_Start& start, Iteration_Result& r, Path_Result& p)
       interval_(target_ - start.last.y),
       least_(Least_Piece_Share * std::abs(interval_)),
       piece_(interval_) {
-    control_.trace = false;
+    control_.trace = true;
     control_.falling_soil_tangents = ordinary_.falling_soil_tangents = false;
     control_.from_equilibrium = true;
     control_.most_passes = Path_Piece_Passes;
-    ordinary_.trace = false;
+    ordinary_.trace = true;
     ordinary_.most_passes = Ordinary_Piece_Passes;
 }
 
@@ -375,6 +407,10 @@ Path_Verdict Push::Run() {
             // thrust goes no farther than its path, and a step solved from
             // nothing beyond would be another shape of it, not a step on it.
             p_.farthest = start_.last.y;
+            Out_Line line = Line_For(Unit::Messages)
+                                .A("The path took more than " + std::to_string(Most_Pieces) + " pieces or " +
+                                   std::to_string(Most_Arcs) + " arcs to this step: it goes no farther than");
+            Trace(Deflection(line, p_.farthest).A(".").Str());
             return Held_Back(start_.last) ? Path_Verdict::Ended : Path_Verdict::Lost;
         }
         if (rate_due_ && start_.before.u.empty()) {
@@ -403,11 +439,16 @@ Path_Verdict Push::Run() {
         if (converged && off <= (shortest ? Kink : Continuity) * move + Path_Tolerance()) {
             const Path_Hinges hinges = Hinges_In_Place();
             if (hinges.forming > 0 && !finest && !search_given_up_) {
-                if (search_.resume == 0.0) search_ = {piece_, y, start_, Path_History};
+                if (search_.resume == 0.0) {
+                    search_ = {piece_, y, start_, Path_History};
+                    Trace("The piece forms a hinge: it is halved until the hinge forms within a 4096th of the "
+                          "interval.");
+                }
                 piece_ *= 0.5;
                 continue;
             }
             if (hinges.forming > Most_Hinges_Forming && !shortest) {
+                Trace("The piece forms " + std::to_string(hinges.forming) + " hinges at once: it is halved.");
                 piece_ *= 0.5;
                 continue;
             }
@@ -429,10 +470,12 @@ Path_Verdict Push::Run() {
             continue;
         }
         if (!shortest) {
+            Trace(converged ? "The piece leaves the path: it is halved." : "The piece did not converge: it is halved.");
             piece_ *= 0.5;
             continue;
         }
         if (search_.resume != 0.0) {
+            Trace("The search for where the hinge forms meets a kink of the path: the piece is taken whole.");
             start_ = search_.start;
             Path_History = search_.history;
             piece_ = search_.resume;
@@ -440,6 +483,7 @@ Path_Verdict Push::Run() {
             search_given_up_ = rate_due_ = true;
             continue;
         }
+        Trace(converged ? "Even the shortest piece leaves the path." : "Even the shortest piece did not converge.");
         if (const auto verdict = Past_The_Path(y, u, converged, last)) return *verdict;
     }
 }
@@ -464,6 +508,11 @@ void Push::Next_Piece(bool formed) {
 // target); where they differ, or a half leaves the path, `start_` and the
 // history are as before.
 Push::Halves Push::In_Halves(double y, const std::vector<double>& one, const std::vector<int32_t>& hinges) {
+    Trace("The pile has a hinge: the piece is checked against the same piece in two halves.");
+    auto differ = [] {
+        Trace("The halves differ from the piece: it is halved.");
+        return Halves::Differ;
+    };
     const Path_Start start = start_;
     const Path_History_Record history = Path_History;
     const double ys[] = {start_.last.y + 0.5 * (y - start_.last.y), y};
@@ -476,24 +525,29 @@ Push::Halves Push::In_Halves(double y, const std::vector<double>& one, const std
         if (r_.outcome != Case_Outcome::Converged || off > Continuity * move + Path_Tolerance()) {
             start_ = start;
             Path_History = history;
-            return Halves::Differ;
+            return differ();
         }
         start_.before = start_.last;
         start_.last = {at, std::move(u), Head_Shear()};
         Note_Path_History();
     }
     if (Distance(one, start_.last.u) <= Piece_Error_Share * Distance(start_.last.u, start.last.u) + Path_Tolerance() &&
-        Hinges_In_Place().nodes == hinges)
+        Hinges_In_Place().nodes == hinges) {
+        Trace("The halves agree with the piece: they stand for it.");
         return Halves::Agree;
+    }
     start_ = start;
     Path_History = history;
-    return Halves::Differ;
+    return differ();
 }
 
 // The piece to head deflection y from its prediction: Newton steps, and on
 // a shortest piece whose steps run out, ordinary passes. False where a run
 // error stopped it.
 bool Push::Solve_Piece(const std::vector<double>& predicted, double y, bool shortest) {
+    Out_Line line = Line_For(Unit::Messages).A("Pushing the pile on from");
+    Deflection(line, start_.last.y).A(" to");
+    Trace(Deflection(line, y).Str());
     const Path_Point_Tolerance tolerance(y != target_);
     Set_Pile_Deflections(predicted);
     Pile_Solution_State.YHead = y;
@@ -503,6 +557,7 @@ bool Push::Solve_Piece(const std::vector<double>& predicted, double y, bool shor
     // Newton steps that creep on flat pieces of the curves, or run off on
     // softening ones, leave the ordinary passes from the prediction, on the
     // secants there, which keep every stiffness positive.
+    Trace("Its Newton steps did not converge: ordinary passes follow from the prediction.");
     Set_Pile_Deflections(predicted);
     Compute_PY_All_Layers(1);
     if (!Error_Raised()) Update_Bending_Stiffness_For_Case();
@@ -516,8 +571,12 @@ bool Push::Solve_Piece(const std::vector<double>& predicted, double y, bool shor
 bool Push::Snap(double y, const std::vector<double>& u, bool converged) {
     if (!converged) {
         p_.farthest = start_.last.y;
+        Out_Line line = Line_For(Unit::Messages).A("No equilibrium was found past");
+        Trace(Deflection(line, p_.farthest).A(": the path is lost there.").Str());
         return false;
     }
+    Out_Line line = Line_For(Unit::Messages).A("The pile snaps through to the equilibrium that the piece found at");
+    Trace(Deflection(line, y).A(".").Str());
     start_.before = Path_Point{};
     start_.last = {y, u, Head_Shear()};
     Note_Path_History();
@@ -552,8 +611,12 @@ std::optional<Path_Verdict> Push::Past_The_Path(double y, std::vector<double>& u
     // Once the springs' falling branches have turned this path, the arcs
     // take them as they are from the first.
     follow.falling_soil_tangents = falling_;
+    Out_Line line = Line_For(Unit::Messages).A("Following the path by arc length from");
+    Deflection(line, start_.last.y).A(" towards");
+    Trace(Deflection(line, ahead).Str());
     p_ = path.Follow_Path(follow, start_.last.u, start_.last.y);
     if (Error_Raised()) return Path_Verdict::Stopped;
+    Trace_Arc_End(p_, ahead);
     // A path lost on springs past their peaks, whose falling branches the
     // arcs took as no stiffness at all, is followed again on them: there it
     // may turn back. Such a turn is the pile's collapse where the piece
@@ -564,8 +627,10 @@ std::optional<Path_Verdict> Push::Past_The_Path(double y, std::vector<double>& u
         follow.falling_soil_tangents = falling = true;
         Newton_Steps again;
         st.YHead = ahead;
+        Trace("Following it again with the falling branches of the p-y curves:");
         p_ = again.Follow_Path(follow, start_.last.u, start_.last.y);
         if (Error_Raised()) return Path_Verdict::Stopped;
+        Trace_Arc_End(p_, ahead);
     }
     if (p_.end == Path_End::Turned && !(falling && converged && !Held_Back(start_.last))) return Path_Verdict::Turned;
     // Springs that give way one after another each turn the path a little:
@@ -581,6 +646,8 @@ std::optional<Path_Verdict> Push::Past_The_Path(double y, std::vector<double>& u
         if (Held_Back(start_.last)) return Path_Verdict::Ended;
         if (converged) {
             // The state of the piece again, which the path overwrote.
+            Out_Line again = Line_For(Unit::Messages).A("The piece to");
+            Trace(Deflection(again, y).A(" again, from its equilibrium:").Str());
             Set_Pile_Deflections(u);
             st.YHead = y;
             const Path_Point_Tolerance tolerance(y != target_);
@@ -594,6 +661,8 @@ std::optional<Path_Verdict> Push::Past_The_Path(double y, std::vector<double>& u
         return std::nullopt;
     }
     {
+        Out_Line at = Line_For(Unit::Messages).A("The equilibrium at");
+        Trace(Deflection(at, ahead).A(", from where the arcs arrived:").Str());
         const Path_Point_Tolerance tolerance(ahead != target_);
         r_ = Iterate_To_Convergence(control_);
     }
@@ -692,8 +761,10 @@ bool Solve_Step(int32_t j, Path_Start& start) {
     if (j == 1 || Solved_Cases().i_LoadType(j - 1) != Solved_Cases().i_LoadType(j)) Start_Path_History();
     Set_Up_Step(j);
     if (Error_Raised()) return run_error();
+    // Traced as a load case is, and a step pushed on from the one before
+    // piece by piece, so that a step that struggled shows how.
     Iteration_Control control;
-    control.trace = false;
+    control.trace = true;
     control.falling_soil_tangents = false;
     // A step after the first of its head condition is the pile pushed on
     // from the step before: its equilibria are followed from that step's to
@@ -708,7 +779,7 @@ bool Solve_Step(int32_t j, Path_Start& start) {
         switch (verdict) {
             case Path_Verdict::Turned:
             case Path_Verdict::Ended:
-                Write_Pushover_Results(j, Collapse_Reason(j));
+                Write_Steps_Before(j, Collapse_Reason(j), Collapse_Reason(j));
                 Raise_Step_Collapsed(j, p, verdict == Path_Verdict::Ended);
                 return false;
             case Path_Verdict::Lost:
@@ -720,8 +791,11 @@ bool Solve_Step(int32_t j, Path_Start& start) {
                 r = Iterate_To_Convergence(control);
                 alone = true;
                 if (r.outcome == Case_Outcome::Converged && !Error_Raised()) break;
-                Write_Pushover_Results(j, "the equilibria followed from step " + std::to_string(j - 1) +
-                                              " were lost before step " + std::to_string(j));
+                Write_Steps_Before(j,
+                                   "the equilibria followed from step " + std::to_string(j - 1) +
+                                       " were lost before step " + std::to_string(j),
+                                   "the equilibria followed from step " + std::to_string(j - 1) +
+                                       " were lost before it, and solved by itself it did not converge either");
                 Raise_Path_Lost(j, p);
                 return false;
             case Path_Verdict::Converged: along = true; break;
@@ -733,6 +807,7 @@ bool Solve_Step(int32_t j, Path_Start& start) {
     if (r.outcome == Case_Outcome::Converged && !Error_Raised()) {
         // A step pushed along the path was noted with the path's last point.
         if (!along) Note_Path_History();
+        Trace_Case_Converged("pushover case " + std::to_string(j), j == Solved_Cases().NumLoadCases);
         Record_Step(j);
         Pushover_Results.PO_Alone(j) = alone ? 1 : 0;
         // A step solved by itself starts a path of its own.

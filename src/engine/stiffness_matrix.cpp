@@ -103,9 +103,13 @@ void Raise_Unstable_Case_Error(int32_t k) {
 }
 
 // The chapter of the cases before case k, which ended the series, with the
-// reason.
+// reason; the message file names the case too.
 void Write_Cases_Before(int32_t k, const Iteration_Result& r) {
-    Write_Stopped_Stiffness_Matrix_Chapter(k, Stop_Reason(r, "case " + std::to_string(k)));
+    const std::string what = "case " + std::to_string(k);
+    Trace_Series_Stop("The pile-head stiffness computations stopped at case " + std::to_string(k) + " of " +
+                          std::to_string(2 * Pile_Head_Stiffness_Control.NumKPoints),
+                      Trace_Stop_Reason(r, what));
+    Write_Stopped_Stiffness_Matrix_Chapter(k, Stop_Reason(r, what));
 }
 
 // Solves case k and hands it to the results report; false when the run ends.
@@ -118,8 +122,13 @@ bool Solve_Stiffness_Case(int32_t k) {
         Write_Cases_Before(k, r);
         return false;
     }
-    const Iteration_Result r = Iterate_To_Convergence();
+    // Traced as a load case is, so that a case that struggled shows how.
+    Iteration_Control control;
+    control.trace = true;
+    const Iteration_Result r = Iterate_To_Convergence(control);
     if (r.outcome == Case_Outcome::Converged) {
+        Trace_Case_Converged("pile-head stiffness case " + std::to_string(k),
+                             k == 2 * Pile_Head_Stiffness_Control.NumKPoints);
         Run_Status.ib_Stiffness_Case = True_Value;
         Collect_Load_Case_Results(k, r.pass);
         Write_Load_Case_Results(k);

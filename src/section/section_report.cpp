@@ -263,12 +263,8 @@ void Write_Steel_Pipe(const Pile_Section_Data_Record& sec) {
     Value_Line("Moment of Inertia", Ip, lbl.SecLblInertia);
     Value_Line("Elastic Bending Stiffness", m.CasingModulus * Ip, Unit_Labels.Lbl_Bending_Stiffness);
     const double Z = D * D * D / 6.0 - Di * Di * Di / 6.0;
-    Put_Label("Plastic Modulus, Z");
-    Write_Real_Value(Z, 12);
-    Write_Text_Line(Trimmed(lbl.SecLblLength) + "^3");
-    Put_Label("Plastic Moment Capacity = Fy Z");
-    Write_Real_Value(m.CasingYield * Z, 12);
-    Write_Text_Line(Trimmed(Unit_Labels.Lbl_Moment_Long));
+    Value_Line("Plastic Modulus, Z", Z, Trimmed(lbl.SecLblLength) + "^3");
+    Value_Line("Plastic Moment Capacity = Fy Z", m.CasingYield * Z, Unit_Labels.Lbl_Moment_Long);
     Write_Capacities();
 }
 

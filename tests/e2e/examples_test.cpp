@@ -62,7 +62,8 @@ protected:
 };
 
 // Pinned to the values the examples give today, so any change in them is seen.
-// Each lies within its input's tolerance of a run at 1E-9 m (4E-8 in).
+// Each lies within its input's tolerance of a run at 1E-9 m (4E-8 in): the
+// steel pipes, at the advised 2.54E-7 m (1E-5 in), within 1.4E-7 m.
 struct Pinned_Example {
     const char* file;
     Case_Result cases[2];
@@ -76,8 +77,8 @@ struct Pinned_Example {
 // printed. The passes of their fixed-head case creep on the flat part of the
 // curve before they meet the tolerance, and finish on its tangent.
 const Pinned_Example Pinned[] = {
-    {"steel_pipe_si.txt", {{0.02001095, 223.80472384, 4.0}, {0.00504870, -212.93224632, 0.0}}},  // m, kN-m, m
-    {"steel_pipe_us.txt", {{0.78783265, 1980839.0, 13.1233596}, {0.19876754, -1884609.0, 0.0}}},  // in, in-lb, ft
+    {"steel_pipe_si.txt", {{0.02001572, 223.82662491, 4.0}, {0.00505521, -213.03021590, 0.0}}},  // m, kN-m, m
+    {"steel_pipe_us.txt", {{0.78802050, 1981033.0, 13.1233596}, {0.19902391, -1885476.0, 0.0}}},  // in, in-lb, ft
     {"drilled_shaft_si.txt", {{0.04278231, 669.14894640, 4.7244}, {0.00706707, -545.31968723, 0.0}}},
     {"drilled_shaft_us.txt", {{1.68434274, 5922467.0, 15.5}, {0.27823104, -4826486.0, 0.0}}},
 };
@@ -123,10 +124,10 @@ TEST_F(Examples, MessageTraceNamesEachKindOfPass) {
 
     // The steel pipe at 1E-9 m: its passes turn to Newton steps where they
     // first meet the advised tolerance, and its head deflection lies within
-    // the example's tolerance (1E-5 m) of the example's own.
+    // the example's tolerance, the advised one (2.54E-7 m), of the example's own.
     const std::string advised = Run_Host(std::string(TORVI_EXAMPLES) + "/steel_pipe_si.txt");
     std::string tight = Read_File(std::string(TORVI_EXAMPLES) + "/steel_pipe_si.txt");
-    const std::string from = "ConvergenceTolerance\n1E-5\n";
+    const std::string from = "ConvergenceTolerance\n2.54E-7\n";
     ASSERT_NE(tight.find(from), std::string::npos);
     tight.replace(tight.find(from), from.size(), "ConvergenceTolerance\n1E-9\n");
     test::Write_File(Path("pipe_tight.txt"), tight);
@@ -137,7 +138,7 @@ TEST_F(Examples, MessageTraceNamesEachKindOfPass) {
     const auto a = Case_Results(advised), t = Case_Results(tight_report);
     ASSERT_EQ(a.size(), t.size());
     ASSERT_FALSE(a.empty());
-    for (std::size_t k = 0; k < a.size(); ++k) EXPECT_NEAR(t[k].head_deflection, a[k].head_deflection, 1e-5) << k;
+    for (std::size_t k = 0; k < a.size(); ++k) EXPECT_NEAR(t[k].head_deflection, a[k].head_deflection, 2.54e-7) << k;
 }
 
 // The report and the message file end every line at its last character: an
@@ -169,6 +170,35 @@ TEST_F(Examples, NoReportOrMessageLineEndsInABlank) {
         EXPECT_EQ(plot[0].compare(104, 8, "Line 1 :"), 0) << plot[0];
     }
     EXPECT_GE(examples, 12);
+}
+
+// A user starts from an example: each gives the advised settings, the
+// tolerance 2.54E-7 m or 1E-5 in and 100 iterations (500 for a pushover), or
+// says on the value line why it gives others.
+TEST_F(Examples, ExamplesGiveTheAdvisedSettingsOrSayWhyNot) {
+    int examples = 0;
+    for (const auto& e : std::filesystem::directory_iterator(TORVI_EXAMPLES)) {
+        if (e.path().extension() != ".txt") continue;
+        ++examples;
+        SCOPED_TRACE(e.path().filename().string());
+        const std::string text = Read_File(e.path().string());
+        const bool us = text.find("\nUnits USCS\n") != std::string::npos;
+        const bool pushover = text.find("\nComputePushover YES\n") != std::string::npos;
+        auto value_line = [&](const std::string& option) {
+            const std::size_t at = text.find("\n" + option + "\n");
+            EXPECT_NE(at, std::string::npos) << option;
+            if (at == std::string::npos) return std::string();
+            const std::size_t from = at + option.size() + 2;
+            return text.substr(from, text.find('\n', from) - from);
+        };
+        const std::string tolerance = value_line("ConvergenceTolerance"), limit = value_line("IterationsLimit");
+        EXPECT_EQ(tolerance, us ? "1E-5" : "2.54E-7");
+        // A remark after the value says why it is not the advised one.
+        if (limit.find(" ! ") == std::string::npos) {
+            EXPECT_EQ(limit, pushover ? "500" : "100");
+        }
+    }
+    EXPECT_GE(examples, 16);
 }
 
 TEST_F(Examples, DrilledShaftsRunWithTheStiffnessOfTheCrackedSection) {
@@ -232,7 +262,7 @@ TEST_F(Examples, PushoverMomentStaysBelowThePlasticMomentOfThePipe) {
     // Pinned: deflection, shear, moment of the last free-head and fixed-head
     // steps, those of a run at a tolerance of 1E-9 m to the last digit: the
     // steps after the first of each head are taken on from the step before
-    // by Newton steps, which refine them past the example's 1E-5 m (solved
+    // by Newton steps, which refine them past the example's tolerance (solved
     // each by itself, the free head's last step gave 73.3817 kN and
     // 136.1571 kN-m). The fixed head's shear holds the thrust times the
     // slope below the yielded head, not the slope held: 153.0726 kN without it.
@@ -261,9 +291,9 @@ TEST_F(Examples, BucklingCapacityStaysBelowTheSquashLoadOfThePipe) {
     // Pinned: the last trial, at 5900 kN, deflects 31.1 mm (19.4 mm without
     // thrust) under a moment of 339 kN-m, well below Fy Z = 1124 kN-m.
     EXPECT_DOUBLE_EQ(std::stod(rows[10][1]), 5900.0);
-    EXPECT_DOUBLE_EQ(std::stod(rows[10][2]), 0.031081);
-    EXPECT_DOUBLE_EQ(std::stod(rows[10][3]), 339.106337);
-    EXPECT_DOUBLE_EQ(std::stod(rows[0][2]), 0.019404);
+    EXPECT_DOUBLE_EQ(std::stod(rows[10][2]), 0.031090);
+    EXPECT_DOUBLE_EQ(std::stod(rows[10][3]), 339.163895);
+    EXPECT_DOUBLE_EQ(std::stod(rows[0][2]), 0.019409);
     // The capacity of the plot file is the fitted one limited by the thrusts
     // reached: below the squash load, where the elastic pipe gave 10000 kN.
     const std::string plot = Read_File(Path("out/buckling_si.plot.txt"));

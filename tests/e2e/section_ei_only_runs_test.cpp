@@ -134,14 +134,14 @@ TEST_F(Section_EI_Only_Runs, SteelPipeReachesFyZAndItsFilesHoldTheReportTables) 
     const std::string report = Read_File(Path("out.txt"));
     EXPECT_NE(report.find("This analysis ended normally"), std::string::npos);
 
-    // 610 mm x 12.7 mm, Fy 248 MPa: Z = (D^3 - Di^3) / 6 in m^3, Mp in kN-m
-    // (the value runs straight into its unit).
+    // 610 mm x 12.7 mm, Fy 248 MPa: Z = (D^3 - Di^3) / 6 in m^3, Mp in kN-m,
+    // each value a blank before its unit.
     const double D = 0.610, Di = D - 2 * 0.0127, Fy = 248000.0;
     const double Z = (D * D * D - Di * Di * Di) / 6.0, Mp = Fy * Z;
-    EXPECT_NE(report.find("Plastic Modulus, Z                                     =     0.004532m^3\n"),
+    EXPECT_NE(report.find("Plastic Modulus, Z                                     =     0.004532 m^3\n"),
               std::string::npos);
     EXPECT_NE(report.find("Plastic Moment Capacity = Fy Z                         =        " +
-                          std::to_string(static_cast<long>(std::lround(Mp))) + ".kN-m\n"),
+                          std::to_string(static_cast<long>(std::lround(Mp))) + ". kN-m\n"),
               std::string::npos);
     EXPECT_NEAR(Z, 0.004532, 5e-7);
 

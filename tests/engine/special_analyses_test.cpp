@@ -76,8 +76,14 @@ TEST_F(Special_Analyses, NoAnalysisStartsAfterOneHasEndedTheRun) {
     Write_Standard_Run(text);
     ASSERT_EQ(LGO(8008, 1), 248);
     const std::string messages = test::Read_File(Path("msg.txt"));
-    EXPECT_NE(messages.find("\nComputing pile response for pushover case 1\n\n"
-                            "The analysis ended due to runtime error No. 48.\n"),
+    // Its passes are traced, then the step that stopped it is named.
+    const std::size_t step = messages.find("\nComputing pile response for pushover case 1\nIteration 1,");
+    EXPECT_NE(step, std::string::npos) << messages;
+    EXPECT_NE(messages.find("\nIteration 100,", step), std::string::npos);
+    EXPECT_NE(messages.find("\n\nThe pushover analysis stopped at step 1 of 6: step 1 did not converge within the "
+                            "limit of 100 iterations.\n\n"
+                            "The analysis ended due to runtime error No. 48.\n",
+                            step),
               std::string::npos)
         << messages;
     EXPECT_EQ(messages.find("buckling"), std::string::npos);

@@ -240,12 +240,16 @@ TEST_F(Stiffness_Matrix, StoppedCaseEndsTheRunWithRuntimeError45) {
         double deflection_limit, tolerance;
         const char* count_line;
         const char* reason;
+        const char* traced;  // why, in the message file
     } cases[] = {
-        {20, 1e-12, -1.0, "Iteration Count = 11", "Shear Force =          500.00\nMoment      =            0.00"},
+        {20, 1e-12, -1.0, "Iteration Count = 11", "Shear Force =          500.00\nMoment      =            0.00",
+         "the pile-head deflection of case 1 reached the excess deflection limit"},
         {8, 1e6, -1.0, "Iteration Count = 9",
          "The analysis has reached the iterations limit. Please increase the maximum iterations allowed and repeat "
-         "the analysis."},
-        {6, 1e-12, 1e-9, "Iteration Count = 6", "Shear Force =          500.00\nMoment      =            0.00"},
+         "the analysis.",
+         "case 1 did not converge within the limit of 8 iterations"},
+        {6, 1e-12, 1e-9, "Iteration Count = 6", "Shear Force =          500.00\nMoment      =            0.00",
+         "the pile-head deflection of case 1 reached the excess deflection limit"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count_line);
@@ -264,6 +268,14 @@ TEST_F(Stiffness_Matrix, StoppedCaseEndsTheRunWithRuntimeError45) {
         EXPECT_EQ(report.find("Computed Pile-head Stiffness Matrix Values"), std::string::npos);
         EXPECT_EQ(Pile_Head_Loading.NumLoadCases, 1);
         EXPECT_EQ(Count(Messages(), "Computing pile response for pile-head stiffness case "), 1);
+        // Its passes are traced, and the case that ended the series is named.
+        EXPECT_NE(Messages().find("Computing pile response for pile-head stiffness case 1\nIteration 1,"),
+                  std::string::npos)
+            << Messages();
+        EXPECT_NE(Messages().find("\n\nThe pile-head stiffness computations stopped at case 1 of 4: " +
+                                  std::string(c.traced) + ".\n"),
+                  std::string::npos)
+            << Messages();
     }
 }
 

@@ -107,8 +107,9 @@ TEST_F(Section_Report, SteelPipeStressesStayInKsi) {
     Write_Section_Dimensions({});
     // Z = (24^3 - 23^3) / 6 = 276.17 in^3; Fy Z = 9942 in-kips.
     EXPECT_TRUE(Report_Has(Line("Yield Stress of Pipe", "   36.000000 ksi")));
-    EXPECT_TRUE(Report_Has(Line("Plastic Modulus, Z", "  276.166667in^3")));
-    EXPECT_TRUE(Report_Has(Line("Plastic Moment Capacity = Fy Z", "       9942.in-kip")));
+    // A blank between each value and its unit, as on every other line.
+    EXPECT_TRUE(Report_Has(Line("Plastic Modulus, Z", "  276.166667 in^3")));
+    EXPECT_TRUE(Report_Has(Line("Plastic Moment Capacity = Fy Z", "       9942. in-kip")));
     EXPECT_FALSE(Report_Has("Reinforcing Bar"));
 }
 

@@ -85,6 +85,10 @@ inline std::string Trim_Right(const std::string& s) {
     std::size_t e = s.find_last_not_of(' ');
     return e == std::string::npos ? std::string() : s.substr(0, e + 1);
 }
+inline std::string Trim_Left(const std::string& s) {
+    std::size_t b = s.find_first_not_of(' ');
+    return b == std::string::npos ? std::string() : s.substr(b);
+}
 
 // Zeroes n bytes at p in place without making resident the pages no run has
 // written: those keep reading as zeros from the system's shared zero page.

@@ -1,5 +1,6 @@
 #include "engine/output/report_primitives.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -65,6 +66,30 @@ std::string Format_Real_Value(double x, int W, char decimal) {
 }
 
 void Write_Real_Value(double x, int32_t W) { Report().Put(Format_Real_Value(x, W, Decimal_Of(Unit::Report))); }
+
+std::string Format_Figures_Value(double x, int W, int lead, char decimal) {
+    const double a = std::fabs(x);
+    if (!std::isfinite(x) || a <= 1000.0) return Format_Real_Value(x, W, decimal);
+    const int room = W - lead, figures = W - 3;
+    const int sign = x < 0.0 ? 1 : 0;
+    const int digits = static_cast<int>(std::floor(std::log10(a))) + 1;
+    int decimals = std::max(0, figures - digits);
+    std::string text = Format_F(x, 0, decimals, decimal);
+    // A value that rounds up to the next power of ten has a digit more.
+    if (decimals > 0 && static_cast<int>(text.find(decimal)) - sign > digits)
+        text = Format_F(x, 0, --decimals, decimal);
+    if (static_cast<int>(text.size()) > room) {
+        // d.ddE+nn: five characters beside the decimals, and the sign.
+        const int fit = std::max(1, room - 6 - sign);
+        text = Format_ES(x, room, fit, decimal);
+        if (text.find('*') != std::string::npos) Note_Unprintable_Field(text);
+    }
+    return Format_A(text, W);
+}
+
+void Write_Figures_Value(double x, int32_t W, int32_t lead) {
+    Report().Put(Format_Figures_Value(x, W, lead, Decimal_Of(Unit::Report)));
+}
 
 void Write_Integer_Value(int32_t v, int32_t& w) {
     if (w < 1 || w > 16) w = 10;

@@ -13,6 +13,15 @@ namespace torvi {
 std::string Format_Real_Value(double x, int W, char decimal);
 
 void Write_Real_Value(double x, int32_t W);
+
+// A real in W columns as Format_Real_Value writes it, but above 1000 with the
+// W - 3 figures that form gives a value just below 1000 (W - 6 decimals), as
+// many as fit after `lead` blanks: fixed-point, else scientific. The form by
+// magnitude drops the decimals above 1000 and keeps three or four figures
+// above 10^(W-3), so a column of moments beside one of shears would show
+// fewer figures than its neighbour.
+std::string Format_Figures_Value(double x, int W, int lead, char decimal);
+void Write_Figures_Value(double x, int32_t W, int32_t lead);
 void Write_Integer_Value(int32_t v, int32_t& w);  // w outside 1..16 becomes 10
 void Write_Blank_Line();
 void Write_Text_Line(const std::string& text);

@@ -97,11 +97,17 @@ void Write_Output_Options(bool section_only) {
         if (Is_True(o.ib_PrintSummaryOnly)) {
             Line(" - Report only summary tables of pile-head deflection, maximum bending moment,");
             Line("   and maximum shear force in output report file.");
-        } else {
+        } else if (o.i_Analysis_Type >= Analysis_Nonlinear_EI) {
             Line(" - Values of pile-head deflection, bending moment, shear force, and ");
             Line("   soil reaction are printed for full length of pile.");
             Write_Line(Unit::Report, Setting(" - Printing Increment (nodal spacing of output points)")
                                          .I(Analysis_Option_Values.NodePrintIncrement, 0));
+        } else {
+            // Only runs whose stiffness follows the moment print node tables;
+            // the others would promise a table the report never holds.
+            Line(" - Values of deflection, bending moment, shear force, soil reaction and");
+            Line("   bending stiffness at every node are written to the plot file (records");
+            Line("   Line 10), not printed in this report.");
         }
         Line(PY_Output_Depth_Data.i_PrintPYCurves != 0
                  ? " - p-y curves computed and reported at user-specified depths"

@@ -103,7 +103,8 @@ void Write_Step_Row(int32_t s, bool always_fixed) {
             }
             case 3: Write_Real_Value(r.PO_TopY(s), t.PushoverTableWidth); break;
             case 4: Write_Real_Value(r.PO_TopV(s), t.PushoverTableWidth); break;
-            case 5: Write_Real_Value(r.PO_Mmax(s), t.PushoverTableWidth); break;
+            // The columns stand a gap apart, so the moment may fill its field.
+            case 5: Write_Figures_Value(r.PO_Mmax(s), t.PushoverTableWidth, 0); break;
             case 6: Write_Real_Value(r.PO_Vmax(s), t.PushoverTableWidth); break;
             case 7: Write_Real_Value(r.PO_XMmax(s) / depth_per_unit, t.PushoverTableWidth); break;
             case 8: Write_Real_Value(r.PO_XVmax(s) / depth_per_unit, t.PushoverTableWidth); break;

@@ -99,7 +99,7 @@ void Write_Row(int32_t k, double k1, double k2) {
     Write_Real_Value(s.HeadYCase(k), Value_Width);
     Write_Real_Value(std::fabs(s.HeadSlopeCase(k)), Value_Width);
     Write_Real_Value(std::fabs(s.HeadVCase(k)), Value_Width);
-    Write_Real_Value(std::fabs(s.HeadMCase(k)), Value_Width);
+    Write_Figures_Value(std::fabs(s.HeadMCase(k)), Value_Width, 1);
     Write_Real_Value(k1, Value_Width);
     Write_Real_Value(k2, Value_Width);
     Write_Blank_Line();

@@ -52,6 +52,40 @@ TEST(Write_Real_Value, ChoosesTheFormByMagnitude) {
         EXPECT_EQ(Format_Real_Value(c.x, c.W, c.decimal), c.expected) << "x = " << c.x << " W = " << c.W;
 }
 
+struct Figures_Case {
+    double x;
+    int W, lead;
+    char decimal;
+    const char* expected;
+};
+
+// Above 1000 a value keeps the W - 3 figures of a value just below 1000
+// (999.1234567 in 13 columns, 136.1494 in 10), where the form by magnitude
+// writes 1235. and 4.39E+07; worked out by hand.
+TEST(Write_Figures_Value, KeepsTheFiguresOfAValueBelow1000) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Figures_Case cases[] = {
+        {1234.5678, 13, 1, '.', "  1234.567800"},
+        {1234.5678, 13, 1, ',', "  1234,567800"},
+        {-1234.5678, 13, 1, '.', " -1234.567800"},
+        {43912345.678, 13, 1, '.', "  43912345.68"},
+        {12345678901.2, 13, 1, '.', " 12345678901."},  // more digits than figures: no decimals
+        {1.23456789e12, 13, 1, '.', " 1.234568E+12"},   // no room for the fixed form
+        {9999.9999996, 13, 1, '.', "  10000.00000"},    // rounds up to a fifth digit
+        {1234.5678, 10, 0, '.', "  1234.568"},
+        {43912345.0, 10, 0, '.', " 43912345."},
+        {123456789.4, 10, 0, '.', "123456789."},        // the field's every column
+        {1.2345678e9, 10, 0, '.', "1.2346E+09"},
+        {1.2345678e9, 10, 1, '.', " 1.235E+09"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Format_Figures_Value(c.x, c.W, c.lead, c.decimal), c.expected) << "x = " << c.x << " W = " << c.W;
+    // Up to 1000, and where it is no number, the form by magnitude.
+    for (const double x : {0.0, 999.1234567, 136.1494, -999.99999999, 1000.0, nan})
+        for (const int W : {10, 13})
+            EXPECT_EQ(Format_Figures_Value(x, W, W == 10 ? 0 : 1, '.'), Format_Real_Value(x, W, '.')) << x;
+}
+
 TEST(Fortran_Fields, IntegerAndFixedAndScientificForms) {
     EXPECT_EQ(Format_I(7, 5), "    7");
     EXPECT_EQ(Format_I(-42, 0), "-42");

@@ -131,6 +131,26 @@ TEST_F(Echo_Options, SectionOnlyRunShowsNoAnalysisControlOrOutputDetail) {
                                          " - Print using wide report formats\n\n\n\n");
 }
 
+// A run whose stiffness does not follow the moment prints no node table: its
+// output options say where the node values are instead, and give no printing
+// increment, which applies to a table only.
+TEST_F(Echo_Options, ElasticRunSaysTheNodeValuesAreInThePlotFile) {
+    Run_Options.i_Analysis_Type = 0;
+    EXPECT_NE(Chapter().find("Output Options:\n"
+                             " - Output files use decimal points to denote decimal symbols.\n"
+                             " - Values of deflection, bending moment, shear force, soil reaction and\n"
+                             "   bending stiffness at every node are written to the plot file (records\n"
+                             "   Line 10), not printed in this report.\n"
+                             " - No p-y curves to be computed and reported for user-specified depths\n"),
+              std::string::npos)
+        << Report();
+    EXPECT_EQ(Report().find("printed for full length"), std::string::npos);
+    EXPECT_EQ(Report().find("Printing Increment"), std::string::npos);
+    // Asked for the summary only, it says so as any run does.
+    Run_Options.ib_PrintSummaryOnly = True_Value;
+    EXPECT_TRUE(Has_Line(Chapter(), " - Report only summary tables of pile-head deflection, maximum bending moment,"));
+}
+
 TEST_F(Echo_Options, EachOptionChoosesItsLine) {
     struct Case {
         Logical Run_Options_Record::*flag;  // set in this case; null: every flag clear

@@ -46,8 +46,8 @@ protected:
         Set_Unit_Labels(u);
     }
     // Free steps 1..free, then fixed ones; every step the same values:
-    // y 0.5, head shear 2000, largest moment 1.5e8 at 120, largest shear 2500
-    // at the head.
+    // y 0.5, head shear 2000, largest moment 1.5432109e8 at 120, largest
+    // shear 2500 at the head.
     static void Set_Steps(int32_t head, int32_t free, int32_t fixed) {
         auto& c = Pushover_Control;
         c.i_PushoverHead = head;
@@ -63,7 +63,7 @@ protected:
             Pile_Head_Loading.i_LoadType(s) = s <= free && head != 1 ? 4 : 5;
             r.PO_TopY(s) = 0.5;
             r.PO_TopV(s) = 2000.0;
-            r.PO_Mmax(s) = 1.5e8;
+            r.PO_Mmax(s) = 1.5432109e8;
             r.PO_XMmax(s) = 120.0;
             r.PO_Vmax(s) = 2500.0;
             r.PO_XVmax(s) = 0.0;
@@ -102,8 +102,10 @@ TEST_F(Pushover_Chapter, FullUSReportWithBothHeads) {
     };
     ASSERT_EQ(lines.size(), head.size() + 20);
     for (std::size_t i = 0; i < head.size(); ++i) EXPECT_EQ(lines[i], head[i]) << i;
-    // Depths in feet in the report, in inches in the plot file.
-    const std::string values = Cells({"    0.5000", "     2000.", "  1.50E+08", "     2500.", "   10.0000", "      0.00"}, 1);
+    // Depths in feet in the report, in inches in the plot file. The moment
+    // keeps its nine figures in the ten columns of its field (the form by
+    // magnitude gave 1.54E+08).
+    const std::string values = Cells({"    0.5000", "     2000.", "154321090.", "     2500.", "   10.0000", "      0.00"}, 1);
     EXPECT_EQ(lines[head.size()], "    1    " + Cells({" Free-head", values}, 1));
     EXPECT_EQ(lines[head.size() + 9], "   10    " + Cells({" Free-head", values}, 1));
     EXPECT_EQ(lines[head.size() + 10], "   11    " + Cells({"Fixed-head", values}, 1));
@@ -113,7 +115,7 @@ TEST_F(Pushover_Chapter, FullUSReportWithBothHeads) {
     ASSERT_EQ(plot.size(), 21u);
     EXPECT_EQ(plot[0], Plot_Line("   10   10    2", "Line 16: # free-head pushover steps computed, # fixed-head "
                                                    "pushover steps computed, pushover BC type"));
-    EXPECT_EQ(plot[1], Plot_Line("    1    4  5.0000000E-01  2.0000000E+03  1.5000000E+08  2.5000000E+03  1.2000000E+02"
+    EXPECT_EQ(plot[1], Plot_Line("    1    4  5.0000000E-01  2.0000000E+03  1.5432109E+08  2.5000000E+03  1.2000000E+02"
                                  "  0.0000000E+00",
                                  US_Step_Label));
     EXPECT_EQ(plot[20].substr(0, 10), "   20    5");
@@ -136,7 +138,7 @@ TEST_F(Pushover_Chapter, NarrowSIReportDropsTheDepthColumns) {
     EXPECT_EQ(lines[17], Cells({" Number ", " Condition", "  meters  ", "    kN    ", "kN-m (abs)", " kN (abs) "}, 4));
     EXPECT_EQ(lines[18], Cells({"--------", std::string(10, '-'), std::string(10, '-'), std::string(10, '-'),
                                 std::string(10, '-'), std::string(10, '-')}, 4));
-    EXPECT_EQ(lines[19], "    1       " + Cells({"Fixed-head", "    0.5000", "     2000.", "  1.50E+08", "     2500."}, 4));
+    EXPECT_EQ(lines[19], "    1       " + Cells({"Fixed-head", "    0.5000", "     2000.", "154321090.", "     2500."}, 4));
     const auto plot = Plot_Lines();
     ASSERT_EQ(plot.size(), 3u);
     EXPECT_EQ(plot[0].substr(0, 15), "    0    2    1");

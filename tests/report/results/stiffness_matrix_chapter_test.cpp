@@ -57,16 +57,18 @@ TEST_F(Stiffness_Chapter, UsChapterAndPlotRecords) {
                "  The K[2,2] and K[3,2] stiffnesses are computed using the zero rotation and\n"
                "  shear pile-head condition.\n\n")
                   .substr(0, 400));
-    // K22 = 1000 / 0.5 = 2000, K32 = 4000 / 0.5 = 8000; the deflection keeps its sign.
+    // K22 = 1000 / 0.5 = 2000, K32 = 4000 / 0.5 = 8000; the deflection keeps its
+    // sign. The moment keeps as many figures as the shear beside it (the form
+    // by magnitude gave 4000.).
     EXPECT_NE(Report().find("     inches       radians       lbs         in-lbs       lb/in.     in-lb/in.\n"
                             "  -----------  -----------  -----------  -----------  -----------  -----------\n"
-                            "   -0.5000000      0.00000 1000.0000000        4000.        2000.        8000.\n"),
+                            "   -0.5000000      0.00000 1000.0000000  4000.000000        2000.        8000.\n"),
               std::string::npos)
         << Report();
     // K23 = 1000 / 0.004 = 250000, K33 = 3200 / 0.004 = 800000.
     EXPECT_NE(Report().find("     inches       radians       lbs         in-lbs       lb/rad     in-lb/rad\n"),
               std::string::npos);
-    EXPECT_NE(Report().find("      0.00000    0.0040000 1000.0000000        3200.      250000.      800000.\n\n"),
+    EXPECT_NE(Report().find("      0.00000    0.0040000 1000.0000000  3200.000000      250000.      800000.\n\n"),
               std::string::npos)
         << Report();
 

@@ -1,0 +1,184 @@
+// The message file traces the steps of a pushover, the cases of the
+// pile-head stiffness matrix and the trials of a buckling analysis as it
+// traces load cases: every pass, then that the step converged and is done;
+// and it names the step, case or trial that ended its series, and why.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/lgo.hpp"
+#include "test_support.hpp"
+
+namespace torvi {
+namespace {
+
+using test::Lines_Of;
+using test::Read_File;
+
+class Special_Analyses_Trace : public test::Work_Folder_Test {
+protected:
+    // Runs the bundled example, its text changed by `edit`; the message file.
+    std::vector<std::string> Messages_Of(const std::string& file, const std::string& from = "",
+                                         const std::string& to = "", int status = 0) {
+        std::string text = Read_File(std::string(TORVI_EXAMPLES) + "/" + file);
+        if (!from.empty()) {
+            const std::size_t at = text.find(from);
+            EXPECT_NE(at, std::string::npos) << from;
+            if (at != std::string::npos) text.replace(at, from.size(), to);
+        }
+        Write_Standard_Run(text);
+        EXPECT_EQ(LGO(8008, 1), status);
+        return Lines_Of(Read_File(Path("msg.txt")));
+    }
+};
+
+// The lines of each item of a series, from its progress line ("Computing
+// pile response for pushover case 3") to the next item's or to the first
+// line that is no part of the series.
+std::vector<std::vector<std::string>> Items(const std::vector<std::string>& lines, const std::string& progress) {
+    std::vector<std::vector<std::string>> items;
+    for (const auto& line : lines) {
+        if (line.rfind(progress, 0) == 0)
+            items.emplace_back();
+        else if (line.rfind("This analysis ended", 0) == 0 || line.rfind("The analysis ended", 0) == 0)
+            break;
+        if (!items.empty()) items.back().push_back(line);
+    }
+    // The empty line before the ending lines is none of the last item's.
+    while (!items.empty() && !items.back().empty() && items.back().back().empty()) items.back().pop_back();
+    return items;
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& line) {
+    for (const auto& l : lines)
+        if (l == line) return true;
+    return false;
+}
+
+int Passes(const std::vector<std::string>& lines) {
+    int n = 0;
+    for (const auto& l : lines) n += l.rfind("Iteration ", 0) == 0 && l.find(", dYmax =") != std::string::npos;
+    return n;
+}
+
+TEST_F(Special_Analyses_Trace, EachStepCaseAndTrialIsTracedAsALoadCase) {
+    const struct {
+        const char* file;
+        const char* progress;
+        const char* what;
+        std::size_t count;
+    } series[] = {
+        {"pushover_si.txt", "Computing pile response for pushover case ", "pushover case ", 12},
+        {"stiffness_matrix_si.txt", "Computing pile response for pile-head stiffness case ", "pile-head stiffness case ",
+         10},
+        {"buckling_si.txt", "Computing lateral response of pile buckling trial ", "buckling trial ", 11},
+    };
+    for (const auto& s : series) {
+        SCOPED_TRACE(s.file);
+        const auto items = Items(Messages_Of(s.file), s.progress);
+        ASSERT_EQ(items.size(), s.count);
+        for (std::size_t k = 1; k <= items.size(); ++k) {
+            SCOPED_TRACE(k);
+            const auto& item = items[k - 1];
+            ASSERT_GE(item.size(), 2u);
+            EXPECT_EQ(item[0], s.progress + std::to_string(k));
+            // A pushover step pushed on from the one before names its piece first.
+            EXPECT_TRUE(item[1].rfind("Iteration 1,", 0) == 0 || item[1].rfind("Pushing the pile on from ", 0) == 0)
+                << item[1];
+            EXPECT_GE(Passes(item), 2);
+            EXPECT_TRUE(Has(item, std::string("The convergence criteria have been met for ") + s.what + std::to_string(k)));
+            EXPECT_TRUE(Has(item, std::string("Completed analysis of ") + s.what + std::to_string(k)));
+        }
+    }
+}
+
+// A step after the first of its head condition is the pile of the step
+// before pushed on: its trace names each piece of the path, and past the
+// fixed head's hinge (step 11) the check of a piece against its halves.
+TEST_F(Special_Analyses_Trace, PushoverStepsNameThePiecesOfTheirPath) {
+    const auto items = Items(Messages_Of("pushover_si.txt"), "Computing pile response for pushover case ");
+    ASSERT_EQ(items.size(), 12u);
+    const char* const from[] = {"", " 5.0000E-03", " 1.4000E-02", " 2.3000E-02", " 3.2000E-02", " 4.1000E-02"};
+    const char* const to[] = {"", " 1.4000E-02", " 2.3000E-02", " 3.2000E-02", " 4.1000E-02", " 5.0000E-02"};
+    for (int head = 0; head < 2; ++head) {
+        // The first step of each head condition is solved from nothing.
+        ASSERT_GE(items[6 * head].size(), 2u);
+        EXPECT_EQ(items[6 * head][1].rfind("Iteration 1,", 0), 0u);
+        EXPECT_NE(items[6 * head][1].find(", ordinary pass"), std::string::npos);
+        for (int k = 1; k < 6; ++k) {
+            SCOPED_TRACE(6 * head + k + 1);
+            const auto& item = items[static_cast<std::size_t>(6 * head + k)];
+            ASSERT_GE(item.size(), 3u);
+            EXPECT_EQ(item[1], std::string("Pushing the pile on from ") + from[k] + " m to " + to[k] + " m");
+            EXPECT_NE(item[2].find(", Newton step asking "), std::string::npos) << item[2];
+        }
+    }
+    const auto& step_11 = items[10];
+    EXPECT_TRUE(Has(step_11, "The pile has a hinge: the piece is checked against the same piece in two halves."));
+    EXPECT_TRUE(Has(step_11, "Pushing the pile on from  3.2000E-02 m to  3.6500E-02 m"));
+    EXPECT_TRUE(Has(step_11, "The halves agree with the piece: they stand for it."));
+    EXPECT_FALSE(Has(items[4], "The pile has a hinge: the piece is checked against the same piece in two halves."));
+}
+
+// Steps of the pushover study whose paths were lost: their traces say how
+// each piece fared before the step was solved by itself (289, a cased shaft
+// without a thrust, at its sixth step) or before the pile collapsed (241,
+// under a thrust, whose path by arc length turns back past step 4).
+TEST_F(Special_Analyses_Trace, AStepThatStruggledShowsHowInItsTrace) {
+    const std::filesystem::path study =
+        std::filesystem::path(TORVI_EXAMPLES).parent_path() / "benchmarks" / "pushover_study";
+    Write_Standard_Run(Read_File(study / "289_cased_filled_core_us_sand_over_stiff_clay_water_cyclic_free.txt"));
+    ASSERT_EQ(LGO(8008, 1), 0);
+    auto items = Items(Lines_Of(Read_File(Path("msg.txt"))), "Computing pile response for pushover case ");
+    // Step 6 twice: pushed on from step 5, then solved by itself.
+    ASSERT_GE(items.size(), 8u);
+    const auto& step_6 = items[5];
+    ASSERT_GE(step_6.size(), 2u);
+    EXPECT_EQ(step_6[1], "Pushing the pile on from  7.9167E+00 in to  9.5000E+00 in");
+    EXPECT_TRUE(Has(step_6, "The piece did not converge: it is halved."));
+    EXPECT_TRUE(Has(step_6, "The piece leaves the path: it is halved."));
+    EXPECT_TRUE(Has(step_6, "Even the shortest piece did not converge."));
+    EXPECT_TRUE(Has(step_6, "No equilibrium was found past  8.9062E+00 in: the path is lost there."));
+    EXPECT_EQ(step_6.back(), "No equilibrium was found past  8.9062E+00 in: the path is lost there.");
+    EXPECT_EQ(items[6][0], "Computing pile response for pushover case 6, solved by itself");
+    EXPECT_GE(Passes(items[6]), 6);
+    EXPECT_TRUE(Has(items[6], "Completed analysis of pushover case 6"));
+
+    Write_Standard_Run(Read_File(study / "241_cased_filled_core_sand_over_stiff_clay_water_cyclic_both.txt"));
+    ASSERT_EQ(LGO(8008, 1), 248);
+    items = Items(Lines_Of(Read_File(Path("msg.txt"))), "Computing pile response for pushover case ");
+    ASSERT_EQ(items.size(), 5u);
+    const auto& step_5 = items[4];
+    ASSERT_FALSE(step_5.empty());
+    EXPECT_TRUE(Has(step_5, "Following the path by arc length from  2.1000E-01 m towards  2.1328E-01 m"));
+    EXPECT_TRUE(Has(step_5, "Following it again with the falling branches of the p-y curves:"));
+    EXPECT_TRUE(Has(step_5, "The path by arc length turns back at about  2.1085E-01 m."));
+    EXPECT_EQ(step_5.back(), "The pushover analysis stopped at step 5 of 24: the pile collapses under its axial "
+                             "thrust between steps 4 and 5.");
+}
+
+// With a deflection limit of 25 mm the head of the eighth trial, at 4130 kN,
+// passes it before its passes converge (it settles at 26.1 mm; the seventh
+// at 24.9 mm): its passes are traced, and the message file names it as the
+// trial that ended the series, with its thrust and why, as the report does.
+TEST_F(Special_Analyses_Trace, TheTrialThatEndedABucklingSeriesIsNamed) {
+    const auto lines = Messages_Of("buckling_si.txt", "MaxDeflectionLimit\n2.5\n", "MaxDeflectionLimit\n0.025\n");
+    const auto items = Items(lines, "Computing lateral response of pile buckling trial ");
+    ASSERT_EQ(items.size(), 8u);
+    EXPECT_TRUE(Has(items[6], "Completed analysis of buckling trial 7"));
+    const auto& trial_8 = items[7];
+    ASSERT_FALSE(trial_8.empty());
+    EXPECT_GE(Passes(trial_8), 11);
+    EXPECT_FALSE(Has(trial_8, "The convergence criteria have been met for buckling trial 8"));
+    EXPECT_EQ(trial_8.back(),
+              "The buckling trials stopped at trial 8 of 11, at an axial thrust of 4130. kN: the pile-head "
+              "deflection of trial 8 reached the excess deflection limit; the larger thrusts were not tried.");
+    EXPECT_NE(Read_File(Path("out.txt")).find("The trials stopped at trial 8 of 11, at an axial thrust of       4130. kN:\n"
+                                             "its pile-head deflection reached the deflection limit;"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace torvi
