@@ -30,6 +30,9 @@
 // equilibria turn back before a free-head step that converges at one
 // setting or both, and one where they turn back before a step that stops,
 // in SI and in US customary units.
+//
+// And one past its hinges whose US customary input (tests/e2e/inputs), with
+// every value converted exactly, runs the same in SI.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,6 +55,7 @@ class Pushover_Study_Slice : public test::Work_Folder_Test {
 protected:
     struct Step {
         double shear, moment, y = 0.0;
+        int head = 0;  // 4 free, 5 fixed
     };
     // The lines of the plot file with the label `label`.
     std::vector<std::string> Plot_Lines(const std::string& label) const {
@@ -69,7 +73,7 @@ protected:
             std::istringstream in(line);
             double point = 0, bc = 0, y = 0, head_shear = 0, mmax = 0;
             in >> point >> bc >> y >> head_shear >> mmax;
-            steps.push_back({head_shear, mmax, y});
+            steps.push_back({head_shear, mmax, y, static_cast<int>(bc)});
         }
         return steps;
     }
@@ -95,6 +99,10 @@ protected:
         const std::filesystem::path study =
             std::filesystem::path(TORVI_EXAMPLES).parent_path() / "benchmarks" / "pushover_study";
         return Read_File(study / (name + ".txt"));
+    }
+    // The text of the input `name` kept with the tests (tests/e2e/inputs).
+    static std::string Test_Input(const std::string& name) {
+        return Read_File(std::filesystem::path(TORVI_EXAMPLES).parent_path() / "tests" / "e2e" / "inputs" / name);
     }
     // The number after `lead` in `text`; NaN where it is not there.
     static double After(const std::string& text, const std::string& lead) {
@@ -468,6 +476,82 @@ TEST_F(Pushover_Study_Slice, PastItsHingeThePathIsTheSameWhateverTheToleranceAnd
             EXPECT_NEAR(fine.moment, advised[k].moment, 5e-3 * moment);
         }
     }
+}
+
+// A cased shaft with a filled core in soft clay over sand, cyclic, both head
+// conditions, under 0.6 of its squash load, pushed past its first hinges: the
+// study's input in US customary units and the same problem with each of its
+// values converted to SI by the exact factors (1E-5 in for 2.54E-7 m). The
+// hinges keep their rotations in either system alike: every step lies at the
+// same head deflection, with its head shear and largest moment within 0.1 %
+// of the largest of its head condition, the first hinge of each head forms
+// at the same step and depth, and both runs end alike after the same steps.
+TEST_F(Pushover_Study_Slice, PastItsHingesAPushoverAgreesInSIAndInUSCustomaryUnits) {
+    constexpr double M_Per_In = 0.0254, M_Per_Ft = 0.3048, Kn_Per_Lb = 4.4482216152605e-3;
+    struct Run {
+        int status, free, fixed;
+        std::vector<Step> steps;
+        std::string report;
+    };
+    auto run = [&](const std::string& name) {
+        Write_Standard_Run(Test_Input(name));
+        const int status = LGO(8008, 1);
+        return Run{status, Pushover_Results.NumPushoverFree, Pushover_Results.NumPushoverFixed, Steps(),
+                   Read_File(Path("out.txt"))};
+    };
+    const Run us = run("pushover_285_us.txt"), si = run("pushover_285_si.txt");
+    EXPECT_EQ(us.status, 0) << us.report;
+    EXPECT_EQ(si.status, 0) << si.report;
+    EXPECT_EQ(us.free, 12);
+    EXPECT_EQ(us.fixed, 12);
+    EXPECT_EQ(si.free, us.free);
+    EXPECT_EQ(si.fixed, us.fixed);
+    ASSERT_EQ(us.steps.size(), 24u);
+    ASSERT_EQ(si.steps.size(), us.steps.size());
+    EXPECT_NEAR(si.steps.back().y, 0.4064, 2.54e-7);
+
+    // The largest head shear and moment of each head condition.
+    double shear[2] = {0.0, 0.0}, moment[2] = {0.0, 0.0};
+    for (const Step& s : si.steps) {
+        const int h = s.head == 5 ? 1 : 0;
+        shear[h] = std::max(shear[h], std::abs(s.shear));
+        moment[h] = std::max(moment[h], std::abs(s.moment));
+    }
+    for (std::size_t k = 0; k < si.steps.size(); ++k) {
+        SCOPED_TRACE(k + 1);
+        const Step &a = us.steps[k], &b = si.steps[k];
+        const int h = b.head == 5 ? 1 : 0;
+        EXPECT_EQ(a.head, b.head);
+        EXPECT_NEAR(a.y * M_Per_In, b.y, 2.54e-7);
+        EXPECT_NEAR(a.shear * Kn_Per_Lb, b.shear, 1e-3 * shear[h]);
+        EXPECT_NEAR(a.moment * Kn_Per_Lb * M_Per_In, b.moment, 1e-3 * moment[h]);
+    }
+
+    // "The first hinge formed at step 5 (free-head), at a depth of 19.439 ft."
+    struct Hinge {
+        int step = 0;
+        double depth = std::nan("");
+    };
+    auto first_hinge = [](const std::string& report, const std::string& head) {
+        const std::string lead = "The first hinge formed at step ";
+        for (std::size_t at = report.find(lead); at != std::string::npos; at = report.find(lead, at + 1)) {
+            const std::size_t line_end = report.find('\n', at);
+            const std::string line = report.substr(at, line_end - at);
+            if (line.find(head) == std::string::npos) continue;
+            return Hinge{std::stoi(line.substr(lead.size())), After(line, "at a depth of ")};
+        }
+        return Hinge{};
+    };
+    for (const char* head : {"(free-head)", "(fixed-head)"}) {
+        SCOPED_TRACE(head);
+        const Hinge a = first_hinge(us.report, head), b = first_hinge(si.report, head);
+        EXPECT_GT(b.step, 0) << si.report;
+        EXPECT_EQ(a.step, b.step);
+        // Three decimals of a foot and of a metre, on nodes 0.075 m apart.
+        EXPECT_NEAR(a.depth * M_Per_Ft, b.depth, 1e-3);
+    }
+    EXPECT_NE(us.report.find("The first hinge formed at step 5 (free-head), at a depth of 19.439 ft.\n"),
+              std::string::npos);
 }
 
 // Where the soil's springs fall past their peaks under a thrust, the path by
