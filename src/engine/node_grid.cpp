@@ -8,6 +8,7 @@
 
 #include "engine/model/boundary_depths.hpp"
 #include "engine/model/constants.hpp"
+#include "engine/model/input_line_marks.hpp"
 #include "engine/model/node_grid_records.hpp"
 #include "engine/model/pile_queries.hpp"
 #include "engine/model/py_work_records.hpp"
@@ -15,7 +16,6 @@
 #include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
-#include "input/read_input_data.hpp"
 
 namespace torvi {
 
