@@ -1,6 +1,7 @@
 // The torvi host at its edges, with real processes: runs on the same output
 // names at once, standard streams without a reader, a limit on the size of
 // files, and inputs that are no readable file.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -111,6 +112,38 @@ TEST_F(Host_Edges, ARunWaitsForTheRunThatHoldsItsOutputNames) {
     EXPECT_TRUE(fs::exists(Path("out/pile.lock")));
     EXPECT_EQ(Read_File(Path("out/pile.lock")), "");
     EXPECT_TRUE(Tmp_Is_Empty());
+}
+
+// A child that does not end within the time limit is killed, with all it
+// started, and fails the test instead of holding the whole run: here runs
+// that wait for the lock of their outputs, which the test holds, started by
+// Run, by Start and by the shell.
+TEST_F(Host_Edges, AChildPastItsTimeLimitIsKilledAndFailsTheTest) {
+    fs::create_directories(Path("out"));
+    Write_File(Path("pile.txt"), Pile_Input("A pile"));
+    const int held = open(Path("out/pile.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    time_limit_ = std::chrono::milliseconds{300};
+    int code = 0;
+    EXPECT_NONFATAL_FAILURE(code = Run({"--out", "out", "pile.txt"}), "and was killed");
+    EXPECT_EQ(code, 1000 + SIGKILL);
+    EXPECT_NE(err_.find("waiting for it to end"), std::string::npos) << err_;
+    const pid_t waiting = Start({"--out", "out", "pile.txt"});
+    EXPECT_NONFATAL_FAILURE(code = Wait_For(waiting), "and was killed");
+    EXPECT_EQ(code, 1000 + SIGKILL);
+    const std::string host = std::string(TORVI_HOST_PATH) + " --out out pile.txt > shell_out.txt 2>&1; echo ended";
+    EXPECT_NONFATAL_FAILURE(code = test::Run_Shell(host, time_limit_), "and was killed");
+    EXPECT_TRUE(WIFSIGNALED(code) && WTERMSIG(code) == SIGKILL) << code;
+    // The host the shell started went with it: the lock is free at once.
+    EXPECT_EQ(flock(held, LOCK_UN), 0);
+    const int again = open(Path("out/pile.lock").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(again, 0);
+    EXPECT_EQ(flock(again, LOCK_EX | LOCK_NB), 0);
+    close(again);
+    close(held);
+    EXPECT_FALSE(fs::exists(Path("out/pile.report.txt")));
+    for (const auto& left : fs::directory_iterator(Path("tmp"))) fs::remove_all(left.path());
 }
 
 // A run killed outright leaves its lock file, which holds nothing back: the
