@@ -114,6 +114,51 @@ TEST_F(Host_Edges, ARunWaitsForTheRunThatHoldsItsOutputNames) {
     EXPECT_TRUE(Tmp_Is_Empty());
 }
 
+// A run that waited for the lock of its outputs takes it only on the file
+// its name still names: the run that held it removed the file, and a lock on
+// the removed file would hold back no third run, which would lock a new
+// file of that name and write the same outputs at once. Here the test holds
+// the lock as a run does (its file marked, removed before it is let go), and
+// makes the name anew before letting go, as a run arriving just then does;
+// the run that waited goes on to a slow read, during which a third run on
+// the same names finds them held.
+TEST_F(Host_Edges, ARunThatWaitedLocksTheNameAfreshForAThirdRun) {
+    if (!fs::exists("/proc/self/cwd")) GTEST_SKIP() << "no /proc on this system";
+    test::Write_Slow_Pile_Input(Path("pile.txt"));
+    const std::string lock = Path("pile.lock").string();
+    const int held = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(held, 0);
+    const std::string mark =
+        "torvi: the run that holds a lock on this file writes the outputs of its name in this folder.\n";
+    ASSERT_EQ(write(held, mark.data(), mark.size()), static_cast<ssize_t>(mark.size()));
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    const int err = open(Path("wait_err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const pid_t second = Start({"pile.txt"}, {.err = err});
+    close(err);
+    ASSERT_TRUE(Wait_For_Text("wait_err.txt", "waiting"));
+    ASSERT_EQ(unlink(lock.c_str()), 0);
+    const int anew = open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    ASSERT_GE(anew, 0);
+    ASSERT_EQ(write(anew, mark.data(), mark.size()), static_cast<ssize_t>(mark.size()));
+    close(anew);
+    close(held);
+    // The second run reads its input from its working folder.
+    const std::string cwd_link = "/proc/" + std::to_string(second) + "/cwd";
+    bool in_run = false;
+    for (int tries = 0; tries < 3000 && !in_run; ++tries) {
+        std::error_code ec;
+        in_run = fs::read_symlink(cwd_link, ec).string().rfind(Path("tmp").string() + "/torvi_", 0) == 0;
+        if (!in_run) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(in_run) << "the second run never reached its run";
+    EXPECT_EQ(Run({"--no-wait", "pile.txt"}), 2) << err_;
+    EXPECT_NE(err_.find(Held_Text(dir_.string())), std::string::npos) << err_;
+    EXPECT_EQ(Wait_For(second), 0);
+    EXPECT_NE(Read_File(Path("pile.report.txt")).find("This analysis ended normally"), std::string::npos);
+    EXPECT_FALSE(fs::exists(Path("pile.lock")));
+    EXPECT_TRUE(Tmp_Is_Empty());
+}
+
 // A child that does not end within the time limit is killed, with all it
 // started, and fails the test instead of holding the whole run: here runs
 // that wait for the lock of their outputs, which the test holds, started by
