@@ -416,6 +416,32 @@ TEST_F(Look_Alike_Lines, TextPastTheLineLengthIsAnError) {
     EXPECT_EQ(Run_Options.ib_UseTipShear, -1);
 }
 
+// The edge of the line: its byte 256 is read with it, text at its byte 257
+// is past it. An option line with an x at byte 256 (and blanks after it)
+// goes on after its option; with the x at byte 257 it is too long, and the
+// message says where the text lost begins.
+TEST_F(Look_Alike_Lines, Byte256IsInTheLineAndByte257PastIt) {
+    const std::string option = "UseTipShear YES";
+    const std::string at_256 = option + std::string(256 - option.size() - 1, ' ') + "x";
+    const std::string at_257 = option + std::string(256 - option.size(), ' ') + "x";
+    ASSERT_EQ(at_256.size(), 256u);
+    ASSERT_EQ(at_257.size(), 257u);
+
+    Read(File_With(at_256 + "    \n", ""));
+    EXPECT_EQ(Run_Status.i_Error_Code, Input_Error_Base + 99) << Report();
+    EXPECT_TRUE(Has(Report(), "x\",\n          begins with the option line \"UseTipShear YES\" and goes on after it.\n"))
+        << Report();
+
+    Reset_All_Records();
+    Read(File_With(at_257 + "\n", ""));
+    EXPECT_EQ(Run_Status.i_Error_Code, Input_Error_Base + 44) << Report();
+    EXPECT_TRUE(Has(Report(), "Problem:  Line 11 in the section OPTIONS is 257 bytes long; such a line\n"
+                              "          is read to its byte 256, and it has text after it, from byte 257:\n"
+                              "          \"x\"\n"))
+        << Report();
+    EXPECT_EQ(Run_Options.ib_UseTipShear, 0);
+}
+
 // The rows of GROUPEFF are read only under "UsePYModifiers YES": written
 // otherwise, that line is passed over and the first row is refused; the
 // message names the option and the line passed over.
