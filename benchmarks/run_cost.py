@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """Whole-process cost of the torvi host on the benchmark runs.
 
-    run_cost.py [--repeat N] [--instructions] [--limit R] [--cost-set] [--markdown]
+    run_cost.py [--repeat N] [--instructions] [--memory] [--limit R] [--cost-set] [--markdown]
                 NAME=TORVI [NAME=TORVI ...]
 
 Every run is repeated N times (N = 0: not timed), the builds taking turns,
 first one then the other going first, so that a change in the machine's load
 falls on all of them alike, each process in a fresh folder. For each run and
 build: the median CPU time (user + system) of one process, the largest peak
-resident memory, and with --instructions the instructions of one process.
+resident memory, the peak private (anonymous) memory, and with
+--instructions the instructions of one process.
 The first run is the start of the host alone (torvi --version): no file is
 read or written.
 
@@ -17,6 +18,14 @@ second over the first in that pair is one ratio, and the last columns give
 the median of these ratios and their interquartile range. On a shared
 machine a pair sees the same load, so the ratios scatter far less than the
 times; the range says how far a change of speed can be told from noise.
+
+The peak resident memory counts the pages of the library files a run
+reads, which the system shares and may drop at any time; the private
+memory (RssAnon: heap, stack, the records the run writes) is the process's
+own. It is read from /proc/PID/status at every system call of a process
+followed through ptrace (three processes a run and build, their largest
+value), exact to the page, within a page or two from run to run. --memory measures
+it also with --repeat 0.
 
 The instructions decide, since they do not depend on the machine's load:
 counted by `perf stat -e instructions:u` where the machine has the counter,
@@ -66,29 +75,76 @@ def cost_set():
 
 # A process started from this interpreter would inherit its peak memory
 # across exec, so a small C program starts torvi and reports its usage.
+# With --anon it also follows the process through ptrace, stopped at every
+# system call, and reads RssAnon from /proc/PID/status there: anonymous
+# memory (heap, stack, written pages of the libraries' data) grows only by
+# page faults between calls and shrinks only within them (munmap, brk,
+# madvise, exit), so the largest value read at the calls is the peak, to
+# the page. The run is slowed and not timed.
 LAUNCHER_C = r"""
+#define _GNU_SOURCE
 #include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <signal.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <fcntl.h>
+static long rss_anon(const char* path) {
+    char buf[4096];
+    int fd = open(path, O_RDONLY);
+    if (fd < 0) return -1;
+    ssize_t n = read(fd, buf, sizeof buf - 1);
+    close(fd);
+    if (n <= 0) return -1;
+    buf[n] = 0;
+    const char* p = strstr(buf, "RssAnon:");
+    return p ? strtol(p + 8, NULL, 10) : -1;
+}
 int main(int argc, char** argv) {
+    const int anon = argc > 1 && strcmp(argv[1], "--anon") == 0;
+    if (anon) ++argv;
     pid_t pid = fork();
     if (pid == 0) {
         int null = open("/dev/null", O_WRONLY);
         dup2(null, 1); dup2(null, 2);
+        if (anon) ptrace(PTRACE_TRACEME, 0, 0, 0);
         execv(argv[1], argv + 1);
         _exit(127);
     }
-    int status = 0; struct rusage u;
-    if (wait4(pid, &status, 0, &u) < 0) return 3;
-    printf("%d %ld %ld %ld %ld %ld\n", WIFEXITED(status) ? WEXITSTATUS(status) : 128,
+    int status = 0; struct rusage u; long peak = -1;
+    if (anon) {
+        char path[64];
+        snprintf(path, sizeof path, "/proc/%d/status", (int)pid);
+        if (waitpid(pid, &status, 0) < 0 || !WIFSTOPPED(status)) return 3;
+        ptrace(PTRACE_SETOPTIONS, pid, 0, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+        int sig = 0;
+        for (;;) {
+            if (ptrace(PTRACE_SYSCALL, pid, 0, sig) < 0) return 3;
+            if (wait4(pid, &status, 0, &u) < 0) return 3;
+            if (WIFEXITED(status) || WIFSIGNALED(status)) break;
+            sig = 0;
+            if (WSTOPSIG(status) == (SIGTRAP | 0x80)) {
+                long a = rss_anon(path);
+                if (a > peak) peak = a;
+            } else {
+                sig = WSTOPSIG(status);
+            }
+        }
+    } else if (wait4(pid, &status, 0, &u) < 0) {
+        return 3;
+    }
+    printf("%d %ld %ld %ld %ld %ld %ld\n", WIFEXITED(status) ? WEXITSTATUS(status) : 128,
            (long)u.ru_utime.tv_sec, (long)u.ru_utime.tv_usec, (long)u.ru_stime.tv_sec, (long)u.ru_stime.tv_usec,
-           u.ru_maxrss);
+           u.ru_maxrss, peak);
     return 0;
 }
 """
 LAUNCHER = None
+# Processes followed for the private memory of each run and build.
+MEMORY_PROCESSES = 3
 
 
 def build_launcher(work):
@@ -105,13 +161,18 @@ def arguments(folder):
     return ["in.txt"] if os.path.exists(os.path.join(folder, "in.txt")) else ["--version"]
 
 
-def one_process(torvi, folder, name):
-    """CPU seconds and peak resident KiB of one run of torvi on in.txt in folder."""
-    out = subprocess.run([LAUNCHER, torvi] + arguments(folder), cwd=folder, capture_output=True,
-                         text=True).stdout.split()
-    code, us, uu, ss, su, rss = (int(x) for x in out)
+def one_process(torvi, folder, name, anon=False):
+    """CPU seconds and peak resident KiB of one run of torvi on in.txt in folder;
+    with anon, the peak anonymous KiB (RssAnon) instead of the CPU."""
+    out = subprocess.run([LAUNCHER] + (["--anon"] if anon else []) + [torvi] + arguments(folder), cwd=folder,
+                         capture_output=True, text=True).stdout.split()
+    if len(out) != 7:
+        sys.exit(f"{name}: the launcher gave no usage")
+    code, us, uu, ss, su, rss, peak_anon = (int(x) for x in out)
     if code not in (0, 1):
         sys.exit(f"{name}: torvi ended with code {code}")
+    if anon:
+        return peak_anon, rss
     return us + ss + (uu + su) * 1e-6, rss
 
 
@@ -156,7 +217,7 @@ def quartiles(values):
 
 def main():
     args = sys.argv[1:]
-    repeat, count_instr, limit, builds = 30, False, 1.02, []
+    repeat, count_instr, limit, builds, memory = 30, False, 1.02, [], False
     runs, markdown = RUNS, False
     while args:
         a = args.pop(0)
@@ -164,6 +225,8 @@ def main():
             repeat = int(args.pop(0))
         elif a == "--instructions":
             count_instr = True
+        elif a == "--memory":
+            memory = True
         elif a == "--limit":
             limit = float(args.pop(0))
         elif a == "--cost-set":
@@ -175,7 +238,7 @@ def main():
             builds.append((name, os.path.abspath(path)))
         else:
             sys.exit(__doc__)
-    if not builds or repeat < 0 or (repeat == 0 and not count_instr) or (markdown and not count_instr):
+    if not builds or repeat < 0 or (repeat == 0 and not count_instr and not memory) or (markdown and not count_instr):
         sys.exit(__doc__)
     counter = None
     if count_instr:
@@ -184,6 +247,7 @@ def main():
             sys.exit("no instruction counter: perf cannot count here and valgrind is not installed")
     pair = len(builds) == 2
     timed = repeat > 0
+    memory = memory or timed
     work = tempfile.mkdtemp(prefix="torvi_cost_")
     over_limit = []
     table = []  # run and the instructions of each build, for --markdown
@@ -193,6 +257,8 @@ def main():
         header = f"{'run':{width}} {'build':10}"
         if timed:
             header += f" {'CPU ms':>9} {'peak KiB':>9}"
+        if memory:
+            header += f" {'RssAnon KiB':>11}"
         if count_instr:
             header += f" {'instructions':>14}"
             if pair:
@@ -240,6 +306,12 @@ def main():
                         total += c
                         rss[name] = max(rss[name], m)
                     cpu[name].append(total)
+            anon = {name: 0 for name, _ in builds}
+            if memory:
+                for _ in range(MEMORY_PROCESSES):
+                    for name, torvi in builds:
+                        for path in inputs:
+                            anon[name] = max(anon[name], one_process(torvi, fresh(name, path), title, anon=True)[0])
             counts = {}
             if count_instr:
                 for name, torvi in builds:
@@ -251,6 +323,8 @@ def main():
                 if timed:
                     med = statistics.median(cpu[name]) * 1e3
                     line += f" {med:9.2f} {rss[name]:9d}"
+                if memory:
+                    line += f" {anon[name]:11d}"
                 if count_instr:
                     line += f" {counts[name]:14,d}"
                     if pair:

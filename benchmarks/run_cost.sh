@@ -8,18 +8,22 @@
 #     elastic (inputs/drilled_shaft_nonlinear_ei.txt, inputs/drilled_shaft_elastic.txt).
 # Prints the median CPU time (user + system) of one process, the median and
 # interquartile range of the CPU ratios of the two builds' processes run in
-# pairs, the peak resident memory and, with --instructions, the instruction
-# count of one process (perf where the machine counts instructions, else
-# callgrind, which needs valgrind); then checks that both builds write the
-# same files on every example and corpus input.
+# pairs, the peak resident memory, the peak private memory (RssAnon: heap,
+# stack and the written records, without the pages of the library files,
+# read at every system call of a process followed through ptrace) and, with
+# --instructions, the instruction count of one process (perf where the
+# machine counts instructions, else callgrind, which needs valgrind); then
+# checks that both builds write the same files on every example and corpus
+# input.
 #
-#   benchmarks/run_cost.sh [--repeat N] [--instructions] [--limit R] [BASE_COMMIT]
+#   benchmarks/run_cost.sh [--repeat N] [--instructions] [--memory] [--limit R] [BASE_COMMIT]
 #   benchmarks/run_cost.sh --cost-set [--limit R] BASE_COMMIT
 #
 # The instruction counts decide a change of speed, since the machine's load
 # does not move them: with --instructions the script fails when the current
 # tree takes more than R (1.02 by default) times the base's instructions on
-# any run. --repeat 0 counts instructions only. BASE_COMMIT defaults to
+# any run. --repeat 0 counts instructions only; --repeat 0 --memory measures
+# the private memory alone (with --instructions, both). BASE_COMMIT defaults to
 # HEAD~ ; with BASE_COMMIT "none" only the current tree is measured.
 #
 # --cost-set gives the instruction cost of the current tree against
@@ -34,11 +38,12 @@
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
-repeat=30; instr=; limit=1.02; base=HEAD~; set_=
+repeat=30; instr=; memory=; limit=1.02; base=HEAD~; set_=
 while [ $# -gt 0 ]; do
     case $1 in
         --repeat) repeat=$2; shift 2 ;;
         --instructions) instr=--instructions; shift ;;
+        --memory) memory=--memory; shift ;;
         --cost-set) set_="--cost-set --markdown"; instr=--instructions; repeat=0; shift ;;
         --limit) limit=$2; shift 2 ;;
         *) base=$1; shift ;;
@@ -52,7 +57,7 @@ build() {  # source folder, build folder
 build "$root" "$work/current-build"
 if [ "$base" = none ]; then
     sync
-    python3 "$here/run_cost.py" --repeat "$repeat" $instr $set_ current="$work/current-build/torvi"
+    python3 "$here/run_cost.py" --repeat "$repeat" $instr $memory $set_ current="$work/current-build/torvi"
     exit $?
 fi
 rm -rf "$work/base-src"; mkdir -p "$work/base-src"
@@ -62,7 +67,7 @@ build "$work/base-src" "$work/base-build"
 # writes its own.
 sync
 status=0
-python3 "$here/run_cost.py" --repeat "$repeat" $instr $set_ --limit "$limit" \
+python3 "$here/run_cost.py" --repeat "$repeat" $instr $memory $set_ --limit "$limit" \
     base="$work/base-build/torvi" current="$work/current-build/torvi" || status=1
 [ -n "$set_" ] && exit $status
 "$here/compare_outputs.sh" "$work/base-build/torvi" "$work/current-build/torvi" || status=1

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "engine/model/constants.hpp"
+#include "engine/model/input_line_marks.hpp"
 #include "engine/model/records.hpp"
 #include "engine/model/unit_system.hpp"
 #include "engine/output/fortran_format.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
-#include "input/read_input_data.hpp"
 #include "section/axial_capacity.hpp"
 #include "section/moment_curvature.hpp"
 

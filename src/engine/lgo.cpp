@@ -487,6 +487,7 @@ int32_t Finish_Run(const Run_Clock_Marks& clock) {
 }
 
 int32_t Run_Engine(int32_t i_Decimal_Option) {
+    Connect_Output_Units();
     Run_Clock_Marks clock;
     clock.Run_Start_Time = Wall_Clock_Seconds();
     clock.MC_End_Time = clock.Run_Start_Time;
@@ -534,6 +535,13 @@ int32_t Stop_Internal_Error(bool out_of_memory) noexcept {
 }
 
 }  // namespace
+
+void Connect_Output_Units() {
+    Output_Hooks() = {.write_failed = &Raise_Output_Write_Error,
+                      .close_failed = &Record_Output_Close_Error,
+                      .line_written = &Find_Unprintable_Field,
+                      .file_restarted = &Forget_Unprintable_Line};
+}
 
 int32_t Run_Result_Status(bool warning_summary_written) {
     if (Run_Status.i_Error_Code > 0) return Run_Status.i_Error_Code;

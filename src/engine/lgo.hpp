@@ -34,6 +34,11 @@ constexpr int32_t Status_Several_Warnings = -300;
 // A larger file is no input data file: reading it would only spend time and
 // memory before it is refused.
 constexpr long long Max_Input_Bytes = 256LL << 20;
+// Connects the output units to the parts they report to (Output_Hooks): a
+// failed file to the error registers, each line written to the search for
+// unprintable results. Every run does so first; so must a caller that
+// writes through the units without a run.
+void Connect_Output_Units();
 // The status of a run that got past the interface test, from the run error
 // code and, once the warning summary has recounted it, the warning register.
 int32_t Run_Result_Status(bool warning_summary_written);

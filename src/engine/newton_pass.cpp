@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "engine/fd_solution.hpp"
 #include "engine/path_history.hpp"
@@ -666,23 +667,27 @@ bool Newton_Steps::Step(const Iteration_Control& control, bool measure_only) {
     Get_Deflections(u_, n_);
     // A step from where the step before only measured (a confirmation that
     // was denied) takes the step it solved: the same deflections and
-    // nothing else changed between them give the same linearisation.
-    const bool measured = !measure_only && measured_.solved && measured_.u == u_;
-    measured_.solved = false;
+    // nothing else changed between them give the same linearisation. The
+    // measured step is handed over, not copied, and let go where it is not
+    // taken: its vectors are as many as the nodes.
+    Measured_Step kept = std::exchange(measured_, Measured_Step{});
+    const bool measured = !measure_only && kept.solved && kept.u == u_;
     if (!measured) {
+        kept = Measured_Step{};
         bool error = false;
         if (!Linearised_Step(control, error)) return !error;
         if (measure_only) {
-            measured_ = Measured_Step{true, u_, du_, step_scale_, step_f0_, step_psi0_, full_step_};
             Set_Deflections(u_, n_);
+            measured_ = Measured_Step{true,        std::move(u_), std::move(du_), std::move(step_scale_),
+                                      step_f0_,    step_psi0_,    full_step_};
             return true;
         }
     } else {
-        du_ = measured_.du;
-        step_scale_ = measured_.scale;
-        step_f0_ = measured_.f0;
-        step_psi0_ = measured_.psi0;
-        full_step_ = measured_.full_step;
+        du_ = std::move(kept.du);
+        step_scale_ = std::move(kept.scale);
+        step_f0_ = kept.f0;
+        step_psi0_ = kept.psi0;
+        full_step_ = kept.full_step;
     }
     double alpha = 0.0;
     if (!Line_Search(control, step_psi0_, step_f0_, step_scale_, alpha)) return false;
@@ -708,14 +713,17 @@ bool Newton_Steps::Linearised_Step(const Iteration_Control& control, bool& error
         Set_Deflections(u_, n_);
         return false;
     }
-    const std::vector<double> r0 = r_;
     step_scale_ = scale_;
     step_f0_ = f0;
     bool solved = Solve_Negated(band_, r_, rhs_, du_, N);
-    double psi0 = solved ? Energy_Slope(r0, du_, n_) : HUGE_VAL;
+    double psi0 = solved ? Energy_Slope(r_, du_, n_) : HUGE_VAL;
+    // The residual at u_, kept only where a step is linearised again (the
+    // evaluation overwrites r_).
+    std::vector<double> r0;
     // A falling soil tangent may leave a step that does not descend the
     // energy; with it taken as nothing the step is the one of a plateau.
     if (!(psi0 < 0.0) && softened_) {
+        r0 = r_;
         softening_ = false;
         const bool evaluated = Evaluate(control, u_, true);
         softening_ = true;
@@ -728,6 +736,7 @@ bool Newton_Steps::Linearised_Step(const Iteration_Control& control, bool& error
     // stiffen it leaves a tangent whose step need not descend the energy; the
     // step on the stiffness of the bending and the soil alone always does.
     if (!(psi0 < 0.0) && Pile_Solution_State.AxialLoadQ != 0.0) {
+        if (r0.empty()) r0 = r_;
         geometric_ = softening_ = false;
         const bool evaluated = Evaluate(control, u_, true);
         geometric_ = softening_ = true;

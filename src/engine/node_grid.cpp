@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/model/boundary_depths.hpp"
 #include "engine/model/constants.hpp"
+#include "engine/model/input_line_marks.hpp"
 #include "engine/model/node_grid_records.hpp"
 #include "engine/model/pile_queries.hpp"
 #include "engine/model/py_work_records.hpp"
@@ -15,7 +17,6 @@
 #include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/run_units.hpp"
-#include "input/read_input_data.hpp"
 
 namespace torvi {
 
@@ -130,42 +131,44 @@ Array1<Section_Shape_Inputs, MaxSections> Section_Shapes() {
     return shapes;
 }
 
-// Whether the nodes' depths, properties, stations and soil values of the
-// current node generation still hold: everything they were looked up from
-// as it was when the generation began.
-bool Node_Grid_Inputs_Unchanged() {
-    const auto& k = Node_Grid_Inputs;
+// Each input that the nodes' depths, properties, stations and soil values of
+// a node generation are looked up from, beside its copy kept in k: one list
+// for the comparison and the keeping. `shapes` are the sections' shapes in
+// use (Section_Shapes).
+auto Grid_Inputs_Beside_Kept(Node_Grid_Inputs_Record& k, const Array1<Section_Shape_Inputs, MaxSections>& shapes) {
     const auto& soil = Soil_Layer_Data;
-    return k.generation != 0 && k.generation == PY_Depth_Work.Node_Generation &&
-           k.nodes == Pile_Node_Data.NumNodes && k.sections == Pile_Section_Map.i_Number_of_Sections &&
-           k.layers == soil.i_Number_of_Layers && k.units == Run_Options.IUNITS &&
-           Same(k.geometry, Pile_Geometry_Data) && Same(k.table, Pile_Property_Table) &&
-           Same(k.shapes, Section_Shapes()) && Same(k.layer_top, soil.XLayerTop) &&
-           Same(k.layer_bottom, soil.XLayerBottom) && Same(k.k_top, soil.Subgrade_k_Top) &&
-           Same(k.k_bottom, soil.Subgrade_k_Bottom) && Same(k.py_type, soil.i_SoilLayer_py_Type) &&
-           Same(k.equivalent_top, Layering_Correction_Data.X_Eq_LayerTop) &&
-           Same(k.multipliers, PY_Multiplier_Table) && Same(k.soil, Soil_Property_Profile);
+    return std::tuple{std::tie(k.nodes, Pile_Node_Data.NumNodes),
+                      std::tie(k.sections, Pile_Section_Map.i_Number_of_Sections),
+                      std::tie(k.layers, soil.i_Number_of_Layers),
+                      std::tie(k.units, Run_Options.IUNITS),
+                      std::tie(k.geometry, Pile_Geometry_Data),
+                      std::tie(k.table, Pile_Property_Table),
+                      std::tie(k.shapes, shapes),
+                      std::tie(k.layer_top, soil.XLayerTop),
+                      std::tie(k.layer_bottom, soil.XLayerBottom),
+                      std::tie(k.k_top, soil.Subgrade_k_Top),
+                      std::tie(k.k_bottom, soil.Subgrade_k_Bottom),
+                      std::tie(k.py_type, soil.i_SoilLayer_py_Type),
+                      std::tie(k.equivalent_top, Layering_Correction_Data.X_Eq_LayerTop),
+                      std::tie(k.multipliers, PY_Multiplier_Table),
+                      std::tie(k.soil, Soil_Property_Profile)};
+}
+
+// Whether the nodes of the current node generation still stand on what
+// they were looked up from, as it was when the generation began.
+bool Node_Grid_Inputs_Unchanged() {
+    auto& k = Node_Grid_Inputs;
+    if (k.generation == 0 || k.generation != PY_Depth_Work.Node_Generation) return false;
+    const auto shapes = Section_Shapes();
+    return std::apply([](const auto&... p) { return (Same(std::get<0>(p), std::get<1>(p)) && ...); },
+                      Grid_Inputs_Beside_Kept(k, shapes));
 }
 
 void Keep_Node_Grid_Inputs() {
     auto& k = Node_Grid_Inputs;
-    const auto& soil = Soil_Layer_Data;
     k.generation = PY_Depth_Work.Node_Generation;
-    k.nodes = Pile_Node_Data.NumNodes;
-    k.sections = Pile_Section_Map.i_Number_of_Sections;
-    k.layers = soil.i_Number_of_Layers;
-    k.units = Run_Options.IUNITS;
-    Keep(k.geometry, Pile_Geometry_Data);
-    Keep(k.table, Pile_Property_Table);
-    Keep(k.shapes, Section_Shapes());
-    Keep(k.layer_top, soil.XLayerTop);
-    Keep(k.layer_bottom, soil.XLayerBottom);
-    Keep(k.k_top, soil.Subgrade_k_Top);
-    Keep(k.k_bottom, soil.Subgrade_k_Bottom);
-    Keep(k.py_type, soil.i_SoilLayer_py_Type);
-    Keep(k.equivalent_top, Layering_Correction_Data.X_Eq_LayerTop);
-    Keep(k.multipliers, PY_Multiplier_Table);
-    Keep(k.soil, Soil_Property_Profile);
+    const auto shapes = Section_Shapes();
+    std::apply([](const auto&... p) { (Keep(std::get<0>(p), std::get<1>(p)), ...); }, Grid_Inputs_Beside_Kept(k, shapes));
 }
 
 // Whether distributed-load profile k has points: one without them loads no

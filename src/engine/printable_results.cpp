@@ -6,13 +6,13 @@
 
 #include "engine/model/case_result_records.hpp"
 #include "engine/model/constants.hpp"
+#include "engine/model/input_line_marks.hpp"
 #include "engine/model/input_records.hpp"
 #include "engine/model/run_records.hpp"
 #include "engine/model/solution_records.hpp"
 #include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/unprintable_results.hpp"
-#include "input/read_input_data.hpp"
 
 namespace torvi {
 

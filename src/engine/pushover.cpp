@@ -835,15 +835,12 @@ bool Solve_Step(int32_t j, Path_Start& start) {
 
 int32_t Generate_Pushover_Steps() {
     const auto& c = Pushover_Control;
-    const int32_t v = std::max(c.NumPushoverPoints, 0);
+    const int32_t V = Pushover_Step_Count();
     const bool both = Pushover_Runs_Both_Heads(c.i_PushoverHead);
-    const int32_t V = both ? 2 * v : v;
+    const int32_t v = both ? V / 2 : V;
     if (V > MaxCaseSlots) {
-        Raise_Input_Error(Input_Error_Count_Out_Of_Range,
-                          {"Problem:  The pushover analysis asks for " + std::to_string(V) + " steps.",
-                           "          It can make at most " + std::to_string(MaxCaseSlots) + " steps, " +
-                               std::to_string(MaxCaseSlots / 2) + " for each head condition when both are asked for.",
-                           "Solution: Reduce the number of pushover steps in the input data file."});
+        // The reader bounds the points: steps beyond the case slots are never made.
+        Raise_Internal_Error();
         return 0;
     }
     auto& load = Solved_Cases();

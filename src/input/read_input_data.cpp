@@ -412,11 +412,6 @@ void Raise_Unrecognized_Line(const std::string& input_line, int line_number,
     Raise_Error({.kind = Error_Kind::Input, .n = 99, .details = details, .heading = "***** Input Error No. 99 *****"});
 }
 
-Input_Line_Marks& Line_Marks() {
-    static Input_Line_Marks marks;
-    return marks;
-}
-
 void Read_Input_Data() {
     Clear_Required_Option_Marks();
     Line_Marks() = Input_Line_Marks{};

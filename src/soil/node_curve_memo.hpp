@@ -21,12 +21,14 @@ class Node_Curve_Memos {
     static_assert(std::is_trivially_copyable_v<Inputs> && sizeof(Inputs) % sizeof(double) == 0);
 
 public:
+    static bool Same_Inputs(const Inputs& a, const Inputs& b) { return std::memcmp(&a, &b, sizeof(Inputs)) == 0; }
+
     // The curve of index i for `in`: the kept one where it was computed from
     // the same inputs, else `compute()`, kept.
     template <class Compute>
     const Curve& At(int32_t i, const Inputs& in, Compute&& compute) {
         Entry& e = i >= 1 && i <= NodeSlots ? slot_[static_cast<std::size_t>(i)] : slot_[0];
-        if (!e.filled || std::memcmp(&e.in, &in, sizeof(Inputs)) != 0) {
+        if (!e.filled || !Same_Inputs(e.in, in)) {
             e.curve = compute();
             e.in = in;
             e.filled = true;
@@ -68,9 +70,42 @@ public:
         station = e.station;
         return &e.held.curve;
     }
+    // The base curve (Base, of which Curve derives) of index i for the
+    // inputs `in`. In a solve-mode sweep of a generation: the base of the
+    // curve kept at node i where it was built from the same inputs, whatever
+    // its layer, generation or run (a base curve is a function of its inputs
+    // alone), else compute(). Elsewhere (report mode, no generation, an index
+    // outside the nodes) `memos`, an input-keyed memo of the indexes, serves.
+    // A sweep then keeps each node's curve once, not beside a memo of it.
+    // Out of line: the sweeps that find a node's whole curve kept, nearly
+    // all, run tighter without it in their loop.
+    template <class Base, class Inputs, class Memos, class Compute>
+    [[gnu::noinline]] void Fill_Base(Base& out, int32_t i, bool report, const Inputs& in, Memos& memos, Compute&& compute) const {
+        if (!Sweeps(i, report)) {
+            out = memos.At(i, in, compute);
+            return;
+        }
+        const Entry& e = slot_[static_cast<std::size_t>(i)];
+        if (e.stamp != 0 && Memos::Same_Inputs(e.held.curve.in, in))
+            out = e.held.curve;
+        else
+            out = compute();
+    }
+    // The inputs of the curve kept at node i, whatever its layer or
+    // generation, where Sweeps(i, report); nullptr where none is.
+    const decltype(Curve::in)* Kept_Inputs(int32_t i) const {
+        const Entry& e = slot_[static_cast<std::size_t>(i)];
+        return e.stamp != 0 ? &e.held.curve.in : nullptr;
+    }
+    // Whether node i's curve is kept here: in a solve-mode sweep of a
+    // generation, at an index of the nodes.
+    static bool Sweeps(int32_t i, bool report) {
+        return !report && PY_Depth_Work.Generation_Stamp != 0 && i >= 1 && i <= NodeSlots;
+    }
+
     void Keep(int32_t l, int32_t i, bool report, const Curve& c, const PY_Station& station) {
+        if (!Sweeps(i, report)) return;
         const int64_t g = PY_Depth_Work.Generation_Stamp;
-        if (report || g == 0 || i < 1 || i > NodeSlots) return;
         Entry& e = slot_[static_cast<std::size_t>(i)];
         std::construct_at(&e.held.curve, c);
         e.station = station;

@@ -9,13 +9,13 @@
 #include "engine/model/boundary_depths.hpp"
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
+#include "engine/model/input_line_marks.hpp"
 #include "engine/model/pile_queries.hpp"
 #include "engine/model/py_work_records.hpp"
 #include "engine/model/records.hpp"
 #include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
-#include "input/read_input_data.hpp"
 
 namespace torvi {
 

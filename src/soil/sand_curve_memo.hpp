@@ -29,6 +29,12 @@ struct Sand_Curve_Memo {
                Same_Bits(gamma, in.gamma) && Same_Bits(phi, in.phi) && Same_Bits(k, in.k) &&
                Same_Bits(beta_s, in.beta_s) && Same_Bits(F, in.F) && cyclic == in.cyclic;
     }
+    // Whether two sets of inputs give the same curve: the values a memo keys.
+    static bool Same_Inputs(const Inputs& a, const Inputs& b) {
+        return Same_Bits(a.zg, b.zg) && Same_Bits(a.z, b.z) && Same_Bits(a.b, b.b) && Same_Bits(a.gamma, b.gamma) &&
+               Same_Bits(a.phi, b.phi) && Same_Bits(a.k, b.k) && Same_Bits(a.beta_s, b.beta_s) &&
+               Same_Bits(a.F, b.F) && a.cyclic == b.cyclic;
+    }
     // Keeps the inputs of the curve the caller then stores.
     void Key(const Inputs& in) {
         filled = true;
@@ -43,6 +49,10 @@ template <class Inputs, class Curve>
 struct Sand_Curve_Memos {
     Sand_Curve_Memo<Inputs, Curve> slot[NodeSlots + 1];
     Sand_Curve_Memo<Inputs, Curve> scratch;
+
+    static bool Same_Inputs(const Inputs& a, const Inputs& b) {
+        return Sand_Curve_Memo<Inputs, Curve>::Same_Inputs(a, b);
+    }
 
     // Whether index i's curve was kept on these angles: they then passed
     // the checks made before a curve is computed.

@@ -1,6 +1,7 @@
 // The torvi host at its edges, with real processes: runs on the same output
 // names at once, standard streams without a reader, a limit on the size of
 // files, and inputs that are no readable file.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -111,6 +112,83 @@ TEST_F(Host_Edges, ARunWaitsForTheRunThatHoldsItsOutputNames) {
     EXPECT_TRUE(fs::exists(Path("out/pile.lock")));
     EXPECT_EQ(Read_File(Path("out/pile.lock")), "");
     EXPECT_TRUE(Tmp_Is_Empty());
+}
+
+// A run that waited for the lock of its outputs takes it only on the file
+// its name still names: the run that held it removed the file, and a lock on
+// the removed file would hold back no third run, which would lock a new
+// file of that name and write the same outputs at once. Here the test holds
+// the lock as a run does (its file marked, removed before it is let go), and
+// makes the name anew before letting go, as a run arriving just then does;
+// the run that waited goes on to a slow read, during which a third run on
+// the same names finds them held.
+TEST_F(Host_Edges, ARunThatWaitedLocksTheNameAfreshForAThirdRun) {
+    if (!fs::exists("/proc/self/cwd")) GTEST_SKIP() << "no /proc on this system";
+    test::Write_Slow_Pile_Input(Path("pile.txt"));
+    const std::string lock = Path("pile.lock").string();
+    const int held = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(held, 0);
+    const std::string mark =
+        "torvi: the run that holds a lock on this file writes the outputs of its name in this folder.\n";
+    ASSERT_EQ(write(held, mark.data(), mark.size()), static_cast<ssize_t>(mark.size()));
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    const int err = open(Path("wait_err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const pid_t second = Start({"pile.txt"}, {.err = err});
+    close(err);
+    ASSERT_TRUE(Wait_For_Text("wait_err.txt", "waiting"));
+    ASSERT_EQ(unlink(lock.c_str()), 0);
+    const int anew = open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    ASSERT_GE(anew, 0);
+    ASSERT_EQ(write(anew, mark.data(), mark.size()), static_cast<ssize_t>(mark.size()));
+    close(anew);
+    close(held);
+    // The second run reads its input from its working folder.
+    const std::string cwd_link = "/proc/" + std::to_string(second) + "/cwd";
+    bool in_run = false;
+    for (int tries = 0; tries < 3000 && !in_run; ++tries) {
+        std::error_code ec;
+        in_run = fs::read_symlink(cwd_link, ec).string().rfind(Path("tmp").string() + "/torvi_", 0) == 0;
+        if (!in_run) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(in_run) << "the second run never reached its run";
+    EXPECT_EQ(Run({"--no-wait", "pile.txt"}), 2) << err_;
+    EXPECT_NE(err_.find(Held_Text(dir_.string())), std::string::npos) << err_;
+    EXPECT_EQ(Wait_For(second), 0);
+    EXPECT_NE(Read_File(Path("pile.report.txt")).find("This analysis ended normally"), std::string::npos);
+    EXPECT_FALSE(fs::exists(Path("pile.lock")));
+    EXPECT_TRUE(Tmp_Is_Empty());
+}
+
+// A child that does not end within the time limit is killed, with all it
+// started, and fails the test instead of holding the whole run: here runs
+// that wait for the lock of their outputs, which the test holds, started by
+// Run, by Start and by the shell.
+TEST_F(Host_Edges, AChildPastItsTimeLimitIsKilledAndFailsTheTest) {
+    fs::create_directories(Path("out"));
+    Write_File(Path("pile.txt"), Pile_Input("A pile"));
+    const int held = open(Path("out/pile.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    time_limit_ = std::chrono::milliseconds{300};
+    int code = 0;
+    EXPECT_NONFATAL_FAILURE(code = Run({"--out", "out", "pile.txt"}), "and was killed");
+    EXPECT_EQ(code, 1000 + SIGKILL);
+    EXPECT_NE(err_.find("waiting for it to end"), std::string::npos) << err_;
+    const pid_t waiting = Start({"--out", "out", "pile.txt"});
+    EXPECT_NONFATAL_FAILURE(code = Wait_For(waiting), "and was killed");
+    EXPECT_EQ(code, 1000 + SIGKILL);
+    const std::string host = std::string(TORVI_HOST_PATH) + " --out out pile.txt > shell_out.txt 2>&1; echo ended";
+    EXPECT_NONFATAL_FAILURE(code = test::Run_Shell(host, time_limit_), "and was killed");
+    EXPECT_TRUE(WIFSIGNALED(code) && WTERMSIG(code) == SIGKILL) << code;
+    // The host the shell started went with it: the lock is free at once.
+    EXPECT_EQ(flock(held, LOCK_UN), 0);
+    const int again = open(Path("out/pile.lock").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(again, 0);
+    EXPECT_EQ(flock(again, LOCK_EX | LOCK_NB), 0);
+    close(again);
+    close(held);
+    EXPECT_FALSE(fs::exists(Path("out/pile.report.txt")));
+    for (const auto& left : fs::directory_iterator(Path("tmp"))) fs::remove_all(left.path());
 }
 
 // A run killed outright leaves its lock file, which holds nothing back: the

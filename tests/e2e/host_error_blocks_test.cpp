@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/host_process_fixture.hpp"
 #include "engine/drilled_shaft_input.hpp"
 #include "test_support.hpp"
 
@@ -248,7 +249,7 @@ TEST_F(Host_Error_Blocks, TheConsoleShowsTheWholeBlockOfTheErrorTheStatusGives) 
             if (f.path().filename().string().rfind("pile.mc", 0) == 0) std::filesystem::remove(f.path());
         Write_File(Path("pile.txt"), c.input);
         const std::string cmd = std::string(TORVI_HOST_PATH) + " pile.txt > out.txt 2> err.txt";
-        const int rc = std::system(cmd.c_str());
+        const int rc = test::Run_Shell(cmd);
         ASSERT_TRUE(WIFEXITED(rc));
         EXPECT_EQ(WEXITSTATUS(rc), 1);
         const std::string out = Read_File(Path("out.txt"));

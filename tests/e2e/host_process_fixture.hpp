@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -57,6 +61,74 @@ inline std::string Masked(const std::string& text) {
     return out;
 }
 
+// How long a test waits for a child process: one that hangs (a host stuck in
+// the wait for the lock of its outputs, say) is killed then and the test
+// fails, instead of holding the whole run.
+inline constexpr std::chrono::milliseconds Child_Time_Limit{60'000};
+
+// Kills a child that outlived its time, with the process group it leads,
+// and fails the test.
+inline void Kill_Overdue(pid_t child, std::chrono::milliseconds limit) {
+    ADD_FAILURE() << "a child process ran for more than " << limit.count() << " ms and was killed";
+    kill(-child, SIGKILL);
+    kill(child, SIGKILL);
+}
+
+// Waits for CHILD to end, its wait status in STATUS; past LIMIT kills it
+// (Kill_Overdue) and waits for that. False where there is no such child.
+// The child's end is awaited on a pidfd where the system has them, else
+// looked for every few milliseconds.
+inline bool Wait_Child(pid_t child, int& status, std::chrono::milliseconds limit = Child_Time_Limit) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + limit;
+    const int pidfd = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
+    std::chrono::microseconds pause{100};
+    for (;;) {
+        const pid_t got = waitpid(child, &status, WNOHANG);
+        if (got != 0) {
+            if (pidfd >= 0) close(pidfd);
+            return got == child;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) {
+            Kill_Overdue(child, limit);
+            if (pidfd >= 0) close(pidfd);
+            return waitpid(child, &status, 0) == child;
+        }
+        if (pidfd >= 0) {
+            pollfd p{pidfd, POLLIN, 0};
+            poll(&p, 1, static_cast<int>(left.count()) + 1);
+        } else {
+            std::this_thread::sleep_for(std::min<std::chrono::microseconds>(pause, left));
+            pause = std::min(pause * 2, std::chrono::microseconds{5000});
+        }
+    }
+}
+
+// The exit code of a child, or 1000 + the signal that ended it; -1 where
+// there is no such child. Past LIMIT it is killed and the test fails.
+inline int Wait_For_Child(pid_t child, std::chrono::milliseconds limit = Child_Time_Limit) {
+    int status = 0;
+    if (!Wait_Child(child, status, limit)) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+}
+
+// std::system with the time limit: COMMAND run by /bin/sh in a process group
+// of its own, killed with everything it started past LIMIT. The wait status
+// as std::system gives it; -1 where no process could be started.
+inline int Run_Shell(const std::string& command, std::chrono::milliseconds limit = Child_Time_Limit) {
+    const pid_t child = fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        setpgid(0, 0);
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    setpgid(child, child);
+    int status = 0;
+    return Wait_Child(child, status, limit) ? status : -1;
+}
+
 struct Child_Setup {
     int out = -1, err = -1;              // standard output and error; /dev/null when -1
     rlim_t file_limit = RLIM_INFINITY;  // the largest file it may write
@@ -73,10 +145,16 @@ protected:
 
     // Starts the host on ARGS in the test's folder with its temporary folder
     // in tmp/, as a person's shell would: every signal at its default action.
+    // The child leads a process group of its own, which a wait past the time
+    // limit kills whole.
     pid_t Start(const std::vector<std::string>& args, const Child_Setup& setup = {}) const {
         const std::string tmp = Path("tmp").string();
         const pid_t child = fork();
-        if (child != 0) return child;
+        if (child != 0) {
+            if (child > 0) setpgid(child, child);
+            return child;
+        }
+        setpgid(0, 0);
         sigset_t none;
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -96,33 +174,67 @@ protected:
         execv(TORVI_HOST_PATH, argv.data());
         _exit(127);
     }
-    // The exit code of the child, or 1000 + the signal that ended it.
-    static int Wait_For(pid_t child) {
-        int status = 0;
-        if (waitpid(child, &status, 0) != child) return -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
-    }
+    // The exit code of the child, or 1000 + the signal that ended it; past
+    // the time limit it is killed and the test fails.
+    int Wait_For(pid_t child) const { return Wait_For_Child(child, time_limit_); }
     // Runs the host to its end with standard output and error in out_ and
-    // err_ (through pipes, which no file-size limit touches).
+    // err_ (through pipes, which no file-size limit touches); past the time
+    // limit it is killed and the test fails.
     int Run(const std::vector<std::string>& args, Child_Setup setup = {}) {
         int out[2], err[2];
         if (pipe(out) != 0 || pipe(err) != 0) return -1;
         if (setup.out < 0) setup.out = out[1];
         if (setup.err < 0) setup.err = err[1];
+        const auto deadline = std::chrono::steady_clock::now() + time_limit_;
         const pid_t child = Start(args, setup);
         close(out[1]);
         close(err[1]);
-        out_ = Drain(out[0]);
-        err_ = Drain(err[0]);
-        return Wait_For(child);
+        if (Drain(child, out[0], err[0], deadline)) {
+            int status = 0;
+            if (waitpid(child, &status, 0) != child) return -1;
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+        }
+        // A child that closed its output is ending: a second at least.
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        return Wait_For_Child(child, std::max(left, std::chrono::milliseconds{1000}));
     }
-    static std::string Drain(int fd) {
-        std::string text;
-        char block[4096];
-        ssize_t got;
-        while ((got = read(fd, block, sizeof block)) > 0) text.append(block, static_cast<std::size_t>(got));
-        close(fd);
-        return text;
+    // Reads the child's standard output and error into out_ and err_ until
+    // it closes both; past the deadline it is killed, which closes them.
+    // Whether it was.
+    bool Drain(pid_t child, int out, int err, std::chrono::steady_clock::time_point deadline) {
+        out_.clear();
+        err_.clear();
+        pollfd fds[2] = {{out, POLLIN, 0}, {err, POLLIN, 0}};
+        std::string* texts[2] = {&out_, &err_};
+        bool killed = false;
+        while (fds[0].fd >= 0 || fds[1].fd >= 0) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            const int ready = poll(fds, 2, killed ? -1 : static_cast<int>(std::max<int64_t>(left.count(), 0)));
+            if (ready == 0) {
+                Kill_Overdue(child, time_limit_);
+                killed = true;
+                continue;
+            }
+            if (ready < 0) {
+                if (errno == EINTR) continue;
+                break;
+            }
+            for (int k = 0; k < 2; ++k) {
+                if (fds[k].fd < 0 || fds[k].revents == 0) continue;
+                char block[4096];
+                const ssize_t got = read(fds[k].fd, block, sizeof block);
+                if (got > 0) {
+                    texts[k]->append(block, static_cast<std::size_t>(got));
+                } else {
+                    close(fds[k].fd);
+                    fds[k].fd = -1;
+                }
+            }
+        }
+        for (const pollfd& f : fds)
+            if (f.fd >= 0) close(f.fd);
+        return killed;
     }
     // Whether user nobody may run the host where the build put it.
     static bool Nobody_Can_Run_Host() {
@@ -131,7 +243,7 @@ protected:
             if (setgid(65534) != 0 || setuid(65534) != 0) _exit(1);
             _exit(access(TORVI_HOST_PATH, X_OK) == 0 ? 0 : 1);
         }
-        return Wait_For(child) == 0;
+        return Wait_For_Child(child) == 0;
     }
     bool Tmp_Is_Empty() const { return fs::is_empty(Path("tmp")); }
     // Waits until FILE holds TEXT; false after half a minute.
@@ -150,6 +262,8 @@ protected:
         return all;
     }
     std::string out_, err_;
+    // How long Run and Wait_For wait for a child.
+    std::chrono::milliseconds time_limit_ = Child_Time_Limit;
 };
 
 // The small pile at PATH, as a file that goes on for 250 MiB past its last

@@ -48,7 +48,7 @@ protected:
         std::filesystem::create_directory(Path("tmp"));
         const std::string cmd = "TMPDIR=" + tmpdir + " " + std::string(TORVI_HOST_PATH) + " " + args +
                                 " > host_out.txt 2> host_err.txt";
-        const int rc = std::system(cmd.c_str());
+        const int rc = test::Run_Shell(cmd);
         err_ = Read_File(Path("host_err.txt"));
         out_ = err_ + Read_File(Path("host_out.txt"));
         return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
@@ -83,7 +83,7 @@ TEST_F(Host, WithoutTmpdirTheWorkingFolderGoesInTheRuntimeFolder) {
         SCOPED_TRACE(runtime);
         const std::string cmd = "env -u TMPDIR -u TMP -u TEMP -u TEMPDIR XDG_RUNTIME_DIR=" + runtime + " " +
                                 std::string(TORVI_HOST_PATH) + " case/pile.txt > host_out.txt 2>&1";
-        const int rc = std::system(cmd.c_str());
+        const int rc = test::Run_Shell(cmd);
         ASSERT_TRUE(WIFEXITED(rc));
         EXPECT_EQ(WEXITSTATUS(rc), 0) << Read_File(Path("host_out.txt"));
         EXPECT_NE(Read_File(Path("case/pile.report.txt")).find("This analysis ended normally"), std::string::npos);
@@ -342,7 +342,7 @@ TEST_F(Host, OutputThatCannotBeWrittenEndsWithTwo) {
         std::filesystem::remove(Path("pile.report.txt"));
         std::filesystem::remove(Path("host_err.txt"));
         const std::string cmd = std::string(TORVI_HOST_PATH) + " " + c.args + " " + c.redirect;
-        const int rc = std::system(cmd.c_str());
+        const int rc = test::Run_Shell(cmd);
         ASSERT_TRUE(WIFEXITED(rc));
         EXPECT_EQ(WEXITSTATUS(rc), c.exit_code);
         if (std::string(c.args) == "pile.txt") {
@@ -418,7 +418,7 @@ TEST_F(Host, AnEmptyTmpdirIsPassedOverAndOneThatNamesNoFolderIsNamed) {
         const std::string cmd = "env -u TMP -u TEMP -u TEMPDIR TMPDIR='" + std::string(c.tmpdir) +
                                 "' XDG_RUNTIME_DIR=" + Path("runtime").string() + " " + std::string(TORVI_HOST_PATH) +
                                 " pile.txt > host_out.txt 2>&1";
-        const int rc = std::system(cmd.c_str());
+        const int rc = test::Run_Shell(cmd);
         ASSERT_TRUE(WIFEXITED(rc));
         const std::string out = Read_File(Path("host_out.txt"));
         EXPECT_EQ(WEXITSTATUS(rc), c.exit_code) << out;
@@ -446,6 +446,7 @@ TEST_F(Host, AStopSignalRemovesTheWorkingFolder) {
         const pid_t child = fork();
         ASSERT_NE(child, -1);
         if (child == 0) {
+            setpgid(0, 0);
             sigset_t none;
             sigemptyset(&none);
             sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -457,6 +458,7 @@ TEST_F(Host, AStopSignalRemovesTheWorkingFolder) {
             execl(TORVI_HOST_PATH, "torvi", "pile.txt", static_cast<char*>(nullptr));
             _exit(127);
         }
+        setpgid(child, child);
         // The host works in its working folder from just before the engine
         // starts until it has ended.
         const std::string cwd_link = "/proc/" + std::to_string(child) + "/cwd";
@@ -470,7 +472,7 @@ TEST_F(Host, AStopSignalRemovesTheWorkingFolder) {
         EXPECT_TRUE(in_run) << "the host never reached the run";
         ASSERT_EQ(kill(child, in_run ? sig : SIGKILL), 0);
         int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(test::Wait_Child(child, status));
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
         EXPECT_TRUE(Tmp_Is_Empty());
         EXPECT_FALSE(std::filesystem::exists(Path("pile.lock")));

@@ -47,6 +47,17 @@ TEST(Folder_Layers, BaseIncludesOnlyTheBase) {
     }
 }
 
+// The soil models read the engine's records, never the input readers: what a
+// reader leaves for them (the lines of the input that a message names) is
+// one of the records.
+TEST(Folder_Layers, SoilIncludesNoReader) {
+    const auto deps = Folder_Includes();
+    for (const std::string soil : {"soil", "soil/py"}) {
+        if (!deps.count(soil)) continue;
+        for (const auto& d : deps.at(soil)) EXPECT_NE(d.rfind("input", 0), 0u) << soil << " includes " << d;
+    }
+}
+
 TEST(Folder_Layers, NoFolderIncludesOneThatIncludesItBack) {
     const auto deps = Folder_Includes();
     for (const auto& [folder, targets] : deps)

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "engine/model/case_result_records.hpp"
+#include "engine/model/input_line_marks.hpp"
 #include "engine/model/records.hpp"
 #include "engine/output/run_units.hpp"
 #include "engine/model/unit_labels.hpp"
 #include "engine/printable_results.hpp"
-#include "input/read_input_data.hpp"
 
 namespace torvi {
 namespace {

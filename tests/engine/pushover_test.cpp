@@ -13,6 +13,7 @@
 #include "engine/model/codes.hpp"
 #include "engine/node_response.hpp"
 #include "engine/output/fortran_format.hpp"
+#include "engine/output/registers.hpp"
 #include "engine/pushover.hpp"
 #include "engine/drilled_shaft_input.hpp"
 #include "engine/solver_fixture.hpp"
@@ -73,6 +74,7 @@ TEST_F(Pushover, StepsFollowTheSpacingAndHeadCodes) {
         for (std::size_t k = 0; k < c.user.size(); ++k) Pushover_Control.YPushoverUser(static_cast<int>(k) + 1) = c.user[k];
         const int32_t V = Generate_Pushover_Steps();
         ASSERT_EQ(V, static_cast<int32_t>(c.types.size()));
+        EXPECT_EQ(Pushover_Step_Count(), V);
         EXPECT_EQ(Pile_Head_Loading.NumLoadCases, V);
         for (int j = 1; j <= V; ++j) {
             EXPECT_EQ(Pile_Head_Loading.i_LoadType(j), c.types[j - 1]) << j;
@@ -83,12 +85,13 @@ TEST_F(Pushover, StepsFollowTheSpacingAndHeadCodes) {
     }
 }
 
-// Steps beyond the 204 slots are refused before anything is solved or
-// written; the input cases stand.
+// Steps beyond the 204 slots, which no input reaches (the reader keeps the
+// points within 101), end the run as an internal error before anything is
+// solved or written; the input cases stand.
 TEST_F(Pushover, RefusedControlDataWritesNoChapter) {
     const struct {
         int32_t head, spacing, v, code;
-    } cases[] = {{2, 1, 103, 192}, {0, 1, 205, 192}};
+    } cases[] = {{2, 1, 103, Internal_Error_Code}, {0, 1, 205, Internal_Error_Code}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.v);
         SetUp();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "input/input_file_fixture.hpp"
+#include "input/line_resemblance.hpp"
 #include "input/read_options.hpp"
 
 namespace torvi {
@@ -107,6 +108,42 @@ TEST_F(Look_Alike_Lines, MixedAlphabetsAreNamedLetterByLetter) {
                               "CYCLIC\":\n          it differs from it in one character, letter case and blanks aside.\n"
                               "          It holds characters outside ASCII, which no option line has: <U+00E4>.\n"))
         << Report();
+}
+
+// The mathematical letters stand in thirteen styles of A to Z and a to z
+// from U+1D400 (bold) to U+1D6A3 (monospace small z), the mathematical
+// digits in five styles of 0 to 9 from U+1D7CE (bold) to U+1D7FF (monospace
+// nine); each is the Latin letter or digit it is drawn as, case kept, and the
+// code points beside the blocks are none of them.
+TEST_F(Look_Alike_Lines, MathematicalLettersAndDigitsAreTheirLatinOnes) {
+    const struct {
+        char32_t code, latin;
+    } cases[] = {
+        {0x1D3FF, 0},    {0x1D400, U'A'}, {0x1D419, U'Z'}, {0x1D41A, U'a'}, {0x1D433, U'z'},
+        {0x1D434, U'A'}, {0x1D670, U'A'}, {0x1D689, U'Z'}, {0x1D68A, U'a'}, {0x1D6A3, U'z'},
+        {0x1D7CD, 0},    {0x1D7CE, U'0'}, {0x1D7D7, U'9'}, {0x1D7D8, U'0'}, {0x1D7F6, U'0'},
+        {0x1D7FF, U'9'}, {0x1D800, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(static_cast<uint32_t>(Look_Alike_Of(c.code)), static_cast<uint32_t>(c.latin))
+            << std::hex << static_cast<uint32_t>(c.code);
+    // Past the monospace small z: the italic dotless i, no A of a next style.
+    EXPECT_NE(static_cast<uint32_t>(Look_Alike_Of(0x1D6A4)), static_cast<uint32_t>(U'A'));
+}
+
+// An option line in mathematical letters, bold and monospace, capitals and
+// small letters each as written: named, differing only in those letters.
+TEST_F(Look_Alike_Lines, OptionLineInMathematicalLettersIsNamed) {
+    // Bold U, n, i, t, s; monospace S, I.
+    const std::string line = "\U0001D414\U0001D427\U0001D422\U0001D42D\U0001D42C \U0001D682\U0001D678";
+    ASSERT_EQ(Read(File_With(line + "\n", "")), Input_Error_Base + 99) << Report();
+    const std::string quoted = "<U+1D414><U+1D427><U+1D422><U+1D42D><U+1D42C> <U+1D682><U+1D678>";
+    EXPECT_TRUE(Has(Report(), "Line 11:  " + quoted + "\n")) << Report();
+    EXPECT_TRUE(Has(Report(), "line 11, \"" + quoted + "\",\n          resembles the option line \"Units SI\":\n"
+                              "          it differs from it only in letters outside ASCII that look like Latin\n"
+                              "          ones (here <U+1D414>, <U+1D427>, <U+1D422>, <U+1D42D>).\n"))
+        << Report();
+    EXPECT_EQ(Warning_Register.i_Warning_Occurrences(320), 0);
 }
 
 // A line outside ASCII that resembles no option line is no remark to pass
@@ -519,6 +556,32 @@ TEST_F(Look_Alike_Lines, TextPastTheLineLengthIsAnError) {
         << Report();
     EXPECT_EQ(Run_Text_Tables.Problem_Title(1), std::string(256, 'T'));
     EXPECT_EQ(Run_Options.ib_UseTipShear, -1);
+}
+
+// The edge of the line: its byte 256 is read with it, text at its byte 257
+// is past it. An option line with an x at byte 256 (and blanks after it)
+// goes on after its option; with the x at byte 257 it is too long, and the
+// message says where the text lost begins.
+TEST_F(Look_Alike_Lines, Byte256IsInTheLineAndByte257PastIt) {
+    const std::string option = "UseTipShear YES";
+    const std::string at_256 = option + std::string(256 - option.size() - 1, ' ') + "x";
+    const std::string at_257 = option + std::string(256 - option.size(), ' ') + "x";
+    ASSERT_EQ(at_256.size(), 256u);
+    ASSERT_EQ(at_257.size(), 257u);
+
+    Read(File_With(at_256 + "    \n", ""));
+    EXPECT_EQ(Run_Status.i_Error_Code, Input_Error_Base + 99) << Report();
+    EXPECT_TRUE(Has(Report(), "x\",\n          begins with the option line \"UseTipShear YES\" and goes on after it.\n"))
+        << Report();
+
+    Reset_All_Records();
+    Read(File_With(at_257 + "\n", ""));
+    EXPECT_EQ(Run_Status.i_Error_Code, Input_Error_Base + 44) << Report();
+    EXPECT_TRUE(Has(Report(), "Problem:  Line 11 in the section OPTIONS is 257 bytes long; such a line\n"
+                              "          is read to its byte 256, and it has text after it, from byte 257:\n"
+                              "          \"x\"\n"))
+        << Report();
+    EXPECT_EQ(Run_Options.ib_UseTipShear, 0);
 }
 
 // The rows of GROUPEFF are read only under "UsePYModifiers YES": written

@@ -359,6 +359,48 @@ TEST_F(Options, LineNearAnOptionLineIsInputError99NamingIt) {
     }
 }
 
+// The edge of "near": two changed characters, letter case and blanks aside,
+// wherever they stand (two more or two fewer at either end, which shifts the
+// rest of the line by two), name the option line; three pass the line over,
+// as warning 320. The option lines are ones whose first word the line's is
+// not, so that nothing else resembles.
+TEST_F(Options, TwoChangedCharactersAreNearAndThreeAreNot) {
+    const struct {
+        const char* line;
+        bool near;
+    } cases[] = {
+        {"XXComputeEIOnly NO", true},   // two more at the start
+        {"mputeEIOnly NO", true},       // two fewer at the start
+        {"ComputeEEIOnnly NO", true},   // two more within
+        {"CompteEIOnl NO", true},       // two fewer within
+        {"ComputeEIOnly NOXX", true},   // two more at the end
+        {"CxmputeEIOnlx NO", true},     // two others
+        {"XXXComputeEIOnly NO", false}, // three more
+        {"puteEIOnly NO", false},       // three fewer
+        {"CxmpxteEIOnlx NO", false},    // three others
+        {"ComputeEIOnlx", false},       // one other and two fewer at the end
+        {"ComputeEEIOnnnly NO", false},
+    };
+    const std::string near = "resembles the option line \"ComputeEIOnly NO\":\n"
+                             "          it differs from it in two characters, letter case and blanks aside.\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        Reset_All_Records();
+        const int32_t code = Read(File_With(std::string(c.line) + "\n", ""));
+        if (c.near) {
+            EXPECT_EQ(code, 199);
+            const std::string head = test::Error_99_Text(c.line, 11) + "In the section OPTIONS, line 11, \"" +
+                                     c.line + "\",\n          " + near;
+            EXPECT_EQ(Report().substr(0, head.size()), head) << Report();
+            EXPECT_EQ(Warning_Register.i_Warning_Occurrences(320), 0);
+        } else {
+            EXPECT_EQ(code, 0) << Report();
+            EXPECT_EQ(Warning_Register.i_Warning_Occurrences(320), 1);
+        }
+        EXPECT_EQ(Run_Options.i_Analysis_Type, 0);
+    }
+}
+
 // Lines that resemble no option line stay warning 320 and the run goes on:
 // the quote shows a character that is no blank for what it is.
 TEST_F(Options, LineThatResemblesNoOptionLineStaysWarning320) {

@@ -1,4 +1,5 @@
-// The kept curve of a node is handed back only for the same inputs, bit for bit.
+// The kept curve of a node is handed back only for the same inputs, bit for
+// bit; a solve-mode sweep keeps each node's curve once, in its own table.
 #include "soil/node_curve_memo.hpp"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,62 @@ TEST(Node_Curve_Memos, ComputesAgainWhenAnyBitOfTheInputsChanges) {
         EXPECT_EQ(at(c.node, c.in), c.in.a + c.in.b) << c.node;
         EXPECT_EQ(computed - before, c.computes ? 1 : 0) << c.node << " " << c.in.a << " " << c.in.b;
     }
+}
+
+// A model's whole curve: the base curve of the inputs and what the sweep
+// adds to it.
+struct Whole_Curve : Curve {
+    Inputs in;
+    double extra = 0;
+};
+
+TEST(Sweep_Curves, ASolveSweepKeepsEachCurveOnceAndTheMemoServesTheReport) {
+    static constinit Sweep_Curves<Whole_Curve> kept;
+    static Node_Curve_Memos<Inputs, Curve> memos;
+    int computed = 0;
+    const PY_Station station{1.0, 2.0, 3.0, 1.0, 1.0};
+    // Node (or output depth) i's curve for `in` as a model builds it: the
+    // base from the table or the memo, then kept.
+    auto build = [&](int i, bool report, Inputs in) {
+        Whole_Curve c;
+        c.in = in;
+        kept.Fill_Base(static_cast<Curve&>(c), i, report, in, memos, [&] {
+            ++computed;
+            return Curve{in.a + in.b};
+        });
+        kept.Keep(1, i, report, c, station);
+        return c.value;
+    };
+    auto computes = [&](int i, bool report, Inputs in) {
+        const int before = computed;
+        EXPECT_EQ(build(i, report, in), in.a + in.b);
+        return computed - before;
+    };
+    New_Node_Generation();
+    EXPECT_EQ(computes(3, false, {1.0, 2.0}), 1);
+    EXPECT_EQ(computes(3, false, {1.0, 2.0}), 0);
+    // Another generation (or layer) finds no whole curve, and its sweep
+    // takes the base of the same inputs from the table.
+    New_Node_Generation();
+    PY_Station s{};
+    EXPECT_EQ(kept.Find(1, 3, false, s), nullptr);
+    EXPECT_EQ(computes(3, false, {1.0, 2.0}), 0);
+    EXPECT_EQ(computes(3, false, {1.0, std::nextafter(2.0, 3.0)}), 1);
+    // The memo holds none of the sweep's curves: its first look at index 3
+    // computes.
+    int memo_computed = 0;
+    memos.At(3, {1.0, std::nextafter(2.0, 3.0)}, [&] {
+        ++memo_computed;
+        return Curve{};
+    });
+    EXPECT_EQ(memo_computed, 1);
+    // The report's output depth 3 is kept in the memo alone: node 3's curve
+    // stays in the table.
+    EXPECT_EQ(computes(3, true, {7.0, 8.0}), 1);
+    EXPECT_EQ(computes(3, true, {7.0, 8.0}), 0);
+    ASSERT_NE(kept.Find(1, 3, false, s), nullptr);
+    EXPECT_EQ(kept.Find(1, 3, false, s)->in.a, 1.0);
+    EXPECT_EQ(computes(3, false, {1.0, std::nextafter(2.0, 3.0)}), 0);
 }
 
 }  // namespace

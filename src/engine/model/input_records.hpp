@@ -6,11 +6,13 @@
 // point resets itself). Values are stored as read, in input units, until the
 // one-time conversion to internal units (inches, pounds, psi, pci, radians in
 // US customary runs; metres, kN, kPa in SI runs).
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "engine/model/codes.hpp"
 #include "engine/model/fixed_array.hpp"
 #include "engine/model/maxima.hpp"
 
@@ -226,6 +228,17 @@ struct Pushover_Control_Record {
     Array1<double, MaxCaseSlots> YPushoverUser{};  // user deflections (spacing 2)
 };
 inline Pushover_Control_Record Pushover_Control{};
+
+// The steps of the pushover: each of its points once for each head condition
+// it runs, the free-head series first.
+inline int32_t Pushover_Step_Count() {
+    const auto& c = Pushover_Control;
+    const int32_t points = std::max(c.NumPushoverPoints, 0);
+    return Pushover_Runs_Both_Heads(c.i_PushoverHead) ? 2 * points : points;
+}
+// The reader keeps the points within MaxPushoverSteps, so both series fit
+// the case slots.
+static_assert(2 * MaxPushoverSteps <= MaxCaseSlots);
 
 struct Buckling_Control_Record {
     int32_t i_BucklingHead{};     // 0 shear and moment, 1 shear and slope, 2 shear and rotational stiffness

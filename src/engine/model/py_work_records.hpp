@@ -64,6 +64,22 @@ struct Soft_Clay_Node_Values {
     double eps50;          // epsilon-50 of the profile, before any default
 };
 
+// Stiff clay (either criteria): the soil values of a node found without an
+// error, valid while `generation` equals Node_Generation and the node lies in
+// `layer`; with the interface flag the strength lookup left behind. The
+// values that take a default are kept as looked up, before it.
+struct Stiff_Clay_Node_Values {
+    int32_t generation;
+    int32_t layer;
+    double c;              // undrained shear strength
+    Logical at_interface;  // PY_Work_Data.b_AtInterface after the strength lookup
+    double gamma;          // average effective unit weight above the node
+    double c_average;      // average strength from the ground surface (with free water, layer 1)
+    double eps50;          // epsilon-50 of the profile
+    double k;              // the layer's k at the node (where the criteria take one)
+    double z;              // equivalent depth of the layering correction
+};
+
 // A piece M = a + b phi (lo <= phi <= hi) of a moment-curvature curve, in
 // the units of the pile solution, as a stiffness lookup of a node took it.
 struct EI_Lookup_Piece {
@@ -78,6 +94,7 @@ struct PY_Depth_Work_Record {
     Array1<API_Sand_Node_Values, NodeSlots> API_Sand_Node;  // by node index, solve mode only
     Array1<API_Sand_Node_Values, NodeSlots> Sand_Node;      // by node index, solve mode only
     Array1<Soft_Clay_Node_Values, NodeSlots> Soft_Clay_Node;  // by node index, solve mode only
+    Array1<Stiff_Clay_Node_Values, NodeSlots> Stiff_Clay_Node;  // by node index, solve mode only
     Array1<PY_Node_Station, NodeSlots> Station;        // by node index, solve mode only
     Array1<Node_Pile_Properties, NodeSlots> Node_Properties;  // by node index
     // The moment-curvature segment of each node's last stiffness lookup, by

@@ -31,10 +31,12 @@ std::string Runtime_Error_Id(int n) { return "RUN" + Format_I(n, 5, 5); }
 namespace {
 constexpr int Input_Error_Empty_File = 25;
 
+}  // namespace
+
 // The first failed file of a run raises the error, unless the run has already
 // ended with an error of its own. Writing the block can find another file
 // failing: that one is only marked.
-void Raise_Write_Error(Unit u, const std::string& path) {
+void Raise_Output_Write_Error(Unit u, const std::string& path) {
     static bool raising = false;
     if (raising || Error_Raised()) return;
     raising = true;
@@ -46,16 +48,9 @@ void Raise_Write_Error(Unit u, const std::string& path) {
 }
 
 // A file that fails only when closed leaves no file open for the block.
-void Record_Close_Error() {
+void Record_Output_Close_Error() {
     if (!Error_Raised()) Record_Runtime_Error(Runtime_Error_Output_Write);
 }
-
-const bool Write_Errors_Hooked = [] {
-    Output_Hooks().write_failed = &Raise_Write_Error;
-    Output_Hooks().close_failed = &Record_Close_Error;
-    return true;
-}();
-}  // namespace
 
 void Record_Run_Error(const std::string& id, int32_t code) {
     if (code > 0 && code < Runtime_Error_Base) {

@@ -77,6 +77,13 @@ struct Error_Block {
 // with Internal_Error_Code and no block.
 [[gnu::cold]] void Raise_Internal_Error();
 
+// The output units' failures (their hooks, Connect_Output_Units): the first
+// failed write or flush of a run file raises the write error, whose block
+// reaches the files that still work; a file that fails only when closed
+// records it.
+[[gnu::cold]] void Raise_Output_Write_Error(Unit u, const std::string& path);
+void Record_Output_Close_Error();
+
 // Records an error whose block is written elsewhere (or nowhere): writes the
 // premature-end line for input errors (and the size block of input error 25)
 // to the report, then stores the code. Only the catalogue and the entry

@@ -28,8 +28,8 @@ const char* Run_File_Kind(Unit u);
 // What the output units tell the parts above them: the error registers of a
 // file that fails, the search for unprintable results of each line written.
 // The units only write lines, so they call those parts through these hooks,
-// which each part sets for itself when the library is loaded; a hook not set
-// is not called.
+// which a run connects when it starts (Connect_Output_Units, lgo.hpp); a hook
+// not set is not called.
 struct Output_Unit_Hooks {
     // The first failure of a write or flush of the file at `path`.
     void (*write_failed)(Unit u, const std::string& path) = nullptr;

@@ -23,13 +23,6 @@ bool Shows(const std::string& line, const std::string& field) {
 
 }  // namespace
 
-// The output units report every line they write while a field is noted.
-static const bool Lines_Hooked = [] {
-    Output_Hooks().line_written = &Find_Unprintable_Field;
-    Output_Hooks().file_restarted = &Forget_Unprintable_Line;
-    return true;
-}();
-
 void Find_Unprintable_Field(const std::string& file, int line_number, const std::string& line) {
     auto& r = Unprintable_Result;
     auto& pending = r.pending_fields;

@@ -9,12 +9,12 @@
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
 #include "engine/model/head_conditions.hpp"
+#include "engine/model/input_line_marks.hpp"
 #include "engine/model/records.hpp"
 #include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "engine/output/run_units.hpp"
-#include "input/read_input_data.hpp"
 #include "report/echo/echo_options.hpp"
 
 namespace torvi {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/model/input_line_marks.hpp"
 #include "engine/model/records.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "engine/output/run_units.hpp"
-#include "input/read_input_data.hpp"
 
 namespace torvi {
 

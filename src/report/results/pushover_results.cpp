@@ -284,8 +284,7 @@ void Write_Pushover_Results(int32_t stopped, const std::string& reason) {
     Write_Heads_Held_Back(written);
     Write_Steps_Solved_Alone(written);
     if (stopped >= 1) {
-        const int32_t steps = both ? 2 * c.NumPushoverPoints : c.NumPushoverPoints;
-        Write_Series_Stop_Note("The pushover analysis", "step", stopped, steps, reason);
+        Write_Series_Stop_Note("The pushover analysis", "step", stopped, Pushover_Step_Count(), reason);
     }
 }
 

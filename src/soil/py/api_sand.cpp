@@ -90,6 +90,8 @@ API_Sand_Curve API_Sand_Curve_With(const API_Sand_Inputs& in, const API_Sand_Ang
 }
 
 // At namespace scope: zero-filled without a guard to test on every call.
+// Solve-mode sweeps keep their curves in the model's Kept_Curves; this memo
+// serves the others (the report's output depths).
 Sand_Curve_Memos<API_Sand_Inputs, API_Sand_Curve> Curve_Memos;
 
 }  // namespace
@@ -206,7 +208,8 @@ struct API_Sand_Model {
             Take_Direction(i, s, c.slope_t);
             in.F = F;
         }
-        static_cast<API_Sand_Curve&>(c) = Curve_Memos.At(i, in, [&] { return API_Sand_Curve_With(in, terms); });
+        Kept_Curves.Fill_Base(static_cast<API_Sand_Curve&>(c), i, report, in, Curve_Memos,
+                              [&] { return API_Sand_Curve_With(in, terms); });
         Kept_Curves.Keep(l, i, report, c, s);
         return result;
     }

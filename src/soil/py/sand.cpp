@@ -167,6 +167,8 @@ void Raise_Slope_Steeper_Than_Phi(int32_t l, double phi_d) {
     Raise_Error({.n = 9, .details = details, .blank_lines_before = 0});
 }
 
+// Solve-mode sweeps keep their curves in the model's Kept_Curves; this memo
+// serves the others (the report's output depths).
 Sand_Curve_Memos<Sand_Inputs, Sand_Curve> Curve_Memos;
 
 // cos^2(beta_s) - cos^2(phi) of the last angles seen.
@@ -227,6 +229,14 @@ struct Sand_Model {
         return kept;
     }
 
+    // Whether index i's curve was kept on these angles: they then passed
+    // the checks made before a curve is computed.
+    static bool Keyed_On_Angles(int32_t i, bool report, double phi, double beta_s) {
+        if (!Kept_Curves.Sweeps(i, report)) return Curve_Memos.Keyed_On_Angles(i, phi, beta_s);
+        const Sand_Inputs* kept = Kept_Curves.Kept_Inputs(i);
+        return kept != nullptr && Same_Bits(kept->phi, phi) && Same_Bits(kept->beta_s, beta_s);
+    }
+
     std::optional<Curve> Curve_At(int32_t l, int32_t i, const PY_Station& s, bool report) {
         // Built in the value handed back, so that the curve is not copied on
         // every node of every pass.
@@ -251,7 +261,7 @@ struct Sand_Model {
             in.beta_s = std::fabs(s_eff);
             // Two cosines at every node of every pass, where the friction
             // angle changes with depth, for a margin the node's angles passed.
-            if (!Curve_Memos.Keyed_On_Angles(i, in.phi, in.beta_s) && Slope_Margin(in.beta_s, in.phi) < 1e-10) {
+            if (!Keyed_On_Angles(i, report, in.phi, in.beta_s) && Slope_Margin(in.beta_s, in.phi) < 1e-10) {
                 Raise_Slope_Steeper_Than_Phi(l, c.phi_d);
                 return false;
             }
@@ -266,7 +276,8 @@ struct Sand_Model {
         if (in.beta_s > 1e-15) c.slope_t = std::tan(in.beta_s) * std::tan(Sand_Beta(in.phi));
         Take_Direction(i, s, c);
         in.F = F;
-        static_cast<Sand_Curve&>(c) = Curve_Memos.At(i, in, [&] { return Sand_Curve_At(in); });
+        Kept_Curves.Fill_Base(static_cast<Sand_Curve&>(c), i, report, in, Curve_Memos,
+                              [&] { return Sand_Curve_At(in); });
         Kept_Curves.Keep(l, i, report, c, s);
         return result;
     }

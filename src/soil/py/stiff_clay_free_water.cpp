@@ -14,6 +14,7 @@
 
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
+#include "engine/model/py_work_records.hpp"
 #include "engine/model/records.hpp"
 #include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
@@ -121,7 +122,7 @@ struct Stiff_Clay_Free_Water_Model {
 
     double c_prev = 0.0;  // cohesion of the previous index, for the average below the first layer
 
-    std::optional<Curve> Curve_At(int32_t l, int32_t i, const PY_Station& s, bool /*report*/) {
+    std::optional<Curve> Curve_At(int32_t l, int32_t i, const PY_Station& s, bool report) {
         const int32_t first = Pile_Solution_State.i_pyFirst;
         const int32_t units = Run_Options.IUNITS;
         Curve cv;
@@ -129,8 +130,19 @@ struct Stiff_Clay_Free_Water_Model {
         in.zg = s.zg;
         in.b = s.b;
         in.cyclic = Is_True(Run_Options.ib_LoadingCyclic);
-        in.c = fn_Cu_at_Depth_X(s.x);
-        if (Error_Raised()) return std::nullopt;
+        // The soil values of a node depend on its depth and layer alone:
+        // looked up once per node generation, the checks on them repeated on
+        // every call.
+        Stiff_Clay_Node_Values* kept = Kept_Node_Values(PY_Depth_Work.Stiff_Clay_Node, i, l, report);
+        const bool known = kept != nullptr && kept->generation != 0;
+        if (known) {
+            in.c = kept->c;
+            PY_Work_Data.b_AtInterface = kept->at_interface;
+        } else {
+            in.c = fn_Cu_at_Depth_X(s.x);
+            if (Error_Raised()) return std::nullopt;
+        }
+        const Logical at_interface = PY_Work_Data.b_AtInterface;
         if (i > first && in.c < 1e-10) {
             Raise_Error({.n = 14,
                          .details = {"An error was detected in the input data used to compute p-y curves in ",
@@ -150,25 +162,39 @@ struct Stiff_Clay_Free_Water_Model {
             Warn_Of_Cohesion_Above(3054, l, in.c, 383.04206667);
         }
 
-        in.gamma = fn_Gamma_Avg_to_Depth_X(s.x);
-        if (Error_Raised()) return std::nullopt;
-        if (l == 1) {
-            in.ca = fn_Cu_Avg_to_Depth_X(s.x);
+        double c_average = 0.0;
+        if (known) {
+            in.gamma = kept->gamma;
+        } else {
+            in.gamma = fn_Gamma_Avg_to_Depth_X(s.x);
             if (Error_Raised()) return std::nullopt;
+        }
+        if (l == 1) {
+            if (known) {
+                c_average = kept->c_average;
+            } else {
+                c_average = fn_Cu_Avg_to_Depth_X(s.x);
+                if (Error_Raised()) return std::nullopt;
+            }
+            in.ca = c_average;
         } else {
             in.ca = i == first ? in.c : (c_prev + in.c) / 2.0;
         }
         c_prev = in.c;
 
         const int band = Stiff_Clay_Band(in.c, units == Units_SI ? StiffClayBandsSI : StiffClayBandsUS);
-        in.k = Stiff_Clay_Layer_k(l, s.x);
+        const double layer_k = known ? kept->k : Stiff_Clay_Layer_k(l, s.x);
+        in.k = layer_k;
         if (Soil_Layer_Data.Subgrade_k_Top(l) <= 0.0) {
             if (units == Units_US) in.k = in.cyclic ? StiffClayKCyclicUS[band] : StiffClayKStaticUS[band];
             if (units == Units_SI) in.k = in.cyclic ? KCyclicSI[band] : KStaticSI[band];
         }
-        in.eps50 = fn_Eps50_at_Depth_X(s.x);
+        const double eps50 = known ? kept->eps50 : fn_Eps50_at_Depth_X(s.x);
+        in.eps50 = eps50;
         if (in.eps50 <= 0.0 && (units == Units_US || units == Units_SI)) in.eps50 = StiffClayEps50Band[band];
-        in.z = Layered_Equivalent_Depth(l, s.x);
+        in.z = known ? kept->z : Layered_Equivalent_Depth(l, s.x);
+        if (kept != nullptr && !known)
+            *kept = {PY_Depth_Work.Node_Generation, l, in.c, at_interface, in.gamma, c_average, eps50, layer_k, in.z};
         in.slope = Pile_Geometry_Data.EffectiveSlope;
         if (std::fabs(in.slope) > 1e-20) in.y = PY_Signed_Deflection(i, s.x);
         static_cast<Stiff_Clay_Free_Water_Curve&>(cv) = Stiff_Clay_Free_Water_Curve_At(in);

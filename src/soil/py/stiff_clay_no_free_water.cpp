@@ -14,6 +14,7 @@
 
 #include "engine/model/codes.hpp"
 #include "engine/model/constants.hpp"
+#include "engine/model/py_work_records.hpp"
 #include "engine/model/records.hpp"
 #include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
@@ -86,7 +87,7 @@ struct Stiff_Clay_No_Free_Water_Model {
 
     bool with_k = false;
 
-    std::optional<Curve> Curve_At(int32_t l, int32_t i, const PY_Station& s, bool /*report*/) {
+    std::optional<Curve> Curve_At(int32_t l, int32_t i, const PY_Station& s, bool report) {
         // The cycles are stored back at least 1 (without k), or 1 for none
         // (with k): a count below 1 reaches here only from an earlier cyclic
         // option line of a static run, unchecked, and has no logarithm.
@@ -105,8 +106,19 @@ struct Stiff_Clay_No_Free_Water_Model {
         in.N = cycles;
         in.cyclic = Is_True(Run_Options.ib_LoadingCyclic);
         in.with_k = with_k;
-        in.c = fn_Cu_at_Depth_X(s.x);
-        if (Error_Raised()) return std::nullopt;
+        // The soil values of a node depend on its depth and layer alone:
+        // looked up once per node generation, the checks on them repeated on
+        // every call.
+        Stiff_Clay_Node_Values* kept = Kept_Node_Values(PY_Depth_Work.Stiff_Clay_Node, i, l, report);
+        const bool known = kept != nullptr && kept->generation != 0;
+        if (known) {
+            in.c = kept->c;
+            PY_Work_Data.b_AtInterface = kept->at_interface;
+        } else {
+            in.c = fn_Cu_at_Depth_X(s.x);
+            if (Error_Raised()) return std::nullopt;
+        }
+        const Logical at_interface = PY_Work_Data.b_AtInterface;
         if (i > Pile_Solution_State.i_pyFirst && in.c < 1e-10) {
             Raise_No_Cohesion();
             return std::nullopt;
@@ -119,19 +131,28 @@ struct Stiff_Clay_No_Free_Water_Model {
             Warn_Of_Cohesion_Below(with_k ? 3263 : 3063, l, in.c, 23.94);
             Warn_Of_Cohesion_Above(with_k ? 3264 : 3064, l, in.c, 383.04);
         }
-        in.gamma = fn_Gamma_Avg_to_Depth_X(s.x);
-        if (Error_Raised()) return std::nullopt;
+        if (known) {
+            in.gamma = kept->gamma;
+        } else {
+            in.gamma = fn_Gamma_Avg_to_Depth_X(s.x);
+            if (Error_Raised()) return std::nullopt;
+        }
         const int band = Stiff_Clay_Band(in.c, units == Units_SI ? BandsSI : StiffClayBandsUS);
-        in.eps50 = fn_Eps50_at_Depth_X(s.x);
+        const double eps50 = known ? kept->eps50 : fn_Eps50_at_Depth_X(s.x);
+        in.eps50 = eps50;
         if (in.eps50 <= 0.0 && (units == Units_US || units == Units_SI)) in.eps50 = StiffClayEps50Band[band];
+        double layer_k = 0.0;
         if (with_k) {
-            in.k = Stiff_Clay_Layer_k(l, s.x);
+            layer_k = known ? kept->k : Stiff_Clay_Layer_k(l, s.x);
+            in.k = layer_k;
             if (Soil_Layer_Data.Subgrade_k_Top(l) == 0.0) {
                 if (units == Units_US) in.k = in.cyclic ? StiffClayKCyclicUS[band] : StiffClayKStaticUS[band];
                 if (units == Units_SI) in.k = in.cyclic ? StiffClayKCyclicSI[band] : StiffClayKStaticSI[band];
             }
         }
-        in.z = Layered_Equivalent_Depth(l, s.x);
+        in.z = known ? kept->z : Layered_Equivalent_Depth(l, s.x);
+        if (kept != nullptr && !known)
+            *kept = {PY_Depth_Work.Node_Generation, l, in.c, at_interface, in.gamma, 0.0, eps50, layer_k, in.z};
         in.slope = Pile_Geometry_Data.EffectiveSlope;
         if (std::fabs(in.slope) > 1e-20) in.y = PY_Signed_Deflection(i, s.x);
         static_cast<Stiff_Clay_No_Free_Water_Curve&>(cv) = Stiff_Clay_No_Free_Water_Curve_At(in);

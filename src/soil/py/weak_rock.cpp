@@ -258,6 +258,8 @@ double Depth_Into_Rock(int32_t l, double x) {
     return xr;
 }
 
+// Solve-mode sweeps keep their curves in the model's Kept_Curves; this memo
+// serves the others (the report's output depths).
 Node_Curve_Memos<Weak_Rock_Inputs, Weak_Rock_Curve> Curve_Memos;
 
 struct Weak_Rock_Model {
@@ -343,7 +345,8 @@ struct Weak_Rock_Model {
         Warn_Of_krm(l, in.krm);
         in.xr = Depth_Into_Rock(l, s.x);
 
-        static_cast<Weak_Rock_Curve&>(c) = Curve_Memos.At(i, in, [&] { return Weak_Rock_Curve_At(in); });
+        Kept_Curves.Fill_Base(static_cast<Weak_Rock_Curve&>(c), i, report, in, Curve_Memos,
+                              [&] { return Weak_Rock_Curve_At(in); });
         if (c.yrm <= 0.0) {
             Raise_yrm_Not_Positive(l);
             return std::nullopt;

@@ -54,7 +54,8 @@ bool Fill_Disk_Under(const std::string& name) {
 // A file that cannot take what is written (a full disk) ends the run with the
 // write error, whose block reaches the files that still work; the failed file
 // is not put in place. The disk fills once every file is open, when the
-// report is dated.
+// report is dated. The run connects its output units to the error registers
+// itself, whatever a caller left in their hooks.
 TEST_F(Output_Files, AFailedFileIsARuntimeErrorReportedToTheOthers) {
     if (!std::filesystem::exists("/dev/full") || !std::filesystem::exists("/proc/self/fd"))
         GTEST_SKIP() << "no /dev/full or /proc on this system";
@@ -71,6 +72,7 @@ TEST_F(Output_Files, AFailedFileIsARuntimeErrorReportedToTheOthers) {
         SCOPED_TRACE(c.kind);
         for (const char* name : {"out.txt", "plot.txt", "msg.txt"}) std::filesystem::remove(Path(name));
         Reset_All_Records();
+        Output_Hooks() = {};
         Write_Example_Run("out.txt", "plot.txt", "msg.txt");
         bool filled = false;
         const std::string staged = Staged_Name(c.failed);

@@ -9,6 +9,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/lgo.hpp"
 #include "engine/model/records.hpp"
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
@@ -22,6 +23,7 @@ class Unprintable_Results : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset_All_Records();
+        Connect_Output_Units();
         Run_Files.Decimal_Mode = "POINT";
         for (Unit u : {Unit::Report, Unit::Plot, Unit::Messages}) Unit_Stream(u).Open_Memory();
     }

@@ -4,10 +4,10 @@
 
 #include <vector>
 
+#include "engine/model/input_line_marks.hpp"
 #include "engine/model/records.hpp"
 #include "engine/model/unit_labels.hpp"
 #include "engine/output/run_units.hpp"
-#include "input/read_input_data.hpp"
 #include "report/echo/input_echo.hpp"
 
 namespace torvi {

@@ -21,13 +21,17 @@ struct Model_Case {
     double phi, c, eps50, k;  // US units: degrees, psi (qu of the rock), -, pci (Eir of the rock, psi)
 };
 
-// The sands at 35 degrees; the clays at 5 psi (720 psf); the rock at 500 psi.
+// The sands at 35 degrees; the soft clays at 5 psi (720 psf), the stiff
+// clays at 15 psi (2160 psf); the rock at 500 psi.
 const Model_Case Models[] = {
     {"Reese sand", 5, Compute_PY_Sand, 35.0, 0.0, 0.0, 90.0},
     {"API sand", 6, Compute_PY_API_Sand, 35.0, 0.0, 0.0, 90.0},
     {"soft clay", 1, Compute_PY_Soft_Clay, 0.0, 5.0, 0.02, 0.0},
     {"soft clay with J", 15, Compute_PY_Soft_Clay_J, 0.0, 5.0, 0.02, 0.0},
     {"weak rock", 8, Compute_PY_Weak_Rock, 0.0, 500.0, 0.0, 50000.0},
+    {"stiff clay with free water", 2, Compute_PY_Stiff_Clay_Free_Water, 0.0, 15.0, 0.005, 0.0},
+    {"stiff clay without free water", 3, Compute_PY_Stiff_Clay_No_Free_Water, 0.0, 15.0, 0.005, 0.0},
+    {"stiff clay without free water, with k", 4, Compute_PY_Stiff_Clay_No_Free_Water_k, 0.0, 15.0, 0.0, 500.0},
 };
 
 class Sweep_Curves_Of_Models : public test::Layered_Soil_Fixture {
@@ -110,11 +114,10 @@ TEST_F(Sweep_Curves_Of_Models, EverySweepCountsItsWarnings) {
         int warning;
     };
     // Friction angles past 48 degrees; a soft clay above 1250 psf; a weak
-    // rock below 100 psi.
-    const Case cases[] = {{Models[0], 50.0, 0.0, 302},
-                          {Models[1], 50.0, 0.0, 303},
-                          {Models[2], 0.0, 10.0, 3041},
-                          {Models[4], 0.0, 50.0, 3071}};
+    // rock below 100 psi; stiff clays below 500 psf.
+    const Case cases[] = {{Models[0], 50.0, 0.0, 302},  {Models[1], 50.0, 0.0, 303},  {Models[2], 0.0, 10.0, 3041},
+                          {Models[4], 0.0, 50.0, 3071}, {Models[5], 0.0, 3.0, 3051},  {Models[6], 0.0, 3.0, 3061},
+                          {Models[7], 0.0, 3.0, 3261}};
     for (const Case& c : cases) {
         Restart(1);
         Model_Case m = c.m;
@@ -123,6 +126,61 @@ TEST_F(Sweep_Curves_Of_Models, EverySweepCountsItsWarnings) {
         for (int k = 0; k < 4; ++k) Sweep(m, {0.5, 0.2, -0.1}, false);
         EXPECT_EQ(Warnings(c.warning), 4 * 3) << m.name;
     }
+}
+
+// The stiff clays look a node's soil values up once per node generation:
+// a cohesion changed within one reaches no sweep (nothing the grid is set up
+// from may change without a new generation), and a new generation takes it.
+// The interface flag of the strength lookup is left as the lookup leaves it;
+// in a second stiff clay with free water the average cohesion of each node
+// follows the node above, kept or not.
+TEST_F(Sweep_Curves_Of_Models, StiffClaysKeepANodesSoilValuesForItsGeneration) {
+    const std::vector<double> y = {0.5, 0.2, -0.1};
+    for (const Model_Case& m : {Models[5], Models[6], Models[7]}) {
+        Restart(1);
+        Set_Up(m, 0.0);
+        Pile_Geometry_Data.GroundSlope = Pile_Geometry_Data.EffectiveSlope = 0.0;
+        const std::vector<double> first = Sweep(m, y, false);
+        Soil_Property_Profile.Cu_Profile(1) = Soil_Property_Profile.Cu_Profile(2) = 2.0 * m.c;
+        EXPECT_EQ(Sweep(m, y, false), first) << m.name;
+        New_Node_Generation();
+        const std::vector<double> stronger = Sweep(m, y, false);
+        EXPECT_NE(stronger, first) << m.name;
+        Restart(1);
+        Set_Up(m, 0.0);
+        Soil_Property_Profile.Cu_Profile(1) = Soil_Property_Profile.Cu_Profile(2) = 2.0 * m.c;
+        Pile_Geometry_Data.GroundSlope = Pile_Geometry_Data.EffectiveSlope = 0.0;
+        EXPECT_EQ(Sweep(m, y, false), stronger) << m.name;
+        EXPECT_EQ(Error_Code(), 0) << m.name;
+    }
+
+    // Two stiff clays with free water, 5 and 20 psi, the middle node on
+    // their interface and the profile's second point there.
+    auto two_layers = [] {
+        test::Layer_Spec upper{2, 0.0, 120.0}, lower{2, 120.0, 600.0};
+        upper.gamma_top = upper.gamma_bottom = lower.gamma_top = lower.gamma_bottom = 0.0376;
+        upper.c_top = upper.c_bottom = 5.0;
+        lower.c_top = lower.c_bottom = 20.0;
+        upper.eps_top = upper.eps_bottom = lower.eps_top = lower.eps_bottom = 0.005;
+        Set_Layers({upper, lower});
+        Set_k(1, 0.0, 0.0), Set_k(2, 0.0, 0.0);
+        Set_Nodes({60.0, 120.0, 180.0}, {0.3, 0.2, 0.1});
+    };
+    auto sweep = [](int32_t l) {
+        Compute_PY_Stiff_Clay_Free_Water(l);
+        return std::pair{std::vector<double>{p_At(1), p_At(2), p_At(3)}, PY_Work_Data.b_AtInterface};
+    };
+    Restart(1);
+    Set_Pile(24.0, 600.0);
+    two_layers();
+    New_Node_Generation();
+    const auto fresh_lower = sweep(2);
+    const auto fresh_upper = sweep(1);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(sweep(2), fresh_lower) << k;
+        EXPECT_EQ(sweep(1), fresh_upper) << k;
+    }
+    EXPECT_EQ(Error_Code(), 0);
 }
 
 }  // namespace
