@@ -5,6 +5,11 @@
 // - Newton steps that follow a tolerance tighter than the advised one and do
 //   not converge put back the state they started from, and the ordinary
 //   passes after it are taken again as if no step had been taken.
+// Newton steps taken again after passes that ran out and that come to no
+// number have no case here: a step never moves the pile to a deflection
+// that is no number (a residual or pivot that is none stops it, the line
+// search treats a slope that is none as an overshoot), and the updates
+// after it give numbers for every deflection that is one.
 #include <gtest/gtest.h>
 
 #include <cmath>
