@@ -32,8 +32,8 @@ protected:
     static constexpr int Increments = 500;
 
     static double Beta() { return std::pow(k / (4.0 * EI), 0.25); }
-    static double Closed_Form(double P, double x) {
-        const double b = Beta(), M0 = -Mp;
+    static double Closed_Form(double P, double x, double plastic = Mp) {
+        const double b = Beta(), M0 = -plastic;
         return 2.0 * b / k * std::exp(-b * x) * (P * std::cos(b * x) + b * M0 * (std::cos(b * x) - std::sin(b * x)));
     }
 
@@ -158,6 +158,56 @@ TEST_F(Newton_Pass, PathPastYieldFollowsTheBeamOnAnElasticFoundation) {
     for (int i : {1, 50, 100, 150}) {
         const double x = (i - 1) * h;
         EXPECT_NEAR(Pile_Node_Data.YNode(i), Closed_Form(P, x), 3e-3 * y) << "node " << i;
+    }
+}
+
+// Between two thrust rows a node's moment is that of the two rows' curves at
+// its curvature, weighted by where the axial load lies between their
+// thrusts. Two curves of the pile's own first stiffness, elastic up to a
+// plateau (rising by a thousandth over a thousandfold curvature) of 400
+// kip-in at a thrust of -300 kips (tension) and of 600 kip-in at 100 kips:
+// without an axial load their weights are 1/4 and 3/4, and the law is
+// elastic up to a plateau of 550 kip-in. With 30 iterations the ordinary
+// passes run out at the 15th and Newton steps, on that law, solve the case:
+// the head moment is 550 kip-in and the deflections those of the beam on
+// an elastic foundation below a hinge of that moment (below the head the
+// moment stays under 400 kip-in, on the elastic part of both curves). A
+// step on either curve alone would take 400 or 600 kip-in, and one with
+// the weights the wrong way round 450.
+TEST_F(Newton_Pass, ThrustBetweenTwoRowsTakesTheInterpolatedCurve) {
+    const double P = 20000.0, Mp_between = 5.5e5;
+    Set_Pile(L, EI, Increments);
+    Run_Options.i_Analysis_Type = Analysis_Nonlinear_EI;
+    Run_Options.IterationsLimit = 30;
+    Pile_Section_Data(1).i_Section_Type = Section_Drilled_Shaft;
+    auto& mc = Moment_Curvature_Tables;
+    mc.NumAxialThrusts = 2;
+    const double thrust[2] = {-300.0, 100.0}, plateau[2] = {400.0, 600.0};  // kips, kip-in
+    for (int t = 1; t <= 2; ++t) {
+        const double Mt = plateau[t - 1], yield = Mt / (EI / 1000.0);
+        const double c[3] = {1e-6, yield, 1000.0 * yield}, M[3] = {EI / 1000.0 * 1e-6, Mt, 1.001 * Mt};
+        mc.AxialThrustLoad(t) = thrust[t - 1];
+        mc.NumCurvPnts(1, t) = 3;
+        for (int p = 1; p <= 3; ++p) {
+            mc.CurvatureCurve(1, t, p) = c[p - 1];
+            mc.MomentCurve(1, t, p) = M[p - 1];
+        }
+        mc.EICurve(1, t, 1) = M[0] / c[0];
+    }
+    Set_Case(1, Head_Shear_Slope, P, 0.0);
+    Set_Up_Load_Case(1);
+    Set_Soil_Modulus(k);
+    int32_t passes = 0;
+    ASSERT_EQ(Iterate_Load_Case(1, passes), Case_Outcome::Converged);
+    EXPECT_NE(Messages().find("Iterations 16 to 30 did not converge: they are taken again as Newton steps from "
+                              "iteration 15.\n"),
+              std::string::npos);
+    EXPECT_NEAR(Head_Moment(), -Mp_between, 1e-4 * Mp_between);
+    const double Y = Closed_Form(P, 0.0, Mp_between);
+    const double h = Pile_Node_Data.PileIncrement;
+    for (int i : {1, 50, 100, 150}) {
+        const double x = (i - 1) * h;
+        EXPECT_NEAR(Pile_Node_Data.YNode(i), Closed_Form(P, x, Mp_between), 3e-3 * Y) << "node " << i;
     }
 }
 
