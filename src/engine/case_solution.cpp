@@ -851,6 +851,10 @@ bool Case_Passes::Refine(int32_t& j) {
     refine_entry_.Keep();
     const int32_t kept_pass = j;
     std::vector<std::string> lines;
+    // The first step that met the mark, should none after it be confirmed.
+    Kept_State first_met;
+    int32_t first_met_pass = 0;
+    std::size_t first_met_lines = 0;
     for (const int32_t last = std::min(limit_, j + Refining_Steps); j < last;) {
         if (!newton_.Stalled()) newton_.Restore_Iterate();
         ++j;
@@ -859,11 +863,30 @@ bool Case_Passes::Refine(int32_t& j) {
         if (Error_Raised()) return false;
         if (!std::isfinite(Pile_Node_Data.YNode(1)) || !std::isfinite(st.DYMax)) break;
         if (control_.trace) lines.push_back(Message_Trace_Line(j, Pass_Kind::Newton, newton_).Str());
-        if (met()) {
+        if (!met()) continue;
+        // A step that met the mark may have carried a node onto the flat
+        // piece of its curve, where the pass that judges it barely moves:
+        // the step asked from where it ended must be within the tolerance
+        // too, or it is taken next.
+        bool error = false;
+        const bool confirmed = Newton_Confirms(control_, newton_, confirm_entry_, error);
+        if (error) return false;
+        if (confirmed) {
             for (const std::string& line : lines) Write_Line(Unit::Messages, line);
             result_.pass = j;
             return true;
         }
+        if (first_met_pass == 0) {
+            first_met.Keep();
+            first_met_pass = j;
+            first_met_lines = lines.size();
+        }
+    }
+    if (first_met_pass > 0) {
+        first_met.Restore();
+        for (std::size_t k = 0; k < first_met_lines; ++k) Write_Line(Unit::Messages, lines[k]);
+        j = result_.pass = first_met_pass;
+        return true;
     }
     refine_entry_.Restore();
     j = result_.pass = kept_pass;
