@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "engine/model/records.hpp"
+#include "engine/output/registers.hpp"
+#include "soil/soil_properties.hpp"
 
 namespace torvi {
 
@@ -24,6 +26,18 @@ double Stiff_Clay_Layer_k(int32_t l, double x) {
     if (soil.Subgrade_k_Bottom(l) <= 0.0) soil.Subgrade_k_Bottom(l) = kt;
     const double kb = soil.Subgrade_k_Bottom(l);
     return kb == kt ? kt : kt + (kb - kt) * (x - soil.XLayerTop(l)) / (soil.XLayerBottom(l) - soil.XLayerTop(l));
+}
+
+bool Stiff_Clay_Cohesion(int32_t i, int32_t l, double x, bool report, Stiff_Clay_Node_Lookup& out) {
+    out.kept = Kept_Node_Values(PY_Depth_Work.Stiff_Clay_Node, i, l, report);
+    out.known = out.kept != nullptr && out.kept->generation != 0;
+    if (out.known) {
+        out.c = out.kept->c;
+        PY_Work_Data.b_AtInterface = out.kept->at_interface;
+        return true;
+    }
+    out.c = fn_Cu_at_Depth_X(x);
+    return !Error_Raised();
 }
 
 }  // namespace torvi

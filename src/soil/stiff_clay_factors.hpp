@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "engine/model/constants.hpp"
+#include "engine/model/py_work_records.hpp"
 
 namespace torvi {
 
@@ -58,5 +59,16 @@ inline double Clay_Slope_Factor(double slope, double y, double sin45 = std::numb
 // a bottom of 0 or less is stored back as the top's. The caller puts the band
 // default in place of a top value without a k.
 double Stiff_Clay_Layer_k(int32_t l, double x);
+
+// The cohesion of stiff-clay node i of layer l at depth x: from the values
+// kept for the node's generation (`kept`, with `known`), which restore the
+// interface flag too, or looked up, which sets it; a node not yet kept has
+// `kept` to fill once its other values are known. False on a run error.
+struct Stiff_Clay_Node_Lookup {
+    Stiff_Clay_Node_Values* kept = nullptr;
+    bool known = false;
+    double c = 0.0;
+};
+bool Stiff_Clay_Cohesion(int32_t i, int32_t l, double x, bool report, Stiff_Clay_Node_Lookup& out);
 
 }  // namespace torvi

@@ -133,15 +133,11 @@ struct Stiff_Clay_Free_Water_Model {
         // The soil values of a node depend on its depth and layer alone:
         // looked up once per node generation, the checks on them repeated on
         // every call.
-        Stiff_Clay_Node_Values* kept = Kept_Node_Values(PY_Depth_Work.Stiff_Clay_Node, i, l, report);
-        const bool known = kept != nullptr && kept->generation != 0;
-        if (known) {
-            in.c = kept->c;
-            PY_Work_Data.b_AtInterface = kept->at_interface;
-        } else {
-            in.c = fn_Cu_at_Depth_X(s.x);
-            if (Error_Raised()) return std::nullopt;
-        }
+        Stiff_Clay_Node_Lookup lookup;
+        if (!Stiff_Clay_Cohesion(i, l, s.x, report, lookup)) return std::nullopt;
+        Stiff_Clay_Node_Values* const kept = lookup.kept;
+        const bool known = lookup.known;
+        in.c = lookup.c;
         const Logical at_interface = PY_Work_Data.b_AtInterface;
         if (i > first && in.c < 1e-10) {
             Raise_Error({.n = 14,
