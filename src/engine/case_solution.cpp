@@ -443,20 +443,20 @@ private:
     // set back), or end with the result.
     enum class Flow { On, Next, Done };
 
-    Flow Pass(int32_t& j);
-    Flow Judge(int32_t& j, bool tangent);
-    Flow Confirm(int32_t& j);
-    Flow Refined(int32_t& j);
-    Flow After_Pass(int32_t& j, bool newton_pass, bool tangent, bool run_due, bool path_turn_due);
-    void Trace(int32_t j, bool newton_pass, bool tangent);
+    Flow Pass();
+    Flow Judge(bool tangent);
+    Flow Confirm();
+    Flow Refined();
+    Flow After_Pass(bool newton_pass, bool tangent, bool run_due, bool path_turn_due);
+    void Trace(bool newton_pass, bool tangent);
     void Flush();
     void Verdict();
     void Back_To_Converged_Pass();
-    void Leave_Path(int32_t& j);
-    void Turn_To_Path(int32_t j);
-    void Retake_As_Newton_Steps(int32_t& j);
+    void Leave_Path();
+    void Turn_To_Path();
+    void Retake_As_Newton_Steps();
     Flow Steps_Ran_Off();
-    bool Refine(int32_t& j);
+    bool Refine();
     Flow Converged();
     Flow Stopped(Case_Outcome outcome);
     Flow Run_Error();
@@ -486,6 +486,9 @@ private:
     const bool path_turn_;
     bool on_path_ = false, path_tried_ = false;
     int32_t path_pass_ = 0;
+    // The pass under way: the loop's index and the count of passes, which
+    // the fallbacks set back to the pass they return to.
+    int32_t pass_ = 0;
     Tangent_Control path_tangents_;
     double path_dy_min_ = 0.0;
     std::size_t path_last_passes_ = 0;
@@ -544,70 +547,71 @@ Case_Passes::Case_Passes(const Iteration_Control& control)
       path_turn_(Run_Options.ConvergenceTolerance < path_tolerance_ && last_ordinary_ < limit_) {}
 
 Iteration_Result Case_Passes::Run() {
-    for (int32_t j = 1; j <= limit_; ++j)
-        if (Pass(j) == Flow::Done) return result_;
+    for (pass_ = 1; pass_ <= limit_; ++pass_)
+        if (Pass() == Flow::Done) return result_;
     result_.pass = (limit_ > 0 ? limit_ : 0) + 1;
     Stopped(Case_Outcome::Passes_Exhausted);
     return result_;
 }
 
-// Pass j: a Newton step and the ordinary pass from its iterate that judges
-// it, on the secants and soil moduli of the iterate; a tangent pass; or an
-// ordinary pass. Then its verdict and the updates for the pass after it.
-Case_Passes::Flow Case_Passes::Pass(int32_t& j) {
+// The pass under way: a Newton step and the ordinary pass from its iterate
+// that judges it, on the secants and soil moduli of the iterate; a tangent
+// pass; or an ordinary pass. Then its verdict and the updates for the pass
+// after it.
+Case_Passes::Flow Case_Passes::Pass() {
     auto& st = Pile_Solution_State;
-    result_.pass = j;
+    result_.pass = pass_;
     Node_Response.MMaxAbs = Node_Response.StressMaxAbs = Node_Response.VMaxAbs = 0.0;
     const bool newton_pass = newton_mode_;
-    if (newton_pass && !Newton_Step_And_Updates(j, control_, newton_)) return Run_Error();
+    if (newton_pass && !Newton_Step_And_Updates(pass_, control_, newton_)) return Run_Error();
     // The last pass stays an ordinary one: the verdict of a case whose
     // passes run out is judged on it.
     bool tangent = false;
-    if (tangents_.on && !tangents_.judge && j < limit_ && !newton_pass) {
+    if (tangents_.on && !tangents_.judge && pass_ < limit_ && !newton_pass) {
         bool error = false;
-        tangent = Tangent_Pass(j, control_, tangents_, tangent_entry_, moments_, error);
+        tangent = Tangent_Pass(pass_, control_, tangents_, tangent_entry_, moments_, error);
         if (error) return Run_Error();
     }
     bool run_due = false;
     if (!tangent) {
-        Solve_Pile_Deflections(j);
-        run_due = curves_ && !newton_pass && Tangent_Run_Due(j, tangents_);
+        Solve_Pile_Deflections(pass_);
+        run_due = curves_ && !newton_pass && Tangent_Run_Due(pass_, tangents_);
         if (run_due) Pass_Moments(moments_);
     }
     if (Error_Raised()) return Run_Error();
     if (control_.test_not_a_number && (std::isnan(Pile_Node_Data.YNode(1)) || std::isnan(st.DYMax))) {
         if (retaken_ && !polishing_) return Steps_Ran_Off();
         if (!on_path_) return Stopped(Case_Outcome::Not_A_Number);
-        Leave_Path(j);
+        Leave_Path();
         return Flow::Next;
     }
-    Trace(j, newton_pass, tangent);
-    st.DYMaxMin = j == 1 ? st.DYMax : std::min(st.DYMaxMin, st.DYMax);
-    if (control_.trace && j > limit_ - Reported_Last_Passes)
-        result_.last_passes.push_back(Trace_Line(Unit::Report, j, " Y(top) =").Str());
+    Trace(newton_pass, tangent);
+    st.DYMaxMin = pass_ == 1 ? st.DYMax : std::min(st.DYMaxMin, st.DYMax);
+    if (control_.trace && pass_ > limit_ - Reported_Last_Passes)
+        result_.last_passes.push_back(Trace_Line(Unit::Report, pass_, " Y(top) =").Str());
     const double dy = std::abs(st.DYMax);
     const double tolerance = Run_Options.ConvergenceTolerance;
-    const bool path_turn_due = path_turn_ && !path_tried_ && !newton_mode_ && !tangent && j > 5 &&
-                               dy <= path_tolerance_ && dy > tolerance && j < last_ordinary_;
-    const Flow judged = Judge(j, tangent);
+    const bool path_turn_due = path_turn_ && !path_tried_ && !newton_mode_ && !tangent && pass_ > 5 &&
+                               dy <= path_tolerance_ && dy > tolerance && pass_ < last_ordinary_;
+    const Flow judged = Judge(tangent);
     if (judged != Flow::On) return judged;
-    return After_Pass(j, newton_pass, tangent, run_due, path_turn_due);
+    return After_Pass(newton_pass, tangent, run_due, path_turn_due);
 }
 
 // A tangent pass is no pass of the secant stiffness that the results are
 // given with: an ordinary pass after it judges convergence.
-Case_Passes::Flow Case_Passes::Judge(int32_t& j, bool tangent) {
+Case_Passes::Flow Case_Passes::Judge(bool tangent) {
     const auto& opt = Run_Options;
     if (std::abs(Pile_Solution_State.DYMax) <= opt.ConvergenceTolerance && !tangent) {
-        if (j <= first_judged_) return Flow::On;
+        if (pass_ <= first_judged_) return Flow::On;
         // In the Newton steps the step that led here must itself be within
         // the tolerance.
-        if (!newton_mode_) return Confirm(j);
-        if (newton_.Full_Step() <= opt.ConvergenceTolerance) return Refined(j);
-    } else if (!tangent && j > 10 && std::abs(Pile_Node_Data.YNode(1)) >= opt.MaxDeflectionLimit) {
+        if (!newton_mode_) return Confirm();
+        if (newton_.Full_Step() <= opt.ConvergenceTolerance) return Refined();
+    } else if (!tangent && pass_ > 10 && std::abs(Pile_Node_Data.YNode(1)) >= opt.MaxDeflectionLimit) {
         if (retaken_ && !polishing_) return Steps_Ran_Off();
         if (!on_path_) return Stopped(Case_Outcome::Deflection_Limit);
-        Leave_Path(j);
+        Leave_Path();
         return Flow::Next;
     }
     return Flow::On;
@@ -615,7 +619,7 @@ Case_Passes::Flow Case_Passes::Judge(int32_t& j, bool tangent) {
 
 // An ordinary pass that met the tolerance, confirmed by a Newton step from
 // it or polished by the steps that follow.
-Case_Passes::Flow Case_Passes::Confirm(int32_t& j) {
+Case_Passes::Flow Case_Passes::Confirm() {
     bool error = false;
     // Where the passes close in at a steady rate r, the answer lies some
     // dy r / (1 - r) away; a pass that changed nothing lies at it.
@@ -625,19 +629,19 @@ Case_Passes::Flow Case_Passes::Confirm(int32_t& j) {
     const double share = curves_ ? Settled_Share : Fixed_Bending_Settled_Share;
     const bool near =
         dy == 0.0 || (Steady_Rate(dy, tangents_) && distance <= share * Run_Options.ConvergenceTolerance);
-    const bool checked = j < limit_ && last_ordinary_ < limit_ && !near;
+    const bool checked = pass_ < limit_ && last_ordinary_ < limit_ && !near;
     const bool confirmed = !checked || Newton_Confirms(control_, newton_, confirm_entry_, error);
     if (error) return Run_Error();
     if (confirmed) return Converged();
     // A pass after the last ordinary one stands in for the Newton steps from
     // it, which a tighter tolerance whose passes run out takes: they are
     // taken here too, with this pass the answer should they come to nothing.
-    const bool retake = j > last_ordinary_ && last_ordinary_ < limit_;
+    const bool retake = pass_ > last_ordinary_ && last_ordinary_ < limit_;
     if (retake) Flush();
     if (control_.trace) {
         Out_Line line = Line_For(Unit::Messages)
                             .A("Iteration ")
-                            .I(j, 0)
+                            .I(pass_, 0)
                             .A(" met the tolerance, but a Newton step from it asks")
                             .ES(newton_.Full_Step(), 12, 4);
         if (retake)
@@ -647,21 +651,21 @@ Case_Passes::Flow Case_Passes::Confirm(int32_t& j) {
         Write_Line(Unit::Messages, line);
     }
     converged_entry_.Keep();
-    converged_pass_ = j;
+    converged_pass_ = pass_;
     polishing_ = newton_mode_ = true;
     tangents_ = Tangent_Control{};
     if (retake) {
         newton_entry_.Restore();
         Note_Sweep(control_, newton_);
         result_.last_passes.clear();
-        j = last_ordinary_;
+        pass_ = last_ordinary_;
     }
     return Flow::Next;
 }
 
-// Newton steps that met the tolerance at pass j, refined.
-Case_Passes::Flow Case_Passes::Refined(int32_t& j) {
-    if (!Refine(j)) return Run_Error();
+// Newton steps that met the tolerance at the pass under way, refined.
+Case_Passes::Flow Case_Passes::Refined() {
+    if (!Refine()) return Run_Error();
     if (!on_path_) return Converged();
     // Steps that settle where the pile cannot stay leave the ordinary passes
     // to find what they find.
@@ -670,11 +674,11 @@ Case_Passes::Flow Case_Passes::Refined(int32_t& j) {
         Flush();
         return Flow::Done;
     }
-    Leave_Path(j);
+    Leave_Path();
     return Flow::Next;
 }
 
-Case_Passes::Flow Case_Passes::After_Pass(int32_t& j, bool newton_pass, bool tangent, bool run_due,
+Case_Passes::Flow Case_Passes::After_Pass(bool newton_pass, bool tangent, bool run_due,
                                           bool path_turn_due) {
     const auto& st = Pile_Solution_State;
     // Judged on the matrix of the last pass, before the updates below change
@@ -682,7 +686,7 @@ Case_Passes::Flow Case_Passes::After_Pass(int32_t& j, bool newton_pass, bool tan
     // steps follow or have been taken: the secants of passes that have not
     // converged tell nothing of the pile's stability, and the steps' own
     // verdict is the one that counts.
-    if (j == limit_ && control_.test_stability && last_ordinary_ >= limit_ && !Pile_Is_Stable()) {
+    if (pass_ == limit_ && control_.test_stability && last_ordinary_ >= limit_ && !Pile_Is_Stable()) {
         result_.outcome = Case_Outcome::Unstable;
         result_.pass = limit_ + 1;
         Flush();
@@ -695,7 +699,7 @@ Case_Passes::Flow Case_Passes::After_Pass(int32_t& j, bool newton_pass, bool tan
     } else if (!tangent) {
         // A tangent pass may follow only a pass after which a run is due or
         // one during a run.
-        if (!Update_After_Pass(j, control_, run_due || tangents_.on)) return Run_Error();
+        if (!Update_After_Pass(pass_, control_, run_due || tangents_.on)) return Run_Error();
         if (run_due) {
             tangents_.on = true;
             tangents_.passes = 0;
@@ -708,24 +712,24 @@ Case_Passes::Flow Case_Passes::After_Pass(int32_t& j, bool newton_pass, bool tan
     tangents_.dy_earlier[1] = tangents_.dy_earlier[0];
     tangents_.dy_earlier[0] = tangents_.dy_last;
     tangents_.dy_last = std::abs(st.DYMax);
-    if (j == last_ordinary_ && !newton_mode_ && last_ordinary_ < limit_) newton_entry_.Keep();
+    if (pass_ == last_ordinary_ && !newton_mode_ && last_ordinary_ < limit_) newton_entry_.Keep();
     if (path_turn_due) {
-        Turn_To_Path(j);
+        Turn_To_Path();
         return Flow::Next;
     }
-    if (on_path_ && (j - path_pass_ >= Newton_Passes || j == limit_)) {
-        Leave_Path(j);
+    if (on_path_ && (pass_ - path_pass_ >= Newton_Passes || pass_ == limit_)) {
+        Leave_Path();
         return Flow::Next;
     }
-    if (j == limit_ && !newton_mode_ && last_ordinary_ < limit_) Retake_As_Newton_Steps(j);
+    if (pass_ == limit_ && !newton_mode_ && last_ordinary_ < limit_) Retake_As_Newton_Steps();
     return Flow::On;
 }
 
-void Case_Passes::Trace(int32_t j, bool newton_pass, bool tangent) {
+void Case_Passes::Trace(bool newton_pass, bool tangent) {
     if (!control_.trace) return;
     const Pass_Kind kind = newton_pass ? Pass_Kind::Newton : tangent ? Pass_Kind::Tangent : Pass_Kind::Ordinary;
-    const Out_Line line = Message_Trace_Line(j, kind, newton_);
-    if (j > last_ordinary_ && !newton_mode_)
+    const Out_Line line = Message_Trace_Line(pass_, kind, newton_);
+    if (pass_ > last_ordinary_ && !newton_mode_)
         pending_.push_back(line.Str());
     else
         Write_Line(Unit::Messages, line);
@@ -764,7 +768,7 @@ void Case_Passes::Back_To_Converged_Pass() {
 }
 
 // Back to the state after path_pass_, its passes after it to be taken again.
-void Case_Passes::Leave_Path(int32_t& j) {
+void Case_Passes::Leave_Path() {
     path_entry_.Restore();
     if (control_.trace)
         Write_Line(Unit::Messages, Line_For(Unit::Messages)
@@ -778,26 +782,26 @@ void Case_Passes::Leave_Path(int32_t& j) {
     tangents_ = path_tangents_;
     Pile_Solution_State.DYMaxMin = path_dy_min_;
     result_.last_passes.resize(path_last_passes_);
-    j = path_pass_;
+    pass_ = path_pass_;
 }
 
-void Case_Passes::Turn_To_Path(int32_t j) {
+void Case_Passes::Turn_To_Path() {
     if (control_.trace)
         Write_Line(Unit::Messages, Line_For(Unit::Messages)
                                        .A("Iteration ")
-                                       .I(j, 0)
+                                       .I(pass_, 0)
                                        .A(" met the advised tolerance: Newton steps follow to the tolerance of the input."));
     path_entry_.Keep();
     Note_Sweep(control_, newton_);
     path_tangents_ = tangents_;
     path_dy_min_ = Pile_Solution_State.DYMaxMin;
     path_last_passes_ = result_.last_passes.size();
-    path_pass_ = j;
+    path_pass_ = pass_;
     path_tried_ = on_path_ = newton_mode_ = true;
     tangents_ = Tangent_Control{};
 }
 
-void Case_Passes::Retake_As_Newton_Steps(int32_t& j) {
+void Case_Passes::Retake_As_Newton_Steps() {
     if (control_.trace)
         Write_Line(Unit::Messages, Line_For(Unit::Messages)
                                        .A("Iterations ")
@@ -816,7 +820,7 @@ void Case_Passes::Retake_As_Newton_Steps(int32_t& j) {
     tangents_ = Tangent_Control{};
     pending_.clear();
     result_.last_passes.clear();
-    j = last_ordinary_;
+    pass_ = last_ordinary_;
 }
 
 // Newton steps taken again after ordinary passes that ran out, which ran
@@ -841,28 +845,28 @@ Case_Passes::Flow Case_Passes::Steps_Ran_Off() {
     return Stopped(Case_Outcome::Passes_Exhausted);
 }
 
-// Refines Newton steps that met the tolerance at pass j, which becomes the
-// pass of the answer; false on a run error.
-bool Case_Passes::Refine(int32_t& j) {
+// Refines Newton steps that met the tolerance at the pass under way, which
+// becomes the pass of the answer; false on a run error.
+bool Case_Passes::Refine() {
     const auto& st = Pile_Solution_State;
     const double target = std::min(Run_Options.ConvergenceTolerance, Refined_Share * path_tolerance_);
     auto met = [&] { return newton_.Full_Step() <= target && std::abs(st.DYMax) <= target; };
     if (met()) return true;
     refine_entry_.Keep();
-    const int32_t kept_pass = j;
+    const int32_t kept_pass = pass_;
     std::vector<std::string> lines;
     // The first step that met the mark, should none after it be confirmed.
     Kept_State first_met;
     int32_t first_met_pass = 0;
     std::size_t first_met_lines = 0;
-    for (const int32_t last = std::min(limit_, j + Refining_Steps); j < last;) {
+    for (const int32_t last = std::min(limit_, pass_ + Refining_Steps); pass_ < last;) {
         if (!newton_.Stalled()) newton_.Restore_Iterate();
-        ++j;
-        if (!Newton_Step_And_Updates(j, control_, newton_)) return false;
-        Solve_Pile_Deflections(j);
+        ++pass_;
+        if (!Newton_Step_And_Updates(pass_, control_, newton_)) return false;
+        Solve_Pile_Deflections(pass_);
         if (Error_Raised()) return false;
         if (!std::isfinite(Pile_Node_Data.YNode(1)) || !std::isfinite(st.DYMax)) break;
-        if (control_.trace) lines.push_back(Message_Trace_Line(j, Pass_Kind::Newton, newton_).Str());
+        if (control_.trace) lines.push_back(Message_Trace_Line(pass_, Pass_Kind::Newton, newton_).Str());
         if (!met()) continue;
         // A step that met the mark may have carried a node onto the flat
         // piece of its curve, where the pass that judges it barely moves:
@@ -873,23 +877,23 @@ bool Case_Passes::Refine(int32_t& j) {
         if (error) return false;
         if (confirmed) {
             for (const std::string& line : lines) Write_Line(Unit::Messages, line);
-            result_.pass = j;
+            result_.pass = pass_;
             return true;
         }
         if (first_met_pass == 0) {
             first_met.Keep();
-            first_met_pass = j;
+            first_met_pass = pass_;
             first_met_lines = lines.size();
         }
     }
     if (first_met_pass > 0) {
         first_met.Restore();
         for (std::size_t k = 0; k < first_met_lines; ++k) Write_Line(Unit::Messages, lines[k]);
-        j = result_.pass = first_met_pass;
+        pass_ = result_.pass = first_met_pass;
         return true;
     }
     refine_entry_.Restore();
-    j = result_.pass = kept_pass;
+    pass_ = result_.pass = kept_pass;
     return true;
 }
 
