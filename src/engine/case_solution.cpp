@@ -244,7 +244,7 @@ bool Newton_Confirms(const Iteration_Control& control, Newton_Steps& newton, Kep
     error = !newton.Step(control, true);
     kept.Restore();
     const double step = newton.Full_Step();
-    return error || !std::isfinite(step) || step <= Run_Options.ConvergenceTolerance;
+    return error || !std::isfinite(step) || step <= Passes_Tolerance(control);
 }
 
 // A pass stands without a confirming step where the passes close in along
@@ -483,6 +483,7 @@ private:
     // (path_pass_); steps that do not converge within Newton_Passes are taken
     // again as the ordinary passes they replaced.
     const double path_tolerance_;
+    const double tolerance_;  // the tolerance these passes meet
     const bool path_turn_;
     bool on_path_ = false, path_tried_ = false;
     int32_t path_pass_ = 0;
@@ -544,7 +545,8 @@ Case_Passes::Case_Passes(const Iteration_Control& control)
       newton_mode_(control.from_equilibrium),
       first_judged_(control.from_equilibrium ? 0 : 5),
       path_tolerance_(Path_Tolerance()),
-      path_turn_(Run_Options.ConvergenceTolerance < path_tolerance_ && last_ordinary_ < limit_) {}
+      tolerance_(Passes_Tolerance(control)),
+      path_turn_(tolerance_ < path_tolerance_ && last_ordinary_ < limit_) {}
 
 Iteration_Result Case_Passes::Run() {
     for (pass_ = 1; pass_ <= limit_; ++pass_)
@@ -590,9 +592,8 @@ Case_Passes::Flow Case_Passes::Pass() {
     if (control_.trace && pass_ > limit_ - Reported_Last_Passes)
         result_.last_passes.push_back(Trace_Line(Unit::Report, pass_, " Y(top) =").Str());
     const double dy = std::abs(st.DYMax);
-    const double tolerance = Run_Options.ConvergenceTolerance;
     const bool path_turn_due = path_turn_ && !path_tried_ && !newton_mode_ && !tangent && pass_ > 5 &&
-                               dy <= path_tolerance_ && dy > tolerance && pass_ < last_ordinary_;
+                               dy <= path_tolerance_ && dy > tolerance_ && pass_ < last_ordinary_;
     const Flow judged = Judge(tangent);
     if (judged != Flow::On) return judged;
     return After_Pass(newton_pass, tangent, run_due, path_turn_due);
@@ -602,12 +603,12 @@ Case_Passes::Flow Case_Passes::Pass() {
 // given with: an ordinary pass after it judges convergence.
 Case_Passes::Flow Case_Passes::Judge(bool tangent) {
     const auto& opt = Run_Options;
-    if (std::abs(Pile_Solution_State.DYMax) <= opt.ConvergenceTolerance && !tangent) {
+    if (std::abs(Pile_Solution_State.DYMax) <= tolerance_ && !tangent) {
         if (pass_ <= first_judged_) return Flow::On;
         // In the Newton steps the step that led here must itself be within
         // the tolerance.
         if (!newton_mode_) return Confirm();
-        if (newton_.Full_Step() <= opt.ConvergenceTolerance) return Refined();
+        if (newton_.Full_Step() <= tolerance_) return Refined();
     } else if (!tangent && pass_ > 10 && std::abs(Pile_Node_Data.YNode(1)) >= opt.MaxDeflectionLimit) {
         if (retaken_ && !polishing_) return Steps_Ran_Off();
         if (!on_path_) return Stopped(Case_Outcome::Deflection_Limit);
@@ -628,7 +629,7 @@ Case_Passes::Flow Case_Passes::Confirm() {
     const double distance = rate < 1.0 ? dy * rate / (1.0 - rate) : HUGE_VAL;
     const double share = curves_ ? Settled_Share : Fixed_Bending_Settled_Share;
     const bool near =
-        dy == 0.0 || (Steady_Rate(dy, tangents_) && distance <= share * Run_Options.ConvergenceTolerance);
+        dy == 0.0 || (Steady_Rate(dy, tangents_) && distance <= share * tolerance_);
     const bool checked = pass_ < limit_ && last_ordinary_ < limit_ && !near;
     const bool confirmed = !checked || Newton_Confirms(control_, newton_, confirm_entry_, error);
     if (error) return Run_Error();
@@ -849,7 +850,7 @@ Case_Passes::Flow Case_Passes::Steps_Ran_Off() {
 // becomes the pass of the answer; false on a run error.
 bool Case_Passes::Refine() {
     const auto& st = Pile_Solution_State;
-    const double target = std::min(Run_Options.ConvergenceTolerance, Refined_Share * path_tolerance_);
+    const double target = std::min(tolerance_, Refined_Share * path_tolerance_);
     auto met = [&] { return newton_.Full_Step() <= target && std::abs(st.DYMax) <= target; };
     if (met()) return true;
     refine_entry_.Keep();

@@ -17,6 +17,10 @@ double Path_Tolerance() {
     return std::max(Run_Options.ConvergenceTolerance, advised);
 }
 
+double Passes_Tolerance(const Iteration_Control& control) {
+    return control.tolerance > 0.0 ? control.tolerance : Run_Options.ConvergenceTolerance;
+}
+
 int32_t Axial_Thrust_Row(double v) {
     const auto& mc = Moment_Curvature_Tables;
     const int rows = std::min(mc.NumAxialThrusts, MaxAxialThrusts);

@@ -40,6 +40,9 @@ struct Iteration_Control {
     // step from them, judged from the first, so that the case converges on
     // that path and not on another equilibrium the passes might reach.
     bool from_equilibrium = false;
+    // The tolerance of these passes where positive, in place of the
+    // input's: the points between two pushover steps only carry the path.
+    double tolerance = 0.0;
     // At most this many passes where positive, fewer than the input's limit:
     // a caller that has a better move than more passes when they run out.
     int32_t most_passes = 0;
@@ -64,6 +67,9 @@ struct Iteration_Result {
 // may settle on either of two neighbouring equilibria, and a tolerance that
 // chose the turns of the path would choose between them.
 double Path_Tolerance();
+
+// The tolerance that `control`'s passes meet: its own, or the input's.
+double Passes_Tolerance(const Iteration_Control& control);
 
 // Row of the moment-curvature tables for axial load v (kips in US customary
 // runs, kN in SI): 1 at or below the first thrust, else the last row whose

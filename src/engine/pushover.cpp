@@ -330,22 +330,6 @@ bool Held_Back(const Path_Point& p) {
     return Pile_Solution_State.AxialLoadQ > 0.0 && p.shear * p.y < 0.0;
 }
 
-// A point between two steps only carries the path: it is solved to the
-// tolerance that steers the passes, so that a tighter tolerance follows the
-// path of the advised one and is met at the steps themselves.
-class Path_Point_Tolerance {
-public:
-    explicit Path_Point_Tolerance(bool between) {
-        if (between) Run_Options.ConvergenceTolerance = Path_Tolerance();
-    }
-    ~Path_Point_Tolerance() { Run_Options.ConvergenceTolerance = kept_; }
-    Path_Point_Tolerance(const Path_Point_Tolerance&) = delete;
-    Path_Point_Tolerance& operator=(const Path_Point_Tolerance&) = delete;
-
-private:
-    const double kept_ = Run_Options.ConvergenceTolerance;
-};
-
 class Push {
 public:
     Push(int32_t j, Path_Start& start, Iteration_Result& r, Path_Result& p);
@@ -356,6 +340,10 @@ private:
     Halves In_Halves(double y, const std::vector<double>& one, const std::vector<int32_t>& hinges);
     bool Solve_Piece(const std::vector<double>& predicted, double y, bool shortest);
     bool Snap(double y, const std::vector<double>& u, bool converged);
+    // A point between two steps only carries the path: it is solved to the
+    // tolerance that steers the passes, so that a tighter tolerance follows
+    // the path of the advised one and is met at the steps themselves.
+    void Solve_To(double y) { control_.tolerance = ordinary_.tolerance = y != target_ ? Path_Tolerance() : 0.0; }
     void Next_Piece(bool formed);
     std::optional<Path_Verdict> Past_The_Path(double y, std::vector<double>& u, bool converged, bool last);
 
@@ -548,7 +536,7 @@ bool Push::Solve_Piece(const std::vector<double>& predicted, double y, bool shor
     Out_Line line = Line_For(Unit::Messages).A("Pushing the pile on from");
     Deflection(line, start_.last.y).A(" to");
     Trace(Deflection(line, y).Str());
-    const Path_Point_Tolerance tolerance(y != target_);
+    Solve_To(y);
     Set_Pile_Deflections(predicted);
     Pile_Solution_State.YHead = y;
     r_ = Iterate_To_Convergence(control_);
@@ -650,7 +638,7 @@ std::optional<Path_Verdict> Push::Past_The_Path(double y, std::vector<double>& u
             Trace(Deflection(again, y).A(" again, from its equilibrium:").Str());
             Set_Pile_Deflections(u);
             st.YHead = y;
-            const Path_Point_Tolerance tolerance(y != target_);
+            Solve_To(y);
             r_ = Iterate_To_Convergence(control_);
             if (Error_Raised()) return Path_Verdict::Stopped;
             converged = r_.outcome == Case_Outcome::Converged;
@@ -663,7 +651,7 @@ std::optional<Path_Verdict> Push::Past_The_Path(double y, std::vector<double>& u
     {
         Out_Line at = Line_For(Unit::Messages).A("The equilibrium at");
         Trace(Deflection(at, ahead).A(", from where the arcs arrived:").Str());
-        const Path_Point_Tolerance tolerance(ahead != target_);
+        Solve_To(ahead);
         r_ = Iterate_To_Convergence(control_);
     }
     if (Error_Raised()) return Path_Verdict::Stopped;
