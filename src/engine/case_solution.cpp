@@ -233,18 +233,14 @@ constexpr int32_t Tangent_Window = 10;
 //   a node that crosses a plateau back and forth does not settle by tangents.
 constexpr int32_t Tangent_Most_Pauses = 3;
 
-// Whether a Newton step from the pass just solved confirms its convergence:
-// ordinary passes that creep (each moving the pile by a fraction of the one
-// before) may change it by less than the tolerance while lying farther than
-// that from the answer; the step's linearisation tells how far. Nothing is
-// moved. A step that cannot be solved confirms nothing and denies nothing:
-// the passes' own verdict stands, as it does without Newton steps.
-bool Newton_Confirms(const Iteration_Control& control, Newton_Steps& newton, Kept_State& kept, bool& error) {
+// A Newton step asked from the state of the pass just solved, which it
+// leaves as it was: false on a run error; `step` the step's largest move.
+bool Newton_Probe(const Iteration_Control& control, Newton_Steps& newton, Kept_State& kept, double& step) {
     kept.Keep();
-    error = !newton.Step(control, true);
+    const bool solved = newton.Step(control, true);
     kept.Restore();
-    const double step = newton.Full_Step();
-    return error || !std::isfinite(step) || step <= Passes_Tolerance(control);
+    step = newton.Full_Step();
+    return solved;
 }
 
 // A pass stands without a confirming step where the passes close in along
@@ -430,6 +426,12 @@ void Update_Bending_Stiffness_For_Case() {
 
 namespace {
 
+// The one test of convergence, which every route of a case ends on: the last
+// pass moved the pile by no more than t, and a Newton step from where it
+// ended would not move it by more either. `step` is that step's largest
+// move: the step taken, where the pass judged one, or a step asked from it.
+bool Within(double t, double step) { return std::abs(Pile_Solution_State.DYMax) <= t && step <= t; }
+
 // The passes of one case to its answer. Its state lives here, one per case,
 // so that a case may be solved inside another's passes.
 class Case_Passes {
@@ -438,28 +440,47 @@ public:
     Iteration_Result Run();
 
 private:
-    // What the loop does after a part of a pass: go on with the pass, go on
-    // with the next pass (after the number of this one, which may have been
-    // set back), or end with the result.
-    enum class Flow { On, Next, Done };
+    // How a run of passes ended.
+    enum class End {
+        Met,               // its last pass changed the pile by no more than the tolerance
+        Advised_Met,       // an ordinary pass met the advised tolerance, not the tighter one asked
+        Out,               // the passes it was given are spent
+        Deflection_Limit,  // the head went past the deflection limit
+        Not_A_Number,      // a deflection is no number
+        Unstable,          // the last pass of the limit leaves the pile unstable
+        Error              // a run error
+    };
 
-    Flow Pass();
-    Flow Judge(bool tangent);
-    Flow Confirm();
-    Flow Refined();
-    Flow After_Pass(bool newton_pass, bool tangent, bool run_due, bool path_turn_due);
-    void Trace(bool newton_pass, bool tangent);
-    void Flush();
+    // The methods.
+    End Ordinary_Passes();
+    End Newton_Steps_To(int32_t last);
+    // The routes from one method to the next.
+    bool Path_Steps();
+    Iteration_Result Confirmed_Or_Polished();
+    Iteration_Result Retaken_Or_Exhausted();
+    Iteration_Result Steps_From_Equilibrium();
+    // The parts of a pass.
+    void Begin_Pass();
+    bool Not_A_Number() const;
+    bool Past_Deflection_Limit() const;
+    bool Unstable_At_Limit() const;
+    void Note_Pass(Pass_Kind kind);
+    void Note_Change(bool tangent);
+    void Start_Tangent_Run();
+    // The answers.
+    bool Refine();
+    bool Step_Confirms(bool& error);
     void Verdict();
     void Back_To_Converged_Pass();
-    void Leave_Path();
     void Turn_To_Path();
+    void Leave_Path();
     void Retake_As_Newton_Steps();
-    Flow Steps_Ran_Off();
-    bool Refine();
-    Flow Converged();
-    Flow Stopped(Case_Outcome outcome);
-    Flow Run_Error();
+    Iteration_Result Steps_Ran_Off();
+    Iteration_Result Converged();
+    Iteration_Result Stopped(End end);
+    Iteration_Result Exhausted();
+    Iteration_Result Run_Error();
+    void Flush();
 
     const Iteration_Control& control_;
     const int32_t limit_;
@@ -470,25 +491,24 @@ private:
     // ordinary passes keeps every digit; the trace of the passes taken back
     // is not written.
     const int32_t last_ordinary_;
-    bool newton_mode_;
     // Passes from nothing are judged after the fifth: the first ones still
     // move the pile by far more than their change tells.
     const int32_t first_judged_;
-    // Newton steps after an ordinary pass that met the tolerance but that a
-    // step did not confirm; converged_pass_ is that pass.
-    bool polishing_ = false;
+    // The ordinary pass that met the tolerance but that a Newton step from
+    // it did not confirm, the answer should the steps after it come to
+    // nothing.
     int32_t converged_pass_ = 0;
     // A tolerance tighter than the advised one turns to Newton steps at the
     // first ordinary pass that meets the advised one and not its own
-    // (path_pass_); steps that do not converge within Newton_Passes are taken
-    // again as the ordinary passes they replaced.
+    // (path_pass_), once; steps that do not converge within Newton_Passes
+    // are taken again as the ordinary passes they replaced.
     const double path_tolerance_;
     const double tolerance_;  // the tolerance these passes meet
     const bool path_turn_;
-    bool on_path_ = false, path_tried_ = false;
+    bool path_tried_ = false;
     int32_t path_pass_ = 0;
-    // The pass under way: the loop's index and the count of passes, which
-    // the fallbacks set back to the pass they return to.
+    // The pass under way: the methods' index and the count of passes, which
+    // the routes set back to the pass they return to.
     int32_t pass_ = 0;
     Tangent_Control path_tangents_;
     double path_dy_min_ = 0.0;
@@ -509,9 +529,7 @@ private:
     // the advised one turned to Newton steps, put back when they come to
     // nothing.
     Kept_State path_entry_;
-    // The state of an ordinary pass that met the tolerance while a Newton
-    // step from it still moved the pile by more: the answer when the steps
-    // after it come to nothing.
+    // The state of the ordinary pass that converged_pass_ names.
     Kept_State converged_entry_;
     // The state of the pass whose Newton step met the tolerance, kept while
     // the steps after it refine it.
@@ -521,7 +539,6 @@ private:
     // The state after the ordinary passes that ran out, and their report
     // lines: the verdict should the Newton steps taken again after them run
     // off past the deflection limit.
-    bool retaken_ = false;
     Kept_State exhausted_entry_;
     std::vector<std::string> exhausted_last_passes_;
 };
@@ -542,96 +559,139 @@ Case_Passes::Case_Passes(const Iteration_Control& control)
       limit_(Passes_Limit(control)),
       curves_(Has_Bending_Curves()),
       last_ordinary_(Last_Ordinary_Pass(limit_, control)),
-      newton_mode_(control.from_equilibrium),
       first_judged_(control.from_equilibrium ? 0 : 5),
       path_tolerance_(Path_Tolerance()),
       tolerance_(Passes_Tolerance(control)),
       path_turn_(tolerance_ < path_tolerance_ && last_ordinary_ < limit_) {}
 
+// The methods of a case, in their order; each route ends on the test of
+// Within, and where a method comes to nothing, the verdict of the one
+// before it stands.
 Iteration_Result Case_Passes::Run() {
-    for (pass_ = 1; pass_ <= limit_; ++pass_)
-        if (Pass() == Flow::Done) return result_;
-    result_.pass = (limit_ > 0 ? limit_ : 0) + 1;
-    Stopped(Case_Outcome::Passes_Exhausted);
-    return result_;
+    // A case that starts from an equilibrium (a pushover's piece) is Newton
+    // steps alone.
+    if (control_.from_equilibrium) return Steps_From_Equilibrium();
+    // 1. Ordinary passes, on the secant stiffness of the soil and the
+    //    bending, with runs of tangent passes where they creep.
+    End end = Ordinary_Passes();
+    // 2. A tolerance tighter than the advised one: Newton steps from the
+    //    first pass that meets the advised one; where they come to nothing,
+    //    the ordinary passes go on from that pass.
+    if (end == End::Advised_Met) {
+        if (Path_Steps()) return result_;
+        end = Ordinary_Passes();
+    }
+    switch (end) {
+        // 3. A pass that met the tolerance, confirmed by a Newton step from
+        //    it, or Newton steps from it, the pass standing should they come
+        //    to nothing.
+        case End::Met: return Confirmed_Or_Polished();
+        // 4. Ordinary passes that ran out: Newton steps from the last
+        //    ordinary pass, the passes' verdict standing should they run off.
+        case End::Out: return Retaken_Or_Exhausted();
+        default: return Stopped(end);
+    }
 }
 
-// The pass under way: a Newton step and the ordinary pass from its iterate
-// that judges it, on the secants and soil moduli of the iterate; a tangent
-// pass; or an ordinary pass. Then its verdict and the updates for the pass
-// after it.
-Case_Passes::Flow Case_Passes::Pass() {
-    auto& st = Pile_Solution_State;
-    result_.pass = pass_;
-    Node_Response.MMaxAbs = Node_Response.StressMaxAbs = Node_Response.VMaxAbs = 0.0;
-    const bool newton_pass = newton_mode_;
-    if (newton_pass && !Newton_Step_And_Updates(pass_, control_, newton_)) return Run_Error();
-    // The last pass stays an ordinary one: the verdict of a case whose
-    // passes run out is judged on it.
-    bool tangent = false;
-    if (tangents_.on && !tangents_.judge && pass_ < limit_ && !newton_pass) {
-        bool error = false;
-        tangent = Tangent_Pass(pass_, control_, tangents_, tangent_entry_, moments_, error);
-        if (error) return Run_Error();
+// Ordinary passes from the pass after pass_: a tangent pass, or an ordinary
+// pass and the p-y and stiffness updates for the pass after it.
+Case_Passes::End Case_Passes::Ordinary_Passes() {
+    for (++pass_; pass_ <= limit_; ++pass_) {
+        Begin_Pass();
+        // The last pass stays an ordinary one: the verdict of a case whose
+        // passes run out is judged on it.
+        bool tangent = false;
+        if (tangents_.on && !tangents_.judge && pass_ < limit_) {
+            bool error = false;
+            tangent = Tangent_Pass(pass_, control_, tangents_, tangent_entry_, moments_, error);
+            if (error) return End::Error;
+        }
+        bool run_due = false;
+        if (!tangent) {
+            Solve_Pile_Deflections(pass_);
+            run_due = curves_ && Tangent_Run_Due(pass_, tangents_);
+            if (run_due) Pass_Moments(moments_);
+        }
+        if (Error_Raised()) return End::Error;
+        if (Not_A_Number()) return End::Not_A_Number;
+        Note_Pass(tangent ? Pass_Kind::Tangent : Pass_Kind::Ordinary);
+        const double dy = std::abs(Pile_Solution_State.DYMax);
+        // A tangent pass is no pass of the secant stiffness that the results
+        // are given with: an ordinary pass after it judges convergence.
+        if (!tangent && dy <= tolerance_) {
+            if (pass_ > first_judged_) return End::Met;
+        } else if (!tangent && Past_Deflection_Limit()) {
+            return End::Deflection_Limit;
+        }
+        const bool advised_met = path_turn_ && !path_tried_ && !tangent && pass_ > 5 && dy <= path_tolerance_ &&
+                                 dy > tolerance_ && pass_ < last_ordinary_;
+        if (Unstable_At_Limit()) return End::Unstable;
+        if (!tangent) {
+            // A tangent pass may follow only a pass after which a run is due
+            // or one during a run.
+            if (!Update_After_Pass(pass_, control_, run_due || tangents_.on)) return End::Error;
+            if (run_due) Start_Tangent_Run();
+        }
+        Note_Change(tangent);
+        if (pass_ == last_ordinary_ && last_ordinary_ < limit_) newton_entry_.Keep();
+        if (advised_met) return End::Advised_Met;
     }
-    bool run_due = false;
-    if (!tangent) {
+    return End::Out;
+}
+
+// Newton steps from the pass after pass_ up to pass `last`: each a step, the
+// updates at its iterate and the ordinary pass from it that judges it.
+Case_Passes::End Case_Passes::Newton_Steps_To(int32_t last) {
+    for (++pass_; pass_ <= last; ++pass_) {
+        Begin_Pass();
+        if (!Newton_Step_And_Updates(pass_, control_, newton_)) return End::Error;
         Solve_Pile_Deflections(pass_);
-        run_due = curves_ && !newton_pass && Tangent_Run_Due(pass_, tangents_);
-        if (run_due) Pass_Moments(moments_);
+        if (Error_Raised()) return End::Error;
+        if (Not_A_Number()) return End::Not_A_Number;
+        Note_Pass(Pass_Kind::Newton);
+        // The step that led here must itself be within the tolerance.
+        if (std::abs(Pile_Solution_State.DYMax) <= tolerance_) {
+            if (pass_ > first_judged_ && Within(tolerance_, newton_.Full_Step())) return End::Met;
+        } else if (Past_Deflection_Limit()) {
+            return End::Deflection_Limit;
+        }
+        if (Unstable_At_Limit()) return End::Unstable;
+        // A step that went nowhere leaves the pass from its iterate to carry
+        // the case on, as the ordinary passes would.
+        if (!newton_.Stalled()) newton_.Restore_Iterate();
+        Note_Change(false);
     }
-    if (Error_Raised()) return Run_Error();
-    if (control_.test_not_a_number && (std::isnan(Pile_Node_Data.YNode(1)) || std::isnan(st.DYMax))) {
-        if (retaken_ && !polishing_) return Steps_Ran_Off();
-        if (!on_path_) return Stopped(Case_Outcome::Not_A_Number);
-        Leave_Path();
-        return Flow::Next;
-    }
-    Trace(newton_pass, tangent);
-    st.DYMaxMin = pass_ == 1 ? st.DYMax : std::min(st.DYMaxMin, st.DYMax);
-    if (control_.trace && pass_ > limit_ - Reported_Last_Passes)
-        result_.last_passes.push_back(Trace_Line(Unit::Report, pass_, " Y(top) =").Str());
-    const double dy = std::abs(st.DYMax);
-    const bool path_turn_due = path_turn_ && !path_tried_ && !newton_mode_ && !tangent && pass_ > 5 &&
-                               dy <= path_tolerance_ && dy > tolerance_ && pass_ < last_ordinary_;
-    const Flow judged = Judge(tangent);
-    if (judged != Flow::On) return judged;
-    return After_Pass(newton_pass, tangent, run_due, path_turn_due);
+    return End::Out;
 }
 
-// A tangent pass is no pass of the secant stiffness that the results are
-// given with: an ordinary pass after it judges convergence.
-Case_Passes::Flow Case_Passes::Judge(bool tangent) {
-    const auto& opt = Run_Options;
-    if (std::abs(Pile_Solution_State.DYMax) <= tolerance_ && !tangent) {
-        if (pass_ <= first_judged_) return Flow::On;
-        // In the Newton steps the step that led here must itself be within
-        // the tolerance.
-        if (!newton_mode_) return Confirm();
-        if (newton_.Full_Step() <= tolerance_) return Refined();
-    } else if (!tangent && pass_ > 10 && std::abs(Pile_Node_Data.YNode(1)) >= opt.MaxDeflectionLimit) {
-        if (retaken_ && !polishing_) return Steps_Ran_Off();
-        if (!on_path_) return Stopped(Case_Outcome::Deflection_Limit);
-        Leave_Path();
-        return Flow::Next;
+// Newton steps to the tolerance of the input from the pass that met the
+// advised one; true where they end the case, else the state is that pass's
+// again.
+bool Case_Passes::Path_Steps() {
+    Turn_To_Path();
+    const End end = Newton_Steps_To(std::min(path_pass_ + Newton_Passes, limit_));
+    if (end == End::Error || (end == End::Met && !Refine())) {
+        Run_Error();
+        return true;
     }
-    return Flow::On;
+    if (end == End::Met) {
+        // Steps that settle where the pile cannot stay leave the ordinary
+        // passes to find what they find.
+        Verdict();
+        if (result_.outcome == Case_Outcome::Converged) {
+            Flush();
+            return true;
+        }
+    }
+    Leave_Path();
+    return false;
 }
 
 // An ordinary pass that met the tolerance, confirmed by a Newton step from
 // it or polished by the steps that follow.
-Case_Passes::Flow Case_Passes::Confirm() {
+Iteration_Result Case_Passes::Confirmed_Or_Polished() {
     bool error = false;
-    // Where the passes close in at a steady rate r, the answer lies some
-    // dy r / (1 - r) away; a pass that changed nothing lies at it.
-    const double dy = std::abs(Pile_Solution_State.DYMax), before = tangents_.dy_last;
-    const double rate = before > 0.0 ? dy / before : 1.0;
-    const double distance = rate < 1.0 ? dy * rate / (1.0 - rate) : HUGE_VAL;
-    const double share = curves_ ? Settled_Share : Fixed_Bending_Settled_Share;
-    const bool near =
-        dy == 0.0 || (Steady_Rate(dy, tangents_) && distance <= share * tolerance_);
-    const bool checked = pass_ < limit_ && last_ordinary_ < limit_ && !near;
-    const bool confirmed = !checked || Newton_Confirms(control_, newton_, confirm_entry_, error);
+    const bool confirmed = Step_Confirms(error);
     if (error) return Run_Error();
     if (confirmed) return Converged();
     // A pass after the last ordinary one stands in for the Newton steps from
@@ -653,7 +713,6 @@ Case_Passes::Flow Case_Passes::Confirm() {
     }
     converged_entry_.Keep();
     converged_pass_ = pass_;
-    polishing_ = newton_mode_ = true;
     tangents_ = Tangent_Control{};
     if (retake) {
         newton_entry_.Restore();
@@ -661,84 +720,165 @@ Case_Passes::Flow Case_Passes::Confirm() {
         result_.last_passes.clear();
         pass_ = last_ordinary_;
     }
-    return Flow::Next;
+    const End end = Newton_Steps_To(limit_);
+    if (end == End::Error || (end == End::Met && !Refine())) return Run_Error();
+    if (end == End::Met) Verdict();
+    // Newton steps may also settle on an equilibrium the pile cannot keep,
+    // or one beyond the limit, near one it can, or on none: the ordinary
+    // pass that met the tolerance then stands.
+    if (end != End::Met || result_.outcome != Case_Outcome::Converged) {
+        Back_To_Converged_Pass();
+        Verdict();
+    }
+    Flush();
+    return result_;
 }
 
-// Newton steps that met the tolerance at the pass under way, refined.
-Case_Passes::Flow Case_Passes::Refined() {
-    if (!Refine()) return Run_Error();
-    if (!on_path_) return Converged();
-    // Steps that settle where the pile cannot stay leave the ordinary passes
-    // to find what they find.
-    Verdict();
-    if (result_.outcome == Case_Outcome::Converged) {
-        Flush();
-        return Flow::Done;
+// Where the ordinary passes run out and Newton steps apply, the passes after
+// the last ordinary one are taken again as Newton steps from it.
+Iteration_Result Case_Passes::Retaken_Or_Exhausted() {
+    if (last_ordinary_ >= limit_) return Exhausted();
+    Retake_As_Newton_Steps();
+    switch (const End end = Newton_Steps_To(limit_)) {
+        case End::Met: return Refine() ? Converged() : Run_Error();
+        case End::Out: return Exhausted();
+        case End::Deflection_Limit:
+        case End::Not_A_Number: return Steps_Ran_Off();
+        default: return Stopped(end);
     }
-    Leave_Path();
-    return Flow::Next;
 }
 
-Case_Passes::Flow Case_Passes::After_Pass(bool newton_pass, bool tangent, bool run_due,
-                                          bool path_turn_due) {
-    const auto& st = Pile_Solution_State;
-    // Judged on the matrix of the last pass, before the updates below change
-    // the stiffness that its head rows were built from. Not where the Newton
-    // steps follow or have been taken: the secants of passes that have not
-    // converged tell nothing of the pile's stability, and the steps' own
-    // verdict is the one that counts.
-    if (pass_ == limit_ && control_.test_stability && last_ordinary_ >= limit_ && !Pile_Is_Stable()) {
-        result_.outcome = Case_Outcome::Unstable;
-        result_.pass = limit_ + 1;
-        Flush();
-        return Flow::Done;
+Iteration_Result Case_Passes::Steps_From_Equilibrium() {
+    switch (const End end = Newton_Steps_To(limit_)) {
+        case End::Met: return Refine() ? Converged() : Run_Error();
+        case End::Out: return Exhausted();
+        default: return Stopped(end);
     }
-    if (newton_pass) {
-        // A step that went nowhere leaves the pass from its iterate to carry
-        // the case on, as the ordinary passes would.
-        if (!newton_.Stalled()) newton_.Restore_Iterate();
-    } else if (!tangent) {
-        // A tangent pass may follow only a pass after which a run is due or
-        // one during a run.
-        if (!Update_After_Pass(pass_, control_, run_due || tangents_.on)) return Run_Error();
-        if (run_due) {
-            tangents_.on = true;
-            tangents_.passes = 0;
-            tangents_.entry_gap = Moment_Gap(moments_);
-            tangents_.entry_dy = std::abs(st.DYMax);
-            tangent_entry_.Keep();
-        }
+}
+
+void Case_Passes::Begin_Pass() {
+    result_.pass = pass_;
+    Node_Response.MMaxAbs = Node_Response.StressMaxAbs = Node_Response.VMaxAbs = 0.0;
+}
+
+bool Case_Passes::Not_A_Number() const {
+    return control_.test_not_a_number &&
+           (std::isnan(Pile_Node_Data.YNode(1)) || std::isnan(Pile_Solution_State.DYMax));
+}
+
+bool Case_Passes::Past_Deflection_Limit() const {
+    return pass_ > 10 && std::abs(Pile_Node_Data.YNode(1)) >= Run_Options.MaxDeflectionLimit;
+}
+
+// Judged on the matrix of the last pass, before the updates after it change
+// the stiffness that its head rows were built from. Not where Newton steps
+// may follow: the secants of passes that have not converged tell nothing of
+// the pile's stability, and the steps' own verdict is the one that counts.
+bool Case_Passes::Unstable_At_Limit() const {
+    return pass_ == limit_ && control_.test_stability && last_ordinary_ >= limit_ && !Pile_Is_Stable();
+}
+
+// The trace of the pass just solved, its least change so far and its report
+// line should it be among the last of the limit.
+void Case_Passes::Note_Pass(Pass_Kind kind) {
+    auto& st = Pile_Solution_State;
+    if (control_.trace) {
+        const Out_Line line = Message_Trace_Line(pass_, kind, newton_);
+        if (kind != Pass_Kind::Newton && pass_ > last_ordinary_)
+            pending_.push_back(line.Str());
+        else
+            Write_Line(Unit::Messages, line);
     }
-    tangents_.judge = tangent && std::abs(st.DYMax) <= path_tolerance_;
+    st.DYMaxMin = pass_ == 1 ? st.DYMax : std::min(st.DYMaxMin, st.DYMax);
+    if (control_.trace && pass_ > limit_ - Reported_Last_Passes)
+        result_.last_passes.push_back(Trace_Line(Unit::Report, pass_, " Y(top) =").Str());
+}
+
+// The changes of deflection the tangent runs and the steady rate read.
+void Case_Passes::Note_Change(bool tangent) {
+    const double dy = std::abs(Pile_Solution_State.DYMax);
+    tangents_.judge = tangent && dy <= path_tolerance_;
     tangents_.dy_earlier[1] = tangents_.dy_earlier[0];
     tangents_.dy_earlier[0] = tangents_.dy_last;
-    tangents_.dy_last = std::abs(st.DYMax);
-    if (pass_ == last_ordinary_ && !newton_mode_ && last_ordinary_ < limit_) newton_entry_.Keep();
-    if (path_turn_due) {
-        Turn_To_Path();
-        return Flow::Next;
-    }
-    if (on_path_ && (pass_ - path_pass_ >= Newton_Passes || pass_ == limit_)) {
-        Leave_Path();
-        return Flow::Next;
-    }
-    if (pass_ == limit_ && !newton_mode_ && last_ordinary_ < limit_) Retake_As_Newton_Steps();
-    return Flow::On;
+    tangents_.dy_last = dy;
 }
 
-void Case_Passes::Trace(bool newton_pass, bool tangent) {
-    if (!control_.trace) return;
-    const Pass_Kind kind = newton_pass ? Pass_Kind::Newton : tangent ? Pass_Kind::Tangent : Pass_Kind::Ordinary;
-    const Out_Line line = Message_Trace_Line(pass_, kind, newton_);
-    if (pass_ > last_ordinary_ && !newton_mode_)
-        pending_.push_back(line.Str());
-    else
-        Write_Line(Unit::Messages, line);
+void Case_Passes::Start_Tangent_Run() {
+    tangents_.on = true;
+    tangents_.passes = 0;
+    tangents_.entry_gap = Moment_Gap(moments_);
+    tangents_.entry_dy = std::abs(Pile_Solution_State.DYMax);
+    tangent_entry_.Keep();
 }
 
-void Case_Passes::Flush() {
-    for (const std::string& line : pending_) Write_Line(Unit::Messages, line);
-    pending_.clear();
+// Whether the pass that met the tolerance stands without more steps: where
+// the passes close in at a steady rate r, the answer lies some dy r / (1 -
+// r) away (a pass that changed nothing lies at it); elsewhere a Newton step
+// from it asks no more than the tolerance. A step that cannot be solved
+// confirms nothing and denies nothing: the passes' own verdict stands.
+bool Case_Passes::Step_Confirms(bool& error) {
+    const double dy = std::abs(Pile_Solution_State.DYMax), before = tangents_.dy_last;
+    const double rate = before > 0.0 ? dy / before : 1.0;
+    const double distance = rate < 1.0 ? dy * rate / (1.0 - rate) : HUGE_VAL;
+    const double share = curves_ ? Settled_Share : Fixed_Bending_Settled_Share;
+    const bool near = dy == 0.0 || (Steady_Rate(dy, tangents_) && distance <= share * tolerance_);
+    if (near || pass_ >= limit_ || last_ordinary_ >= limit_) return true;
+    double step = 0.0;
+    if (!Newton_Probe(control_, newton_, confirm_entry_, step)) {
+        error = true;
+        return true;
+    }
+    return Within(tolerance_, std::isfinite(step) ? step : 0.0);
+}
+
+// Refines Newton steps that met the tolerance at the pass under way, which
+// becomes the pass of the answer; false on a run error.
+bool Case_Passes::Refine() {
+    const double target = std::min(tolerance_, Refined_Share * path_tolerance_);
+    auto met = [&] { return Within(target, newton_.Full_Step()); };
+    if (met()) return true;
+    refine_entry_.Keep();
+    const int32_t kept_pass = pass_;
+    std::vector<std::string> lines;
+    // The first step that met the mark, should none after it be confirmed.
+    Kept_State first_met;
+    int32_t first_met_pass = 0;
+    std::size_t first_met_lines = 0;
+    for (const int32_t last = std::min(limit_, pass_ + Refining_Steps); pass_ < last;) {
+        if (!newton_.Stalled()) newton_.Restore_Iterate();
+        ++pass_;
+        if (!Newton_Step_And_Updates(pass_, control_, newton_)) return false;
+        Solve_Pile_Deflections(pass_);
+        if (Error_Raised()) return false;
+        if (!std::isfinite(Pile_Node_Data.YNode(1)) || !std::isfinite(Pile_Solution_State.DYMax)) break;
+        if (control_.trace) lines.push_back(Message_Trace_Line(pass_, Pass_Kind::Newton, newton_).Str());
+        if (!met()) continue;
+        // A step that met the mark may have carried a node onto the flat
+        // piece of its curve, where the pass that judges it barely moves:
+        // the step asked from where it ended must be within the tolerance
+        // too, or it is taken next.
+        double step = 0.0;
+        if (!Newton_Probe(control_, newton_, confirm_entry_, step)) return false;
+        if (Within(tolerance_, std::isfinite(step) ? step : 0.0)) {
+            for (const std::string& line : lines) Write_Line(Unit::Messages, line);
+            result_.pass = pass_;
+            return true;
+        }
+        if (first_met_pass == 0) {
+            first_met.Keep();
+            first_met_pass = pass_;
+            first_met_lines = lines.size();
+        }
+    }
+    if (first_met_pass > 0) {
+        first_met.Restore();
+        for (std::size_t k = 0; k < first_met_lines; ++k) Write_Line(Unit::Messages, lines[k]);
+        pass_ = result_.pass = first_met_pass;
+        return true;
+    }
+    refine_entry_.Restore();
+    pass_ = result_.pass = kept_pass;
+    return true;
 }
 
 // The verdict on passes that met the tolerance.
@@ -768,24 +908,6 @@ void Case_Passes::Back_To_Converged_Pass() {
                                        .A(" stands."));
 }
 
-// Back to the state after path_pass_, its passes after it to be taken again.
-void Case_Passes::Leave_Path() {
-    path_entry_.Restore();
-    if (control_.trace)
-        Write_Line(Unit::Messages, Line_For(Unit::Messages)
-                                       .A("The Newton steps after iteration ")
-                                       .I(path_pass_, 0)
-                                       .A(" did not converge: the iterations after it are taken again as ordinary passes."));
-    on_path_ = newton_mode_ = false;
-    // A verdict on the steps given up is none on the passes.
-    result_.converged = false;
-    result_.outcome = Case_Outcome::Passes_Exhausted;
-    tangents_ = path_tangents_;
-    Pile_Solution_State.DYMaxMin = path_dy_min_;
-    result_.last_passes.resize(path_last_passes_);
-    pass_ = path_pass_;
-}
-
 void Case_Passes::Turn_To_Path() {
     if (control_.trace)
         Write_Line(Unit::Messages, Line_For(Unit::Messages)
@@ -798,8 +920,25 @@ void Case_Passes::Turn_To_Path() {
     path_dy_min_ = Pile_Solution_State.DYMaxMin;
     path_last_passes_ = result_.last_passes.size();
     path_pass_ = pass_;
-    path_tried_ = on_path_ = newton_mode_ = true;
+    path_tried_ = true;
     tangents_ = Tangent_Control{};
+}
+
+// Back to the state after path_pass_, its passes after it to be taken again.
+void Case_Passes::Leave_Path() {
+    path_entry_.Restore();
+    if (control_.trace)
+        Write_Line(Unit::Messages, Line_For(Unit::Messages)
+                                       .A("The Newton steps after iteration ")
+                                       .I(path_pass_, 0)
+                                       .A(" did not converge: the iterations after it are taken again as ordinary passes."));
+    // A verdict on the steps given up is none on the passes.
+    result_.converged = false;
+    result_.outcome = Case_Outcome::Passes_Exhausted;
+    tangents_ = path_tangents_;
+    Pile_Solution_State.DYMaxMin = path_dy_min_;
+    result_.last_passes.resize(path_last_passes_);
+    pass_ = path_pass_;
 }
 
 void Case_Passes::Retake_As_Newton_Steps() {
@@ -812,12 +951,10 @@ void Case_Passes::Retake_As_Newton_Steps() {
                                        .A(" did not converge: they are taken again as Newton steps from iteration ")
                                        .I(last_ordinary_, 0)
                                        .A("."));
-    retaken_ = true;
     exhausted_entry_.Keep();
     exhausted_last_passes_ = result_.last_passes;
     newton_entry_.Restore();
     Note_Sweep(control_, newton_);
-    newton_mode_ = true;
     tangents_ = Tangent_Control{};
     pending_.clear();
     result_.last_passes.clear();
@@ -830,10 +967,9 @@ void Case_Passes::Retake_As_Newton_Steps() {
 // limit). The ordinary passes' verdict stands, as it did before the steps:
 // they did not converge. A case at 99 % of a fixed head's largest pushover
 // shear once ended as a deflection of 2.5E+05 m.
-Case_Passes::Flow Case_Passes::Steps_Ran_Off() {
+Iteration_Result Case_Passes::Steps_Ran_Off() {
     exhausted_entry_.Restore();
     result_.last_passes = exhausted_last_passes_;
-    result_.pass = limit_ + 1;
     if (control_.trace)
         Write_Line(Unit::Messages, Line_For(Unit::Messages)
                                        .A("The Newton steps from iteration ")
@@ -843,92 +979,46 @@ Case_Passes::Flow Case_Passes::Steps_Ran_Off() {
                                        .A(" to ")
                                        .I(limit_, 0)
                                        .A(" stand, and did not converge."));
-    return Stopped(Case_Outcome::Passes_Exhausted);
+    return Exhausted();
 }
 
-// Refines Newton steps that met the tolerance at the pass under way, which
-// becomes the pass of the answer; false on a run error.
-bool Case_Passes::Refine() {
-    const auto& st = Pile_Solution_State;
-    const double target = std::min(tolerance_, Refined_Share * path_tolerance_);
-    auto met = [&] { return newton_.Full_Step() <= target && std::abs(st.DYMax) <= target; };
-    if (met()) return true;
-    refine_entry_.Keep();
-    const int32_t kept_pass = pass_;
-    std::vector<std::string> lines;
-    // The first step that met the mark, should none after it be confirmed.
-    Kept_State first_met;
-    int32_t first_met_pass = 0;
-    std::size_t first_met_lines = 0;
-    for (const int32_t last = std::min(limit_, pass_ + Refining_Steps); pass_ < last;) {
-        if (!newton_.Stalled()) newton_.Restore_Iterate();
-        ++pass_;
-        if (!Newton_Step_And_Updates(pass_, control_, newton_)) return false;
-        Solve_Pile_Deflections(pass_);
-        if (Error_Raised()) return false;
-        if (!std::isfinite(Pile_Node_Data.YNode(1)) || !std::isfinite(st.DYMax)) break;
-        if (control_.trace) lines.push_back(Message_Trace_Line(pass_, Pass_Kind::Newton, newton_).Str());
-        if (!met()) continue;
-        // A step that met the mark may have carried a node onto the flat
-        // piece of its curve, where the pass that judges it barely moves:
-        // the step asked from where it ended must be within the tolerance
-        // too, or it is taken next.
-        bool error = false;
-        const bool confirmed = Newton_Confirms(control_, newton_, confirm_entry_, error);
-        if (error) return false;
-        if (confirmed) {
-            for (const std::string& line : lines) Write_Line(Unit::Messages, line);
-            result_.pass = pass_;
-            return true;
-        }
-        if (first_met_pass == 0) {
-            first_met.Keep();
-            first_met_pass = pass_;
-            first_met_lines = lines.size();
-        }
-    }
-    if (first_met_pass > 0) {
-        first_met.Restore();
-        for (std::size_t k = 0; k < first_met_lines; ++k) Write_Line(Unit::Messages, lines[k]);
-        pass_ = result_.pass = first_met_pass;
-        return true;
-    }
-    refine_entry_.Restore();
-    pass_ = result_.pass = kept_pass;
-    return true;
-}
-
-Case_Passes::Flow Case_Passes::Converged() {
+Iteration_Result Case_Passes::Converged() {
     Verdict();
-    // Newton steps may also settle on an equilibrium the pile cannot keep,
-    // or one beyond the limit, near one it can: the ordinary pass that met
-    // the tolerance then stands.
-    if (polishing_ && result_.outcome != Case_Outcome::Converged) {
-        Back_To_Converged_Pass();
-        Verdict();
+    Flush();
+    return result_;
+}
+
+// Passes that stop short of the tolerance, for the reason `end` gives.
+Iteration_Result Case_Passes::Stopped(End end) {
+    switch (end) {
+        case End::Deflection_Limit: result_.outcome = Case_Outcome::Deflection_Limit; break;
+        case End::Not_A_Number: result_.outcome = Case_Outcome::Not_A_Number; break;
+        case End::Unstable:
+            result_.outcome = Case_Outcome::Unstable;
+            result_.pass = limit_ + 1;
+            break;
+        default: return Run_Error();
     }
     Flush();
-    return Flow::Done;
+    return result_;
 }
 
-// Passes that stop short: where the Newton steps were only confirming an
-// ordinary pass that met the tolerance, that pass is the answer, as it was
-// before they were taken.
-Case_Passes::Flow Case_Passes::Stopped(Case_Outcome outcome) {
-    if (!polishing_) {
-        result_.outcome = outcome;
-        Flush();
-        return Flow::Done;
-    }
-    Back_To_Converged_Pass();
-    polishing_ = false;
-    return Converged();
+Iteration_Result Case_Passes::Exhausted() {
+    result_.pass = (limit_ > 0 ? limit_ : 0) + 1;
+    result_.outcome = Case_Outcome::Passes_Exhausted;
+    Flush();
+    return result_;
 }
 
-Case_Passes::Flow Case_Passes::Run_Error() {
+Iteration_Result Case_Passes::Run_Error() {
     result_.outcome = Case_Outcome::Run_Error;
     Flush();
-    return Flow::Done;
+    return result_;
+}
+
+void Case_Passes::Flush() {
+    for (const std::string& line : pending_) Write_Line(Unit::Messages, line);
+    pending_.clear();
 }
 
 }  // namespace
