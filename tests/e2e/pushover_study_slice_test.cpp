@@ -649,6 +649,11 @@ TEST_F(Pushover_Study_Slice, NewtonStepsThatRunOffLeaveThePassesVerdict) {
     const std::string report = Read_File(Path("out.txt"));
     EXPECT_NE(report.find("The analysis failed to converge within the limit of 500 iterations."), std::string::npos);
     EXPECT_EQ(report.find("larger than the specified excess deflection limit"), std::string::npos);
+    // The last passes and the changes the report gives are the ordinary
+    // passes', not those of the steps that ran off.
+    EXPECT_NE(report.find("Iteration 500,   Y(top) =  2.0089E+00, dYmax =  2.1217E-06"), std::string::npos);
+    EXPECT_NE(report.find("Maximum change in nodal deflections                      =   2.1217E-06 m"),
+              std::string::npos);
 
     Write_Standard_Run(With(cases, "IterationsLimit", "1000"));
     ASSERT_EQ(LGO(8008, 1), 0) << Read_File(Path("out.txt"));
