@@ -666,7 +666,8 @@ Case_Passes::End Case_Passes::Newton_Steps_To(int32_t last) {
 
 // Newton steps to the tolerance of the input from the pass that met the
 // advised one; true where they end the case, else the state is that pass's
-// again.
+// again. Steps that converge end it with their verdict: they lie within the
+// advised tolerance of the passes, which would come to the same.
 bool Case_Passes::Path_Steps() {
     Turn_To_Path();
     const End end = Newton_Steps_To(std::min(path_pass_ + Newton_Passes, limit_));
@@ -675,13 +676,8 @@ bool Case_Passes::Path_Steps() {
         return true;
     }
     if (end == End::Met) {
-        // Steps that settle where the pile cannot stay leave the ordinary
-        // passes to find what they find.
-        Verdict();
-        if (result_.outcome == Case_Outcome::Converged) {
-            Flush();
-            return true;
-        }
+        Converged();
+        return true;
     }
     Leave_Path();
     return false;
