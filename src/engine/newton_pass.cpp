@@ -198,10 +198,11 @@ inline double& At(std::vector<double>& band, int i, int c) {
     return band[static_cast<std::size_t>(i * Width + (c - i + Below))];
 }
 
-// Solves the band system by Gaussian elimination with partial pivoting; false
-// on a zero pivot. Rows are walked by pointer: the indexing of each entry
-// cost three times the arithmetic.
-bool Solve_Band(std::vector<double>& band, std::vector<double>& b, std::vector<double>& x, int N) {
+// Solves the band system by Gaussian elimination with partial pivoting, the
+// right-hand side b turned into the solution in place; false on a zero
+// pivot. Rows are walked by pointer: the indexing of each entry cost three
+// times the arithmetic.
+bool Solve_Band(std::vector<double>& band, std::vector<double>& b, int N) {
     // row(i)[c] is At(band, i, c).
     const auto row = [&band](int i) { return band.data() + static_cast<std::ptrdiff_t>(i) * (Width - 1) + Below; };
     double* const B = b.data();
@@ -226,7 +227,8 @@ bool Solve_Band(std::vector<double>& band, std::vector<double>& b, std::vector<d
             B[i] -= f * B[k];
         }
     }
-    double* const X = x.data();
+    // Entry k of the solution replaces B[k] once the entries after it are found.
+    double* const X = B;
     for (int k = N - 1; k >= 0; --k) {
         const double* const rk = row(k);
         double s = B[k];
@@ -237,14 +239,15 @@ bool Solve_Band(std::vector<double>& band, std::vector<double>& b, std::vector<d
     return true;
 }
 
-// The x that solves J x = -f, with J in band storage (factored in place) and
-// `rhs` its work vector; false where it cannot be solved or is not finite.
-bool Solve_Negated(std::vector<double>& band, const std::vector<double>& f, std::vector<double>& rhs,
-                   std::vector<double>& x, int N) {
-    rhs.resize(static_cast<std::size_t>(N));
-    for (int e = 0; e < N; ++e) rhs[static_cast<std::size_t>(e)] = -f[static_cast<std::size_t>(e)];
-    x.assign(static_cast<std::size_t>(N), 0.0);
-    bool solved = Solve_Band(band, rhs, x, N);
+// The x that solves J x = -f, with J in band storage (factored in place);
+// false where it cannot be solved or is not finite, x then nothing. The
+// right-hand side is eliminated in x itself: no work vector of the unknowns
+// beside it.
+bool Solve_Negated(std::vector<double>& band, const std::vector<double>& f, std::vector<double>& x, int N) {
+    x.resize(static_cast<std::size_t>(N));
+    for (int e = 0; e < N; ++e) x[static_cast<std::size_t>(e)] = -f[static_cast<std::size_t>(e)];
+    bool solved = Solve_Band(band, x, N);
+    if (!solved) x.assign(static_cast<std::size_t>(N), 0.0);
     for (double d : x) solved = solved && std::isfinite(d);
     return solved;
 }
@@ -379,11 +382,14 @@ bool Newton_Steps::Soil_Reactions(const Iteration_Control& control, const std::v
     Set_Deflections(u, n);
     // The sweep of the updates at these deflections, where one was noted.
     const bool swept = swept_.held && u == swept_.u;
-    swept_.held = false;
     if (swept) {
         Restore_Leading(nd.EsNode, swept_.es);
         Restore_Leading(nd.WNode, swept_.w);
-    } else {
+    }
+    // A noted sweep serves this one evaluation: its vectors, as many as the
+    // nodes, are let go before the step's own grow beside them.
+    swept_ = Swept_Iterate{};
+    if (!swept) {
         Soil_Sweep(control);
         if (Error_Raised()) return false;
     }
@@ -715,7 +721,7 @@ bool Newton_Steps::Linearised_Step(const Iteration_Control& control, bool& error
     }
     step_scale_ = scale_;
     step_f0_ = f0;
-    bool solved = Solve_Negated(band_, r_, rhs_, du_, N);
+    bool solved = Solve_Negated(band_, r_, du_, N);
     double psi0 = solved ? Energy_Slope(r_, du_, n_) : HUGE_VAL;
     // The residual at u_, kept only where a step is linearised again (the
     // evaluation overwrites r_).
@@ -729,7 +735,7 @@ bool Newton_Steps::Linearised_Step(const Iteration_Control& control, bool& error
         softening_ = true;
         error = !evaluated;
         if (error) return false;
-        solved = Solve_Negated(band_, r_, rhs_, du_, N);
+        solved = Solve_Negated(band_, r_, du_, N);
         psi0 = solved ? Energy_Slope(r0, du_, n_) : HUGE_VAL;
     }
     // A thrust that softens the pile more than the bending and the soil
@@ -742,7 +748,7 @@ bool Newton_Steps::Linearised_Step(const Iteration_Control& control, bool& error
         geometric_ = softening_ = true;
         error = !evaluated;
         if (error) return false;
-        solved = Solve_Negated(band_, r_, rhs_, du_, N);
+        solved = Solve_Negated(band_, r_, du_, N);
         psi0 = solved ? Energy_Slope(r0, du_, n_) : HUGE_VAL;
     }
     if (!solved) {
@@ -808,7 +814,7 @@ struct Newton_Steps::Path {
     // that an arc is about as long as the change of the head deflection it
     // brings.
     double wu = 1.0;
-    std::vector<double> u, tu, xp, x, du, last, trial, r_head, band, rhs, a, b;
+    std::vector<double> u, tu, xp, x, du, last, trial, r_head, band, a, b;
     double lambda = 0.0, tl = 0.0, lp = 0.0, l = 0.0;
     double share = 0.0;  // of the arc, within which a point settles
     // The point being corrected lands on the target: its head deflection is
@@ -817,7 +823,7 @@ struct Newton_Steps::Path {
 
     Path(const Iteration_Control& c, int unknowns, double distance)
         : control(c), N(unknowns), span(distance), wu(1.0 / unknowns) {
-        for (auto* v : {&tu, &xp, &x, &du, &last, &trial, &r_head, &rhs, &a, &b})
+        for (auto* v : {&tu, &xp, &x, &du, &last, &trial, &r_head, &a, &b})
             v->assign(static_cast<std::size_t>(N), 0.0);
     }
     // How far a correction may still ask to move a point on an arc that
@@ -831,7 +837,7 @@ struct Newton_Steps::Path {
     // The solution of J x = -f with the Jacobian `jacobian`, kept.
     bool Solve(const std::vector<double>& jacobian, const std::vector<double>& f, std::vector<double>& x_out) {
         band = jacobian;
-        return Solve_Negated(band, f, rhs, x_out, N);
+        return Solve_Negated(band, f, x_out, N);
     }
     // The unit tangent at a point whose Jacobian was just formed, pointing on
     // from the step (pu, pl) that led there: along the path, not back.

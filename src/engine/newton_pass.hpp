@@ -165,7 +165,7 @@ private:
         std::vector<double> es, w;
     };
     Swept_Iterate swept_;
-    std::vector<double> u_, du_, phi_, r_, scale_, band_, rhs_, moment_, tangent_, secant_, soil_, soil_k_;
+    std::vector<double> u_, du_, phi_, r_, scale_, band_, moment_, tangent_, secant_, soil_, soil_k_;
     std::vector<double> step_scale_;
     double step_f0_ = 0.0, step_psi0_ = 0.0;
     int n_ = 0;

@@ -111,9 +111,12 @@ template <class T>
 bool Same(const T& kept, const T& now) {
     return std::memcmp(&kept, &now, sizeof(T)) == 0;
 }
+// The kept copy lies in zero storage, and most of what it copies is blank
+// (the soil profile's unused columns, the sections and layers not given):
+// only its pages that hold something are written.
 template <class T>
 void Keep(T& kept, const T& now) {
-    std::memcpy(&kept, &now, sizeof(T));
+    Copy_Written_Pages(&kept, &now, sizeof(T));
 }
 
 // The sections in use alone: a look at the others made their pages of the

@@ -613,9 +613,13 @@ int Run(int argc, char** argv) {
         if (!problem.empty()) return Host_Problem("cannot make a working folder in " + problem);
         return Host_Problem("cannot make a working folder in the temporary folder");
     }
-    std::vector<Output_Names::Name> run_names = {{names_text[1], torvi::Output_Kind::Report, true},
-                                                 {names_text[2], torvi::Output_Kind::Plot, true},
-                                                 {names_text[3], torvi::Output_Kind::Messages, true}};
+    // Sized once for every name: grown name by name, the list would leave
+    // twice its size of heap touched while the engine runs.
+    std::vector<Output_Names::Name> run_names;
+    run_names.reserve(3 + Num_MC_Names);
+    run_names.push_back({names_text[1], torvi::Output_Kind::Report, true});
+    run_names.push_back({names_text[2], torvi::Output_Kind::Plot, true});
+    run_names.push_back({names_text[3], torvi::Output_Kind::Messages, true});
     {
         std::string mc_names[Num_MC_Names];
         for (int k = 1; k <= Num_MC_Names; ++k) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/model/constants.hpp"
+#include "engine/model/input_line_marks.hpp"
 #include "engine/model/records.hpp"
 #include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
@@ -414,7 +415,7 @@ void Raise_Unrecognized_Line(const std::string& input_line, int line_number,
 
 void Read_Input_Data() {
     Clear_Required_Option_Marks();
-    Line_Marks() = Input_Line_Marks{};
+    Clear_Line_Marks();
     Write_Line(Unit::Messages, "Input of data begun");
     Write_Line(Unit::Messages, "");
     std::string last_keyword;

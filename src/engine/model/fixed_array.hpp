@@ -93,6 +93,10 @@ inline std::string Trim_Left(const std::string& s) {
 // Zeroes n bytes at p in place without making resident the pages no run has
 // written: those keep reading as zeros from the system's shared zero page.
 void Zero_Written_Pages(void* p, std::size_t n);
+// Copies n bytes from src to dst, leaving alone each page of dst that reads
+// as zeros where src does too: a copy of a mostly blank record into zero
+// storage then makes resident only the pages that hold something.
+void Copy_Written_Pages(void* dst, const void* src, std::size_t n);
 
 // Records at least this large are reset by Zero_Written_Pages; their blank
 // state must be all zero bytes (no member initialised to anything but zero),

@@ -3,7 +3,9 @@
 // readers note the lines, and the checks, the soil models and the report
 // name them beside their values.
 #include <array>
+#include <type_traits>
 
+#include "engine/model/fixed_array.hpp"
 #include "engine/model/input_records.hpp"
 #include "engine/model/maxima.hpp"
 
@@ -44,6 +46,13 @@ struct Input_Line_Marks {
 inline Input_Line_Marks& Line_Marks() {
     static Input_Line_Marks marks;
     return marks;
+}
+// Clears the marks for a new read. Most of them stay 0 in a run, so only the
+// pages an earlier read wrote are written again: a plain assignment would
+// make every page of the 24 kB resident.
+inline void Clear_Line_Marks() {
+    static_assert(std::is_trivially_copyable_v<Input_Line_Marks>);
+    Zero_Written_Pages(&Line_Marks(), sizeof(Input_Line_Marks));
 }
 
 }  // namespace torvi

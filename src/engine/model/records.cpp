@@ -31,7 +31,24 @@ void Zero_Nonzero_Pages(unsigned char* b, std::size_t n) {
     }
 }
 
+bool All_Zero(const unsigned char* b, std::size_t n) {
+    return n == 0 || (b[0] == 0 && std::memcmp(b, b + 1, n - 1) == 0);
+}
+
 }  // namespace
+
+void Copy_Written_Pages(void* dst, const void* src, std::size_t n) {
+    constexpr std::size_t Page = 4096;
+    auto* d = static_cast<unsigned char*>(dst);
+    const auto* s = static_cast<const unsigned char*>(src);
+    std::size_t at = 0;
+    while (at < n) {
+        const std::size_t to_boundary = Page - reinterpret_cast<std::uintptr_t>(d + at) % Page;
+        const std::size_t len = std::min(to_boundary, n - at);
+        if (!All_Zero(s + at, len) || !All_Zero(d + at, len)) std::memcpy(d + at, s + at, len);
+        at += len;
+    }
+}
 
 void Zero_Written_Pages(void* p, std::size_t n) {
     auto* b = static_cast<unsigned char*>(p);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/model/input_line_marks.hpp"
 #include "engine/model/records.hpp"
 
 namespace torvi {
@@ -73,6 +74,31 @@ TEST(Record_Reset, ZeroesUnalignedRangesWithoutTouchingTheirNeighbours) {
         const bool inside = i >= 100 && i < 100 + 2 * 4096;
         ASSERT_EQ(buffer[i], inside ? 0 : 0xAB) << i;
     }
+}
+
+// A page of the source that reads as zeros is still copied over a
+// destination that holds something; one blank on both sides is left alone.
+TEST(Record_Reset, CopiesEveryPageThatDiffersAndNothingOutsideTheRange) {
+    alignas(4096) static unsigned char dst[4 * 4096];
+    alignas(4096) static unsigned char src[4 * 4096];
+    std::memset(dst, 0xAB, sizeof dst);
+    std::memset(dst + 2 * 4096, 0, 4096);  // blank in both: stays blank
+    std::memset(src, 0, sizeof src);
+    src[200] = 1;                    // first, partial page
+    src[3 * 4096 + 10] = 2;          // last page
+    Copy_Written_Pages(dst + 100, src + 100, 3 * 4096 + 50);
+    for (std::size_t i = 0; i < sizeof dst; ++i) {
+        const bool inside = i >= 100 && i < 100 + 3 * 4096 + 50;
+        ASSERT_EQ(dst[i], inside ? src[i] : 0xAB) << i;
+    }
+}
+
+TEST(Record_Reset, ClearsTheLineMarksOfAnEarlierRead) {
+    Line_Marks().sections = 7;
+    Line_Marks().dist_load_point[MaxLoadCases][MaxDistLoadPoints] = 12;
+    Line_Marks().thrust_load[MaxAxialThrusts] = 40;
+    Clear_Line_Marks();
+    EXPECT_TRUE(All_Zero_Bytes(Line_Marks()));
 }
 
 }  // namespace
