@@ -609,7 +609,7 @@ Case_Passes::End Case_Passes::Ordinary_Passes() {
         bool run_due = false;
         if (!tangent) {
             Solve_Pile_Deflections(pass_);
-            run_due = curves_ && Tangent_Run_Due(pass_, tangents_);
+            run_due = curves_ && control_.tangent_runs && Tangent_Run_Due(pass_, tangents_);
             if (run_due) Pass_Moments(moments_);
         }
         if (Error_Raised()) return End::Error;

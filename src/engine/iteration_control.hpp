@@ -50,6 +50,11 @@ struct Iteration_Control {
     // (otherwise as nothing, which makes every step fall short of the
     // answer there).
     bool falling_soil_tangents = true;
+    // Runs of tangent passes where the ordinary passes creep: a pushover's
+    // ordinary passes must find the equilibrium past a turn its path snaps
+    // through, which at steps four times finer they missed without them;
+    // elsewhere the runs cost more passes than they save.
+    bool tangent_runs = false;
     Soil_Update soil_update;         // empty: Compute_PY_All_Layers
 };
 

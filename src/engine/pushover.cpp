@@ -379,6 +379,7 @@ Push::Push(int32_t j, Path_Start& start, Iteration_Result& r, Path_Result& p)
       piece_(interval_) {
     control_.trace = true;
     control_.falling_soil_tangents = ordinary_.falling_soil_tangents = false;
+    ordinary_.tangent_runs = true;
     control_.from_equilibrium = true;
     control_.most_passes = Path_Piece_Passes;
     ordinary_.trace = true;
@@ -754,6 +755,7 @@ bool Solve_Step(int32_t j, Path_Start& start) {
     Iteration_Control control;
     control.trace = true;
     control.falling_soil_tangents = false;
+    control.tangent_runs = true;
     // A step after the first of its head condition is the pile pushed on
     // from the step before: its equilibria are followed from that step's to
     // this step's head deflection, and the step is where they arrive. Past

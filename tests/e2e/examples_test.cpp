@@ -75,12 +75,13 @@ struct Pinned_Example {
 // the free-head moment, 669 kN-m, is about twice that, and the head deflects
 // 42.8 mm where the gross section gave 23.5 mm. SI and US agree to the digits
 // printed. The passes of their fixed-head case creep on the flat part of the
-// curve before they meet the tolerance, and finish on its tangent.
+// curve, halving their change each pass, before they meet the tolerance; a
+// Newton step from the pass that meets it confirms it.
 const Pinned_Example Pinned[] = {
     {"steel_pipe_si.txt", {{0.02001572, 223.82662491, 4.0}, {0.00505521, -213.03021590, 0.0}}},  // m, kN-m, m
     {"steel_pipe_us.txt", {{0.78802050, 1981033.0, 13.1233596}, {0.19902391, -1885476.0, 0.0}}},  // in, in-lb, ft
-    {"drilled_shaft_si.txt", {{0.04278231, 669.14894640, 4.7244}, {0.00706707, -545.31968723, 0.0}}},
-    {"drilled_shaft_us.txt", {{1.68434274, 5922467.0, 15.5}, {0.27823104, -4826486.0, 0.0}}},
+    {"drilled_shaft_si.txt", {{0.04278231, 669.14894640, 4.7244}, {0.00706692, -545.32196024, 0.0}}},
+    {"drilled_shaft_us.txt", {{1.68434274, 5922467.0, 15.5}, {0.27822537, -4826506.0, 0.0}}},
 };
 
 constexpr double Pin_Tolerance = 1e-6;  // relative
@@ -103,14 +104,13 @@ TEST_F(Examples, PileHeadDeflectionAndMaximumMomentArePinned) {
 }
 
 // The message file's trace says what kind each pass was: the drilled shaft's
-// fixed head finishes on tangent passes; the soft clay's cyclic case meets the
+// passes are ordinary ones; the soft clay's cyclic case meets the
 // tolerance on passes that creep, and Newton steps carry it on, each line with
 // the move its linearisation asked for and the share its line search took.
 TEST_F(Examples, MessageTraceNamesEachKindOfPass) {
     Run_Host(std::string(TORVI_EXAMPLES) + "/drilled_shaft_si.txt");
     const std::string shaft = Read_File(Path("out/drilled_shaft_si.messages.txt"));
     EXPECT_NE(shaft.find(", ordinary pass\n"), std::string::npos);
-    EXPECT_NE(shaft.find(", tangent pass\n"), std::string::npos);
     Run_Host(std::string(TORVI_EXAMPLES) + "/soft_clay_cyclic_us.txt");
     const auto lines = Lines_Of(Read_File(Path("out/soft_clay_cyclic_us.messages.txt")));
     std::size_t at = 0;

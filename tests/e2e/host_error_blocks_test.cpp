@@ -214,7 +214,7 @@ TEST_F(Host_Error_Blocks, TheConsoleShowsTheWholeBlockOfTheErrorTheStatusGives) 
          "Solution: Reduce the axial thrust, or stiffen the pile, and repeat the analysis."},
         // A stiffness case that runs out of passes; a title without a number.
         {245, "a stiffness case not converged",
-         test::Drilled_Shaft_Input(70, "ComputeKmatrix YES\n", "FOUNDATION STIFFNESS\n2\n5\n1\n0.2\n0.035\n"),
+         test::Stiffness_Series_Stopping_At_Case_9(),
          "A computational error occurred when computing the pile-head stiffness matrix",
          "The analysis has reached the iterations limit. Please increase the maximum iterations allowed and repeat the "
          "analysis.",

@@ -628,15 +628,37 @@ TEST_F(Pushover_Study_Slice, LoadCasesStandWithinTheToleranceOfATightRun) {
     }
 }
 
-// A cased shaft in soft clay under six load cases up to 99 % of its
-// pushovers' largest shears: at 500 iterations the passes of the last
-// (fixed head) creep and run out, and the Newton steps taken again from
-// iteration 400 ran off to a head deflection of 2.5E+05 m, which ended the
-// run as runtime error 9, a deflection past the limit "due to overloading
-// the pile". The passes' own verdict stands: they did not converge (runtime
-// error 10, whose advice to raise the limit holds: at 1000 iterations the
-// case converges at 2.009 m).
+// A round shaft in stiff clay below free water, its head held against
+// rotation, under 101 % of its pushover's largest shear, more than it
+// carries: at 500 iterations its passes swing and run out, and the Newton
+// steps taken again from iteration 400 run off past the deflection limit.
+// The passes' own verdict stands, with their last passes and changes: they
+// did not converge (runtime error 10), not a deflection past the limit "due
+// to overloading the pile" read from the state the steps ran off to.
 TEST_F(Pushover_Study_Slice, NewtonStepsThatRunOffLeaveThePassesVerdict) {
+    const std::string text = Study_Input("005_round_shaft_1pct_stiff_clay_water_fixed");
+    std::string cases = text.substr(0, text.find("LOADING\n"));
+    const std::size_t pushover = cases.find("ComputePushover YES");
+    ASSERT_NE(pushover, std::string::npos);
+    cases.replace(pushover, 19, "ComputePushover NO");
+    Write_Standard_Run(cases + "LOADING\n1\n1 2 1322.672265 0 8816 1\nEND\n");
+    EXPECT_EQ(LGO(8008, 1), 210);
+    const std::string report = Read_File(Path("out.txt"));
+    EXPECT_NE(report.find("The analysis failed to converge within the limit of 500 iterations."), std::string::npos);
+    EXPECT_EQ(report.find("larger than the specified excess deflection limit"), std::string::npos);
+    EXPECT_NE(report.find("Iteration 500,   Y(top) = -1.9581E+00, dYmax =  1.3225E+00"), std::string::npos);
+    EXPECT_NE(report.find("Maximum change in nodal deflections                      =   1.3225E+00 m"),
+              std::string::npos);
+    EXPECT_NE(Read_File(Path("msg.txt"))
+                  .find("The Newton steps from iteration 400 ran off past the deflection limit or to no number"),
+              std::string::npos);
+}
+
+// A cased shaft in soft clay under six load cases up to 99 % of its
+// pushovers' largest shears converges within 500 iterations, its last case
+// (fixed head) at 2.009 m. Runs of tangent passes, which load cases no longer
+// take, held that case creeping until its passes ran out.
+TEST_F(Pushover_Study_Slice, LoadCasesNearTheLargestShearConverge) {
     const std::string text = Study_Input("093_cased_shaft_soft_clay_both");
     std::string cases = text.substr(0, text.find("LOADING\n"));
     const std::size_t pushover = cases.find("ComputePushover YES");
@@ -645,17 +667,6 @@ TEST_F(Pushover_Study_Slice, NewtonStepsThatRunOffLeaveThePassesVerdict) {
     cases += "LOADING\n6\n1 1 443.675125 0 0 1\n2 1 798.615225 0 0 1\n3 1 878.4767475 0 0 1\n"
              "4 2 611.57695 0 0 1\n5 2 1100.83851 0 0 1\n6 2 1210.922361 0 0 1\nEND\n";
     Write_Standard_Run(cases);
-    EXPECT_EQ(LGO(8008, 1), 210);
-    const std::string report = Read_File(Path("out.txt"));
-    EXPECT_NE(report.find("The analysis failed to converge within the limit of 500 iterations."), std::string::npos);
-    EXPECT_EQ(report.find("larger than the specified excess deflection limit"), std::string::npos);
-    // The last passes and the changes the report gives are the ordinary
-    // passes', not those of the steps that ran off.
-    EXPECT_NE(report.find("Iteration 500,   Y(top) =  2.0089E+00, dYmax =  2.1217E-06"), std::string::npos);
-    EXPECT_NE(report.find("Maximum change in nodal deflections                      =   2.1217E-06 m"),
-              std::string::npos);
-
-    Write_Standard_Run(With(cases, "IterationsLimit", "1000"));
     ASSERT_EQ(LGO(8008, 1), 0) << Read_File(Path("out.txt"));
     const std::vector<double> heads = Case_Heads();
     ASSERT_EQ(heads.size(), 6u);

@@ -25,4 +25,14 @@ inline std::string Drilled_Shaft_Input(int iterations, const std::string& option
            special + "END\n";
 }
 
+// The shaft's stiffness series to 0.1 m and 0.012 rad under a limit of
+// seventy passes, with a tip-shear curve, under which a case takes no Newton
+// steps: its fourth rotation case (case 9) creeps past the limit, the eight
+// before it converge.
+inline std::string Stiffness_Series_Stopping_At_Case_9() {
+    return Drilled_Shaft_Input(70, "ComputeKmatrix YES\nUseTipShear YES\n",
+                               "TIP SHEAR\n3\n1 0 0\n2 0.005 20\n3 0.02 40\n"
+                               "FOUNDATION STIFFNESS\n2\n5\n1\n0.1\n0.012\n");
+}
+
 }  // namespace torvi::test

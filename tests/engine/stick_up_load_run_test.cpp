@@ -125,8 +125,8 @@ TEST_F(Stick_Up_Load_Run, NodeTableAtTheGround) {
                               "       0.00    15.0000\n"),
                   std::string::npos)
             << report;
-        EXPECT_NE(report.find("\n    2.0000    0.05047   230.0000   127.1514   -0.01318      3064.   1075091.   -20.9857"
-                              "   205.0513    38.2577\n"),
+        EXPECT_NE(report.find("\n    2.0000    0.05047   230.0000   127.1514   -0.01318      3064.   1075091.   -20.9859"
+                              "   205.0514    38.2577\n"),
                   std::string::npos)
             << report;
     }

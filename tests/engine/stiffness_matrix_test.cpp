@@ -346,14 +346,13 @@ TEST_F(Stiffness_Example, BundledExampleRunsToItsChapter) {
     EXPECT_EQ(load.AxialLoad(1), 200.0);
 }
 
-// The drilled shaft's stiffness series up to 0.2 m and 0.035 rad: its third
-// rotation case needs far more than seventy passes. The run ends with
-// runtime error 45 after the chapter of the seven cases before it: all five
-// zero-rotation cases, two zero-deflection ones, the plot records of the two
-// points whose two cases were both computed, and where and why the rest
-// stopped.
+// The drilled shaft's stiffness series that stops at case 9, its fourth
+// rotation case. The run ends with runtime error 45 after the chapter of the
+// eight cases before it: all five zero-rotation cases, three zero-deflection
+// ones, the plot records of the three points whose two cases were both
+// computed, and where and why the rest stopped.
 TEST_F(Stiffness_Example, CaseThatStopsLeavesTheCasesBeforeItReported) {
-    Write_Standard_Run(test::Drilled_Shaft_Input(70, "ComputeKmatrix YES\n", "FOUNDATION STIFFNESS\n2\n5\n1\n0.2\n0.035\n"));
+    Write_Standard_Run(test::Stiffness_Series_Stopping_At_Case_9());
     ASSERT_EQ(LGO(8008, 1), 245);
     const std::string report = test::Read_File(Path("out.txt"));
     const auto lines = Lines_Of(report);
