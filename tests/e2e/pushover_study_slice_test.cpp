@@ -654,6 +654,26 @@ TEST_F(Pushover_Study_Slice, NewtonStepsThatRunOffLeaveThePassesVerdict) {
               std::string::npos);
 }
 
+// A pushover's ordinary passes take runs of tangent passes where they creep,
+// and the trace names them; load cases of the same pile take none (they
+// cost there more passes than they save).
+TEST_F(Pushover_Study_Slice, TangentPassesAreAPushoversAlone) {
+    const std::string text = Study_Input("040_round_shaft_3pct_sand_free");
+    Write_Standard_Run(text);
+    ASSERT_EQ(LGO(8008, 1), 0) << Read_File(Path("msg.txt"));
+    EXPECT_NE(Read_File(Path("msg.txt")).find(", tangent pass\n"), std::string::npos);
+
+    std::string cases = text.substr(0, text.find("LOADING\n"));
+    const std::size_t pushover = cases.find("ComputePushover YES");
+    ASSERT_NE(pushover, std::string::npos);
+    cases.replace(pushover, 19, "ComputePushover NO");
+    Write_Standard_Run(cases + "LOADING\n3\n1 1 578.035 0 0 1\n2 1 1040.463 0 0 1\n3 1 1144.51 0 0 1\nEND\n");
+    ASSERT_EQ(LGO(8008, 1), 0) << Read_File(Path("msg.txt"));
+    const std::string trace = Read_File(Path("msg.txt"));
+    EXPECT_NE(trace.find(", ordinary pass\n"), std::string::npos);
+    EXPECT_EQ(trace.find(", tangent pass\n"), std::string::npos);
+}
+
 // A cased shaft in soft clay under six load cases up to 99 % of its
 // pushovers' largest shears converges within 500 iterations, its last case
 // (fixed head) at 2.009 m. Runs of tangent passes, which load cases no longer
