@@ -57,6 +57,42 @@ double Static_Peak_Fraction(double As) {
     return Static_Fraction(As, lo);
 }
 
+// The paper's rounded constants (0.411 for 0.055 x 5^1.25 = 0.41122, 0.936
+// for 1 - (1/3)^2.5 = 0.93585) start the part right of a knot y0 a little
+// above where the part left of it ends: 2.2E-4 pc at 6 As y50 (static),
+// 1.5E-4 Ac pc at 0.6 yp (cyclic). A node whose balance falls in that step
+// has no equilibrium, and its passes swing across it however tight the
+// tolerance. Each part is taken up to where the two meet, which lies within
+// a few hundredths of y50 of the knot; elsewhere the curve is the paper's.
+constexpr double Knot_Reach = 0.05;  // the share of y0 searched on either side
+
+template <class Left, class Right>
+double Meeting_Point(double y0, const Left& left, const Right& right) {
+    auto gap = [&](double y) { return right(y) - left(y); };
+    if (!(gap(y0) > 0.0)) return y0;
+    // The gap closes on the side where the right part falls the faster.
+    double lo = y0 - Knot_Reach * y0, hi = y0;
+    if (!(gap(lo) < 0.0)) {
+        lo = y0;
+        hi = y0 + Knot_Reach * y0;
+        if (!(gap(hi) < 0.0)) return y0;
+    }
+    const bool rising = gap(lo) < 0.0;  // the gap rises from lo to hi
+    for (int n = 0; n < 200; ++n) {
+        const double y = 0.5 * (lo + hi);
+        if (y == lo || y == hi) break;
+        ((gap(y) < 0.0) == rising ? lo : hi) = y;
+    }
+    return 0.5 * (lo + hi);
+}
+
+// Whether y lies left of the meeting point of the parts at knot y0.
+template <class Left, class Right>
+bool Left_Of_Knot(double y, double y0, const Left& left, const Right& right) {
+    if (std::abs(y - y0) > Knot_Reach * y0) return y <= y0;
+    return y <= Meeting_Point(y0, left, right);
+}
+
 }  // namespace
 
 double Stiff_Clay_Free_Water_Curve::Pu() const { return cyclic ? Ac * pc : pc * Static_Peak_Fraction(As); }
@@ -65,20 +101,24 @@ double Stiff_Clay_Free_Water_Curve::p(double y) const {
     double q = 0.0;
     if (!cyclic) {
         const double ya = As * y50;
+        auto softening = [&](double v) {
+            return 0.5 * pc * std::sqrt(v / y50) - 0.055 * pc * std::pow(v / ya - 1.0, 1.25);
+        };
+        auto line = [&](double v) { return 0.5 * pc * std::sqrt(6.0 * As) - 0.411 * pc - 0.0625 * pc * (v - 6.0 * ya) / y50; };
         if (y <= ya)
             q = 0.5 * pc * std::sqrt(y / y50);
-        else if (y <= 6.0 * ya)
-            q = 0.5 * pc * std::sqrt(y / y50) - 0.055 * pc * std::pow(y / ya - 1.0, 1.25);
         else if (y <= 18.0 * ya)
-            q = 0.5 * pc * std::sqrt(6.0 * As) - 0.411 * pc - 0.0625 * pc * (y - 6.0 * ya) / y50;
+            q = Left_Of_Knot(y, 6.0 * ya, softening, line) ? softening(y) : line(y);
         else
             q = 0.5 * pc * std::sqrt(6.0 * As) - 0.411 * pc - 0.75 * As * pc;
     } else {
         const double yp = 4.1 * As * y50;
-        if (y <= 0.6 * yp)
-            q = Ac * pc * (1.0 - std::pow(std::fabs((y - 0.45 * yp) / (0.45 * yp)), 2.5));
-        else if (y <= 1.8 * yp)
-            q = 0.936 * Ac * pc - 0.085 * pc * (y - 0.6 * yp) / y50;
+        auto peak = [&](double v) {
+            return Ac * pc * (1.0 - std::pow(std::fabs((v - 0.45 * yp) / (0.45 * yp)), 2.5));
+        };
+        auto line = [&](double v) { return 0.936 * Ac * pc - 0.085 * pc * (v - 0.6 * yp) / y50; };
+        if (y <= 1.8 * yp)
+            q = Left_Of_Knot(y, 0.6 * yp, peak, line) ? peak(y) : line(y);
         else
             q = 0.936 * Ac * pc - 0.102 * pc * yp / y50;
     }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/model/constants.hpp"
@@ -55,10 +56,42 @@ TEST_F(Stiff_Clay_Free_Water, StaticCurveWorkedByHand) {
     // greatest, 0.5522177, at u = y / (As y50) = 4.29969.
     EXPECT_NEAR(c.Pu(), 0.5522177 * pc, 1e-4);
     EXPECT_NEAR(c.p(4.29969 * ya), c.Pu(), 1e-6);
-    // The joints: exact at As y50 and 18 As y50; at 6 As y50 the published
-    // 0.411 stands for 0.055 x 5^1.25 = 0.41122, a step of 0.00022 pc.
-    for (double f : {1.0, 6.0, 18.0})
-        EXPECT_NEAR(c.p(f * ya * (1 - 1e-10)), c.p(f * ya * (1 + 1e-10)), (f == 6.0 ? 2.3e-4 : 1e-6) * pc) << f;
+    // The joints: exact at As y50 and 18 As y50. At 6 As y50 the published
+    // 0.411 stands for 0.055 x 5^1.25 = 0.41122, which would leave a step of
+    // 0.00022 pc; the softening part and the line are taken up to where they
+    // meet instead, and away from there the curve is the paper's.
+    for (double f : {1.0, 18.0})
+        EXPECT_NEAR(c.p(f * ya * (1 - 1e-10)), c.p(f * ya * (1 + 1e-10)), 1e-6 * pc) << f;
+    auto softening = [&](double y) { return 0.5 * pc * std::sqrt(y / y50) - 0.055 * pc * std::pow(y / ya - 1.0, 1.25); };
+    auto line = [&](double y) { return 0.5 * pc * std::sqrt(6.0 * As) - 0.411 * pc - 0.0625 * pc * (y - 6.0 * ya) / y50; };
+    EXPECT_NEAR(c.p(5.0 * ya), softening(5.0 * ya), 1e-9 * pc);
+    EXPECT_NEAR(c.p(7.0 * ya), line(7.0 * ya), 1e-9 * pc);
+    EXPECT_NEAR(line(6.0 * ya) - softening(6.0 * ya), (0.055 * std::pow(5.0, 1.25) - 0.411) * pc, 1e-9 * pc);
+}
+
+// The curves have no step at any depth: on a fine grid through the joints
+// no two neighbouring points differ by more than the curve's steepest slope
+// allows, the static curve near 6 As y50 and the cyclic one near 0.6 yp,
+// where the published constants alone would leave steps of 2.2E-4 pc and
+// 1.5E-4 Ac pc. A node whose balance fell in such a step had no
+// equilibrium: its passes swung across it at every tolerance.
+TEST_F(Stiff_Clay_Free_Water, CurvesAreContinuousAtEveryDepth) {
+    for (const bool cyclic : {false, true}) {
+        for (const double z : {6.0, 24.0, 60.0, 120.0, 240.0, 600.0}) {
+            Stiff_Clay_Free_Water_Inputs in = At_60();
+            in.zg = in.z = z;
+            in.k = 1e9;  // the initial line out of the way
+            in.cyclic = cyclic;
+            const Stiff_Clay_Free_Water_Curve c = Stiff_Clay_Free_Water_Curve_At(in);
+            const double knot = cyclic ? 0.6 * 4.1 * c.As * c.y50 : 6.0 * c.As * c.y50;
+            const int n = 200000;
+            const double from = 0.9 * knot, to = 1.1 * knot, h = (to - from) / n;
+            double largest = 0.0;
+            for (int i = 0; i < n; ++i) largest = std::max(largest, std::abs(c.p(from + (i + 1) * h) - c.p(from + i * h)));
+            // Slopes there stay below pc / y50: a step of h moves p by less than h pc / y50.
+            EXPECT_LT(largest, h * c.pc / c.y50) << (cyclic ? "cyclic" : "static") << " at z = " << z;
+        }
+    }
 }
 
 TEST_F(Stiff_Clay_Free_Water, CyclicCurveWorkedByHand) {
@@ -70,9 +103,12 @@ TEST_F(Stiff_Clay_Free_Water, CyclicCurveWorkedByHand) {
     EXPECT_NEAR(c.p(0.45 * yp), 0.3 * pc, 1e-6);
     EXPECT_NEAR(c.Pu(), 0.3 * pc, 1e-9);
     EXPECT_NEAR(c.p(2.0 * yp), 75.4129, 0.001);
-    // Joints: at 0.6 yp the published 0.936 stands for 1 - (1/3)^2.5 = 0.93585.
+    // Joints: exact at 1.8 yp; at 0.6 yp the published 0.936 stands for
+    // 1 - (1/3)^2.5 = 0.93585, and the parts are taken up to where they meet.
     for (double f : {0.6, 1.8})
-        EXPECT_NEAR(c.p(f * yp * (1 - 1e-10)), c.p(f * yp * (1 + 1e-10)), (f == 0.6 ? 2e-4 : 1e-6) * 0.3 * pc) << f;
+        EXPECT_NEAR(c.p(f * yp * (1 - 1e-10)), c.p(f * yp * (1 + 1e-10)), 1e-6 * 0.3 * pc) << f;
+    EXPECT_NEAR(c.p(0.5 * yp), 0.3 * pc * (1.0 - std::pow(0.05 / 0.45, 2.5)), 1e-9 * pc);
+    EXPECT_NEAR(c.p(0.7 * yp), 0.936 * 0.3 * pc - 0.085 * pc * 0.1 * yp / y50, 1e-9 * pc);
 }
 
 TEST_F(Stiff_Clay_Free_Water, GroundSlopeScalesTheWedge) {
