@@ -572,7 +572,8 @@ Iteration_Result Case_Passes::Run() {
     // steps alone.
     if (control_.from_equilibrium) return Steps_From_Equilibrium();
     // 1. Ordinary passes, on the secant stiffness of the soil and the
-    //    bending, with runs of tangent passes where they creep.
+    //    bending; in a pushover, with runs of tangent passes where they
+    //    creep.
     End end = Ordinary_Passes();
     // 2. A tolerance tighter than the advised one: Newton steps from the
     //    first pass that meets the advised one; where they come to nothing,
