@@ -66,31 +66,22 @@ double Static_Peak_Fraction(double As) {
 // a few hundredths of y50 of the knot; elsewhere the curve is the paper's.
 constexpr double Knot_Reach = 0.05;  // the share of y0 searched on either side
 
+// The curve at y near knot y0, of the part left of it and the part right of
+// it. The gap right - left is above nothing at y0; where it closes left of
+// y0, the right part is the higher between the meeting point and y0, and
+// where it closes right of y0, the left part is the lower between y0 and
+// the meeting point. So the curve there is the higher or the lower of the
+// two, which costs four values of the parts and no search for the point.
 template <class Left, class Right>
-double Meeting_Point(double y0, const Left& left, const Right& right) {
-    auto gap = [&](double y) { return right(y) - left(y); };
-    if (!(gap(y0) > 0.0)) return y0;
-    // The gap closes on the side where the right part falls the faster.
-    double lo = y0 - Knot_Reach * y0, hi = y0;
-    if (!(gap(lo) < 0.0)) {
-        lo = y0;
-        hi = y0 + Knot_Reach * y0;
-        if (!(gap(hi) < 0.0)) return y0;
+double Across_Knot(double y, double y0, const Left& left, const Right& right) {
+    const double reach = Knot_Reach * y0;
+    if (std::abs(y - y0) > reach || !(right(y0) - left(y0) > 0.0)) return y <= y0 ? left(y) : right(y);
+    if (y <= y0) {
+        const double lo = y0 - reach;
+        return right(lo) - left(lo) < 0.0 ? std::max(left(y), right(y)) : left(y);
     }
-    const bool rising = gap(lo) < 0.0;  // the gap rises from lo to hi
-    for (int n = 0; n < 200; ++n) {
-        const double y = 0.5 * (lo + hi);
-        if (y == lo || y == hi) break;
-        ((gap(y) < 0.0) == rising ? lo : hi) = y;
-    }
-    return 0.5 * (lo + hi);
-}
-
-// Whether y lies left of the meeting point of the parts at knot y0.
-template <class Left, class Right>
-bool Left_Of_Knot(double y, double y0, const Left& left, const Right& right) {
-    if (std::abs(y - y0) > Knot_Reach * y0) return y <= y0;
-    return y <= Meeting_Point(y0, left, right);
+    const double hi = y0 + reach;
+    return right(hi) - left(hi) < 0.0 ? std::min(left(y), right(y)) : right(y);
 }
 
 }  // namespace
@@ -108,7 +99,7 @@ double Stiff_Clay_Free_Water_Curve::p(double y) const {
         if (y <= ya)
             q = 0.5 * pc * std::sqrt(y / y50);
         else if (y <= 18.0 * ya)
-            q = Left_Of_Knot(y, 6.0 * ya, softening, line) ? softening(y) : line(y);
+            q = Across_Knot(y, 6.0 * ya, softening, line);
         else
             q = 0.5 * pc * std::sqrt(6.0 * As) - 0.411 * pc - 0.75 * As * pc;
     } else {
@@ -118,7 +109,7 @@ double Stiff_Clay_Free_Water_Curve::p(double y) const {
         };
         auto line = [&](double v) { return 0.936 * Ac * pc - 0.085 * pc * (v - 0.6 * yp) / y50; };
         if (y <= 1.8 * yp)
-            q = Left_Of_Knot(y, 0.6 * yp, peak, line) ? peak(y) : line(y);
+            q = Across_Knot(y, 0.6 * yp, peak, line);
         else
             q = 0.936 * Ac * pc - 0.102 * pc * yp / y50;
     }
