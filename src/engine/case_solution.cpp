@@ -470,6 +470,7 @@ private:
     // The answers.
     bool Refine();
     bool Step_Confirms(bool& error);
+    bool Probe_Confirms(bool& error);
     void Verdict();
     void Back_To_Converged_Pass();
     void Turn_To_Path();
@@ -641,7 +642,8 @@ Case_Passes::End Case_Passes::Ordinary_Passes() {
 }
 
 // Newton steps from the pass after pass_ up to pass `last`: each a step, the
-// updates at its iterate and the ordinary pass from it that judges it.
+// updates at its iterate and the ordinary pass from it that judges it. Steps
+// that meet the tolerance are refined before they end.
 Case_Passes::End Case_Passes::Newton_Steps_To(int32_t last) {
     for (++pass_; pass_ <= last; ++pass_) {
         Begin_Pass();
@@ -652,7 +654,8 @@ Case_Passes::End Case_Passes::Newton_Steps_To(int32_t last) {
         Note_Pass(Pass_Kind::Newton);
         // The step that led here must itself be within the tolerance.
         if (std::abs(Pile_Solution_State.DYMax) <= tolerance_) {
-            if (pass_ > first_judged_ && Within(tolerance_, newton_.Full_Step())) return End::Met;
+            if (pass_ > first_judged_ && Within(tolerance_, newton_.Full_Step()))
+                return Refine() ? End::Met : End::Error;
         } else if (Past_Deflection_Limit()) {
             return End::Deflection_Limit;
         }
@@ -672,7 +675,7 @@ Case_Passes::End Case_Passes::Newton_Steps_To(int32_t last) {
 bool Case_Passes::Path_Steps() {
     Turn_To_Path();
     const End end = Newton_Steps_To(std::min(path_pass_ + Newton_Passes, limit_));
-    if (end == End::Error || (end == End::Met && !Refine())) {
+    if (end == End::Error) {
         Run_Error();
         return true;
     }
@@ -718,7 +721,7 @@ Iteration_Result Case_Passes::Confirmed_Or_Polished() {
         pass_ = last_ordinary_;
     }
     const End end = Newton_Steps_To(limit_);
-    if (end == End::Error || (end == End::Met && !Refine())) return Run_Error();
+    if (end == End::Error) return Run_Error();
     if (end == End::Met) Verdict();
     // Newton steps may also settle on an equilibrium the pile cannot keep,
     // or one beyond the limit, near one it can, or on none: the ordinary
@@ -737,7 +740,7 @@ Iteration_Result Case_Passes::Retaken_Or_Exhausted() {
     if (last_ordinary_ >= limit_) return Exhausted();
     Retake_As_Newton_Steps();
     switch (const End end = Newton_Steps_To(limit_)) {
-        case End::Met: return Refine() ? Converged() : Run_Error();
+        case End::Met: return Converged();
         case End::Out: return Exhausted();
         case End::Deflection_Limit:
         case End::Not_A_Number: return Steps_Ran_Off();
@@ -747,7 +750,7 @@ Iteration_Result Case_Passes::Retaken_Or_Exhausted() {
 
 Iteration_Result Case_Passes::Steps_From_Equilibrium() {
     switch (const End end = Newton_Steps_To(limit_)) {
-        case End::Met: return Refine() ? Converged() : Run_Error();
+        case End::Met: return Converged();
         case End::Out: return Exhausted();
         default: return Stopped(end);
     }
@@ -820,12 +823,17 @@ bool Case_Passes::Step_Confirms(bool& error) {
     const double share = curves_ ? Settled_Share : Fixed_Bending_Settled_Share;
     const bool near = dy == 0.0 || (Steady_Rate(dy, tangents_) && distance <= share * tolerance_);
     if (near || pass_ >= limit_ || last_ordinary_ >= limit_) return true;
+    const bool confirmed = Probe_Confirms(error);
+    return confirmed || error;
+}
+
+// Whether a Newton step asked from the pass just solved, and not taken,
+// lies within the tolerance; a step of no number denies nothing. `error` on
+// a run error.
+bool Case_Passes::Probe_Confirms(bool& error) {
     double step = 0.0;
-    if (!Newton_Probe(control_, newton_, confirm_entry_, step)) {
-        error = true;
-        return true;
-    }
-    return Within(tolerance_, std::isfinite(step) ? step : 0.0);
+    error = !Newton_Probe(control_, newton_, confirm_entry_, step);
+    return !error && Within(tolerance_, std::isfinite(step) ? step : 0.0);
 }
 
 // Refines Newton steps that met the tolerance at the pass under way, which
@@ -854,9 +862,10 @@ bool Case_Passes::Refine() {
         // piece of its curve, where the pass that judges it barely moves:
         // the step asked from where it ended must be within the tolerance
         // too, or it is taken next.
-        double step = 0.0;
-        if (!Newton_Probe(control_, newton_, confirm_entry_, step)) return false;
-        if (Within(tolerance_, std::isfinite(step) ? step : 0.0)) {
+        bool error = false;
+        const bool confirmed = Probe_Confirms(error);
+        if (error) return false;
+        if (confirmed) {
             for (const std::string& line : lines) Write_Line(Unit::Messages, line);
             result_.pass = pass_;
             return true;
