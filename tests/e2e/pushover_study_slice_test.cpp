@@ -100,6 +100,18 @@ protected:
             std::filesystem::path(TORVI_EXAMPLES).parent_path() / "benchmarks" / "pushover_study";
         return Read_File(study / (name + ".txt"));
     }
+    // The study input `name` up to its LOADING, its pushover turned off: the
+    // pile and soil of load cases that the caller's LOADING gives.
+    static std::string Load_Cases_Of(const std::string& name) {
+        const std::string text = Study_Input(name);
+        std::string cases = text.substr(0, text.find("LOADING\n"));
+        const std::size_t pushover = cases.find("ComputePushover YES");
+        if (pushover == std::string::npos) {
+            ADD_FAILURE() << name << " has no pushover to turn off";
+            return cases;
+        }
+        return cases.replace(pushover, 19, "ComputePushover NO");
+    }
     // The text of the input `name` kept with the tests (tests/e2e/inputs).
     static std::string Test_Input(const std::string& name) {
         return Read_File(std::filesystem::path(TORVI_EXAMPLES).parent_path() / "tests" / "e2e" / "inputs" / name);
@@ -603,11 +615,7 @@ TEST_F(Pushover_Study_Slice, LoadCasesStandWithinTheToleranceOfATightRun) {
           Case{"239_cased_filled_core_sand_over_stiff_clay_water_static_free", true,
                "3\n1 1 745.8588 0 0 1\n2 1 1342.54584 0 0 1\n3 1 1476.800424 0 0 1\n"}}) {
         SCOPED_TRACE(c.name);
-        const std::string text = Study_Input(c.name);
-        std::string cases = text.substr(0, text.find("LOADING\n"));
-        const std::size_t pushover = cases.find("ComputePushover YES");
-        ASSERT_NE(pushover, std::string::npos);
-        cases.replace(pushover, 19, "ComputePushover NO");
+        std::string cases = Load_Cases_Of(c.name);
         if (c.fixed_ei) {
             const std::size_t curves = cases.find("ComputeEIOnly NO\n");
             ASSERT_NE(curves, std::string::npos);
@@ -636,12 +644,7 @@ TEST_F(Pushover_Study_Slice, LoadCasesStandWithinTheToleranceOfATightRun) {
 // did not converge (runtime error 10), not a deflection past the limit "due
 // to overloading the pile" read from the state the steps ran off to.
 TEST_F(Pushover_Study_Slice, NewtonStepsThatRunOffLeaveThePassesVerdict) {
-    const std::string text = Study_Input("005_round_shaft_1pct_stiff_clay_water_fixed");
-    std::string cases = text.substr(0, text.find("LOADING\n"));
-    const std::size_t pushover = cases.find("ComputePushover YES");
-    ASSERT_NE(pushover, std::string::npos);
-    cases.replace(pushover, 19, "ComputePushover NO");
-    Write_Standard_Run(cases + "LOADING\n1\n1 2 1322.672265 0 8816 1\nEND\n");
+    Write_Standard_Run(Load_Cases_Of("005_round_shaft_1pct_stiff_clay_water_fixed") + "LOADING\n1\n1 2 1322.672265 0 8816 1\nEND\n");
     EXPECT_EQ(LGO(8008, 1), 210);
     const std::string report = Read_File(Path("out.txt"));
     EXPECT_NE(report.find("The analysis failed to converge within the limit of 500 iterations."), std::string::npos);
@@ -667,16 +670,11 @@ TEST_F(Pushover_Study_Slice, NewtonStepsThatRunOffLeaveThePassesVerdict) {
 // and the trace names them; load cases of the same pile take none (they
 // cost there more passes than they save).
 TEST_F(Pushover_Study_Slice, TangentPassesAreAPushoversAlone) {
-    const std::string text = Study_Input("040_round_shaft_3pct_sand_free");
-    Write_Standard_Run(text);
+    Write_Standard_Run(Study_Input("040_round_shaft_3pct_sand_free"));
     ASSERT_EQ(LGO(8008, 1), 0) << Read_File(Path("msg.txt"));
     EXPECT_NE(Read_File(Path("msg.txt")).find(", tangent pass\n"), std::string::npos);
 
-    std::string cases = text.substr(0, text.find("LOADING\n"));
-    const std::size_t pushover = cases.find("ComputePushover YES");
-    ASSERT_NE(pushover, std::string::npos);
-    cases.replace(pushover, 19, "ComputePushover NO");
-    Write_Standard_Run(cases + "LOADING\n3\n1 1 578.035 0 0 1\n2 1 1040.463 0 0 1\n3 1 1144.51 0 0 1\nEND\n");
+    Write_Standard_Run(Load_Cases_Of("040_round_shaft_3pct_sand_free") + "LOADING\n3\n1 1 578.035 0 0 1\n2 1 1040.463 0 0 1\n3 1 1144.51 0 0 1\nEND\n");
     ASSERT_EQ(LGO(8008, 1), 0) << Read_File(Path("msg.txt"));
     const std::string trace = Read_File(Path("msg.txt"));
     EXPECT_NE(trace.find(", ordinary pass\n"), std::string::npos);
@@ -688,14 +686,9 @@ TEST_F(Pushover_Study_Slice, TangentPassesAreAPushoversAlone) {
 // (fixed head) at 2.009 m. Runs of tangent passes, which load cases no longer
 // take, held that case creeping until its passes ran out.
 TEST_F(Pushover_Study_Slice, LoadCasesNearTheLargestShearConverge) {
-    const std::string text = Study_Input("093_cased_shaft_soft_clay_both");
-    std::string cases = text.substr(0, text.find("LOADING\n"));
-    const std::size_t pushover = cases.find("ComputePushover YES");
-    ASSERT_NE(pushover, std::string::npos);
-    cases.replace(pushover, 19, "ComputePushover NO");
-    cases += "LOADING\n6\n1 1 443.675125 0 0 1\n2 1 798.615225 0 0 1\n3 1 878.4767475 0 0 1\n"
-             "4 2 611.57695 0 0 1\n5 2 1100.83851 0 0 1\n6 2 1210.922361 0 0 1\nEND\n";
-    Write_Standard_Run(cases);
+    Write_Standard_Run(Load_Cases_Of("093_cased_shaft_soft_clay_both") +
+                       "LOADING\n6\n1 1 443.675125 0 0 1\n2 1 798.615225 0 0 1\n3 1 878.4767475 0 0 1\n"
+                       "4 2 611.57695 0 0 1\n5 2 1100.83851 0 0 1\n6 2 1210.922361 0 0 1\nEND\n");
     ASSERT_EQ(LGO(8008, 1), 0) << Read_File(Path("out.txt"));
     const std::vector<double> heads = Case_Heads();
     ASSERT_EQ(heads.size(), 6u);
