@@ -426,6 +426,19 @@ std::size_t Resting_On(const Near_Miss& miss, const Compared_Line& line) {
     }
 }
 
+Near_Miss Resembled_As_Written_Or_Read(const std::vector<Line_Character>& characters, const Compared_Line& compared,
+                                       const std::vector<Compared_Text>& candidates, std::vector<Letter_Read>& read) {
+    read.clear();
+    Near_Miss miss = Resembled_Lines(compared, candidates);
+    if (miss.kind != Resemblance::None) return miss;
+    const Folded_Line folded = Folded(characters);
+    if (!folded.any) return miss;
+    miss = Resembled_Lines(folded.compared, candidates);
+    if (miss.kind != Resemblance::None)
+        read = Letters_Read(characters, folded, miss.lines.front(), Resting_On(miss, folded.compared));
+    return miss;
+}
+
 std::vector<std::string> Letters_Read_Note(const std::vector<Line_Character>& characters,
                                            const std::vector<Letter_Read>& read) {
     if (read.empty()) return {};

@@ -171,6 +171,14 @@ Near_Miss Resembled_Lines(const Compared_Line& line, const std::vector<Compared_
 // else the stretch that matches.
 std::size_t Resting_On(const Near_Miss& miss, const Compared_Line& line);
 
+// The lines of CANDIDATES that the line of CHARACTERS (COMPARED, its form)
+// resembles as written; where it resembles none, those it resembles with its
+// ASCII digits and rn read as the letters they look like ("C0mputeEI0nly N0"),
+// READ then the letters so read. A line that resembles one as written is
+// named as written.
+Near_Miss Resembled_As_Written_Or_Read(const std::vector<Line_Character>& characters, const Compared_Line& compared,
+                                       const std::vector<Compared_Text>& candidates, std::vector<Letter_Read>& read);
+
 // The note of a line that resembles a keyword or option line only with its
 // digits and rn read as the letters they look like; empty for READ empty.
 std::vector<std::string> Letters_Read_Note(const std::vector<Line_Character>& characters,

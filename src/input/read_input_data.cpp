@@ -187,16 +187,8 @@ bool Add_Resembled_Keyword(Unrecognized_Line_Context& c, std::string& quoted, co
     const std::string text = Trim_Right(quoted);  // the characters point into it
     const auto characters = Characters_Of(text);
     const Compared_Line compared = Compared(characters);
-    Near_Miss miss = Resembled_Lines(compared, Compared_Keyword_Lines());
     std::vector<Letter_Read> read;
-    if (miss.kind == Resemblance::None) {
-        const Folded_Line folded = Folded(characters);
-        if (folded.any) {
-            miss = Resembled_Lines(folded.compared, Compared_Keyword_Lines());
-            if (miss.kind != Resemblance::None)
-                read = Letters_Read(characters, folded, miss.lines.front(), Resting_On(miss, folded.compared));
-        }
-    }
+    const Near_Miss miss = Resembled_As_Written_Or_Read(characters, compared, Compared_Keyword_Lines(), read);
     if (miss.kind == Resemblance::None) return false;
     // A title of six lines puts free text here: only a line that is a
     // keyword but for its case, blanks or two characters was meant to be one.

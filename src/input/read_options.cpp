@@ -539,21 +539,9 @@ void Read_Option_Lines() {
             // is an error; any other is passed over, and said so: the option
             // it was meant to be is not set.
             const auto characters = Characters_Of(text);
-            Near_Miss miss = Resembled_Lines(Compared(characters), Compared_Options());
-            // An ASCII line may still write an option with digits or rn for
-            // the letters they look like ("C0mputeEI0nly N0" three changes
-            // away): read as those letters, it is tested again. A line that
-            // resembles one as written is named as it always was.
             std::vector<Letter_Read> read;
-            if (miss.kind == Resemblance::None) {
-                const Folded_Line folded = Folded(characters);
-                if (folded.any) {
-                    miss = Resembled_Lines(folded.compared, Compared_Options());
-                    if (miss.kind != Resemblance::None)
-                        read = Letters_Read(characters, folded, miss.lines.front(),
-                                            Resting_On(miss, folded.compared));
-                }
-            }
+            const Near_Miss miss =
+                Resembled_As_Written_Or_Read(characters, Compared(characters), Compared_Options(), read);
             switch (miss.kind) {
                 case Resemblance::Case_Or_Blanks:
                     Raise_Misspelt_Option_Line(line, number, miss.lines.front(), characters, read);
