@@ -278,11 +278,16 @@ double Energy_Slope(const std::vector<double>& r, const std::vector<double>& d, 
     return s;
 }
 
-// The trial deflections of one line search and the energy's slope at each,
-// found again by their bits.
+// The shares of one line search and the energy's slope at each, found again
+// by the bits of the trial deflections they give. A trial is u + share du
+// again, so only its share is kept, not a copy of it.
 class Trials_Seen {
 public:
-    explicit Trials_Seen(int n) : n_(static_cast<std::size_t>(n)) {}
+    Trials_Seen(const std::vector<double>& u, const std::vector<double>& du, int n)
+        : u_(u), du_(du), n_(static_cast<std::size_t>(n)) {}
+    static double At(const std::vector<double>& u, const std::vector<double>& du, std::size_t e, double share) {
+        return u[e] + share * du[e];
+    }
     // FNV-1a over the bits of the deflections.
     std::uint64_t Hash(const std::vector<double>& v) const {
         std::uint64_t h = 14695981039346656037ULL;
@@ -291,23 +296,30 @@ public:
     }
     // The slope at `trial`, whose hash is h, where it was seen.
     bool Find(std::uint64_t h, const std::vector<double>& trial, double& psi) const {
-        for (std::size_t k = 0; k < hashes_.size(); ++k)
-            if (hashes_[k] == h && std::memcmp(&trials_[k * n_], trial.data(), n_ * sizeof(double)) == 0) {
-                psi = slopes_[k];
+        for (const Seen& s : seen_)
+            if (s.hash == h && Gives(s.share, trial)) {
+                psi = s.slope;
                 return true;
             }
         return false;
     }
-    void Add(std::uint64_t h, const std::vector<double>& trial, double psi) {
-        hashes_.push_back(h);
-        trials_.insert(trials_.end(), trial.begin(), trial.begin() + static_cast<std::ptrdiff_t>(n_));
-        slopes_.push_back(psi);
-    }
+    void Add(std::uint64_t h, double share, double psi) { seen_.push_back({h, share, psi}); }
 
 private:
+    bool Gives(double share, const std::vector<double>& trial) const {
+        for (std::size_t e = 0; e < n_; ++e)
+            if (std::bit_cast<std::uint64_t>(At(u_, du_, e, share)) != std::bit_cast<std::uint64_t>(trial[e]))
+                return false;
+        return true;
+    }
+    struct Seen {
+        std::uint64_t hash;
+        double share, slope;
+    };
+    const std::vector<double>& u_;
+    const std::vector<double>& du_;
     std::size_t n_;
-    std::vector<std::uint64_t> hashes_;
-    std::vector<double> trials_, slopes_;
+    std::vector<Seen> seen_;
 };
 
 double Merit(const std::vector<double>& r, const std::vector<double>& scale) {
@@ -577,19 +589,17 @@ bool Newton_Steps::Line_Search(const Iteration_Control& control, double psi0, do
     // deflections, two shares give the same trial deflections bit for bit,
     // and the slope there is the one found before. The state the search
     // leaves is that of its last trial, evaluated again if it was one seen.
-    Trials_Seen seen(N);
+    Trials_Seen seen(u_, du_, N);
     bool last_seen = false;
     auto slope_at = [&](double share, double& psi) -> bool {
-        for (int e = 0; e < N; ++e)
-            trial[static_cast<std::size_t>(e)] =
-                u_[static_cast<std::size_t>(e)] + share * du_[static_cast<std::size_t>(e)];
+        for (std::size_t e = 0; e < static_cast<std::size_t>(N); ++e) trial[e] = Trials_Seen::At(u_, du_, e, share);
         const std::uint64_t h = seen.Hash(trial);
         last_seen = seen.Find(h, trial, psi);
         if (last_seen) return true;
         if (!Evaluate(control, trial, false)) return false;
         psi = Energy_Slope(r_, du_, n_);
         if (!std::isfinite(psi)) psi = HUGE_VAL;
-        seen.Add(h, trial, psi);
+        seen.Add(h, share, psi);
         return true;
     };
     auto leave_last_trial = [&] { return !last_seen || Evaluate(control, trial, false); };
