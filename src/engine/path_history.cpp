@@ -30,7 +30,12 @@ Section_Peaks::Section_Peaks(const Thrust_Rows& r) : rows(r) {
     }
 }
 
-double Past_Peak(int32_t i, double a, const Section_Peaks& peaks) {
+namespace {
+
+// Node i's share of its peak at curvature a > 0 (Peak_Share), and whether
+// it lies past the peak by the law's own rule.
+double Share_Of_Peak(int32_t i, double a, const Section_Peaks& peaks, bool& past) {
+    past = false;
     const Thrust_Rows& rows = peaks.rows;
     const int32_t type = Section_Type_Of_Node(i);
     const int32_t s = Pile_Section_Map.i_SectionOfNode(i);
@@ -42,11 +47,60 @@ double Past_Peak(int32_t i, double a, const Section_Peaks& peaks) {
         const double Mp = Pile_Node_Data.MCapNode(i);
         const double Mc1 = Moment_Curvature_Tables.MomentCurve(s, rows.t, 1) * (US_Units() ? Lb_Per_Kip : 1.0);
         const double elastic = Pile_Properties_At_Depth.EIAtX * a;
-        return Mp > 0.0 && Holds_Plastic_Moment(Mp, Mc1, elastic) ? std::max(Mc1, elastic) / Mp : 0.0;
+        if (!(Mp > 0.0)) return 0.0;
+        past = Holds_Plastic_Moment(Mp, Mc1, elastic);
+        return past ? std::max(Mc1, elastic) / Mp : elastic / Mp;
     }
     if (!(peaks.c[s][0] > 0.0) || !(peaks.c[s][1] > 0.0)) return 0.0;
     const double peak = std::max(peaks.c[s][0], peaks.c[s][1]);
-    return a > peak ? a / peak : 0.0;
+    past = a > peak;
+    return a / peak;
+}
+
+}  // namespace
+
+double Past_Peak(int32_t i, double a, const Section_Peaks& peaks) {
+    bool past = false;
+    const double share = Share_Of_Peak(i, a, peaks, past);
+    return past ? share : 0.0;
+}
+
+std::vector<Node_Share> Forming_Hinges() {
+    std::vector<Node_Share> forming;
+    const auto& h = Path_History;
+    if (h.On == 0) return forming;
+    const Section_Peaks peaks(Law_Thrust_Rows());
+    if (peaks.rows.t < 1) return forming;
+    const int n = std::min(Pile_Node_Data.NumNodes, MaxNodes);
+    for (int i = 1; i < n; ++i) {
+        bool past = false;
+        const double share = Share_Of_Peak(i, Curvature_At_Node(i), peaks, past);
+        if (past && !(h.HingeSecant(i) > 0.0)) forming.push_back({i, share});
+    }
+    return forming;
+}
+
+std::vector<Node_Share> Shares_At(const std::vector<double>& u, const std::vector<Node_Share>& nodes) {
+    const Section_Peaks peaks(Law_Thrust_Rows());
+    const double h = Pile_Node_Data.PileIncrement;
+    std::vector<Node_Share> shares;
+    for (const Node_Share& f : nodes) {
+        const auto k = static_cast<std::size_t>(f.node);
+        if (k + 2 >= u.size() || !(h > 0.0)) continue;
+        // u[k + 1] is the deflection of node k, u[1] that of node 0.
+        const double a = std::abs(u[k + 2] - 2.0 * u[k + 1] + u[k]) / (h * h);
+        bool past = false;
+        shares.push_back({f.node, Share_Of_Peak(f.node, a, peaks, past)});
+    }
+    return shares;
+}
+
+double Peak_Crossing(const std::vector<Node_Share>& from, const std::vector<Node_Share>& to) {
+    double t = HUGE_VAL;
+    for (const Node_Share& b : to)
+        for (const Node_Share& a : from)
+            if (a.node == b.node && b.share > a.share) t = std::min(t, (1.0 - a.share) / (b.share - a.share));
+    return t;
 }
 
 void Start_Path_History() {

@@ -34,6 +34,23 @@ struct Section_Peaks {
 // the plastic one; 0 where it has not passed it.
 double Past_Peak(int32_t i, double a, const Section_Peaks& peaks);
 
+// A node past its peak and its share of the peak: its curvature over the
+// peak's, or for an elastic-plastic section its elastic moment over the
+// plastic one (1 at the peak, and below it before).
+struct Node_Share {
+    int32_t node;
+    double share;
+};
+// The nodes past their peak with no hinge behind them at the deflections in
+// place: the hinges that the piece to them forms.
+std::vector<Node_Share> Forming_Hinges();
+// The shares of NODES at the unknowns u (Newton_Steps' order).
+std::vector<Node_Share> Shares_At(const std::vector<double>& u, const std::vector<Node_Share>& nodes);
+// Where along the way from shares FROM to shares TO, as a fraction of it,
+// the first node reaches its peak, each share taken as linear: below 0 or
+// above 1 outside the way; HUGE_VAL where no share rises.
+double Peak_Crossing(const std::vector<Node_Share>& from, const std::vector<Node_Share>& to);
+
 // Starts the history of a head condition: no node has a hinge yet.
 void Start_Path_History();
 // Notes the deflections in place, an equilibrium on the path: raises each

@@ -269,6 +269,12 @@ constexpr double Piece_Error_Share = 1e-3;
 //   forming in it;
 constexpr double Hinge_Piece_Share = 1.0 / 64.0;
 constexpr int32_t Most_Hinges_Forming = 1;
+// - the search aims its pieces at where the nodes' shares of their peaks,
+//   taken as linear between the two ends of the search, reach the peak, a
+//   quarter of a finest piece short of it and then past it: two pieces where
+//   the shares are near linear, where halving takes a dozen. Past this many
+//   aimed pieces it halves.
+constexpr int32_t Most_Aimed_Pieces = 6;
 
 // The root mean square of the difference of two sets of deflections over
 // the nodes.
@@ -345,6 +351,11 @@ private:
     // the path of the advised one and is met at the steps themselves.
     void Solve_To(double y) { control_.tolerance = ordinary_.tolerance = y != target_ ? Path_Tolerance() : 0.0; }
     void Next_Piece(bool formed);
+    // The piece that closes in on where a hinge forms, from the path's last
+    // equilibrium, toward the end of the search, short of the hinge (side -1)
+    // or past it (+1).
+    void Aim_At_Hinge(int side);
+    double Finest() const { return 2.0 * Hinge_Piece_Share * least_; }
     std::optional<Path_Verdict> Past_The_Path(double y, std::vector<double>& u, bool converged, bool last);
 
     Path_Start& start_;
@@ -360,10 +371,13 @@ private:
     // Where a hinge forming is sought: the piece before the search (0 where
     // none is), the end of the piece that formed it, and the path where the
     // search began; once a search was given up, none for the step.
+    // The nodes forming a hinge at that end, and the pieces aimed so far.
     struct Hinge_Search {
         double resume = 0.0, sought = 0.0;
         Path_Start start;
         Path_History_Record history;
+        std::vector<Node_Share> forming;
+        int32_t aimed = 0, short_of = 0;
     };
     Hinge_Search search_;
     bool search_given_up_ = false;
@@ -419,7 +433,7 @@ Path_Verdict Push::Run() {
         const double y = last ? target_ : start_.last.y + piece_;
         const std::vector<double> predicted = Predicted(start_, rate_, y);
         const bool shortest = std::abs(piece_) < 2.0 * least_;
-        const bool finest = std::abs(piece_) < 2.0 * Hinge_Piece_Share * least_;
+        const bool finest = std::abs(piece_) < Finest();
         if (!Solve_Piece(predicted, y, shortest)) return Path_Verdict::Stopped;
         const bool converged = r_.outcome == Case_Outcome::Converged;
         if (!converged && r_.outcome != Case_Outcome::Passes_Exhausted) return Path_Verdict::Stopped;
@@ -429,11 +443,13 @@ Path_Verdict Push::Run() {
             const Path_Hinges hinges = Hinges_In_Place();
             if (hinges.forming > 0 && !finest && !search_given_up_) {
                 if (search_.resume == 0.0) {
-                    search_ = {piece_, y, start_, Path_History};
-                    Trace("The piece forms a hinge: it is halved until the hinge forms within a 4096th of the "
-                          "interval.");
+                    search_ = {piece_, y, start_, Path_History, {}, 0, 0};
+                    Trace("The piece forms a hinge: the pieces close in on where it forms, to within a 4096th of "
+                          "the interval.");
                 }
-                piece_ *= 0.5;
+                search_.sought = y;
+                search_.forming = Forming_Hinges();
+                Aim_At_Hinge(-1);
                 continue;
             }
             if (hinges.forming > Most_Hinges_Forming && !shortest) {
@@ -484,10 +500,35 @@ Path_Verdict Push::Run() {
 void Push::Next_Piece(bool formed) {
     if (search_.resume == 0.0) {
         piece_ *= 2.0;
-    } else if (formed || (start_.last.y - search_.sought) * interval_ >= -0.5 * Hinge_Piece_Share * least_) {
+    } else if (formed || (start_.last.y - search_.sought) * interval_ >= -1e-6 * Finest()) {
         piece_ = search_.resume;
         search_ = {};
+    } else {
+        Aim_At_Hinge(1);
     }
+}
+
+void Push::Aim_At_Hinge(int side) {
+    const double span = search_.sought - start_.last.y;
+    if (++search_.aimed > Most_Aimed_Pieces) {
+        // Halving: short of the end of the search, the piece that formed the
+        // hinge halved, or past it, the other half.
+        if (side < 0) piece_ *= 0.5;
+        piece_ = std::abs(piece_) < std::abs(span) ? piece_ : span;
+        return;
+    }
+    const double quarter = std::copysign(0.25 * Finest(), span);
+    // A share rises faster than linearly toward its peak, so the line to the
+    // end of the search falls short of the hinge; each time it fell short
+    // again, the excess of the shares there is halved (regula falsi's
+    // Illinois rule), which brings the next aim nearer.
+    if (side > 0 && search_.short_of++ > 0)
+        for (Node_Share& f : search_.forming) f.share = 1.0 + 0.5 * (f.share - 1.0);
+    if (side < 0) search_.short_of = 0;
+    const std::vector<Node_Share> last = Shares_At(start_.last.u, search_.forming);
+    double to = std::clamp(Peak_Crossing(last, search_.forming), 0.0, 1.0) * span + side * quarter;
+    // At least a quarter of a finest piece, and no farther than the end.
+    piece_ = std::abs(to) < std::abs(quarter) ? quarter : std::abs(to) > std::abs(span) ? span : to;
 }
 
 // The piece to y again in two halves, each kept on the path with its

@@ -4,6 +4,7 @@
 // and it names the step, case or trial that ended its series, and why.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -117,7 +118,15 @@ TEST_F(Special_Analyses_Trace, PushoverStepsNameThePiecesOfTheirPath) {
     }
     const auto& step_11 = items[10];
     EXPECT_TRUE(Has(step_11, "The pile has a hinge: the piece is checked against the same piece in two halves."));
-    EXPECT_TRUE(Has(step_11, "Pushing the pile on from  3.2000E-02 m to  3.6500E-02 m"));
+    // The pieces close in on where the hinge forms, within a 4096th of the
+    // interval, in a few pieces: halving took 17 to get there.
+    EXPECT_TRUE(Has(step_11,
+                    "The piece forms a hinge: the pieces close in on where it forms, to within a 4096th of the "
+                    "interval."));
+    const auto pieces = std::count_if(step_11.begin(), step_11.end(), [](const std::string& l) {
+        return l.rfind("Pushing the pile on from", 0) == 0;
+    });
+    EXPECT_LE(pieces, 10);
     EXPECT_TRUE(Has(step_11, "The halves agree with the piece: they stand for it."));
     EXPECT_FALSE(Has(items[4], "The pile has a hinge: the piece is checked against the same piece in two halves."));
 }
