@@ -369,9 +369,10 @@ private:
     bool falling_ = false;  // the arcs follow the springs' falling branches
     int32_t arcs_ = 0;
     // Where a hinge forming is sought: the piece before the search (0 where
-    // none is), the end of the piece that formed it, and the path where the
-    // search began; once a search was given up, none for the step.
-    // The nodes forming a hinge at that end, and the pieces aimed so far.
+    // none is), the end of the last piece that formed it, and the path where
+    // the search began; once a search was given up, none for the step. The
+    // nodes forming a hinge at that end, the pieces aimed so far, and how
+    // many of them in a row fell short.
     struct Hinge_Search {
         double resume = 0.0, sought = 0.0;
         Path_Start start;
