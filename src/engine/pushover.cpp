@@ -273,7 +273,8 @@ constexpr int32_t Most_Hinges_Forming = 1;
 //   taken as linear between the two ends of the search, reach the peak, a
 //   quarter of a finest piece short of it and then past it: two pieces where
 //   the shares are near linear, where halving takes a dozen. Past this many
-//   aimed pieces it halves.
+//   aimed pieces (a node whose curvature stalls at its peak, and then leaps,
+//   is far from linear) it halves what is left.
 constexpr int32_t Most_Aimed_Pieces = 6;
 
 // The root mean square of the difference of two sets of deflections over
@@ -512,10 +513,8 @@ void Push::Next_Piece(bool formed) {
 void Push::Aim_At_Hinge(int side) {
     const double span = search_.sought - start_.last.y;
     if (++search_.aimed > Most_Aimed_Pieces) {
-        // Halving: short of the end of the search, the piece that formed the
-        // hinge halved, or past it, the other half.
-        if (side < 0) piece_ *= 0.5;
-        piece_ = std::abs(piece_) < std::abs(span) ? piece_ : span;
+        // Bisection of what is left between the last equilibrium and the end.
+        piece_ = std::abs(span) < Finest() ? span : 0.5 * span;
         return;
     }
     const double quarter = std::copysign(0.25 * Finest(), span);
