@@ -168,6 +168,25 @@ TEST_F(Special_Analyses_Trace, AStepThatStruggledShowsHowInItsTrace) {
                              "thrust between steps 4 and 5.");
 }
 
+// Study input 249: at the second hinge of its free head the shares of the
+// nodes' peaks are far from linear (a node stalls at its peak, then leaps),
+// and the aimed pieces fall short again and again. After six of them the
+// search halves what is left: the run takes some 350 pieces, where pieces of
+// the last aimed length crept toward the hinge in some 13,700.
+TEST_F(Special_Analyses_Trace, AHingeSearchThatAimsBadlyHalvesWhatIsLeft) {
+    const std::filesystem::path study =
+        std::filesystem::path(TORVI_EXAMPLES).parent_path() / "benchmarks" / "pushover_study";
+    Write_Standard_Run(Read_File(study / "249_cased_hollow_core_soft_clay_over_sand_cyclic_both.txt"));
+    ASSERT_EQ(LGO(8008, 1), 0);
+    const auto lines = Lines_Of(Read_File(Path("msg.txt")));
+    const auto count = [&lines](const char* start) {
+        return std::count_if(lines.begin(), lines.end(),
+                             [start](const std::string& l) { return l.rfind(start, 0) == 0; });
+    };
+    EXPECT_GE(count("The piece forms a hinge: the pieces close in on where it forms"), 2);
+    EXPECT_LT(count("Pushing the pile on from"), 600);
+}
+
 // With a deflection limit of 25 mm the head of the eighth trial, at 4130 kN,
 // passes it before its passes converge (it settles at 26.1 mm; the seventh
 // at 24.9 mm): its passes are traced, and the message file names it as the
