@@ -662,6 +662,21 @@ std::optional<Path_Verdict> Push::Past_The_Path(double y, std::vector<double>& u
         if (Error_Raised()) return Path_Verdict::Stopped;
         Trace_Arc_End(p_, ahead);
     }
+    if (p_.end == Path_End::Turned && falling && !converged && !Held_Back(start_.last) && ahead != y) {
+        // A piece that ends just past a turn of falling springs may find no
+        // equilibrium though one lies beyond: there the far side's
+        // equilibrium lies far from the prediction. The piece to where the
+        // arcs were headed is tried before the turn is called a collapse.
+        Out_Line farther = Line_For(Unit::Messages).A("The piece to");
+        Trace(Deflection(farther, ahead).A(", farther past the turn:").Str());
+        if (!Solve_Piece(Predicted(start_, rate_, ahead), ahead, true)) return Path_Verdict::Stopped;
+        converged = r_.outcome == Case_Outcome::Converged;
+        if (converged) {
+            y = ahead;
+            u = Pile_Deflections();
+            last = ahead == target_;
+        }
+    }
     if (p_.end == Path_End::Turned && !(falling && converged && !Held_Back(start_.last))) return Path_Verdict::Turned;
     // Springs that give way one after another each turn the path a little:
     // snapping through them is no sign of a rough path.

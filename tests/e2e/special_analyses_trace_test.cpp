@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,45 @@ TEST_F(Special_Analyses_Trace, AHingeSearchThatAimsBadlyHalvesWhatIsLeft) {
     };
     EXPECT_GE(count("The piece forms a hinge: the pieces close in on where it forms"), 2);
     EXPECT_LT(count("Pushing the pile on from"), 600);
+}
+
+// Study input 252 (a cased shaft under 11,237 kN of thrust, sand over stiff
+// clay below free water), fixed head only, in steps a quarter of those it
+// was written with, from 0.2396 m: its stiff clay gives way spring after
+// spring, each a small turn of the path that the pile snaps through. A
+// shortest piece that ended just past one such turn found no equilibrium,
+// and the turn was taken for the pile's collapse at 0.2502 m; the piece to
+// where the arcs were headed finds one, and the run goes on. At 0.29167 m it
+// agrees with the run in the steps as written (576.10 kN-m at the head).
+TEST_F(Special_Analyses_Trace, ATurnOfFallingSpringsIsNoCollapseWhereAPieceFartherOnFindsAnEquilibrium) {
+    const std::filesystem::path study =
+        std::filesystem::path(TORVI_EXAMPLES).parent_path() / "benchmarks" / "pushover_study";
+    auto lines = Lines_Of(Read_File(study / "252_cased_hollow_core_sand_over_stiff_clay_water_pmult_both.txt"));
+    const auto at = static_cast<std::size_t>(
+        std::find(lines.begin(), lines.end(), "PILE PUSHOVER ANALYSIS DATA") - lines.begin());
+    ASSERT_LT(at + 5, lines.size());
+    lines[at + 1] = "1";  // fixed head
+    lines[at + 3] = "6";
+    lines[at + 4] = "0.2916667";
+    lines[at + 5] = "0.2395833";
+    std::string text;
+    for (const auto& l : lines) text += l + "\n";
+    Write_Standard_Run(text);
+    ASSERT_EQ(LGO(8008, 1), 0);
+    const auto messages = Lines_Of(Read_File(Path("msg.txt")));
+    EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [](const std::string& l) {
+        return l.find(", farther past the turn:") != std::string::npos;
+    }));
+    std::vector<std::string> steps;
+    for (const auto& l : Lines_Of(Read_File(Path("plot.txt"))))
+        if (l.find("Line 17:") != std::string::npos) steps.push_back(l);
+    ASSERT_EQ(steps.size(), 6u);
+    std::istringstream last(steps.back());
+    int point = 0, condition = 0;
+    double y = 0.0, moment = 0.0;
+    last >> point >> condition >> y >> moment;
+    EXPECT_NEAR(y, 0.29167, 1e-5);
+    EXPECT_NEAR(moment, 576.10, 0.005 * 576.10);
 }
 
 // With a deflection limit of 25 mm the head of the eighth trial, at 4130 kN,
