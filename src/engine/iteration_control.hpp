@@ -55,6 +55,10 @@ struct Iteration_Control {
     // through, which at steps four times finer they missed without them;
     // elsewhere the runs cost more passes than they save.
     bool tangent_runs = false;
+    // Newton steps put the nodes they carry off a flat piece of a bending
+    // curve on the pieces they reach. Off in a pushover, whose pieces find
+    // where a hinge forms by crossing the kinks one at a time.
+    bool piece_steps = true;
     Soil_Update soil_update;         // empty: Compute_PY_All_Layers
 };
 

@@ -164,6 +164,95 @@ struct Node_Law {
     return {sign * M, std::max(T, Least_Tangent_Fraction * std::abs(E0)), S};
 }
 
+// The straight piece of a node's law that holds a signed curvature: the
+// moment is side * a + b * phi while side * phi lies in [lo, hi] (side the
+// sign of phi; the first piece, through nothing, holds both signs); Flat
+// where the piece carries one moment however the node bends, Ends where a
+// piece that carries more lies past it.
+struct Law_Piece {
+    bool found = false;
+    double side = 1.0, a = 0.0, b = 0.0, lo = 0.0, hi = 0.0, E0 = 0.0;
+    bool Holds(double phi) const {
+        const double s = phi < 0.0 ? -1.0 : 1.0;
+        const double x = std::abs(phi);
+        return x >= lo && x <= hi && (lo == 0.0 || s == side);
+    }
+    bool Flat() const { return b == 0.0; }
+    bool Ends() const { return std::isfinite(hi); }
+    bool Same(const Law_Piece& p) const { return (lo == 0.0 || side == p.side) && lo == p.lo && hi == p.hi; }
+};
+
+// The piece of node i's law (Law_At) that holds phi; none for a hinge of a
+// path, a frozen law, or a curve whose curvatures do not rise.
+Law_Piece Piece_At(const Case_Laws& laws, int32_t i, double phi, Law_Kind kind, int32_t s) {
+    Law_Piece p;
+    const double a = std::abs(phi);
+    p.side = phi < 0.0 ? -1.0 : 1.0;
+    if (kind == Law_Kind::Frozen || Path_History.On != 0) return p;
+    if (kind == Law_Kind::Elastic_Plastic) {
+        Pile_Properties_At_Node(i);
+        p.E0 = Pile_Properties_At_Depth.EIAtX;
+        const double Mp = Pile_Node_Data.MCapNode(i);
+        const double Mc1 = Moment_Curvature_Tables.MomentCurve(s, laws.t, 1) * laws.scale;
+        // The law holds the plastic moment wherever its elastic moment
+        // reaches max(Mc1, Mp); with Mp below Mc1, at every curvature.
+        const double yield = Mp <= Mc1 || !(p.E0 > 0.0) ? 0.0 : Mp / p.E0;
+        if (a == 0.0 || !Holds_Plastic_Moment(Mp, Mc1, p.E0 * a)) {
+            if (!(yield > 0.0)) return p;
+            p.b = p.E0, p.hi = yield;
+        } else {
+            if (!(yield > 0.0) && a == 0.0) return p;
+            p.a = Mp, p.lo = yield, p.hi = HUGE_VAL;
+            // The piece starts past nothing: the elastic one holds the kink.
+            if (p.lo == 0.0) p.lo = std::nextafter(0.0, 1.0);
+        }
+        p.found = true;
+        return p;
+    }
+    if (!(*laws.rising)(s, 0) || (laws.mix && !(*laws.rising)(s, 1))) return p;
+    Curve_Piece c = Curve_Piece_At(s, laws.t, a, true);
+    p.E0 = Moment_Curvature_Tables.EICurve(s, laws.t, 1) * laws.scale;
+    if (laws.mix) {
+        const Curve_Piece c2 = Curve_Piece_At(s, laws.t + 1, a, true);
+        const double E02 = Moment_Curvature_Tables.EICurve(s, laws.t + 1, 1) * laws.scale;
+        if (!c2.found) return p;
+        c.a = c2.a - (c2.a - c.a) * laws.f;
+        c.b = c2.b - (c2.b - c.b) * laws.f;
+        c.lo = std::max(c.lo, c2.lo);
+        c.hi = std::min(c.hi, c2.hi);
+        p.E0 = E02 - (E02 - p.E0) * laws.f;
+    }
+    if (!c.found) return p;
+    p.found = true;
+    p.a = c.a, p.b = c.b, p.lo = c.lo, p.hi = c.hi;
+    return p;
+}
+
+// Piece_At with a run of flat pieces side by side taken as one: a curve
+// may hold its flat top at several points.
+Law_Piece Run_Piece_At(const Case_Laws& laws, int32_t i, double phi, Law_Kind kind, int32_t s) {
+    Law_Piece p = Piece_At(laws, i, phi, kind, s);
+    if (!p.found || !p.Flat()) return p;
+    for (Law_Piece q = p; std::isfinite(p.hi);) {
+        q = Piece_At(laws, i, p.side * std::nextafter(p.hi, HUGE_VAL), kind, s);
+        if (!q.found || !q.Flat() || q.a != p.a) break;
+        p.hi = q.hi;
+    }
+    for (Law_Piece q = p; p.lo > 0.0;) {
+        q = Piece_At(laws, i, p.side * std::nextafter(p.lo, 0.0), kind, s);
+        if (!q.found || !q.Flat() || q.a != p.a) break;
+        p.lo = q.lo;
+    }
+    return p;
+}
+
+// The first node whose piece a step may choose: the head rows read the
+// secants of nodes 1 and 2 as they are at the iterate.
+constexpr int First_Piece_Node = 3;
+// Solves of one step with the nodes on the pieces the step before reached:
+// on pieces that settle, a few; pieces that still change after eight cycle.
+constexpr int Most_Piece_Rounds = 8;
+
 // The soil sweep of the case at the current deflections.
 void Soil_Sweep(const Iteration_Control& control) {
     if (control.soil_update)
@@ -751,8 +840,10 @@ bool Newton_Steps::Linearised_Step(const Iteration_Control& control, bool& error
     // A thrust that softens the pile more than the bending and the soil
     // stiffen it leaves a tangent whose step need not descend the energy; the
     // step on the stiffness of the bending and the soil alone always does.
+    bool geometric = true;
     if (!(psi0 < 0.0) && Pile_Solution_State.AxialLoadQ != 0.0) {
         if (r0.empty()) r0 = r_;
+        geometric = false;
         geometric_ = softening_ = false;
         const bool evaluated = Evaluate(control, u_, true);
         geometric_ = softening_ = true;
@@ -765,10 +856,127 @@ bool Newton_Steps::Linearised_Step(const Iteration_Control& control, bool& error
         Set_Deflections(u_, n_);
         return false;
     }
+    // Nodes that the step carries off a flat piece take the pieces it
+    // reaches, where the caller asks. A step on the pieces that does not
+    // descend the energy under a thrust is taken again without the thrust's
+    // part of the tangent, as above.
+    if (psi0 < 0.0 && control.piece_steps && Piece_Step(geometric, psi0) == Piece_Result::Denied && geometric &&
+        Pile_Solution_State.AxialLoadQ != 0.0)
+        Piece_Step(false, psi0);
     step_psi0_ = psi0;
     full_step_ = 0.0;
     for (int k = 1; k <= n_; ++k) full_step_ = std::max(full_step_, std::abs(du_[static_cast<std::size_t>(k + 1)]));
     return true;
+}
+
+void Newton_Steps::Assemble_Rows() {
+    const int N = n_ + 2;
+    const double h = Pile_Node_Data.PileIncrement;
+    r_.assign(static_cast<std::size_t>(N), 0.0);
+    band_.assign(static_cast<std::size_t>(N * Width), 0.0);
+    const Row_Assembly rows{band_, true, N, h * h};
+    Node_Rows(u_, rows);
+    Head_Rows(u_, rows);
+}
+
+Newton_Steps::Piece_Result Newton_Steps::Piece_Step(bool geometric, double& psi0) {
+    const int n = n_, N = n + 2;
+    const auto z = [](int k) { return static_cast<std::size_t>(k); };
+    const double h = Pile_Node_Data.PileIncrement, h2 = h * h;
+    const Case_Laws laws;
+    const Node_Law_Kinds& kinds = Law_Kinds(laws, n);
+    auto phi_after = [&](const std::vector<double>& d, int k) {
+        return phi_[z(k)] + (d[z(k)] - 2.0 * d[z(k + 1)] + d[z(k + 2)]) / h2;
+    };
+    auto piece = [&](int k, double phi) {
+        return Run_Piece_At(laws, k, phi, static_cast<Law_Kind>(kinds.kind[z(k)]), kinds.section[z(k)]);
+    };
+    std::vector<Law_Piece> held(z(n + 1));
+    bool leaves_flat = false;
+    for (int k = First_Piece_Node; k <= n - 1; ++k) {
+        if (static_cast<Law_Kind>(kinds.kind[z(k)]) == Law_Kind::Frozen) continue;
+        const Law_Piece p = piece(k, phi_[z(k)]);
+        held[z(k)] = p;
+        if (p.found && p.Flat() && p.Ends() && !p.Holds(phi_after(du_, k))) leaves_flat = true;
+    }
+    if (!leaves_flat) return Piece_Result::None;
+    const std::vector<double> r_true = r_, moment = moment_, tangent = tangent_;
+    std::vector<Law_Piece> taken = held;
+    std::vector<double> d;
+    bool settled = false;
+    geometric_ = geometric;
+    // First the rows with each node on a flat piece bounded above on its
+    // secant: the moment the rest of the pile then asks of it tells the side
+    // of its flat piece where it belongs, which the floor of its tangent
+    // does not (several such nodes side by side bend as a chain of hinges).
+    std::vector<char> secant_round(z(n + 1), 0);
+    for (int k = First_Piece_Node; k <= n - 1; ++k) {
+        const Law_Piece& p = held[z(k)];
+        if (!p.found || !p.Flat() || !p.Ends() || !(std::abs(phi_[z(k)]) > 0.0)) continue;
+        secant_round[z(k)] = 1;
+        tangent_[z(k)] = std::max(secant_[z(k)], tangent[z(k)]);
+    }
+    Assemble_Rows();
+    if (!Solve_Negated(band_, r_, d, N)) d.clear();
+    for (int round = 0; !d.empty() && round < Most_Piece_Rounds; ++round) {
+        bool changed = false;
+        for (int k = First_Piece_Node; k <= n - 1; ++k) {
+            Law_Piece& p = taken[z(k)];
+            if (!p.found) continue;
+            const double after = phi_after(d, k);
+            const double a = std::abs(after), s = after < 0.0 ? -1.0 : 1.0;
+            bool up = (p.lo == 0.0 || s == p.side) && a > p.hi;
+            if (round == 0 && secant_round[z(k)]) {
+                // On its secant the node's moment rises with its curvature:
+                // the side of the flat piece its moment lies on.
+                const double x = p.side * after, x0 = p.side * phi_[z(k)];
+                if (x == x0) continue;
+                up = x > x0;
+            } else if (p.Holds(after)) {
+                continue;
+            }
+            // One piece on, towards where the step took the node.
+            const double next = up ? s * std::nextafter(p.hi, HUGE_VAL) : p.side * std::nextafter(p.lo, 0.0);
+            const Law_Piece q = piece(k, next);
+            // A node that the step carries from one rising piece to the
+            // next keeps the ordinary linearisation: the next step corrects
+            // it, as it does where no piece is flat.
+            if (!q.found || q.Same(p) || (!p.Flat() && !q.Flat())) continue;
+            p = q;
+            changed = true;
+        }
+        if (!changed && round > 0) {
+            settled = true;
+            break;
+        }
+        for (int k = First_Piece_Node; k <= n - 1; ++k) {
+            const Law_Piece& p = taken[z(k)];
+            if (!p.found) continue;
+            if (p.Same(held[z(k)])) {
+                moment_[z(k)] = moment[z(k)];
+                tangent_[z(k)] = tangent[z(k)];
+            } else {
+                // The piece's own line, drawn back to where the node is.
+                moment_[z(k)] = p.side * p.a + p.b * phi_[z(k)];
+                tangent_[z(k)] = std::max(p.b, Least_Tangent_Fraction * std::abs(p.E0));
+            }
+        }
+        Assemble_Rows();
+        if (!Solve_Negated(band_, r_, d, N)) break;
+    }
+    geometric_ = true;
+    moment_ = moment;
+    tangent_ = tangent;
+    r_ = r_true;
+    const double psi = settled ? Energy_Slope(r_true, d, n) : 0.0;
+    // A step whose pieces settled solves the rows on the curves as they are,
+    // the soil linearised: where a node it carries past a flat piece's end
+    // keeps it from descending the energy at its start (the piece's line
+    // lies below the flat there), the residual's norm judges it.
+    if (!settled || !std::isfinite(psi)) return Piece_Result::Denied;
+    du_ = std::move(d);
+    psi0 = psi;
+    return Piece_Result::Taken;
 }
 
 void Newton_Steps::Set_Secants() {

@@ -151,6 +151,12 @@ private:
     bool Line_Search(const Iteration_Control& control, double psi0, double f0, const std::vector<double>& scale,
                      double& alpha);
     bool Linearised_Step(const Iteration_Control& control, bool& error);
+    // The rows and Jacobian at u_ from the laws and soil as they stand.
+    void Assemble_Rows();
+    // The step du_ solved again with each node on the piece of its law that
+    // the step reaches, where one leaves a flat piece; psi0 its slope.
+    enum class Piece_Result { None, Taken, Denied };
+    Piece_Result Piece_Step(bool geometric, double& psi0);
     // The step that a measuring step solved, from u.
     struct Measured_Step {
         bool solved = false;

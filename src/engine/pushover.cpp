@@ -395,6 +395,7 @@ Push::Push(int32_t j, Path_Start& start, Iteration_Result& r, Path_Result& p)
       piece_(interval_) {
     control_.trace = true;
     control_.falling_soil_tangents = ordinary_.falling_soil_tangents = false;
+    control_.piece_steps = ordinary_.piece_steps = false;
     ordinary_.tangent_runs = true;
     control_.from_equilibrium = true;
     control_.most_passes = Path_Piece_Passes;
@@ -638,6 +639,7 @@ std::optional<Path_Verdict> Push::Past_The_Path(double y, std::vector<double>& u
     Newton_Steps path;
     Iteration_Control follow;
     follow.trace = false;
+    follow.piece_steps = false;
     // Once the springs' falling branches have turned this path, the arcs
     // take them as they are from the first.
     follow.falling_soil_tangents = falling_;
@@ -811,6 +813,7 @@ bool Solve_Step(int32_t j, Path_Start& start) {
     Iteration_Control control;
     control.trace = true;
     control.falling_soil_tangents = false;
+    control.piece_steps = false;
     control.tangent_runs = true;
     // A step after the first of its head condition is the pile pushed on
     // from the step before: its equilibria are followed from that step's to

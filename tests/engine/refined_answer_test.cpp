@@ -60,5 +60,31 @@ TEST_F(Refined_Answer, EveryCaseLiesWithinItsToleranceOfTheTightAnswer) {
     }
 }
 
+// The same shaft at 1E-5 m, with and without its thrust: the pass that met
+// the tolerance left several nodes part way across the flat piece of the
+// section's curve at the cracking moment. The Newton steps on the floor of
+// the tangent there brought about one node off it each, their number growing
+// with the nodes on it (22 and 38 steps); with each node on the piece its
+// moment asks for, a few steps a case carry them all.
+TEST_F(Refined_Answer, NodesOnAFlatPieceLeaveItTogether) {
+    const std::string shaft = With_Value(
+        With_Value(test::Drilled_Shaft_Input(100, "", ""), "NumberPileIncrements", "500"), "ConvergenceTolerance",
+        "1E-5");
+    for (const char* thrust : {"889.64432", "0"}) {
+        SCOPED_TRACE(thrust);
+        std::string text = shaft;
+        for (std::size_t at = text.find(" 0 889.64432 1\n"); at != std::string::npos;
+             at = text.find(" 0 889.64432 1\n", at + 1))
+            text.replace(at, 14, std::string(" 0 ") + thrust + " 1");
+        Write_Standard_Run(text);
+        ASSERT_EQ(LGO(8008, 1), 0) << test::Read_File(Path("out.txt"));
+        int steps = 0;
+        for (const auto& line : test::Lines_Of(test::Read_File(Path("msg.txt"))))
+            if (line.find("Newton step asking") != std::string::npos) ++steps;
+        EXPECT_LE(steps, 2 * 8);
+        EXPECT_EQ(Head_Deflections(test::Read_File(Path("plot.txt"))).size(), 2u);
+    }
+}
+
 }  // namespace
 }  // namespace torvi
