@@ -36,6 +36,10 @@ struct Case_Laws {
     // Whether the curvatures of a section's rows t and t + 1 rise, asked
     // once per section: a curve that rises is searched by halves.
     mutable std::optional<Rising_Curves> rising;
+    // The run of flat pieces of a section's curve found last (Run_Piece_At):
+    // the nodes on one flat top of one curve find it once.
+    mutable int32_t run_section = 0;
+    mutable double run_side = 0.0, run_a = 0.0, run_lo = 0.0, run_hi = 0.0;
 
     Case_Laws() {
         const Thrust_Rows rows = Law_Thrust_Rows();
@@ -233,6 +237,13 @@ Law_Piece Piece_At(const Case_Laws& laws, int32_t i, double phi, Law_Kind kind, 
 Law_Piece Run_Piece_At(const Case_Laws& laws, int32_t i, double phi, Law_Kind kind, int32_t s) {
     Law_Piece p = Piece_At(laws, i, phi, kind, s);
     if (!p.found || !p.Flat()) return p;
+    // A curve's pieces are the same at every node of its section.
+    const bool curve = kind == Law_Kind::Curve;
+    if (curve && laws.run_section == s && laws.run_side == p.side && laws.run_a == p.a && p.lo >= laws.run_lo &&
+        p.hi <= laws.run_hi) {
+        p.lo = laws.run_lo, p.hi = laws.run_hi;
+        return p;
+    }
     for (Law_Piece q = p; std::isfinite(p.hi);) {
         q = Piece_At(laws, i, p.side * std::nextafter(p.hi, HUGE_VAL), kind, s);
         if (!q.found || !q.Flat() || q.a != p.a) break;
@@ -243,14 +254,18 @@ Law_Piece Run_Piece_At(const Case_Laws& laws, int32_t i, double phi, Law_Kind ki
         if (!q.found || !q.Flat() || q.a != p.a) break;
         p.lo = q.lo;
     }
+    if (curve) laws.run_section = s, laws.run_side = p.side, laws.run_a = p.a, laws.run_lo = p.lo, laws.run_hi = p.hi;
     return p;
 }
 
-// The first node whose piece a step may choose: the head rows read the
-// secants of nodes 1 and 2 as they are at the iterate.
-constexpr int First_Piece_Node = 3;
+// The first node whose piece a step may choose: the head's own. The head
+// rows read the secants of nodes 1 and 2, which are then those of their
+// pieces' lines.
+constexpr int First_Piece_Node = 1;
 // Solves of one step with the nodes on the pieces the step before reached:
-// on pieces that settle, a few; pieces that still change after eight cycle.
+// on pieces that settle, a few; pieces that still change after eight cycle
+// (nodes side by side on a flat top sent up and down in turn), and the last
+// solve is taken where it descends the energy.
 constexpr int Most_Piece_Rounds = 8;
 
 // The soil sweep of the case at the current deflections.
@@ -900,7 +915,7 @@ Newton_Steps::Piece_Result Newton_Steps::Piece_Step(bool geometric, double& psi0
         if (p.found && p.Flat() && p.Ends() && !p.Holds(phi_after(du_, k))) leaves_flat = true;
     }
     if (!leaves_flat) return Piece_Result::None;
-    const std::vector<double> r_true = r_, moment = moment_, tangent = tangent_;
+    const std::vector<double> r_true = r_, moment = moment_, tangent = tangent_, secant = secant_;
     std::vector<Law_Piece> taken = held;
     std::vector<double> d;
     bool settled = false;
@@ -955,25 +970,31 @@ Newton_Steps::Piece_Result Newton_Steps::Piece_Step(bool geometric, double& psi0
             if (p.Same(held[z(k)])) {
                 moment_[z(k)] = moment[z(k)];
                 tangent_[z(k)] = tangent[z(k)];
+                secant_[z(k)] = secant[z(k)];
             } else {
                 // The piece's own line, drawn back to where the node is.
                 moment_[z(k)] = p.side * p.a + p.b * phi_[z(k)];
                 tangent_[z(k)] = std::max(p.b, Least_Tangent_Fraction * std::abs(p.E0));
+                if (phi_[z(k)] != 0.0) secant_[z(k)] = moment_[z(k)] / phi_[z(k)];
             }
         }
+        // The imaginary node above the head bends with the head node's secant.
+        moment_[0] = secant_[1] * phi_[0];
         Assemble_Rows();
         if (!Solve_Negated(band_, r_, d, N)) break;
     }
     geometric_ = true;
     moment_ = moment;
     tangent_ = tangent;
+    secant_ = secant;
     r_ = r_true;
-    const double psi = settled ? Energy_Slope(r_true, d, n) : 0.0;
+    const double psi = d.empty() ? 0.0 : Energy_Slope(r_true, d, n);
     // A step whose pieces settled solves the rows on the curves as they are,
     // the soil linearised: where a node it carries past a flat piece's end
     // keeps it from descending the energy at its start (the piece's line
-    // lies below the flat there), the residual's norm judges it.
-    if (!settled || !std::isfinite(psi)) return Piece_Result::Denied;
+    // lies below the flat there), the residual's norm judges it. One whose
+    // pieces cycle is taken only where it descends.
+    if (d.empty() || !std::isfinite(psi) || !(settled || psi < 0.0)) return Piece_Result::Denied;
     du_ = std::move(d);
     psi0 = psi;
     return Piece_Result::Taken;
