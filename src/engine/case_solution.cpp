@@ -233,9 +233,32 @@ constexpr int32_t Tangent_Window = 10;
 //   a node that crosses a plateau back and forth does not settle by tangents.
 constexpr int32_t Tangent_Most_Pauses = 3;
 
+// What a measuring Newton step writes of a pass's state: the deflections
+// it sets back to the iterate, and the soil moduli and load terms of its
+// sweeps. It sets no bending stiffness and solves no pass, so the rest of
+// a Pass_State, two thirds of it, need not be kept around it.
+class Probe_Entry {
+public:
+    void Keep() {
+        deflections_.Keep();
+        const int32_t count = Live_Node_Slots();
+        Keep_Leading(es_, Pile_Node_Data.EsNode, count);
+        Keep_Leading(w_, Pile_Node_Data.WNode, count);
+    }
+    void Restore() const {
+        deflections_.Restore();
+        Restore_Leading(Pile_Node_Data.EsNode, es_);
+        Restore_Leading(Pile_Node_Data.WNode, w_);
+    }
+
+private:
+    Pass_Deflections deflections_;
+    std::vector<double> es_, w_;
+};
+
 // A Newton step asked from the state of the pass just solved, which it
 // leaves as it was: false on a run error; `step` the step's largest move.
-bool Newton_Probe(const Iteration_Control& control, Newton_Steps& newton, Kept_State& kept, double& step) {
+bool Newton_Probe(const Iteration_Control& control, Newton_Steps& newton, Probe_Entry& kept, double& step) {
     kept.Keep();
     const bool solved = newton.Step(control, true);
     kept.Restore();
@@ -536,7 +559,7 @@ private:
     // the steps after it refine it.
     Kept_State refine_entry_;
     // The state a confirming step is measured from and put back to.
-    Kept_State confirm_entry_;
+    Probe_Entry confirm_entry_;
     // The state after the ordinary passes that ran out, and their report
     // lines: the verdict should the Newton steps taken again after them run
     // off past the deflection limit.

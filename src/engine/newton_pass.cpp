@@ -906,17 +906,30 @@ Newton_Steps::Piece_Result Newton_Steps::Piece_Step(bool geometric, double& psi0
     auto piece = [&](int k, double phi) {
         return Run_Piece_At(laws, k, phi, static_cast<Law_Kind>(kinds.kind[z(k)]), kinds.section[z(k)]);
     };
-    std::vector<Law_Piece> held(z(n + 1));
+    // The pieces the nodes are on, then those the solves take them to.
+    std::vector<Law_Piece> taken(z(n + 1));
     bool leaves_flat = false;
     for (int k = First_Piece_Node; k <= n - 1; ++k) {
         if (static_cast<Law_Kind>(kinds.kind[z(k)]) == Law_Kind::Frozen) continue;
         const Law_Piece p = piece(k, phi_[z(k)]);
-        held[z(k)] = p;
+        taken[z(k)] = p;
         if (p.found && p.Flat() && p.Ends() && !p.Holds(phi_after(du_, k))) leaves_flat = true;
     }
     if (!leaves_flat) return Piece_Result::None;
-    const std::vector<double> r_true = r_, moment = moment_, tangent = tangent_, secant = secant_;
-    std::vector<Law_Piece> taken = held;
+    // The few nodes whose piece or law the solves change keep what they
+    // were on and their law beside (at(k) indexes both); the others are
+    // left as they are, and nothing the size of the pile is copied.
+    std::vector<int32_t> at(z(n + 1), -1);
+    std::vector<Law_Piece> held;
+    std::vector<Node_Law> law;
+    auto note = [&](int k) {
+        if (at[z(k)] >= 0) return;
+        at[z(k)] = static_cast<int32_t>(held.size());
+        held.push_back(taken[z(k)]);
+        law.push_back({moment_[z(k)], tangent_[z(k)], secant_[z(k)]});
+    };
+    const std::vector<double> r_true = r_;
+    const double moment_0 = moment_[0];
     std::vector<double> d;
     bool settled = false;
     geometric_ = geometric;
@@ -926,10 +939,11 @@ Newton_Steps::Piece_Result Newton_Steps::Piece_Step(bool geometric, double& psi0
     // does not (several such nodes side by side bend as a chain of hinges).
     std::vector<char> secant_round(z(n + 1), 0);
     for (int k = First_Piece_Node; k <= n - 1; ++k) {
-        const Law_Piece& p = held[z(k)];
+        const Law_Piece& p = taken[z(k)];
         if (!p.found || !p.Flat() || !p.Ends() || !(std::abs(phi_[z(k)]) > 0.0)) continue;
+        note(k);
         secant_round[z(k)] = 1;
-        tangent_[z(k)] = std::max(secant_[z(k)], tangent[z(k)]);
+        tangent_[z(k)] = std::max(secant_[z(k)], tangent_[z(k)]);
     }
     Assemble_Rows();
     if (!Solve_Negated(band_, r_, d, N)) d.clear();
@@ -957,6 +971,7 @@ Newton_Steps::Piece_Result Newton_Steps::Piece_Step(bool geometric, double& psi0
             // next keeps the ordinary linearisation: the next step corrects
             // it, as it does where no piece is flat.
             if (!q.found || q.Same(p) || (!p.Flat() && !q.Flat())) continue;
+            note(k);
             p = q;
             changed = true;
         }
@@ -965,12 +980,13 @@ Newton_Steps::Piece_Result Newton_Steps::Piece_Step(bool geometric, double& psi0
             break;
         }
         for (int k = First_Piece_Node; k <= n - 1; ++k) {
+            const int32_t e = at[z(k)];
+            if (e < 0) continue;
             const Law_Piece& p = taken[z(k)];
-            if (!p.found) continue;
-            if (p.Same(held[z(k)])) {
-                moment_[z(k)] = moment[z(k)];
-                tangent_[z(k)] = tangent[z(k)];
-                secant_[z(k)] = secant[z(k)];
+            if (p.Same(held[z(e)])) {
+                moment_[z(k)] = law[z(e)].M;
+                tangent_[z(k)] = law[z(e)].T;
+                secant_[z(k)] = law[z(e)].S;
             } else {
                 // The piece's own line, drawn back to where the node is.
                 moment_[z(k)] = p.side * p.a + p.b * phi_[z(k)];
@@ -984,9 +1000,13 @@ Newton_Steps::Piece_Result Newton_Steps::Piece_Step(bool geometric, double& psi0
         if (!Solve_Negated(band_, r_, d, N)) break;
     }
     geometric_ = true;
-    moment_ = moment;
-    tangent_ = tangent;
-    secant_ = secant;
+    for (int k = First_Piece_Node; k <= n - 1; ++k)
+        if (const int32_t e = at[z(k)]; e >= 0) {
+            moment_[z(k)] = law[z(e)].M;
+            tangent_[z(k)] = law[z(e)].T;
+            secant_[z(k)] = law[z(e)].S;
+        }
+    moment_[0] = moment_0;
     r_ = r_true;
     const double psi = d.empty() ? 0.0 : Energy_Slope(r_true, d, n);
     // A step whose pieces settled solves the rows on the curves as they are,
