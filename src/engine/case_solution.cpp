@@ -334,11 +334,12 @@ bool Tangent_Run_Due(int32_t j, const Tangent_Control& c) {
 
 // The p-y and bending-stiffness updates after pass j; false on a run error.
 // With `pieces` the stiffness lookups keep the pieces of the curves they take,
-// which a tangent pass after the updates solves on.
-bool Update_After_Pass(int32_t j, const Iteration_Control& control, bool pieces) {
+// which a tangent pass after the updates solves on. With `swept`, the soil
+// moduli in place are already those of a sweep at these deflections.
+bool Update_After_Pass(int32_t j, const Iteration_Control& control, bool pieces, bool swept = false) {
     if (control.soil_update)
         control.soil_update(j + 1);
-    else
+    else if (!swept || j + 1 == 1)
         Compute_PY_All_Layers(j + 1);
     if (Error_Raised()) return false;
     PY_Depth_Work.Keep_EI_Pieces = pieces;
@@ -360,7 +361,7 @@ void Note_Sweep(const Iteration_Control& control, Newton_Steps& newton) {
 bool Newton_Step_And_Updates(int32_t j, const Iteration_Control& control, Newton_Steps& newton) {
     if (!newton.Step(control)) return false;
     newton.Set_Secants();
-    if (!Update_After_Pass(j - 1, control, false)) return false;
+    if (!Update_After_Pass(j - 1, control, false, newton.Swept_At_Iterate())) return false;
     if (j > 1) Note_Sweep(control, newton);
     return true;
 }

@@ -481,6 +481,7 @@ bool Newton_Steps::Soil_Reactions(const Iteration_Control& control, const std::v
     const auto z = [](int k) { return static_cast<std::size_t>(k); };
     soil_.assign(z(n + 1), 0.0);
     soil_k_.assign(z(n + 1), 0.0);
+    swept_in_place_ = false;
     if (jacobian) {
         softened_ = false;
         double largest = 0.0;
@@ -509,6 +510,8 @@ bool Newton_Steps::Soil_Reactions(const Iteration_Control& control, const std::v
         Soil_Sweep(control);
         if (Error_Raised()) return false;
     }
+    swept_in_place_ = !control.soil_update;
+    if (swept_in_place_) in_place_ = u;
     for (int k = 1; k <= n; ++k) {
         const double y = u[z(k + 1)];
         soil_[z(k)] = nd.EsNode(k) * y - nd.WNode(k);

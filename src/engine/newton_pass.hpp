@@ -97,6 +97,11 @@ public:
     // for the next step from them: a sweep is a function of the deflections
     // alone.
     void Note_Sweep_At_Deflections();
+    // Whether the soil moduli and load terms in place are those of a sweep
+    // at the iterate the last step left, as its line search leaves them
+    // where it evaluated that iterate last: the updates after the step
+    // need not sweep again.
+    bool Swept_At_Iterate() const { return swept_in_place_ && in_place_ == u_; }
     // The largest change of a node's deflection that the last step's
     // linearisation asked for, before its line search: near the answer, how
     // far the iterate it started from lay from it. Nothing where its
@@ -171,6 +176,9 @@ private:
         std::vector<double> es, w;
     };
     Swept_Iterate swept_;
+    // The deflections of the sweep whose moduli are in place.
+    std::vector<double> in_place_;
+    bool swept_in_place_ = false;
     std::vector<double> u_, du_, phi_, r_, scale_, band_, moment_, tangent_, secant_, soil_, soil_k_;
     std::vector<double> step_scale_;
     double step_f0_ = 0.0, step_psi0_ = 0.0;
