@@ -1047,6 +1047,12 @@ void Newton_Steps::Set_Secants() {
 
 void Newton_Steps::Restore_Iterate() { Set_Deflections(u_, n_); }
 
+bool Newton_Steps::Swept_At_Iterate() const {
+    // Bit for bit: a sweep at -0 is no sweep at 0 where a curve reads the sign.
+    return swept_in_place_ && in_place_.size() == u_.size() &&
+           std::memcmp(in_place_.data(), u_.data(), u_.size() * sizeof(double)) == 0;
+}
+
 void Newton_Steps::Note_Sweep_At_Deflections() {
     swept_.held = true;
     Get_Deflections(swept_.u, Node_Count());

@@ -101,7 +101,7 @@ public:
     // at the iterate the last step left, as its line search leaves them
     // where it evaluated that iterate last: the updates after the step
     // need not sweep again.
-    bool Swept_At_Iterate() const { return swept_in_place_ && in_place_ == u_; }
+    bool Swept_At_Iterate() const;
     // The largest change of a node's deflection that the last step's
     // linearisation asked for, before its line search: near the answer, how
     // far the iterate it started from lay from it. Nothing where its

@@ -32,8 +32,8 @@ Section_Peaks::Section_Peaks(const Thrust_Rows& r) : rows(r) {
 
 namespace {
 
-// Node i's share of its peak at curvature a > 0 (Peak_Share), and whether
-// it lies past the peak by the law's own rule.
+// Node i's share of its peak at curvature a > 0 (as Node_Share has it), and
+// whether it lies past the peak by the law's own rule.
 double Share_Of_Peak(int32_t i, double a, const Section_Peaks& peaks, bool& past) {
     past = false;
     const Thrust_Rows& rows = peaks.rows;
