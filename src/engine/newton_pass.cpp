@@ -483,7 +483,6 @@ bool Newton_Steps::Soil_Reactions(const Iteration_Control& control, const std::v
     soil_k_.assign(z(n + 1), 0.0);
     swept_in_place_ = false;
     if (jacobian) {
-        softened_ = false;
         double largest = 0.0;
         for (int k = 1; k <= n; ++k) largest = std::max(largest, std::abs(u[z(k + 1)]));
         Set_Deflections(u, n);
@@ -494,7 +493,8 @@ bool Newton_Steps::Soil_Reactions(const Iteration_Control& control, const std::v
         }
         Soil_Sweep(control);
         if (Error_Raised()) return false;
-        for (int k = 1; k <= n; ++k) soil_k_[z(k)] = nd.EsNode(k) * nd.YNode(k) - nd.WNode(k);
+        soil_probe_.assign(z(n + 1), 0.0);
+        for (int k = 1; k <= n; ++k) soil_probe_[z(k)] = nd.EsNode(k) * nd.YNode(k) - nd.WNode(k);
     }
     Set_Deflections(u, n);
     // The sweep of the updates at these deflections, where one was noted.
@@ -516,23 +516,41 @@ bool Newton_Steps::Soil_Reactions(const Iteration_Control& control, const std::v
         const double y = u[z(k + 1)];
         soil_[z(k)] = nd.EsNode(k) * y - nd.WNode(k);
     }
-    if (jacobian) {
-        double largest = 0.0;
-        for (int k = 1; k <= n; ++k) largest = std::max(largest, std::abs(u[z(k + 1)]));
-        for (int k = 1; k <= n; ++k) {
-            const double y = u[z(k + 1)];
-            const double d = std::max(Soil_Probe * std::abs(y), Least_Soil_Probe * largest);
-            const double step = y < 0.0 ? -d : d;
-            const double kt = step != 0.0 ? (soil_k_[z(k)] - soil_[z(k)]) / step : 0.0;
-            // A plateau: nothing. A falling branch as it falls, where the
-            // caller and the step allow.
-            const bool falls = std::isfinite(kt) && kt < -Least_Falling_Share * nd.EsNode(k) &&
-                               control.falling_soil_tangents;
-            softened_ = softened_ || falls;
-            soil_k_[z(k)] = std::isfinite(kt) && (kt > 0.0 || (falls && softening_)) ? kt : 0.0;
-        }
-    }
+    if (jacobian) Soil_Tangents(control, u);
     return true;
+}
+
+void Newton_Steps::Soil_Tangents(const Iteration_Control& control, const std::vector<double>& u) {
+    const auto& nd = Pile_Node_Data;
+    const int n = n_;
+    const auto z = [](int k) { return static_cast<std::size_t>(k); };
+    softened_ = false;
+    double largest = 0.0;
+    for (int k = 1; k <= n; ++k) largest = std::max(largest, std::abs(u[z(k + 1)]));
+    for (int k = 1; k <= n; ++k) {
+        const double y = u[z(k + 1)];
+        const double d = std::max(Soil_Probe * std::abs(y), Least_Soil_Probe * largest);
+        const double step = y < 0.0 ? -d : d;
+        const double kt = step != 0.0 ? (soil_probe_[z(k)] - soil_[z(k)]) / step : 0.0;
+        // A plateau: nothing. A falling branch as it falls, where the
+        // caller and the step allow.
+        const bool falls =
+            std::isfinite(kt) && kt < -Least_Falling_Share * nd.EsNode(k) && control.falling_soil_tangents;
+        softened_ = softened_ || falls;
+        soil_k_[z(k)] = std::isfinite(kt) && (kt > 0.0 || (falls && softening_)) ? kt : 0.0;
+    }
+}
+
+void Newton_Steps::Relinearise(const Iteration_Control& control) {
+    Soil_Tangents(control, u_);
+    const int N = n_ + 2;
+    const double h = Pile_Node_Data.PileIncrement;
+    r_.assign(static_cast<std::size_t>(N), 0.0);
+    band_.assign(static_cast<std::size_t>(N * Width), 0.0);
+    const Row_Assembly rows{band_, true, N, h * h};
+    Node_Rows(u_, rows);
+    Head_Rows(u_, rows);
+    Row_Scales();
 }
 
 // The kind and section of the law of nodes 1 .. n - 1 under `laws`: they
@@ -848,10 +866,8 @@ bool Newton_Steps::Linearised_Step(const Iteration_Control& control, bool& error
     if (!(psi0 < 0.0) && softened_) {
         r0 = r_;
         softening_ = false;
-        const bool evaluated = Evaluate(control, u_, true);
+        Relinearise(control);
         softening_ = true;
-        error = !evaluated;
-        if (error) return false;
         solved = Solve_Negated(band_, r_, du_, N);
         psi0 = solved ? Energy_Slope(r0, du_, n_) : HUGE_VAL;
     }
@@ -863,10 +879,8 @@ bool Newton_Steps::Linearised_Step(const Iteration_Control& control, bool& error
         if (r0.empty()) r0 = r_;
         geometric = false;
         geometric_ = softening_ = false;
-        const bool evaluated = Evaluate(control, u_, true);
+        Relinearise(control);
         geometric_ = softening_ = true;
-        error = !evaluated;
-        if (error) return false;
         solved = Solve_Negated(band_, r_, du_, N);
         psi0 = solved ? Energy_Slope(r0, du_, n_) : HUGE_VAL;
     }

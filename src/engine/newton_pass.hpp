@@ -158,6 +158,12 @@ private:
     bool Linearised_Step(const Iteration_Control& control, bool& error);
     // The rows and Jacobian at u_ from the laws and soil as they stand.
     void Assemble_Rows();
+    // The soil tangents of the last evaluation's sweeps, as the flags now
+    // take falling branches.
+    void Soil_Tangents(const Iteration_Control& control, const std::vector<double>& u);
+    // The last evaluation at u_ linearised again under the flags as they
+    // now stand: the sweeps and the node laws at u_ are what they were.
+    void Relinearise(const Iteration_Control& control);
     // The step du_ solved again with each node on the piece of its law that
     // the step reaches, where one leaves a flat piece; psi0 its slope.
     enum class Piece_Result { None, Taken, Denied };
@@ -180,6 +186,7 @@ private:
     std::vector<double> in_place_;
     bool swept_in_place_ = false;
     std::vector<double> u_, du_, phi_, r_, scale_, band_, moment_, tangent_, secant_, soil_, soil_k_;
+    std::vector<double> soil_probe_;  // the reactions at the deflections moved outwards
     std::vector<double> step_scale_;
     double step_f0_ = 0.0, step_psi0_ = 0.0;
     int n_ = 0;
