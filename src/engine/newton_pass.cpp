@@ -132,6 +132,17 @@ constexpr int Below = 2, Above = 4, Width = 2 * Below + Above + 1;
 struct Node_Law {
     double M, T, S;
 };
+// What an elastic-plastic law reads at node i on section s: its elastic
+// stiffness there, its plastic moment, and the first moment of its curve at
+// the laws' thrust row.
+struct Plastic_Terms {
+    double E0, Mp, Mc1;
+};
+[[gnu::always_inline]] inline Plastic_Terms Plastic_Terms_At(const Case_Laws& laws, int32_t i, int32_t s) {
+    Pile_Properties_At_Node(i);
+    return {Pile_Properties_At_Depth.EIAtX, Pile_Node_Data.MCapNode(i),
+            Moment_Curvature_Tables.MomentCurve(s, laws.t, 1) * laws.scale};
+}
 // Moment, tangent (raised to the floor) and secant of node i at signed
 // curvature phi, the node's law of kind `kind` on section s; `segments` the
 // guesses of its rows t and t + 1 (Row_Law). Inlined: every evaluation asks
@@ -144,10 +155,8 @@ struct Node_Law {
     if (const double S = Hinge_Secant(i, a); S > 0.0) return {S * phi, S, S};
     double M = 0.0, T = 0.0, E0 = 0.0;
     if (kind == Law_Kind::Elastic_Plastic) {
-        Pile_Properties_At_Node(i);
-        E0 = Pile_Properties_At_Depth.EIAtX;
-        const double Mp = Pile_Node_Data.MCapNode(i);
-        const double Mc1 = Moment_Curvature_Tables.MomentCurve(s, laws.t, 1) * laws.scale;
+        const auto [E0_here, Mp, Mc1] = Plastic_Terms_At(laws, i, s);
+        E0 = E0_here;
         if (a == 0.0 || !Holds_Plastic_Moment(Mp, Mc1, E0 * a)) {
             M = E0 * a;
             T = E0;
@@ -194,10 +203,8 @@ Law_Piece Piece_At(const Case_Laws& laws, int32_t i, double phi, Law_Kind kind, 
     p.side = phi < 0.0 ? -1.0 : 1.0;
     if (kind == Law_Kind::Frozen || Path_History.On != 0) return p;
     if (kind == Law_Kind::Elastic_Plastic) {
-        Pile_Properties_At_Node(i);
-        p.E0 = Pile_Properties_At_Depth.EIAtX;
-        const double Mp = Pile_Node_Data.MCapNode(i);
-        const double Mc1 = Moment_Curvature_Tables.MomentCurve(s, laws.t, 1) * laws.scale;
+        const auto [E0, Mp, Mc1] = Plastic_Terms_At(laws, i, s);
+        p.E0 = E0;
         // The law holds the plastic moment wherever its elastic moment
         // reaches max(Mc1, Mp); with Mp below Mc1, at every curvature.
         const double yield = Mp <= Mc1 || !(p.E0 > 0.0) ? 0.0 : Mp / p.E0;
@@ -543,13 +550,7 @@ void Newton_Steps::Soil_Tangents(const Iteration_Control& control, const std::ve
 
 void Newton_Steps::Relinearise(const Iteration_Control& control) {
     Soil_Tangents(control, u_);
-    const int N = n_ + 2;
-    const double h = Pile_Node_Data.PileIncrement;
-    r_.assign(static_cast<std::size_t>(N), 0.0);
-    band_.assign(static_cast<std::size_t>(N * Width), 0.0);
-    const Row_Assembly rows{band_, true, N, h * h};
-    Node_Rows(u_, rows);
-    Head_Rows(u_, rows);
+    Assemble_Rows();
     Row_Scales();
 }
 
