@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 #include <tuple>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/model/boundary_depths.hpp"
@@ -105,18 +107,45 @@ void Write_Section_Without_Node_Warning(Unit u, int32_t s, int32_t increments, i
     for (const auto& l : block) Write_Line(u, l);
 }
 
-// Bit for bit: a value that compares equal but is stored otherwise (0 and
-// -0) may still print otherwise.
+// The inputs are kept and compared bit for bit: a value that compares equal
+// but is stored otherwise (0 and -0) may still print otherwise.
+bool Blank(const unsigned char* p, std::size_t n) { return n == 0 || (p[0] == 0 && std::memcmp(p, p + 1, n - 1) == 0); }
+constexpr uint32_t End_Of_Input = 0xFFFFFFFFU;
+
+// Appends the blocks of `now` that are not blank, then the end mark.
 template <class T>
-bool Same(const T& kept, const T& now) {
-    return std::memcmp(&kept, &now, sizeof(T)) == 0;
+void Pack(unsigned char* packed, std::size_t& at, const T& now) {
+    const auto* p = reinterpret_cast<const unsigned char*>(&now);
+    for (std::size_t off = 0; off < sizeof(T); off += Grid_Input_Block) {
+        const std::size_t len = std::min(Grid_Input_Block, sizeof(T) - off);
+        if (Blank(p + off, len)) continue;
+        const auto index = static_cast<uint32_t>(off / Grid_Input_Block);
+        std::memcpy(packed + at, &index, sizeof index);
+        std::memcpy(packed + at + sizeof index, p + off, len);
+        at += sizeof index + len;
+    }
+    std::memcpy(packed + at, &End_Of_Input, sizeof End_Of_Input);
+    at += sizeof End_Of_Input;
 }
-// The kept copy lies in zero storage, and most of what it copies is blank
-// (the soil profile's unused columns, the sections and layers not given):
-// only its pages that hold something are written.
+
+// Whether the blocks packed from `at` on are those of `now`, block for block;
+// `at` is left after its end mark.
 template <class T>
-void Keep(T& kept, const T& now) {
-    Copy_Written_Pages(&kept, &now, sizeof(T));
+bool Unpacked_Same(const unsigned char* packed, std::size_t bytes, std::size_t& at, const T& now) {
+    const auto* p = reinterpret_cast<const unsigned char*>(&now);
+    uint32_t index = 0;
+    for (std::size_t off = 0; off < sizeof(T); off += Grid_Input_Block) {
+        const std::size_t len = std::min(Grid_Input_Block, sizeof(T) - off);
+        if (Blank(p + off, len)) continue;
+        if (at + sizeof index + len > bytes) return false;
+        std::memcpy(&index, packed + at, sizeof index);
+        if (index != off / Grid_Input_Block || std::memcmp(packed + at + sizeof index, p + off, len) != 0) return false;
+        at += sizeof index + len;
+    }
+    if (at + sizeof index > bytes) return false;
+    std::memcpy(&index, packed + at, sizeof index);
+    at += sizeof index;
+    return index == End_Of_Input;
 }
 
 // The sections in use alone: a look at the others made their pages of the
@@ -135,43 +164,44 @@ Array1<Section_Shape_Inputs, MaxSections> Section_Shapes() {
 }
 
 // Each input that the nodes' depths, properties, stations and soil values of
-// a node generation are looked up from, beside its copy kept in k: one list
-// for the comparison and the keeping. `shapes` are the sections' shapes in
-// use (Section_Shapes).
-auto Grid_Inputs_Beside_Kept(Node_Grid_Inputs_Record& k, const Array1<Section_Shape_Inputs, MaxSections>& shapes) {
+// a node generation are looked up from, in the order they are kept in
+// Node_Grid_Inputs. `shapes` are the sections' shapes in use (Section_Shapes).
+auto Grid_Inputs(const Array1<Section_Shape_Inputs, MaxSections>& shapes) {
     const auto& soil = Soil_Layer_Data;
-    return std::tuple{std::tie(k.nodes, Pile_Node_Data.NumNodes),
-                      std::tie(k.sections, Pile_Section_Map.i_Number_of_Sections),
-                      std::tie(k.layers, soil.i_Number_of_Layers),
-                      std::tie(k.units, Run_Options.IUNITS),
-                      std::tie(k.geometry, Pile_Geometry_Data),
-                      std::tie(k.table, Pile_Property_Table),
-                      std::tie(k.shapes, shapes),
-                      std::tie(k.layer_top, soil.XLayerTop),
-                      std::tie(k.layer_bottom, soil.XLayerBottom),
-                      std::tie(k.k_top, soil.Subgrade_k_Top),
-                      std::tie(k.k_bottom, soil.Subgrade_k_Bottom),
-                      std::tie(k.py_type, soil.i_SoilLayer_py_Type),
-                      std::tie(k.equivalent_top, Layering_Correction_Data.X_Eq_LayerTop),
-                      std::tie(k.multipliers, PY_Multiplier_Table),
-                      std::tie(k.soil, Soil_Property_Profile)};
+    return std::tie(Pile_Node_Data.NumNodes, Pile_Section_Map.i_Number_of_Sections, soil.i_Number_of_Layers,
+                    Run_Options.IUNITS, Pile_Geometry_Data, Pile_Property_Table, shapes, soil.XLayerTop,
+                    soil.XLayerBottom, soil.Subgrade_k_Top, soil.Subgrade_k_Bottom, soil.i_SoilLayer_py_Type,
+                    Layering_Correction_Data.X_Eq_LayerTop, PY_Multiplier_Table, Soil_Property_Profile);
 }
+template <class Inputs>
+struct Packed_Bytes_Of;
+template <class... T>
+struct Packed_Bytes_Of<std::tuple<T&...>> {
+    static constexpr std::size_t value = Grid_Inputs_Packed_Bytes<std::remove_cv_t<T>...>();
+};
+static_assert(Packed_Bytes_Of<decltype(Grid_Inputs(std::declval<const Array1<Section_Shape_Inputs, MaxSections>&>()))>::value <=
+              sizeof(Node_Grid_Inputs_Record::packed));
 
 // Whether the nodes of the current node generation still stand on what
 // they were looked up from, as it was when the generation began.
 bool Node_Grid_Inputs_Unchanged() {
-    auto& k = Node_Grid_Inputs;
+    const auto& k = Node_Grid_Inputs;
     if (k.generation == 0 || k.generation != PY_Depth_Work.Node_Generation) return false;
     const auto shapes = Section_Shapes();
-    return std::apply([](const auto&... p) { return (Same(std::get<0>(p), std::get<1>(p)) && ...); },
-                      Grid_Inputs_Beside_Kept(k, shapes));
+    const auto bytes = static_cast<std::size_t>(k.bytes);
+    std::size_t at = 0;
+    return std::apply([&](const auto&... in) { return (Unpacked_Same(k.packed, bytes, at, in) && ...); },
+                      Grid_Inputs(shapes)) &&
+           at == bytes;
 }
 
 void Keep_Node_Grid_Inputs() {
     auto& k = Node_Grid_Inputs;
     k.generation = PY_Depth_Work.Node_Generation;
     const auto shapes = Section_Shapes();
-    std::apply([](const auto&... p) { (Keep(std::get<0>(p), std::get<1>(p)), ...); }, Grid_Inputs_Beside_Kept(k, shapes));
+    std::size_t at = 0;
+    std::apply([&](const auto&... in) { (Pack(k.packed, at, in), ...); }, Grid_Inputs(shapes));
+    k.bytes = static_cast<int32_t>(at);
 }
 
 // Whether distributed-load profile k has points: one without them loads no

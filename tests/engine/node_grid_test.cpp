@@ -241,6 +241,12 @@ TEST_F(Node_Grid, SetUpKeepsItsGenerationOnlyWhileItsInputsStand) {
         {"units", [] { Run_Options.IUNITS = Run_Options.IUNITS == Units_SI ? Units_US : Units_SI; }},
         {"p-multipliers", [] { PY_Multiplier_Table.PMult_Table(1) = 0.5; }},
         {"soil profile", [] { Soil_Property_Profile.Phi_Profile(1) = 30.0; }},
+        // The inputs are kept as their blocks that hold a byte other than
+        // zero: a block that empties, the last block of a record, and a sign
+        // alone are changes too.
+        {"layer bottom cleared", [] { Soil_Layer_Data.XLayerBottom(1) = 0.0; }},
+        {"last column of the soil profile", [] { Soil_Property_Profile.i_Field_Test_Type(MaxSoilProfilePoints) = 1; }},
+        {"ground slope of minus zero", [] { Pile_Geometry_Data.GroundSlope = -0.0; }},
         {"layering correction", [] { Layering_Correction_Data.X_Eq_LayerTop(2) = 100.0; }},
         {"new run of another length",
          [] {
