@@ -374,22 +374,39 @@ private:
 // any other file there is kept, and said to be with the reason.
 class Output_Names {
 public:
-    struct Name {
+    struct Given {
         std::string path;
         torvi::Output_Kind kind;
         bool always_written;
-        std::string staged = torvi::Staged_Name(path);
     };
-    explicit Output_Names(std::vector<Name> names) : names_(std::move(names)), before_(names_.size()) {}
+    // Each name's staged name lies in one text, its path the start of it:
+    // a path and a staged name of their own for each of the hundred names
+    // made some 20 KiB more of the heap resident while the engine runs.
+    explicit Output_Names(const std::vector<Given>& given) : before_(given.size()) {
+        std::size_t length = 0;
+        for (const Given& g : given) length += torvi::Staged_Name(g.path).size() + 1;
+        text_.reserve(length);
+        names_.reserve(given.size());
+        for (const Given& g : given) {
+            names_.push_back({g.kind, g.always_written, text_.size(), g.path.size()});
+            text_ += torvi::Staged_Name(g.path);
+            text_ += '\0';
+        }
+    }
+    std::size_t Count() const { return names_.size(); }
+    std::string Path(std::size_t k) const { return text_.substr(names_[k].at, names_[k].length); }
+    // A C string that lives as long as this object, for a signal to unlink.
+    const char* Staged(std::size_t k) const { return text_.c_str() + names_[k].at; }
 
     // Why the run cannot start; empty when it can.
     std::string Problem(const torvi::File_Identity& input) const {
-        for (const Name& n : names_) {
-            for (const std::string* at : {&n.path, &n.staged}) {
-                const std::string& path = *at;
-                std::string why = at == &n.path && n.always_written ? torvi::Not_Replaceable(path, n.kind, input)
-                                                                    : torvi::Unwritable_Name(path, input);
-                if (why.empty() && at == &n.staged) why = torvi::Not_A_Left_Staged_File(path, n.kind);
+        for (std::size_t k = 0; k < names_.size(); ++k) {
+            const Name& n = names_[k];
+            for (const bool staged : {false, true}) {
+                const std::string path = staged ? std::string(Staged(k)) : Path(k);
+                std::string why = !staged && n.always_written ? torvi::Not_Replaceable(path, n.kind, input)
+                                                              : torvi::Unwritable_Name(path, input);
+                if (why.empty() && staged) why = torvi::Not_A_Left_Staged_File(path, n.kind);
                 if (!why.empty())
                     return "cannot write " + path + ": it is " + why +
                            ", and a run writes only over a file that an earlier run wrote. Nothing was written: "
@@ -402,36 +419,42 @@ public:
     // stands at each name before the run.
     void Before_Run() {
         for (std::size_t k = 0; k < names_.size(); ++k) {
-            const std::string& staged = names_[k].staged;
+            const char* staged = Staged(k);
             // Only a stopped run's file can stand there: Problem() saw to it.
-            if (unlink(staged.c_str()) == 0)
-                notes_ += "torvi: removed " + staged + ", left by a run of this name that was stopped\n";
-            before_[k] = torvi::Identity_Of(names_[k].path);
+            if (unlink(staged) == 0)
+                notes_ += "torvi: removed " + std::string(staged) + ", left by a run of this name that was stopped\n";
+            before_[k] = torvi::Identity_Of(Path(k));
         }
     }
     // Removes the earlier files of the names that the run did not write.
     void After_Run() {
         for (std::size_t k = 0; k < names_.size(); ++k) {
             const Name& n = names_[k];
-            const torvi::File_Identity now = torvi::Identity_Of(n.path);
+            const std::string path = Path(k);
+            const torvi::File_Identity now = torvi::Identity_Of(path);
             if (!before_[k].Is(now.dev, now.ino)) continue;
             const std::string kind = torvi::Output_Kind_Words(n.kind);
-            const std::string why = torvi::Not_An_Earlier_Output(n.path, n.kind);
+            const std::string why = torvi::Not_An_Earlier_Output(path, n.kind);
             if (!why.empty())
-                notes_ += "torvi: kept " + n.path + ", though it has the name of a " + kind + " of this run: it is " + why +
+                notes_ += "torvi: kept " + path + ", though it has the name of a " + kind + " of this run: it is " + why +
                           "\n";
-            else if (unlink(n.path.c_str()) == 0)
-                notes_ += "torvi: removed " + n.path + ": the " + kind +
+            else if (unlink(path.c_str()) == 0)
+                notes_ += "torvi: removed " + path + ": the " + kind +
                           " of an earlier run of this name, which this run did not write\n";
             else
-                notes_ += "torvi: cannot remove " + n.path + ", the " + kind + " of an earlier run of this name: " +
+                notes_ += "torvi: cannot remove " + path + ", the " + kind + " of an earlier run of this name: " +
                           std::strerror(errno) + "; it is not this run's\n";
         }
     }
     const std::string& Notes() const { return notes_; }
-    const std::vector<Name>& Names() const { return names_; }
 
 private:
+    struct Name {
+        torvi::Output_Kind kind;
+        bool always_written;
+        std::size_t at, length;  // of the path in text_, its staged name running on to a NUL
+    };
+    std::string text_;
     std::vector<Name> names_;
     std::vector<torvi::File_Identity> before_;
     std::string notes_;
@@ -441,10 +464,10 @@ private:
 // that stops the program to remove with unlink alone while this object lives.
 class Staged_Files_Armed {
 public:
-    explicit Staged_Files_Armed(const std::vector<Output_Names::Name>& names) {
+    explicit Staged_Files_Armed(const Output_Names& names) {
         int count = 0;
-        for (const auto& n : names)
-            if (count < Max_Staged_Entries) Staged_Entries[count++] = n.staged.c_str();
+        for (std::size_t k = 0; k < names.Count(); ++k)
+            if (count < Max_Staged_Entries) Staged_Entries[count++] = names.Staged(k);
         Staged_Count = count;
     }
     ~Staged_Files_Armed() { Staged_Count = 0; }
@@ -452,12 +475,14 @@ public:
     Staged_Files_Armed& operator=(const Staged_Files_Armed&) = delete;
 };
 
-// Writes each of COUNT names on a line of its own into a new file PATH.
-bool Write_Lines(const std::string& path, const std::string* names, int count) {
+// Writes each of COUNT names, name(k) for k from 0, on a line of its own
+// into a new file PATH.
+template <class Name_At>
+bool Write_Lines(const std::string& path, int count, Name_At name) {
     FILE* f = std::fopen(path.c_str(), "w");
     if (f == nullptr) return false;
     for (int k = 0; k < count; ++k) {
-        std::fputs(names[k].c_str(), f);
+        std::fputs(std::string(name(k)).c_str(), f);
         std::fputc('\n', f);
     }
     const bool written = std::ferror(f) == 0;
@@ -613,33 +638,32 @@ int Run(int argc, char** argv) {
         if (!problem.empty()) return Host_Problem("cannot make a working folder in " + problem);
         return Host_Problem("cannot make a working folder in the temporary folder");
     }
-    // Sized once for every name: grown name by name, the list would leave
-    // twice its size of heap touched while the engine runs.
-    std::vector<Output_Names::Name> run_names;
-    run_names.reserve(3 + Num_MC_Names);
-    run_names.push_back({names_text[1], torvi::Output_Kind::Report, true});
-    run_names.push_back({names_text[2], torvi::Output_Kind::Plot, true});
-    run_names.push_back({names_text[3], torvi::Output_Kind::Messages, true});
-    {
-        std::string mc_names[Num_MC_Names];
+    // The names are packed once all are known; the list they are given in
+    // is gone before the engine runs.
+    Output_Names outputs_at = [&]() -> Output_Names {
+        std::vector<Output_Names::Given> run_names;
+        run_names.reserve(3 + Num_MC_Names);
+        run_names.push_back({names_text[1], torvi::Output_Kind::Report, true});
+        run_names.push_back({names_text[2], torvi::Output_Kind::Plot, true});
+        run_names.push_back({names_text[3], torvi::Output_Kind::Messages, true});
         for (int k = 1; k <= Num_MC_Names; ++k) {
             std::string number = std::to_string(k);
             if (number.size() < 3) number.insert(0, 3 - number.size(), '0');
-            mc_names[k - 1] = output((".mc" + number + ".txt").c_str());
-            run_names.push_back({mc_names[k - 1], torvi::Output_Kind::Curve, false});
+            run_names.push_back({output((".mc" + number + ".txt").c_str()), torvi::Output_Kind::Curve, false});
         }
-        const bool names = Write_Lines(work.Control_File(), names_text, 4);
-        const bool list = Write_Lines(work.MC_List_File(), mc_names, Num_MC_Names);
-        if (!names || !list) return Host_Problem("cannot write in the working folder " + work.Path());
-    }
-    Output_Names outputs_at(std::move(run_names));
+        return Output_Names(run_names);
+    }();
+    const bool names = Write_Lines(work.Control_File(), 4, [&](int k) -> const std::string& { return names_text[k]; });
+    const bool list = Write_Lines(work.MC_List_File(), Num_MC_Names,
+                                  [&](int k) { return outputs_at.Path(static_cast<std::size_t>(3 + k)); });
+    if (!names || !list) return Host_Problem("cannot write in the working folder " + work.Path());
     if (const std::string problem = outputs_at.Problem(torvi::Identity_Of(input_path.string())); !problem.empty())
         return Host_Problem(problem);
 
     const fs::path old_dir = fs::current_path(ec);
     if (chdir(work.Path().c_str()) != 0) return Host_Problem("cannot work in the working folder " + work.Path());
     outputs_at.Before_Run();
-    const Staged_Files_Armed staged(outputs_at.Names());
+    const Staged_Files_Armed staged(outputs_at);
     const int32_t status = LGO(torvi::Interface_Number, comma ? 2 : 1);
     // Messages written before the message file was open land in the working
     // folder, which is about to go: pass them on.
