@@ -212,9 +212,13 @@ bool Read_MC_File_List() {
                                  "Solution: Write the list of moment-curvature file names into the working folder."});
         return false;
     }
-    for (const std::string& line : lines) {
+    // Each name is kept as read, cut to the record's length, without the
+    // blanks that would fill it (every use trims them): a hundred names
+    // filled to 256 characters made 25 kB of memory resident.
+    for (std::string& line : lines) {
+        if (line.size() > static_cast<std::size_t>(File_Name_Length)) line.resize(File_Name_Length);
         list.Num_M_vs_EI_Report_Names += 1;
-        list.M_vs_EI_Report_Names(list.Num_M_vs_EI_Report_Names) = Fit_Text(line, File_Name_Length);
+        list.M_vs_EI_Report_Names(list.Num_M_vs_EI_Report_Names) = std::move(line);
     }
     return true;
 }

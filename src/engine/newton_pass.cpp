@@ -925,13 +925,17 @@ Newton_Steps::Piece_Result Newton_Steps::Piece_Step(bool geometric, double& psi0
         return Run_Piece_At(laws, k, phi, static_cast<Law_Kind>(kinds.kind[z(k)]), kinds.section[z(k)]);
     };
     // The pieces the nodes are on, then those the solves take them to.
-    std::vector<Law_Piece> taken(z(n + 1));
+    // Sized at the first node on a piece: where no node has one (an elastic
+    // pile), nothing the size of the pile is written.
+    std::vector<Law_Piece> taken;
     bool leaves_flat = false;
     for (int k = First_Piece_Node; k <= n - 1; ++k) {
         if (static_cast<Law_Kind>(kinds.kind[z(k)]) == Law_Kind::Frozen) continue;
         const Law_Piece p = piece(k, phi_[z(k)]);
+        if (!p.found) continue;
+        if (taken.empty()) taken.resize(z(n + 1));
         taken[z(k)] = p;
-        if (p.found && p.Flat() && p.Ends() && !p.Holds(phi_after(du_, k))) leaves_flat = true;
+        if (p.Flat() && p.Ends() && !p.Holds(phi_after(du_, k))) leaves_flat = true;
     }
     if (!leaves_flat) return Piece_Result::None;
     // The few nodes whose piece or law the solves change keep what they

@@ -129,23 +129,25 @@ void Pack(unsigned char* packed, std::size_t& at, const T& now) {
 }
 
 // Whether the blocks packed from `at` on are those of `now`, block for block;
-// `at` is left after its end mark.
+// `at` is left after its end mark. Each block packed compares with its
+// counterpart, and what lies between them must be blank.
 template <class T>
 bool Unpacked_Same(const unsigned char* packed, std::size_t bytes, std::size_t& at, const T& now) {
     const auto* p = reinterpret_cast<const unsigned char*>(&now);
-    uint32_t index = 0;
-    for (std::size_t off = 0; off < sizeof(T); off += Grid_Input_Block) {
-        const std::size_t len = std::min(Grid_Input_Block, sizeof(T) - off);
-        if (Blank(p + off, len)) continue;
-        if (at + sizeof index + len > bytes) return false;
+    std::size_t from = 0;  // of `now`, what the blocks before have covered
+    for (;;) {
+        uint32_t index = 0;
+        if (at + sizeof index > bytes) return false;
         std::memcpy(&index, packed + at, sizeof index);
-        if (index != off / Grid_Input_Block || std::memcmp(packed + at + sizeof index, p + off, len) != 0) return false;
-        at += sizeof index + len;
+        at += sizeof index;
+        if (index == End_Of_Input) return Blank(p + from, sizeof(T) - from);
+        const std::size_t off = std::size_t{index} * Grid_Input_Block;
+        if (off < from || off >= sizeof(T) || !Blank(p + from, off - from)) return false;
+        const std::size_t len = std::min(Grid_Input_Block, sizeof(T) - off);
+        if (at + len > bytes || std::memcmp(packed + at, p + off, len) != 0) return false;
+        at += len;
+        from = off + len;
     }
-    if (at + sizeof index > bytes) return false;
-    std::memcpy(&index, packed + at, sizeof index);
-    at += sizeof index;
-    return index == End_Of_Input;
 }
 
 // The sections in use alone: a look at the others made their pages of the

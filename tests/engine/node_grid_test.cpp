@@ -245,6 +245,7 @@ TEST_F(Node_Grid, SetUpKeepsItsGenerationOnlyWhileItsInputsStand) {
         // zero: a block that empties, the last block of a record, and a sign
         // alone are changes too.
         {"layer bottom cleared", [] { Soil_Layer_Data.XLayerBottom(1) = 0.0; }},
+        {"a blank column between written ones", [] { Pile_Property_Table.Dim2PropPoint(1) = 10.0; }},
         {"last column of the soil profile", [] { Soil_Property_Profile.i_Field_Test_Type(MaxSoilProfilePoints) = 1; }},
         {"ground slope of minus zero", [] { Pile_Geometry_Data.GroundSlope = -0.0; }},
         {"layering correction", [] { Layering_Correction_Data.X_Eq_LayerTop(2) = 100.0; }},

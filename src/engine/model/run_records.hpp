@@ -45,7 +45,7 @@ struct Run_Text_Tables_Record {
 inline Run_Text_Tables_Record Run_Text_Tables{};
 
 struct M_vs_EI_Report_List_Record {
-    Array1<std::string, MaxMvsEIFileNames> M_vs_EI_Report_Names;  // 256 chars each
+    Array1<std::string, MaxMvsEIFileNames> M_vs_EI_Report_Names;  // at most 256 chars each, as read
     int32_t Num_M_vs_EI_Report_Names;
 };
 inline M_vs_EI_Report_List_Record M_vs_EI_Report_List{};
