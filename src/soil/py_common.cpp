@@ -47,8 +47,10 @@ double Multiplier_At(double x, const Array1<double, MaxPYModifierPoints>& m) {
 
 std::string Line8_Suffix(const PY_Plot_Labels& labels) {
     if (US_Units())
-        return labels.suffix_uscs.empty() ? "): y(in), p(lb/in), for " + labels.model_text : labels.suffix_uscs;
-    return labels.suffix_si.empty() ? "): y(m),  p(kN/m),  for " + labels.model_text : labels.suffix_si;
+        return labels.suffix_uscs.empty() ? "): y(in), p(lb/in), for " + std::string(labels.model_text)
+                                          : std::string(labels.suffix_uscs);
+    return labels.suffix_si.empty() ? "): y(m),  p(kN/m),  for " + std::string(labels.model_text)
+                                    : std::string(labels.suffix_si);
 }
 
 double PY_Soil_Depth(int32_t i) {
@@ -125,9 +127,9 @@ void Store_PY_Load_Term(int32_t i) {
 }
 
 void Write_PY_Line7(int32_t i, const PY_Plot_Labels& labels) {
-    const std::string& label = US_Units() ? labels.line7_uscs : labels.line7_si;
+    const std::string_view label = US_Units() ? labels.line7_uscs : labels.line7_si;
     Write_Plot_Record(Out_Line().ES(PY_Output_Depth_Data.X_PY_Output_Depth(i), 15, 7).I(NumPYCurvePoints, 5),
-                      label + Format_I(i, 0));
+                      std::string(label) + Format_I(i, 0));
 }
 
 void Write_PY_Line8(int32_t j, double y, double p, const PY_Plot_Labels& labels) {

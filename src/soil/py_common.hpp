@@ -10,6 +10,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/model/input_records.hpp"
@@ -92,12 +93,14 @@ void Store_PY_Load_Term(int32_t i);
 // The plot labels of one model: the "Line 7" label in each unit system and
 // the model text of the "Line 8(" suffix. A model whose suffix differs in
 // form sets the two full suffixes instead.
+// Texts of the program, constant from the start: a table of strings built
+// when the library loads writes pages of memory in every run.
 struct PY_Plot_Labels {
-    std::string line7_uscs;
-    std::string line7_si;
-    std::string model_text;
-    std::string suffix_uscs = {};  // full suffix, when not the common form
-    std::string suffix_si = {};
+    std::string_view line7_uscs;
+    std::string_view line7_si;
+    std::string_view model_text;
+    std::string_view suffix_uscs = {};  // full suffix, when not the common form
+    std::string_view suffix_si = {};
 };
 
 // The curve of output depth i after the model's heading block: plot record

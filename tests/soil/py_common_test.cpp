@@ -91,7 +91,7 @@ TEST_F(PY_Common, TableHeadingRowsAndPlotRecords) {
     EXPECT_EQ(report[4], "       0.10000          10.00000");
     const auto plot = test::Lines_Of(Plot());
     ASSERT_EQ(plot.size(), 18u);
-    EXPECT_EQ(plot[0], "  6.0000000E+01   17" + std::string(84, ' ') + labels.line7_uscs + "1");
+    EXPECT_EQ(plot[0], "  6.0000000E+01   17" + std::string(84, ' ') + std::string(labels.line7_uscs) + "1");
     EXPECT_EQ(plot[2], "  1.0000000E-01  1.0000000E+01" + std::string(74, ' ') + "Line 8(2): y(in), p(lb/in), for test model");
 
     Unit_Stream(Unit::Report).Open_Memory();

@@ -106,7 +106,7 @@ namespace {
 // line meets A pu, where the tanh is within 0.4 % of its limit.
 constexpr double ReportStepFactor = Pi / 16.0;
 
-const PY_Plot_Labels API_Labels{"Line 7:  API sand p-y curve depth (in), no. p-y points on curve no. ",
+constexpr PY_Plot_Labels API_Labels{"Line 7:  API sand p-y curve depth (in), no. p-y points on curve no. ",
                                 "Line 7:  API sand p-y curve depth (m), no. p-y points on curve no. ", "API sand"};
 
 struct API_Sand_Model {

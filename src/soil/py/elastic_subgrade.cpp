@@ -22,7 +22,7 @@ namespace {
 // The printed points step by an eightieth of the width, to a fifth of it.
 constexpr double Report_Step_Per_Width = 0.0125;
 
-const PY_Plot_Labels Elastic_Labels{
+constexpr PY_Plot_Labels Elastic_Labels{
     "Line 7:  elastic subgrade p-y curve depth (in) , no. p-y points on curve no. ",
     "Line 7:  elastic subgrade p-y curve depth (m), no. p-y points on curve no. ", "elastic subgrade"};
 

@@ -174,7 +174,7 @@ Hybrid_Liquefied_Sand_Curve Hybrid_Liquefied_Sand_Curve_At(const Hybrid_Liquefie
 
 namespace {
 
-const PY_Plot_Labels Hybrid_Labels{
+constexpr PY_Plot_Labels Hybrid_Labels{
     "Line 7:  p-y curve depth for hybrid model for liquefied sand, Num. points on p-y curve no. ",
     "Line 7:  p-y curve depth for hybrid model for liquefied sand, Num. points on p-y curve no. ", "",
     "): y(in), p(lb/in), hybrid model for liquefied sand", "): y(m), p(kN/m), hybrid model for liquefied sand"};

@@ -65,7 +65,7 @@ Piedmont_Curve Piedmont_Curve_At(const Piedmont_Inputs& in) {
 
 namespace {
 
-const PY_Plot_Labels Piedmont_Labels{"Line 7:  Piedmont residual p-y curve depth (in), no. p-y points on curve no. ",
+constexpr PY_Plot_Labels Piedmont_Labels{"Line 7:  Piedmont residual p-y curve depth (in), no. p-y points on curve no. ",
                                      "Line 7:  Piedmont residual p-y curve depth (m), no. p-y points on curve no. ",
                                      "Piedmont residual soil"};
 

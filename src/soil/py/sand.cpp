@@ -83,7 +83,7 @@ namespace {
 
 constexpr int32_t Warning_Phi_Range = 302;
 
-const PY_Plot_Labels Reese_Labels{"Line 7:  Reese sand p-y curve depth (in), no. p-y points on curve no. ",
+constexpr PY_Plot_Labels Reese_Labels{"Line 7:  Reese sand p-y curve depth (in), no. p-y points on curve no. ",
                                   "Line 7:  Reese sand p-y curve depth (m), no. p-y points on curve no. ", "sand"};
 
 // The 17 report deflections of a curve, before the y-multiplier.

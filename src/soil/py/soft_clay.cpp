@@ -125,10 +125,10 @@ namespace {
 
 enum class Variant { Fixed_J, Input_J };
 
-const PY_Plot_Labels Soft_Clay_Labels{"Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. ",
+constexpr PY_Plot_Labels Soft_Clay_Labels{"Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. ",
                                       "Line 7:  Soft clay p-y curve depth (m), no. p-y points on curve no. ",
                                       "soft clay"};
-const PY_Plot_Labels Soft_Clay_J_Labels{"Line 7:  API soft clay p-y curve depth (in), no. points on p-y curve no. ",
+constexpr PY_Plot_Labels Soft_Clay_J_Labels{"Line 7:  API soft clay p-y curve depth (in), no. points on p-y curve no. ",
                                         "Line 7:  API soft clay p-y curve depth (m), no. points on p-y curve no. ",
                                         "API soft clay"};
 

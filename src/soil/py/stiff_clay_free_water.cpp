@@ -138,11 +138,11 @@ namespace {
 constexpr double KStaticSI[4] = {67861.775, 135723.55, 271447.1, 542894.2};
 constexpr double KCyclicSI[4] = {27144.71, 54289.42, 108578.84, 217157.68};
 
-const PY_Plot_Labels Static_Labels{
+constexpr PY_Plot_Labels Static_Labels{
     "Line 7:  Stiff clay with free water p-y curve depth (in), no. p-y points on curve no. ",
     "Line 7:  Stiff clay with free water p-y curve depth (m), no. p-y points on curve no. ",
     "static stiff clay w/free water"};
-const PY_Plot_Labels Cyclic_Labels{Static_Labels.line7_uscs, Static_Labels.line7_si, "cyclic stiff clay w/free water"};
+constexpr PY_Plot_Labels Cyclic_Labels{Static_Labels.line7_uscs, Static_Labels.line7_si, "cyclic stiff clay w/free water"};
 
 struct Stiff_Clay_Free_Water_Model {
     struct Curve : Stiff_Clay_Free_Water_Curve {
