@@ -317,7 +317,30 @@ bool Solve_Band(std::vector<double>& band, std::vector<double>& b, int N) {
     // row(i)[c] is At(band, i, c).
     const auto row = [&band](int i) { return band.data() + static_cast<std::ptrdiff_t>(i) * (Width - 1) + Below; };
     double* const B = b.data();
-    for (int k = 0; k < N; ++k) {
+    // Away from the last rows the band is whole: its widths are constants
+    // there, and the loops over them unrolled (the same operations in the
+    // same order).
+    int k = 0;
+    for (; k + Below + Above <= N - 1; ++k) {
+        // d[j][c] is row(k + j)[k + c].
+        double* d[Below + 1];
+        for (int j = 0; j <= Below; ++j) d[j] = row(k + j) + k;
+        int p = 0;
+        for (int j = 1; j <= Below; ++j)
+            if (std::abs(d[j][0]) > std::abs(d[p][0])) p = j;
+        if (!(std::abs(d[p][0]) > 0.0)) return false;
+        if (p != 0) {
+            for (int c = 0; c <= Below + Above; ++c) std::swap(d[0][c], d[p][c]);
+            std::swap(B[k], B[k + p]);
+        }
+        for (int j = 1; j <= Below; ++j) {
+            const double f = d[j][0] / d[0][0];
+            if (f == 0.0) continue;
+            for (int c = 1; c <= Below + Above; ++c) d[j][c] -= f * d[0][c];
+            B[k + j] -= f * B[k];
+        }
+    }
+    for (; k < N; ++k) {
         const int last_row = std::min(k + Below, N - 1);
         const int last_col = std::min(k + Below + Above, N - 1);
         int p = k;
@@ -340,11 +363,14 @@ bool Solve_Band(std::vector<double>& band, std::vector<double>& b, int N) {
     }
     // Entry k of the solution replaces B[k] once the entries after it are found.
     double* const X = B;
-    for (int k = N - 1; k >= 0; --k) {
+    for (k = N - 1; k >= 0; --k) {
         const double* const rk = row(k);
         double s = B[k];
-        const int last_col = std::min(k + Below + Above, N - 1);
-        for (int c = k + 1; c <= last_col; ++c) s -= rk[c] * X[c];
+        if (k + Below + Above <= N - 1) {
+            for (int c = k + 1; c <= k + Below + Above; ++c) s -= rk[c] * X[c];
+        } else {
+            for (int c = k + 1; c <= N - 1; ++c) s -= rk[c] * X[c];
+        }
         X[k] = s / rk[k];
     }
     return true;
