@@ -102,6 +102,19 @@ constexpr int Most_Lengthenings = 12;
 // head held at 0.15 m), then a hundred times more at each step.
 constexpr double Thrust_Reach = 0.25;
 
+// A step from an equilibrium on a path whose linearisation took p-y
+// tangents as nothing on their falling branches is lengthened where the
+// energy's slope at its end is still this share of its slope at its start:
+// the pile is then at least twice as soft along the step as the
+// linearisation, and full steps would close in by half the way or less
+// each. A cased shaft past its hinge, on springs past their peak along its
+// lower part, was ten to twenty times softer along its steps than their
+// linearisation: they crept at about 0.95 a step and spent a piece's fifty
+// short of its tolerance. Only once the path has a hinge: up to it the
+// pieces converge as they are, and the steps where the first hinge is read
+// keep every digit.
+constexpr double Short_Step_Slope = 0.5;
+
 // Armijo's fraction: a step must take off at least this share of the
 // decrease its slope promises; 1e-4 is the usual choice (Nocedal and
 // Wright), loose enough that a full Newton step near the answer passes.
@@ -557,7 +570,7 @@ void Newton_Steps::Soil_Tangents(const Iteration_Control& control, const std::ve
     const auto& nd = Pile_Node_Data;
     const int n = n_;
     const auto z = [](int k) { return static_cast<std::size_t>(k); };
-    softened_ = false;
+    softened_ = left_out_ = false;
     double largest = 0.0;
     for (int k = 1; k <= n; ++k) largest = std::max(largest, std::abs(u[z(k + 1)]));
     for (int k = 1; k <= n; ++k) {
@@ -567,9 +580,10 @@ void Newton_Steps::Soil_Tangents(const Iteration_Control& control, const std::ve
         const double kt = step != 0.0 ? (soil_probe_[z(k)] - soil_[z(k)]) / step : 0.0;
         // A plateau: nothing. A falling branch as it falls, where the
         // caller and the step allow.
-        const bool falls =
-            std::isfinite(kt) && kt < -Least_Falling_Share * nd.EsNode(k) && control.falling_soil_tangents;
+        const bool falling = std::isfinite(kt) && kt < -Least_Falling_Share * nd.EsNode(k);
+        const bool falls = falling && control.falling_soil_tangents;
         softened_ = softened_ || falls;
+        left_out_ = left_out_ || (falling && !(falls && softening_));
         soil_k_[z(k)] = std::isfinite(kt) && (kt > 0.0 || (falls && softening_)) ? kt : 0.0;
     }
 }
@@ -776,8 +790,13 @@ bool Newton_Steps::Line_Search(const Iteration_Control& control, double psi0, do
         // Not a step that asks less than the advised tolerance: its start
         // lies that near an answer, and a flat piece would carry the step
         // along the flat to another one.
-        // Nor one from an equilibrium near the answer on a path, for the same reason.
-        const int lengthenings = full_step_ > Path_Tolerance() && !control.from_equilibrium ? Most_Lengthenings : 0;
+        // Nor one from an equilibrium near the answer on a path, for the same
+        // reason, unless the springs it took as nothing on their falling
+        // branches leave it far stiffer than the pile along the step.
+        const bool short_of_soil = left_out_ && psi1 <= Short_Step_Slope * psi0 && Path_Has_Hinge();
+        const int lengthenings = full_step_ > Path_Tolerance() && (!control.from_equilibrium || short_of_soil)
+                                     ? Most_Lengthenings
+                                     : 0;
         for (int k = 0; k < lengthenings && psi1 < 0.0 && 2.0 * hi <= reach; ++k) {
             lo = hi, plo = psi1;
             hi *= 2.0;

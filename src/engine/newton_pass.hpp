@@ -192,8 +192,9 @@ private:
     int n_ = 0;
     bool geometric_ = true;
     // Whether the soil's tangents are taken as they are where they fall
-    // (softening_), and whether one of the last Jacobian's did (softened_).
-    bool softening_ = true, softened_ = false;
+    // (softening_), whether one of the last Jacobian's did (softened_), and
+    // whether it took one that falls as nothing (left_out_).
+    bool softening_ = true, softened_ = false, left_out_ = false;
     double full_step_ = HUGE_VAL;
     bool stalled_ = false;
     double taken_ = 0.0;

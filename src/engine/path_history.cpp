@@ -145,6 +145,15 @@ void Note_Path_History() {
     }
 }
 
+bool Path_Has_Hinge() {
+    const auto& h = Path_History;
+    if (h.On == 0) return false;
+    const int n = std::min(Pile_Node_Data.NumNodes, MaxNodes);
+    for (int i = 1; i < n; ++i)
+        if (h.HingeSecant(i) > 0.0) return true;
+    return false;
+}
+
 Path_Hinges Hinges_In_Place() {
     const auto& h = Path_History;
     Path_Hinges hinges;

@@ -70,6 +70,10 @@ struct Path_Hinges {
 };
 Path_Hinges Hinges_In_Place();
 
+// Whether the path followed has a hinge behind a node: Hinges_In_Place's
+// `behind`, without looking at the deflections in place.
+bool Path_Has_Hinge();
+
 // The secant at which node i unloads at curvature a >= 0: its secant at its
 // largest curvature where that lies past its peak and a below it; 0 where
 // the node follows its own law. Inline: every law of every pass asks it.

@@ -591,6 +591,36 @@ TEST_F(Pushover_Study_Slice, PathThatTheSoilTurnsBackIsACollapse) {
     EXPECT_NEAR(farthest[1], farthest[0], 1e-3);
 }
 
+// A cased shaft in sand over stiff clay below free water (cyclic, with a
+// p-multiplier), its head held against rotation under a tenth of its squash
+// load: past its hinge the springs along the lower pile lie past their
+// peaks, and the path's Newton steps, which take their falling branches as
+// nothing, were ten to twenty times stiffer than the pile along the turn of
+// its lower part. Each full step went a twentieth of the way or less: pieces
+// ran out of their fifty steps and were halved or handed to ordinary passes,
+// and the last step at 1E-9 m (3.937E-8 in) stood 0.14 % off the advised
+// one. Lengthened where the energy still falls at their end, the steps close
+// in within every piece, and the two settings agree.
+TEST_F(Pushover_Study_Slice, PiecesOnSpringsPastTheirPeaksConvergeWithinTheirNewtonSteps) {
+    const std::string text = Study_Input("290_cased_filled_core_us_sand_over_stiff_clay_water_cyclic_pmult_fixed");
+    std::vector<std::vector<Step>> runs;
+    for (const std::string& run :
+         {text, With(With(text, "ConvergenceTolerance", "3.937e-08"), "IterationsLimit", "1000")}) {
+        Write_Standard_Run(run);
+        ASSERT_EQ(LGO(8008, 1), 0) << Read_File(Path("out.txt"));
+        const std::string trace = Read_File(Path("msg.txt"));
+        EXPECT_EQ(trace.find("did not converge"), std::string::npos);
+        runs.push_back(Steps());
+    }
+    ASSERT_EQ(runs[0].size(), 12u);
+    ASSERT_EQ(runs[1].size(), 12u);
+    for (std::size_t k = 0; k < 12; ++k) {
+        SCOPED_TRACE(k + 1);
+        EXPECT_NEAR(runs[0][k].shear, runs[1][k].shear, 1e-3 * std::abs(runs[1][k].shear));
+        EXPECT_NEAR(runs[0][k].moment, runs[1][k].moment, 1e-3 * std::abs(runs[1][k].moment));
+    }
+}
+
 // Load cases of the study's piles at a half, nine tenths and 99 % of their
 // pushovers' largest shears (free head, then fixed head), each head
 // deflection within the tolerance of a run at 1E-9 m:
@@ -698,34 +728,30 @@ TEST_F(Pushover_Study_Slice, LoadCasesNearTheLargestShearConverge) {
 // A step whose path from the step before was lost, and that was solved by
 // itself, is said to be under the table: its head shear is no point of the
 // path of the steps before it. A cased shaft in sand over stiff clay below
-// free water solves its sixth step so; at 1E-9 m another, fixed at its head,
-// solves two steps so, named in one sentence; a pushover whose steps all lie
-// on their path says nothing.
+// free water solves its sixth step so; another under four tenths of its
+// squash load, fixed at its head, solves two steps so before it collapses,
+// named in one sentence; a pushover whose steps all lie on their path says
+// nothing.
 TEST_F(Pushover_Study_Slice, StepsSolvedByThemselvesAreSaidToBe) {
     const struct {
         const char* name;
-        double tolerance;  // 0: as written
         std::vector<int> alone;
         std::string said;
+        int status = 0;
     } cases[] = {
-        {"289_cased_filled_core_us_sand_over_stiff_clay_water_cyclic_free", 0.0, {6},
+        {"289_cased_filled_core_us_sand_over_stiff_clay_water_cyclic_free", {6},
          "\n\nStep 6 was solved by itself, not pushed on from the step before it.\n"
          "The equilibria followed from the step before were lost on the way. Such a\n"},
-        {"290_cased_filled_core_us_sand_over_stiff_clay_water_cyclic_pmult_fixed", 3.937e-8, {9, 12},
-         "\n\nSteps solved by themselves, not pushed on from the steps before them:\n9 and 12.\n"
-         "The equilibria followed from the step before were lost on the way. Such a\n"},
-        {"003_round_shaft_1pct_soft_clay_both", 0.0, {}, ""},
+        {"252_cased_hollow_core_sand_over_stiff_clay_water_pmult_both", {19, 20},
+         "\n\nSteps solved by themselves, not pushed on from the steps before them:\n19 and 20.\n"
+         "The equilibria followed from the step before were lost on the way. Such a\n",
+         248},
+        {"003_round_shaft_1pct_soft_clay_both", {}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string text = Study_Input(c.name);
-        if (c.tolerance > 0.0) {
-            std::ostringstream tolerance;
-            tolerance << c.tolerance;
-            text = With(With(text, "ConvergenceTolerance", tolerance.str()), "IterationsLimit", "1000");
-        }
-        Write_Standard_Run(text);
-        ASSERT_EQ(LGO(8008, 1), 0) << Read_File(Path("msg.txt"));
+        Write_Standard_Run(Study_Input(c.name));
+        ASSERT_EQ(LGO(8008, 1), c.status) << Read_File(Path("msg.txt"));
         std::vector<int> alone;
         for (int j = 1; j <= MaxCaseSlots; ++j)
             if (Pushover_Results.PO_Alone(j) != 0) alone.push_back(j);
