@@ -1097,7 +1097,9 @@ void Set_Up_Load_Case(int32_t k, const Trial_Set_Up& trial) {
     Run_Status.i_Load_Case = k;
     Run_Status.i_Distributed_Load_Profile = case_loads && Is_True(opt.ib_UseDistributedLoadingAll) ? k : 0;
     nd.WNode.Fill(0.0);
-    nd.DistLoadNode.Fill(0.0);
+    // Blank but where a case loads them: zeroed in place, these arrays would
+    // be made resident in every run.
+    Zero_Where_Written(&nd.DistLoadNode, sizeof nd.DistLoadNode);
     Set_Up_Case_Nodes(true, true);
     Assign_Nodes_To_Layers(nd.NumNodes);
     if (Is_True(opt.ib_UseLRFD)) Compute_LRFD_Nodal_Loads();
@@ -1105,8 +1107,9 @@ void Set_Up_Load_Case(int32_t k, const Trial_Set_Up& trial) {
     // Every case starts without soil movement unless its options give one,
     // so an earlier case never shifts this one.
     auto& sm = Soil_Movement_Data;
-    sm.Node_Soil_Movement.Fill(0.0);
-    sm.Node_Movement_Loaded.Fill(False_Value);
+    static_assert(False_Value == 0);
+    Zero_Where_Written(&sm.Node_Soil_Movement, sizeof sm.Node_Soil_Movement);
+    Zero_Where_Written(&sm.Node_Movement_Loaded, sizeof sm.Node_Movement_Loaded);
     if (Is_True(opt.ib_UseSoilMovementOne) && sm.Num_Soil_Movement_Points(0) > 1)
         Assign_Soil_Movements_To_Nodes(nd.NumNodes, 0);
     if (case_loads && Is_True(opt.ib_UseSoilMovementAll) && k <= MaxLoadCases && sm.Num_Soil_Movement_Points(k) > 1)

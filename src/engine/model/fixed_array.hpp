@@ -93,6 +93,9 @@ inline std::string Trim_Left(const std::string& s) {
 // Zeroes n bytes at p in place without making resident the pages no run has
 // written: those keep reading as zeros from the system's shared zero page.
 void Zero_Written_Pages(void* p, std::size_t n);
+// Zeroes n bytes at p, writing only the pages that hold a byte other than
+// zero: reading a page never written costs no memory, and no system call.
+void Zero_Where_Written(void* p, std::size_t n);
 // Copies n bytes from src to dst, leaving alone each page of dst that reads
 // as zeros where src does too: a copy of a mostly blank record into zero
 // storage then makes resident only the pages that hold something.

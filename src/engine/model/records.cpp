@@ -17,11 +17,16 @@ namespace torvi {
 
 namespace {
 
-// Zeroes the pages of [b, b + n) that hold a byte other than zero; reading a
-// page never written maps the zero page, which costs no memory.
-void Zero_Nonzero_Pages(unsigned char* b, std::size_t n) {
+bool All_Zero(const unsigned char* b, std::size_t n) {
+    return n == 0 || (b[0] == 0 && std::memcmp(b, b + 1, n - 1) == 0);
+}
+
+}  // namespace
+
+void Zero_Where_Written(void* p, std::size_t n) {
     constexpr std::size_t Page = 4096;
     alignas(16) static const unsigned char zeros[Page] = {};
+    auto* b = static_cast<unsigned char*>(p);
     std::size_t at = 0;
     while (at < n) {
         const std::size_t to_boundary = Page - reinterpret_cast<std::uintptr_t>(b + at) % Page;
@@ -30,12 +35,6 @@ void Zero_Nonzero_Pages(unsigned char* b, std::size_t n) {
         at += len;
     }
 }
-
-bool All_Zero(const unsigned char* b, std::size_t n) {
-    return n == 0 || (b[0] == 0 && std::memcmp(b, b + 1, n - 1) == 0);
-}
-
-}  // namespace
 
 void Copy_Written_Pages(void* dst, const void* src, std::size_t n) {
     constexpr std::size_t Page = 4096;
@@ -62,12 +61,12 @@ void Zero_Written_Pages(void* p, std::size_t n) {
     const std::uintptr_t inner_end = (first + n) / page * page;
     if (page > 0 && inner_end > inner_begin &&
         madvise(reinterpret_cast<void*>(inner_begin), inner_end - inner_begin, MADV_DONTNEED) == 0) {
-        Zero_Nonzero_Pages(b, inner_begin - first);
-        Zero_Nonzero_Pages(reinterpret_cast<unsigned char*>(inner_end), first + n - inner_end);
+        Zero_Where_Written(b, inner_begin - first);
+        Zero_Where_Written(reinterpret_cast<unsigned char*>(inner_end), first + n - inner_end);
         return;
     }
 #endif
-    Zero_Nonzero_Pages(b, n);
+    Zero_Where_Written(b, n);
 }
 
 void Reset_Input_Records();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -73,6 +74,26 @@ TEST(Record_Reset, ZeroesUnalignedRangesWithoutTouchingTheirNeighbours) {
     for (std::size_t i = 0; i < sizeof buffer; ++i) {
         const bool inside = i >= 100 && i < 100 + 2 * 4096;
         ASSERT_EQ(buffer[i], inside ? 0 : 0xAB) << i;
+    }
+}
+
+// Only the pages that hold something are written, but every byte of the
+// range ends zero: a minus zero and a value in the last byte too.
+TEST(Record_Reset, ZeroesWhereWrittenEveryByteOfTheRangeAndNothingBeside) {
+    alignas(4096) static double values[3 * 512];
+    for (double& v : values) v = 7.0;
+    double* range = values + 10;
+    const std::size_t count = 2 * 512;
+    for (std::size_t k = 0; k < count; ++k) range[k] = 0.0;
+    range[700] = -0.0;
+    range[count - 1] = 1.0e-300;
+    Zero_Where_Written(range, count * sizeof(double));
+    for (std::size_t k = 0; k < std::size(values); ++k) {
+        const bool inside = k >= 10 && k < 10 + count;
+        if (inside)
+            ASSERT_TRUE(values[k] == 0.0 && !std::signbit(values[k])) << k;
+        else
+            ASSERT_EQ(values[k], 7.0) << k;
     }
 }
 
