@@ -96,10 +96,6 @@ void Zero_Written_Pages(void* p, std::size_t n);
 // Zeroes n bytes at p, writing only the pages that hold a byte other than
 // zero: reading a page never written costs no memory, and no system call.
 void Zero_Where_Written(void* p, std::size_t n);
-// Copies n bytes from src to dst, leaving alone each page of dst that reads
-// as zeros where src does too: a copy of a mostly blank record into zero
-// storage then makes resident only the pages that hold something.
-void Copy_Written_Pages(void* dst, const void* src, std::size_t n);
 
 // Records at least this large are reset by Zero_Written_Pages; their blank
 // state must be all zero bytes (no member initialised to anything but zero),

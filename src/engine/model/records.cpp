@@ -15,14 +15,6 @@
 
 namespace torvi {
 
-namespace {
-
-bool All_Zero(const unsigned char* b, std::size_t n) {
-    return n == 0 || (b[0] == 0 && std::memcmp(b, b + 1, n - 1) == 0);
-}
-
-}  // namespace
-
 void Zero_Where_Written(void* p, std::size_t n) {
     constexpr std::size_t Page = 4096;
     alignas(16) static const unsigned char zeros[Page] = {};
@@ -32,19 +24,6 @@ void Zero_Where_Written(void* p, std::size_t n) {
         const std::size_t to_boundary = Page - reinterpret_cast<std::uintptr_t>(b + at) % Page;
         const std::size_t len = std::min(to_boundary, n - at);
         if (std::memcmp(b + at, zeros, len) != 0) std::memset(b + at, 0, len);
-        at += len;
-    }
-}
-
-void Copy_Written_Pages(void* dst, const void* src, std::size_t n) {
-    constexpr std::size_t Page = 4096;
-    auto* d = static_cast<unsigned char*>(dst);
-    const auto* s = static_cast<const unsigned char*>(src);
-    std::size_t at = 0;
-    while (at < n) {
-        const std::size_t to_boundary = Page - reinterpret_cast<std::uintptr_t>(d + at) % Page;
-        const std::size_t len = std::min(to_boundary, n - at);
-        if (!All_Zero(s + at, len) || !All_Zero(d + at, len)) std::memcpy(d + at, s + at, len);
         at += len;
     }
 }

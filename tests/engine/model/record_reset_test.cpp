@@ -97,23 +97,6 @@ TEST(Record_Reset, ZeroesWhereWrittenEveryByteOfTheRangeAndNothingBeside) {
     }
 }
 
-// A page of the source that reads as zeros is still copied over a
-// destination that holds something; one blank on both sides is left alone.
-TEST(Record_Reset, CopiesEveryPageThatDiffersAndNothingOutsideTheRange) {
-    alignas(4096) static unsigned char dst[4 * 4096];
-    alignas(4096) static unsigned char src[4 * 4096];
-    std::memset(dst, 0xAB, sizeof dst);
-    std::memset(dst + 2 * 4096, 0, 4096);  // blank in both: stays blank
-    std::memset(src, 0, sizeof src);
-    src[200] = 1;                    // first, partial page
-    src[3 * 4096 + 10] = 2;          // last page
-    Copy_Written_Pages(dst + 100, src + 100, 3 * 4096 + 50);
-    for (std::size_t i = 0; i < sizeof dst; ++i) {
-        const bool inside = i >= 100 && i < 100 + 3 * 4096 + 50;
-        ASSERT_EQ(dst[i], inside ? src[i] : 0xAB) << i;
-    }
-}
-
 TEST(Record_Reset, ClearsTheLineMarksOfAnEarlierRead) {
     Line_Marks().sections = 7;
     Line_Marks().dist_load_point[MaxLoadCases][MaxDistLoadPoints] = 12;
