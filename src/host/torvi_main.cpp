@@ -379,24 +379,36 @@ public:
         torvi::Output_Kind kind;
         bool always_written;
     };
-    // Each name's staged name lies in one text, its path the start of it:
-    // a path and a staged name of their own for each of the hundred names
-    // made some 20 KiB more of the heap resident while the engine runs.
+    // The names lie in one text, each ending in a NUL, a path as the start
+    // of its staged name where it is one: a path and a staged name of their
+    // own for each of the hundred names made some 20 KiB more of the heap
+    // resident while the engine runs.
     explicit Output_Names(const std::vector<Given>& given) : before_(given.size()) {
+        auto shared = [](const std::string& path, const std::string& staged) {
+            return staged.compare(0, path.size(), path) == 0;
+        };
         std::size_t length = 0;
-        for (const Given& g : given) length += torvi::Staged_Name(g.path).size() + 1;
+        for (const Given& g : given) {
+            const std::string staged = torvi::Staged_Name(g.path);
+            length += staged.size() + 1 + (shared(g.path, staged) ? 0 : g.path.size() + 1);
+        }
         text_.reserve(length);
         names_.reserve(given.size());
         for (const Given& g : given) {
-            names_.push_back({g.kind, g.always_written, text_.size(), g.path.size()});
-            text_ += torvi::Staged_Name(g.path);
-            text_ += '\0';
+            const std::string staged = torvi::Staged_Name(g.path);
+            Name n{g.kind, g.always_written, text_.size(), g.path.size(), text_.size()};
+            if (!shared(g.path, staged)) {
+                text_.append(g.path).push_back('\0');
+                n.staged_at = text_.size();
+            }
+            text_.append(staged).push_back('\0');
+            names_.push_back(n);
         }
     }
     std::size_t Count() const { return names_.size(); }
-    std::string Path(std::size_t k) const { return text_.substr(names_[k].at, names_[k].length); }
+    std::string Path(std::size_t k) const { return text_.substr(names_[k].path_at, names_[k].path_length); }
     // A C string that lives as long as this object, for a signal to unlink.
-    const char* Staged(std::size_t k) const { return text_.c_str() + names_[k].at; }
+    const char* Staged(std::size_t k) const { return text_.c_str() + names_[k].staged_at; }
 
     // Why the run cannot start; empty when it can.
     std::string Problem(const torvi::File_Identity& input) const {
@@ -452,7 +464,7 @@ private:
     struct Name {
         torvi::Output_Kind kind;
         bool always_written;
-        std::size_t at, length;  // of the path in text_, its staged name running on to a NUL
+        std::size_t path_at, path_length, staged_at;  // in text_
     };
     std::string text_;
     std::vector<Name> names_;
