@@ -330,62 +330,44 @@ bool Solve_Band(std::vector<double>& band, std::vector<double>& b, int N) {
     // row(i)[c] is At(band, i, c).
     const auto row = [&band](int i) { return band.data() + static_cast<std::ptrdiff_t>(i) * (Width - 1) + Below; };
     double* const B = b.data();
-    // Away from the last rows the band is whole: its widths are constants
-    // there, and the loops over them unrolled (the same operations in the
-    // same order).
-    int k = 0;
-    for (; k + Below + Above <= N - 1; ++k) {
-        // d[j][c] is row(k + j)[k + c].
-        double* d[Below + 1];
-        for (int j = 0; j <= Below; ++j) d[j] = row(k + j) + k;
+    // Column k eliminated from the `rows` rows below it, over the `cols`
+    // columns after it; false on a zero pivot. Away from the last rows the
+    // band is whole and both are constants, with which the loops unroll.
+    const auto eliminate = [&](int at, int rows, int cols) __attribute__((always_inline)) {
+        // d[j][c] is row(at + j)[at + c].
+        double* d[Below + 1] = {};
+        for (int j = 0; j <= rows; ++j) d[j] = row(at + j) + at;
         int p = 0;
-        for (int j = 1; j <= Below; ++j)
+        for (int j = 1; j <= rows; ++j)
             if (std::abs(d[j][0]) > std::abs(d[p][0])) p = j;
         if (!(std::abs(d[p][0]) > 0.0)) return false;
         if (p != 0) {
-            for (int c = 0; c <= Below + Above; ++c) std::swap(d[0][c], d[p][c]);
-            std::swap(B[k], B[k + p]);
+            for (int c = 0; c <= cols; ++c) std::swap(d[0][c], d[p][c]);
+            std::swap(B[at], B[at + p]);
         }
-        for (int j = 1; j <= Below; ++j) {
+        for (int j = 1; j <= rows; ++j) {
             const double f = d[j][0] / d[0][0];
             if (f == 0.0) continue;
-            for (int c = 1; c <= Below + Above; ++c) d[j][c] -= f * d[0][c];
-            B[k + j] -= f * B[k];
+            for (int c = 1; c <= cols; ++c) d[j][c] -= f * d[0][c];
+            B[at + j] -= f * B[at];
         }
-    }
-    for (; k < N; ++k) {
-        const int last_row = std::min(k + Below, N - 1);
-        const int last_col = std::min(k + Below + Above, N - 1);
-        int p = k;
-        for (int i = k + 1; i <= last_row; ++i)
-            if (std::abs(row(i)[k]) > std::abs(row(p)[k])) p = i;
-        if (!(std::abs(row(p)[k]) > 0.0)) return false;
-        double* const rk = row(k);
-        if (p != k) {
-            double* const rp = row(p);
-            for (int c = k; c <= last_col; ++c) std::swap(rk[c], rp[c]);
-            std::swap(B[k], B[p]);
-        }
-        for (int i = k + 1; i <= last_row; ++i) {
-            double* const ri = row(i);
-            const double f = ri[k] / rk[k];
-            if (f == 0.0) continue;
-            for (int c = k + 1; c <= last_col; ++c) ri[c] -= f * rk[c];
-            B[i] -= f * B[k];
-        }
-    }
+        return true;
+    };
+    int k = 0;
+    for (; k + Below + Above <= N - 1; ++k)
+        if (!eliminate(k, Below, Below + Above)) return false;
+    for (; k < N; ++k)
+        if (!eliminate(k, std::min(Below, N - 1 - k), N - 1 - k)) return false;
     // Entry k of the solution replaces B[k] once the entries after it are found.
     double* const X = B;
-    for (k = N - 1; k >= 0; --k) {
-        const double* const rk = row(k);
-        double s = B[k];
-        if (k + Below + Above <= N - 1) {
-            for (int c = k + 1; c <= k + Below + Above; ++c) s -= rk[c] * X[c];
-        } else {
-            for (int c = k + 1; c <= N - 1; ++c) s -= rk[c] * X[c];
-        }
-        X[k] = s / rk[k];
-    }
+    const auto substitute = [&](int at, int cols) __attribute__((always_inline)) {
+        const double* const r = row(at);
+        double s = B[at];
+        for (int c = at + 1; c <= at + cols; ++c) s -= r[c] * X[c];
+        X[at] = s / r[at];
+    };
+    for (k = N - 1; k > N - 1 - (Below + Above) && k >= 0; --k) substitute(k, N - 1 - k);
+    for (; k >= 0; --k) substitute(k, Below + Above);
     return true;
 }
 
