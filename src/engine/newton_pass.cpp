@@ -403,6 +403,20 @@ void Get_Deflections(std::vector<double>& u, int n) {
     for (int k = 1; k <= n; ++k) u[static_cast<std::size_t>(k + 1)] = nd.YNode(k);
 }
 
+// The largest |deflection| of the nodes among the unknowns u.
+double Largest_Deflection(const std::vector<double>& u, int n) {
+    double largest = 0.0;
+    for (int k = 1; k <= n; ++k) largest = std::max(largest, std::abs(u[static_cast<std::size_t>(k + 1)]));
+    return largest;
+}
+
+// How far the soil sweep of a Jacobian moves a node at deflection y, outwards,
+// where `largest` is the largest of the nodes': the tangent divides by it.
+double Soil_Probe_Step(double y, double largest) {
+    const double d = std::max(Soil_Probe * std::abs(y), Least_Soil_Probe * largest);
+    return y < 0.0 ? -d : d;
+}
+
 // The slope along step d of the energy whose gradient the node rows are.
 double Energy_Slope(const std::vector<double>& r, const std::vector<double>& d, int n) {
     double s = 0.0;
@@ -511,13 +525,11 @@ bool Newton_Steps::Soil_Reactions(const Iteration_Control& control, const std::v
     soil_k_.assign(z(n + 1), 0.0);
     swept_in_place_ = false;
     if (jacobian) {
-        double largest = 0.0;
-        for (int k = 1; k <= n; ++k) largest = std::max(largest, std::abs(u[z(k + 1)]));
+        const double largest = Largest_Deflection(u, n);
         Set_Deflections(u, n);
         for (int k = 1; k <= n; ++k) {
             const double y = u[z(k + 1)];
-            const double d = std::max(Soil_Probe * std::abs(y), Least_Soil_Probe * largest);
-            nd.YNode(k) = y + (y < 0.0 ? -d : d);
+            nd.YNode(k) = y + Soil_Probe_Step(y, largest);
         }
         Soil_Sweep(control);
         if (Error_Raised()) return false;
@@ -553,12 +565,9 @@ void Newton_Steps::Soil_Tangents(const Iteration_Control& control, const std::ve
     const int n = n_;
     const auto z = [](int k) { return static_cast<std::size_t>(k); };
     softened_ = left_out_ = false;
-    double largest = 0.0;
-    for (int k = 1; k <= n; ++k) largest = std::max(largest, std::abs(u[z(k + 1)]));
+    const double largest = Largest_Deflection(u, n);
     for (int k = 1; k <= n; ++k) {
-        const double y = u[z(k + 1)];
-        const double d = std::max(Soil_Probe * std::abs(y), Least_Soil_Probe * largest);
-        const double step = y < 0.0 ? -d : d;
+        const double step = Soil_Probe_Step(u[z(k + 1)], largest);
         const double kt = step != 0.0 ? (soil_probe_[z(k)] - soil_[z(k)]) / step : 0.0;
         // A plateau: nothing. A falling branch as it falls, where the
         // caller and the step allow.
@@ -977,6 +986,12 @@ Newton_Steps::Piece_Result Newton_Steps::Piece_Step(bool geometric, double& psi0
         held.push_back(taken[z(k)]);
         law.push_back({moment_[z(k)], tangent_[z(k)], secant_[z(k)]});
     };
+    // Node k's law as it was, held at entry e.
+    auto restore = [&](int k, int32_t e) {
+        moment_[z(k)] = law[z(e)].M;
+        tangent_[z(k)] = law[z(e)].T;
+        secant_[z(k)] = law[z(e)].S;
+    };
     const std::vector<double> r_true = r_;
     const double moment_0 = moment_[0];
     std::vector<double> d;
@@ -1033,9 +1048,7 @@ Newton_Steps::Piece_Result Newton_Steps::Piece_Step(bool geometric, double& psi0
             if (e < 0) continue;
             const Law_Piece& p = taken[z(k)];
             if (p.Same(held[z(e)])) {
-                moment_[z(k)] = law[z(e)].M;
-                tangent_[z(k)] = law[z(e)].T;
-                secant_[z(k)] = law[z(e)].S;
+                restore(k, e);
             } else {
                 // The piece's own line, drawn back to where the node is.
                 moment_[z(k)] = p.side * p.a + p.b * phi_[z(k)];
@@ -1050,11 +1063,7 @@ Newton_Steps::Piece_Result Newton_Steps::Piece_Step(bool geometric, double& psi0
     }
     geometric_ = true;
     for (int k = First_Piece_Node; k <= n - 1; ++k)
-        if (const int32_t e = at[z(k)]; e >= 0) {
-            moment_[z(k)] = law[z(e)].M;
-            tangent_[z(k)] = law[z(e)].T;
-            secant_[z(k)] = law[z(e)].S;
-        }
+        if (const int32_t e = at[z(k)]; e >= 0) restore(k, e);
     moment_[0] = moment_0;
     r_ = r_true;
     const double psi = d.empty() ? 0.0 : Energy_Slope(r_true, d, n);
