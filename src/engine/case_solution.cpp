@@ -241,19 +241,16 @@ class Probe_Entry {
 public:
     void Keep() {
         deflections_.Keep();
-        const int32_t count = Live_Node_Slots();
-        Keep_Leading(es_, Pile_Node_Data.EsNode, count);
-        Keep_Leading(w_, Pile_Node_Data.WNode, count);
+        moduli_.Keep();
     }
     void Restore() const {
         deflections_.Restore();
-        Restore_Leading(Pile_Node_Data.EsNode, es_);
-        Restore_Leading(Pile_Node_Data.WNode, w_);
+        moduli_.Restore();
     }
 
 private:
     Pass_Deflections deflections_;
-    std::vector<double> es_, w_;
+    Sweep_Moduli moduli_;
 };
 
 // A Newton step asked from the state of the pass just solved, which it

@@ -539,10 +539,7 @@ bool Newton_Steps::Soil_Reactions(const Iteration_Control& control, const std::v
     Set_Deflections(u, n);
     // The sweep of the updates at these deflections, where one was noted.
     const bool swept = swept_.held && u == swept_.u;
-    if (swept) {
-        Restore_Leading(nd.EsNode, swept_.es);
-        Restore_Leading(nd.WNode, swept_.w);
-    }
+    if (swept) swept_.moduli.Restore();
     // A noted sweep serves this one evaluation: its vectors, as many as the
     // nodes, are let go before the step's own grow beside them.
     swept_ = Swept_Iterate{};
@@ -1100,6 +1097,17 @@ void Newton_Steps::Set_Secants() {
     }
 }
 
+void Sweep_Moduli::Keep() {
+    const int32_t count = Live_Node_Slots();
+    Keep_Leading(es_, Pile_Node_Data.EsNode, count);
+    Keep_Leading(w_, Pile_Node_Data.WNode, count);
+}
+
+void Sweep_Moduli::Restore() const {
+    Restore_Leading(Pile_Node_Data.EsNode, es_);
+    Restore_Leading(Pile_Node_Data.WNode, w_);
+}
+
 void Newton_Steps::Restore_Iterate() { Set_Deflections(u_, n_); }
 
 bool Newton_Steps::Swept_At_Iterate() const {
@@ -1111,8 +1119,7 @@ bool Newton_Steps::Swept_At_Iterate() const {
 void Newton_Steps::Note_Sweep_At_Deflections() {
     swept_.held = true;
     Get_Deflections(swept_.u, Node_Count());
-    Keep_Leading(swept_.es, Pile_Node_Data.EsNode, Live_Node_Slots());
-    Keep_Leading(swept_.w, Pile_Node_Data.WNode, Live_Node_Slots());
+    swept_.moduli.Keep();
 }
 
 std::vector<double> Pile_Deflections() {

@@ -58,6 +58,17 @@ struct Path_Result {
 std::vector<double> Pile_Deflections();
 void Set_Pile_Deflections(const std::vector<double>& u);
 
+// The soil moduli and load terms of the nodes as a sweep left them, kept
+// aside and put back: what a sweep writes.
+class Sweep_Moduli {
+public:
+    void Keep();
+    void Restore() const;
+
+private:
+    std::vector<double> es_, w_;
+};
+
 // The moment-curvature laws of a case (the thrust row and its interpolation).
 struct Case_Laws;
 
@@ -179,7 +190,7 @@ private:
     struct Swept_Iterate {
         bool held = false;
         std::vector<double> u;
-        std::vector<double> es, w;
+        Sweep_Moduli moduli;
     };
     Swept_Iterate swept_;
     // The deflections of the sweep whose moduli are in place.
