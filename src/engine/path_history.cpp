@@ -65,21 +65,6 @@ double Past_Peak(int32_t i, double a, const Section_Peaks& peaks) {
     return past ? share : 0.0;
 }
 
-std::vector<Node_Share> Forming_Hinges() {
-    std::vector<Node_Share> forming;
-    const auto& h = Path_History;
-    if (h.On == 0) return forming;
-    const Section_Peaks peaks(Law_Thrust_Rows());
-    if (peaks.rows.t < 1) return forming;
-    const int n = std::min(Pile_Node_Data.NumNodes, MaxNodes);
-    for (int i = 1; i < n; ++i) {
-        bool past = false;
-        const double share = Share_Of_Peak(i, Curvature_At_Node(i), peaks, past);
-        if (past && !(h.HingeSecant(i) > 0.0)) forming.push_back({i, share});
-    }
-    return forming;
-}
-
 std::vector<Node_Share> Shares_At(const std::vector<double>& u, const std::vector<Node_Share>& nodes) {
     const Section_Peaks peaks(Law_Thrust_Rows());
     const double h = Pile_Node_Data.PileIncrement;
@@ -165,8 +150,12 @@ Path_Hinges Hinges_In_Place() {
         if (h.HingeSecant(i) > 0.0) {
             hinges.behind = true;
             hinges.nodes.push_back(i);
-        } else if (Past_Peak(i, Curvature_At_Node(i), peaks) > 0.0) {
-            ++hinges.forming;
+            continue;
+        }
+        bool past = false;
+        const double share = Share_Of_Peak(i, Curvature_At_Node(i), peaks, past);
+        if (past) {
+            hinges.forming.push_back({i, share});
             hinges.nodes.push_back(i);
         }
     }

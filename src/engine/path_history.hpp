@@ -41,9 +41,6 @@ struct Node_Share {
     int32_t node;
     double share;
 };
-// The nodes past their peak with no hinge behind them at the deflections in
-// place: the hinges that the piece to them forms.
-std::vector<Node_Share> Forming_Hinges();
 // The shares of NODES at the unknowns u (Newton_Steps' order).
 std::vector<Node_Share> Shares_At(const std::vector<double>& u, const std::vector<Node_Share>& nodes);
 // Where along the way from shares FROM to shares TO, as a fraction of it,
@@ -63,10 +60,12 @@ void Note_Path_History();
 // whether the path has a history to carry (a hinge behind a node, or one
 // forming), and every node of either kind, in order.
 struct Path_Hinges {
-    int32_t forming = 0;
+    // The nodes past their peak with no hinge behind them: the hinges that
+    // the piece to the deflections in place forms, with their shares.
+    std::vector<Node_Share> forming;
     bool behind = false;
     std::vector<int32_t> nodes;  // every node past its peak, behind or forming
-    bool Any() const { return behind || forming > 0; }
+    bool Any() const { return behind || !forming.empty(); }
 };
 Path_Hinges Hinges_In_Place();
 

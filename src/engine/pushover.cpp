@@ -268,7 +268,7 @@ constexpr double Piece_Error_Share = 1e-3;
 //   the piece that formed the hinge is taken as it was, at most one hinge
 //   forming in it;
 constexpr double Hinge_Piece_Share = 1.0 / 64.0;
-constexpr int32_t Most_Hinges_Forming = 1;
+constexpr std::size_t Most_Hinges_Forming = 1;
 // - the search aims its pieces at where the nodes' shares of their peaks,
 //   taken as linear between the two ends of the search, reach the peak, a
 //   quarter of a finest piece short of it and then past it: two pieces where
@@ -444,19 +444,19 @@ Path_Verdict Push::Run() {
         const double off = Distance(u, predicted), move = Distance(predicted, start_.last.u);
         if (converged && off <= (shortest ? Kink : Continuity) * move + Path_Tolerance()) {
             const Path_Hinges hinges = Hinges_In_Place();
-            if (hinges.forming > 0 && !finest && !search_given_up_) {
+            if (!hinges.forming.empty() && !finest && !search_given_up_) {
                 if (search_.resume == 0.0) {
                     search_ = {piece_, y, start_, Path_History, {}, 0, 0};
                     Trace("The piece forms a hinge: the pieces close in on where it forms, to within a 4096th of "
                           "the interval.");
                 }
                 search_.sought = y;
-                search_.forming = Forming_Hinges();
+                search_.forming = hinges.forming;
                 Aim_At_Hinge(-1);
                 continue;
             }
-            if (hinges.forming > Most_Hinges_Forming && !shortest) {
-                Trace("The piece forms " + std::to_string(hinges.forming) + " hinges at once: it is halved.");
+            if (hinges.forming.size() > Most_Hinges_Forming && !shortest) {
+                Trace("The piece forms " + std::to_string(hinges.forming.size()) + " hinges at once: it is halved.");
                 piece_ *= 0.5;
                 continue;
             }
@@ -474,7 +474,7 @@ Path_Verdict Push::Run() {
             }
             if (last) return Path_Verdict::Converged;
             rate_due_ = true;
-            Next_Piece(hinges.forming > 0);
+            Next_Piece(!hinges.forming.empty());
             continue;
         }
         if (!shortest) {
