@@ -106,8 +106,9 @@ namespace {
 // line meets A pu, where the tanh is within 0.4 % of its limit.
 constexpr double ReportStepFactor = Pi / 16.0;
 
-constexpr PY_Plot_Labels API_Labels{"Line 7:  API sand p-y curve depth (in), no. p-y points on curve no. ",
-                                "Line 7:  API sand p-y curve depth (m), no. p-y points on curve no. ", "API sand"};
+constexpr PY_Plot_Labels API_Labels{
+    "Line 7:  API sand p-y curve depth (in), no. p-y points on curve no. ",
+    "Line 7:  API sand p-y curve depth (m), no. p-y points on curve no. ", "API sand"};
 
 struct API_Sand_Model {
     struct Curve : API_Sand_Curve {

@@ -155,9 +155,10 @@ double Layer_k(int32_t l, double x, double c, double phi_d, double gamma, bool u
     return kt + (kb - kt) * (x - L.XLayerTop(l)) / (L.XLayerBottom(l) - L.XLayerTop(l));
 }
 
-constexpr PY_Plot_Labels Silt_Labels{"Line 7:  Cemented silt p-y curve depth (in), no. p-y points on curve no. ",
-                                 "Line 7:  Cemented silt p-y curve depth (m), no. p-y points on curve no. ",
-                                 "cemented c-phi"};
+constexpr PY_Plot_Labels Silt_Labels{
+    "Line 7:  Cemented silt p-y curve depth (in), no. p-y points on curve no. ",
+    "Line 7:  Cemented silt p-y curve depth (m), no. p-y points on curve no. ",
+    "cemented c-phi"};
 
 struct Cemented_Silt_Model {
     struct Curve : Cemented_Silt_Curve {

@@ -54,9 +54,10 @@ constexpr PY_Curve_Values Fixed_Points_SI{
 constexpr PY_Curve_Values Fixed_Points_US{
     0.0, 0.125, 0.25, 0.375, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5, 4.0, 4.5, 5.0, 5.5, 150.0 / Mm_Per_In, 157.5 / Mm_Per_In};
 
-constexpr PY_Plot_Labels Liquefied_Labels{"Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. ",
-                                      "Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. ",
-                                      "liquefied sand"};
+constexpr PY_Plot_Labels Liquefied_Labels{
+    "Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. ",
+    "Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. ",
+    "liquefied sand"};
 
 struct Liquefied_Sand_Model {
     struct Curve : Liquefied_Sand_Curve {

@@ -45,8 +45,9 @@ constexpr double Max_Cycles = 10.1;
 constexpr std::array<double, NumPYCurvePoints> Printed_Fractions{
     0.0, 0.25, 0.5, 0.75, 1.0, 1.5, 2.0, 3.0, 4.0, 6.0, 8.0, 12.0, 16.0, 23.0, 30.0, 40.0, 50.0};
 
-constexpr PY_Plot_Labels Loess_Labels{"Line 7:  Loess p-y curve depth (in), no. p-y points on curve no. ",
-                                  "Line 7:  Loess p-y curve depth (m), no. p-y points on curve no. ", "Loess"};
+constexpr PY_Plot_Labels Loess_Labels{
+    "Line 7:  Loess p-y curve depth (in), no. p-y points on curve no. ",
+    "Line 7:  Loess p-y curve depth (m), no. p-y points on curve no. ", "Loess"};
 
 struct Loess_Model {
     struct Curve : Loess_Curve {

@@ -123,9 +123,10 @@ constexpr PY_Curve_Values Printed_y_Over_y0{
     y_Over_y0(0.6), y_Over_y0(0.7), y_Over_y0(0.8),  y_Over_y0(0.85), y_Over_y0(0.9),        y_Over_y0(0.915),
     y_Over_y0(0.93), y_Over_y0(0.94), y_Over_y0(0.95), y_Over_y0(0.96), 1.2 * y_Over_y0(0.96)};
 
-constexpr PY_Plot_Labels Massive_Rock_Labels{"Line 7:  Massive rock p-y curve depth (in) , no. p-y points on curve no. ",
-                                         "Line 7:  Massive rock p-y curve depth (m), no. p-y points on curve no. ", "",
-                                         "): y (in), p (lb/in), for Massive Rock", "): y (m),  p (kN/m),  for Massive Rock"};
+constexpr PY_Plot_Labels Massive_Rock_Labels{
+    "Line 7:  Massive rock p-y curve depth (in) , no. p-y points on curve no. ",
+    "Line 7:  Massive rock p-y curve depth (m), no. p-y points on curve no. ", "",
+    "): y (in), p (lb/in), for Massive Rock", "): y (m),  p (kN/m),  for Massive Rock"};
 
 std::string Length_Label() { return PY_Label(Unit_Labels.Lbl_Length); }
 // Report and message file share the decimal symbol.

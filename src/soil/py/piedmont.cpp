@@ -65,9 +65,10 @@ Piedmont_Curve Piedmont_Curve_At(const Piedmont_Inputs& in) {
 
 namespace {
 
-constexpr PY_Plot_Labels Piedmont_Labels{"Line 7:  Piedmont residual p-y curve depth (in), no. p-y points on curve no. ",
-                                     "Line 7:  Piedmont residual p-y curve depth (m), no. p-y points on curve no. ",
-                                     "Piedmont residual soil"};
+constexpr PY_Plot_Labels Piedmont_Labels{
+    "Line 7:  Piedmont residual p-y curve depth (in), no. p-y points on curve no. ",
+    "Line 7:  Piedmont residual p-y curve depth (m), no. p-y points on curve no. ",
+    "Piedmont residual soil"};
 
 struct Piedmont_Model {
     struct Curve : Piedmont_Curve {

@@ -83,8 +83,9 @@ namespace {
 
 constexpr int32_t Warning_Phi_Range = 302;
 
-constexpr PY_Plot_Labels Reese_Labels{"Line 7:  Reese sand p-y curve depth (in), no. p-y points on curve no. ",
-                                  "Line 7:  Reese sand p-y curve depth (m), no. p-y points on curve no. ", "sand"};
+constexpr PY_Plot_Labels Reese_Labels{
+    "Line 7:  Reese sand p-y curve depth (in), no. p-y points on curve no. ",
+    "Line 7:  Reese sand p-y curve depth (m), no. p-y points on curve no. ", "sand"};
 
 // The 17 report deflections of a curve, before the y-multiplier.
 PY_Curve_Values Reese_Report_Deflections(const Sand_Curve& c) {

@@ -125,12 +125,14 @@ namespace {
 
 enum class Variant { Fixed_J, Input_J };
 
-constexpr PY_Plot_Labels Soft_Clay_Labels{"Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. ",
-                                      "Line 7:  Soft clay p-y curve depth (m), no. p-y points on curve no. ",
-                                      "soft clay"};
-constexpr PY_Plot_Labels Soft_Clay_J_Labels{"Line 7:  API soft clay p-y curve depth (in), no. points on p-y curve no. ",
-                                        "Line 7:  API soft clay p-y curve depth (m), no. points on p-y curve no. ",
-                                        "API soft clay"};
+constexpr PY_Plot_Labels Soft_Clay_Labels{
+    "Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. ",
+    "Line 7:  Soft clay p-y curve depth (m), no. p-y points on curve no. ",
+    "soft clay"};
+constexpr PY_Plot_Labels Soft_Clay_J_Labels{
+    "Line 7:  API soft clay p-y curve depth (in), no. points on p-y curve no. ",
+    "Line 7:  API soft clay p-y curve depth (m), no. points on p-y curve no. ",
+    "API soft clay"};
 
 void Raise_Zero_Cohesion(Variant v) {
     if (v == Variant::Fixed_J) {

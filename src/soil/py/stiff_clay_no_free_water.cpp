@@ -64,9 +64,10 @@ namespace {
 // free-water criteria use (StiffClayBandsSI).
 constexpr double BandsSI[3] = {47.88025694, 95.76051388, 191.5210278};
 
-constexpr PY_Plot_Labels AW_Labels{"Line 7:  Stiff clay w/o free water p-y curve depth (in), no. p-y points on curve no. ",
-                               "Line 7:  Stiff clay w/o free water p-y curve depth (m), no. p-y points on curve no. ",
-                               "stiff clay w/o water"};
+constexpr PY_Plot_Labels AW_Labels{
+    "Line 7:  Stiff clay w/o free water p-y curve depth (in), no. p-y points on curve no. ",
+    "Line 7:  Stiff clay w/o free water p-y curve depth (m), no. p-y points on curve no. ",
+    "stiff clay w/o water"};
 constexpr PY_Plot_Labels AK_Labels{
     "Line 7:  Stiff clay w/o free water with k p-y curve depth (in), no. p-y points on curve no. ",
     "Line 7:  Stiff clay w/o free water with k p-y curve depth (m), no. p-y points on curve no. ",

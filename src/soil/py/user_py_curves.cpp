@@ -70,9 +70,10 @@ User_PY_Curve User_PY_Curve_At(const User_PY_Inputs& in) { return {in}; }
 
 namespace {
 
-constexpr PY_Plot_Labels User_Labels{"Line 7:  User-input p-y curve depth (in), no. p-y points on curve no. ",
-                                 "Line 7:  User-input p-y curve depth (m), no. p-y points on curve no. ",
-                                 "user-input p-y curve"};
+constexpr PY_Plot_Labels User_Labels{
+    "Line 7:  User-input p-y curve depth (in), no. p-y points on curve no. ",
+    "Line 7:  User-input p-y curve depth (m), no. p-y points on curve no. ",
+    "user-input p-y curve"};
 
 // Report deflections as fractions of the pile width.
 constexpr std::array<double, NumPYCurvePoints> UserCurveReportPoints = {

@@ -43,9 +43,10 @@ namespace {
 
 constexpr int32_t Warning_Strength_Range = 308;
 
-constexpr PY_Plot_Labels Vuggy_Labels{"Line 7:  Vuggy limestone p-y curve depth (in), no. p-y points on curve no. ",
-                                  "Line 7:  Vuggy limestone p-y curve depth (m), no. p-y points on curve no. ",
-                                  "vuggy limestone rock"};
+constexpr PY_Plot_Labels Vuggy_Labels{
+    "Line 7:  Vuggy limestone p-y curve depth (in), no. p-y points on curve no. ",
+    "Line 7:  Vuggy limestone p-y curve depth (m), no. p-y points on curve no. ",
+    "vuggy limestone rock"};
 
 struct Vuggy_Limestone_Model {
     struct Curve : Vuggy_Limestone_Curve {

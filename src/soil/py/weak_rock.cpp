@@ -84,9 +84,10 @@ Typed_Soil_Value Typed_krm() {
 constexpr std::array<double, 13> Printed_Fractions{0.02, 0.04, 0.06, 0.08, 0.1, 0.2, 0.3,
                                                    0.4,  0.5,  0.6,  0.7,  0.8, 0.9};
 
-constexpr PY_Plot_Labels Weak_Rock_Labels{"Line 7:  Weak rock p-y curve depth (in), no. p-y points on curve no. ",
-                                      "Line 7:  Weak rock p-y curve depth (m), no. p-y points on curve no. ",
-                                      "weak rock"};
+constexpr PY_Plot_Labels Weak_Rock_Labels{
+    "Line 7:  Weak rock p-y curve depth (in), no. p-y points on curve no. ",
+    "Line 7:  Weak rock p-y curve depth (m), no. p-y points on curve no. ",
+    "weak rock"};
 
 // RQD at x by the point rule of the soil profile; input error 31 below the
 // deepest point (or with fewer than two points), 49 outside 0 to 100.
