@@ -1273,19 +1273,20 @@ bool Newton_Steps::Rate(const Iteration_Control& control, const std::vector<doub
     return solved && !Error_Raised();
 }
 
-Path_Result Newton_Steps::Follow_Path(const Iteration_Control& control, const std::vector<double>& start, double from) {
+Path_Result Newton_Steps::Follow_Path(const Iteration_Control& control, const std::vector<double>& start, double from,
+                                      double through_arc) {
     const Warnings_Muted muted;
     Path_Result out;
     // The rows of the Newton steps are the path's: where they do not apply,
     // nor does it.
     if (!Newton_Steps_Apply() || control.soil_update) return out;
     for (const double share : Arc_Tolerance_Shares)
-        if ((out = Trace(control, start, from, share)).end != Path_End::Lost) break;
+        if ((out = Trace(control, start, from, share, through_arc)).end != Path_End::Lost) break;
     return out;
 }
 
 Path_Result Newton_Steps::Trace(const Iteration_Control& control, const std::vector<double>& start, double from,
-                                double share) {
+                                double share, double through_arc) {
     const double target = Pile_Solution_State.YHead;
     Path_Result out;
     n_ = Node_Count();
@@ -1305,6 +1306,7 @@ Path_Result Newton_Steps::Trace(const Iteration_Control& control, const std::vec
     };
     if (!Linearise(p, p.u, p.lambda) || !p.Tangent(band_, std::vector<double>(z(N), 0.0), sense)) return done();
     double arc = First_Arc_Share * span, farthest = sense * from;
+    const double longest_arc = std::max(span, through_arc);
     std::vector<double> step(z(N));
     while (out.points < Most_Path_Points) {
         // A prediction that passes the target lands on it: the last point of
@@ -1347,9 +1349,9 @@ Path_Result Newton_Steps::Trace(const Iteration_Control& control, const std::vec
         // target.
         if (farthest - sense * p.lambda > p.Settle(arc)) {
             out.end = Path_End::Turned;
-            return done();
+            if (!(through_arc > 0.0)) return done();
         }
-        if (corrections <= 4) arc = std::min(1.5 * arc, span);
+        if (corrections <= 4) arc = std::min(1.5 * arc, longest_arc);
     }
     return done();
 }

@@ -83,8 +83,12 @@ public:
     // head deflection is left as the target, the deflections at the last
     // point found: where the path reaches the target, an equilibrium there,
     // from which Newton steps at the target converge on the path. Not
-    // followed where Newton steps do not apply.
-    Path_Result Follow_Path(const Iteration_Control& control, const std::vector<double>& start, double from);
+    // followed where Newton steps do not apply. With `through_arc` above
+    // nothing, the path is followed on through its turns, back and forth,
+    // to where it comes back to the target (Reached), in arcs up to that
+    // long (or the distance from `from` to the target, where longer).
+    Path_Result Follow_Path(const Iteration_Control& control, const std::vector<double>& start, double from,
+                            double through_arc = 0.0);
 
     // The rate du/dy at which the equilibria of the set-up case move with its
     // given head deflection y, at the equilibrium u: the tangent of their
@@ -137,7 +141,8 @@ private:
     // within the arc. `error` on a run error.
     bool Correct(Path& p, double arc, Path_Correction kind, int& corrections, bool& error);
     // Follow_Path with points that settle within `share` of their arc.
-    Path_Result Trace(const Iteration_Control& control, const std::vector<double>& start, double from, double share);
+    Path_Result Trace(const Iteration_Control& control, const std::vector<double>& start, double from, double share,
+                      double through_arc);
     // The residual r_ at u, and with `jacobian` its Jacobian (band_) and
     // row scales (scale_). False on a run error.
     bool Evaluate(const Iteration_Control& control, const std::vector<double>& u, bool jacobian);

@@ -276,6 +276,11 @@ constexpr std::size_t Most_Hinges_Forming = 1;
 //   aimed pieces (a node whose curvature stalls at its peak, and then leaps,
 //   is far from linear) it halves what is left.
 constexpr int32_t Most_Aimed_Pieces = 6;
+// The longest arc of a path followed through a turn, as a share of the head
+// deflection it comes back to: long enough that the arcs go round the turn
+// within their points whatever the spacing of the steps, short enough that
+// they keep to one path.
+constexpr double Through_Arc_Share = 1.0 / 128.0;
 
 // The root mean square of the difference of two sets of deflections over
 // the nodes.
@@ -346,7 +351,7 @@ private:
     enum class Halves { Agree, Differ, Stopped };
     Halves In_Halves(double y, const std::vector<double>& one, const std::vector<int32_t>& hinges);
     bool Solve_Piece(const std::vector<double>& predicted, double y, bool shortest);
-    bool Snap(double y, const std::vector<double>& u, bool converged);
+    bool Snap(double y, const std::vector<double>& u, bool converged, bool by_path = false);
     // A point between two steps only carries the path: it is solved to the
     // tolerance that steers the passes, so that a tighter tolerance follows
     // the path of the advised one and is met at the steps themselves.
@@ -358,6 +363,7 @@ private:
     void Aim_At_Hinge(int side);
     double Finest() const { return 2.0 * Hinge_Piece_Share * least_; }
     std::optional<Path_Verdict> Past_The_Path(double y, std::vector<double>& u, bool converged, bool last);
+    bool Land_Past_Turn(double y, std::vector<double>& u, const Iteration_Control& follow, bool& by_path);
 
     Path_Start& start_;
     Iteration_Result& r_;
@@ -599,14 +605,16 @@ bool Push::Solve_Piece(const std::vector<double>& predicted, double y, bool shor
 
 // The pile snaps through to the equilibrium u that the piece to y found;
 // false where it found none.
-bool Push::Snap(double y, const std::vector<double>& u, bool converged) {
+bool Push::Snap(double y, const std::vector<double>& u, bool converged, bool by_path) {
     if (!converged) {
         p_.farthest = start_.last.y;
         Out_Line line = Line_For(Unit::Messages).A("No equilibrium was found past");
         Trace(Deflection(line, p_.farthest).A(": the path is lost there.").Str());
         return false;
     }
-    Out_Line line = Line_For(Unit::Messages).A("The pile snaps through to the equilibrium that the piece found at");
+    Out_Line line = Line_For(Unit::Messages)
+                        .A(by_path ? "The pile snaps through to the equilibrium where its path comes back to"
+                                   : "The pile snaps through to the equilibrium that the piece found at");
     Trace(Deflection(line, y).A(".").Str());
     start_.before = Path_Point{};
     start_.last = {y, u, Head_Shear()};
@@ -691,6 +699,7 @@ std::optional<Path_Verdict> Push::Past_The_Path(double y, std::vector<double>& u
         // collapses there; another snaps through where it can.
         if (p_.points == 0) p_.farthest = start_.last.y;
         if (Held_Back(start_.last)) return Path_Verdict::Ended;
+        bool by_path = false;
         if (converged) {
             // The state of the piece again, which the path overwrote.
             Out_Line again = Line_For(Unit::Messages).A("The piece to");
@@ -702,8 +711,10 @@ std::optional<Path_Verdict> Push::Past_The_Path(double y, std::vector<double>& u
             if (Error_Raised()) return Path_Verdict::Stopped;
             converged = r_.outcome == Case_Outcome::Converged;
             u = Pile_Deflections();
+            if (converged && p_.end == Path_End::Turned && !Land_Past_Turn(y, u, follow, by_path))
+                return Path_Verdict::Stopped;
         }
-        if (!Snap(y, u, converged)) return Path_Verdict::Lost;
+        if (!Snap(y, u, converged, by_path)) return Path_Verdict::Lost;
         if (last) return Path_Verdict::Converged;
         return std::nullopt;
     }
@@ -726,6 +737,42 @@ std::optional<Path_Verdict> Push::Past_The_Path(double y, std::vector<double>& u
     rate_due_ = true;
     piece_ = 2.0 * least_;
     return std::nullopt;
+}
+
+// Where the equilibrium u that the piece to y found past a turn forms a
+// hinge, the landing chooses the node that hinges, and the piece may find
+// one equilibrium or another there as the spacing of the steps changes:
+// study input 302 formed its first hinge 4 in higher with its steps cut in
+// 8 than as written or cut in 2, 4, 16 or 32, and its head shear stayed
+// 1,300 lbs apart from there on. The path followed on through its turn to
+// where it comes back to y lands on one equilibrium whatever the spacing; u
+// is that equilibrium, or stays the piece's where the path does not come
+// back within its arcs (by_path false). False on a run error.
+bool Push::Land_Past_Turn(double y, std::vector<double>& u, const Iteration_Control& follow, bool& by_path) {
+    auto& st = Pile_Solution_State;
+    if (Hinges_In_Place().forming.empty()) return true;
+    Out_Line line = Line_For(Unit::Messages).A("It forms a hinge: the path is followed on through its turn to");
+    Trace(Deflection(line, y).A(".").Str());
+    const Iteration_Result piece = r_;
+    Newton_Steps path;
+    st.YHead = y;
+    const Path_Result back = path.Follow_Path(follow, start_.last.u, start_.last.y, Through_Arc_Share * std::abs(y));
+    if (Error_Raised()) return false;
+    if (back.end == Path_End::Reached) {
+        Solve_To(y);
+        r_ = Iterate_To_Convergence(control_);
+        if (Error_Raised()) return false;
+        if (r_.outcome == Case_Outcome::Converged) {
+            u = Pile_Deflections();
+            by_path = true;
+            return true;
+        }
+    }
+    Trace("The path does not come back to it within its arcs.");
+    r_ = piece;
+    Set_Pile_Deflections(u);
+    st.YHead = y;
+    return true;
 }
 
 // Pushes the pile of step j on from the equilibria of `start` to the step's

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -225,6 +226,61 @@ TEST_F(Special_Analyses_Trace, ATurnOfFallingSpringsIsNoCollapseWhereAPieceFarth
     last >> point >> condition >> y >> moment;
     EXPECT_NEAR(y, 0.29167, 1e-5);
     EXPECT_NEAR(moment, 576.10, 0.005 * 576.10);
+}
+
+// Study input 302 (a pipe with a user's moment-curvature curve under
+// 739,331 lbs of thrust, sand over stiff clay below free water, cyclic),
+// free head only, from 11.67 in to 12.33 in in one step and in two: near
+// 12.02 in its clay gives way and the path turns, and the pile snaps through
+// to an equilibrium where its first hinge forms. The piece that lands there
+// found one with its hinge at 13.29 ft from the step as one and another at
+// 13.45 ft from the steps as two, whose head shears at 12.33 in stayed 646
+// lbs apart (1.5 %). Followed on through its turn, the path comes back to
+// 12.33 in at one equilibrium whatever the steps.
+TEST_F(Special_Analyses_Trace, AHingeFormedInASnapThroughIsWhereThePathComesBack) {
+    const std::filesystem::path study =
+        std::filesystem::path(TORVI_EXAMPLES).parent_path() / "benchmarks" / "pushover_study";
+    const auto input =
+        Lines_Of(Read_File(study / "302_user_curvature_us_sand_over_stiff_clay_water_cyclic_pmult_both.txt"));
+    const auto at = static_cast<std::size_t>(
+        std::find(input.begin(), input.end(), "PILE PUSHOVER ANALYSIS DATA") - input.begin());
+    ASSERT_LT(at + 6, input.size());
+    struct Run {
+        double shear = 0.0;
+        std::string hinge;
+    };
+    auto run = [&](const std::vector<std::string>& deflections) {
+        std::vector<std::string> lines(input.begin(), input.begin() + static_cast<std::ptrdiff_t>(at) + 1);
+        lines.insert(lines.end(), {"0", "2", std::to_string(deflections.size())});
+        lines.insert(lines.end(), deflections.begin(), deflections.end());
+        lines.insert(lines.end(), input.begin() + static_cast<std::ptrdiff_t>(at) + 6, input.end());
+        std::string text;
+        for (const auto& l : lines) text += l + "\n";
+        Write_Standard_Run(text);
+        EXPECT_EQ(LGO(8008, 1), 0);
+        const auto messages = Lines_Of(Read_File(Path("msg.txt")));
+        EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [](const std::string& l) {
+            return l.rfind("The pile snaps through to the equilibrium where its path comes back to", 0) == 0;
+        }));
+        Run r;
+        for (const auto& l : Lines_Of(Read_File(Path("plot.txt")))) {
+            if (l.find("Line 17:") == std::string::npos) continue;
+            std::istringstream step(l);
+            int point = 0, condition = 0;
+            double y = 0.0, shear = 0.0;
+            step >> point >> condition >> y >> shear;
+            r.shear = shear;
+        }
+        for (const auto& l : Lines_Of(Read_File(Path("out.txt"))))
+            if (l.rfind("The first hinge formed at step", 0) == 0) r.hinge = l.substr(l.find(", at a depth"));
+        return r;
+    };
+    const Run one = run({"11.6666667", "12.3333333"});
+    const Run two = run({"11.6666667", "12.0", "12.3333333"});
+    EXPECT_EQ(one.hinge, ", at a depth of 13.451 ft.");
+    EXPECT_EQ(two.hinge, one.hinge);
+    EXPECT_NEAR(one.shear, 43234.1, 0.5);
+    EXPECT_NEAR(two.shear, one.shear, 1e-4 * one.shear);
 }
 
 // With a deflection limit of 25 mm the head of the eighth trial, at 4130 kN,
