@@ -397,7 +397,8 @@ void Set_Deflections(const std::vector<double>& u, int n) {
 
 void Get_Deflections(std::vector<double>& u, int n) {
     const auto& nd = Pile_Node_Data;
-    u.assign(static_cast<std::size_t>(n + 2), 0.0);
+    // Every unknown is written: no zeros first.
+    u.resize(static_cast<std::size_t>(n + 2));
     u[0] = nd.YImagNodeM1;
     u[1] = nd.YImagNode0;
     for (int k = 1; k <= n; ++k) u[static_cast<std::size_t>(k + 1)] = nd.YNode(k);
@@ -506,7 +507,8 @@ bool Newton_Steps::Evaluate(const Iteration_Control& control, const std::vector<
     Node_Laws(u);
     const int N = n_ + 2;
     const double h = Pile_Node_Data.PileIncrement;
-    r_.assign(static_cast<std::size_t>(N), 0.0);
+    // The rows write every residual; the band is summed into.
+    r_.resize(static_cast<std::size_t>(N));
     if (jacobian) band_.assign(static_cast<std::size_t>(N * Width), 0.0);
     const Row_Assembly rows{band_, jacobian, N, h * h};
     Node_Rows(u, rows);
@@ -521,8 +523,16 @@ bool Newton_Steps::Soil_Reactions(const Iteration_Control& control, const std::v
     auto& nd = Pile_Node_Data;
     const int n = n_;
     const auto z = [](int k) { return static_cast<std::size_t>(k); };
-    soil_.assign(z(n + 1), 0.0);
-    soil_k_.assign(z(n + 1), 0.0);
+    // Nodes 1 .. n are written below, and with the Jacobian their tangents
+    // too; without it the tangents are nothing.
+    soil_.resize(z(n + 1));
+    soil_[0] = 0.0;
+    if (jacobian) {
+        soil_k_.resize(z(n + 1));
+        soil_k_[0] = 0.0;
+    } else {
+        soil_k_.assign(z(n + 1), 0.0);
+    }
     swept_in_place_ = false;
     if (jacobian) {
         const double largest = Largest_Deflection(u, n);
@@ -533,7 +543,8 @@ bool Newton_Steps::Soil_Reactions(const Iteration_Control& control, const std::v
         }
         Soil_Sweep(control);
         if (Error_Raised()) return false;
-        soil_probe_.assign(z(n + 1), 0.0);
+        soil_probe_.resize(z(n + 1));
+        soil_probe_[0] = 0.0;
         for (int k = 1; k <= n; ++k) soil_probe_[z(k)] = nd.EsNode(k) * nd.YNode(k) - nd.WNode(k);
     }
     Set_Deflections(u, n);
@@ -611,11 +622,16 @@ void Newton_Steps::Node_Laws(const std::vector<double>& u) {
     const auto z = [](int k) { return static_cast<std::size_t>(k); };
     const Case_Laws laws;
     const Node_Law_Kinds& kinds = Law_Kinds(laws, n);
-    phi_.assign(z(n + 1), 0.0);
+    // Every entry is written, the laws' ends (the imaginary node above the
+    // head and the tip) as nothing: no zeros first, at every evaluation.
+    phi_.resize(z(n + 1));
     for (int k = 0; k <= n - 1; ++k) phi_[z(k)] = (u[z(k)] - 2.0 * u[z(k + 1)] + u[z(k + 2)]) / h2;
-    moment_.assign(z(n + 1), 0.0);
-    tangent_.assign(z(n + 1), 0.0);
-    secant_.assign(z(n + 1), 0.0);
+    phi_[z(n)] = 0.0;
+    moment_.resize(z(n + 1));
+    tangent_.resize(z(n + 1));
+    secant_.resize(z(n + 1));
+    tangent_[0] = secant_[0] = 0.0;
+    moment_[z(n)] = tangent_[z(n)] = secant_[z(n)] = 0.0;
     for (int k = 1; k <= n - 1; ++k) {
         const Node_Law L = Law_At(laws, k, phi_[z(k)], static_cast<Law_Kind>(kinds.kind[z(k)]), kinds.section[z(k)],
                                   &law_kinds_.segment[2 * z(k)]);
@@ -938,7 +954,7 @@ bool Newton_Steps::Linearised_Step(const Iteration_Control& control, bool& error
 void Newton_Steps::Assemble_Rows() {
     const int N = n_ + 2;
     const double h = Pile_Node_Data.PileIncrement;
-    r_.assign(static_cast<std::size_t>(N), 0.0);
+    r_.resize(static_cast<std::size_t>(N));
     band_.assign(static_cast<std::size_t>(N * Width), 0.0);
     const Row_Assembly rows{band_, true, N, h * h};
     Node_Rows(u_, rows);

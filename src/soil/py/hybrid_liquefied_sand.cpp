@@ -19,6 +19,7 @@
 #include "engine/model/records.hpp"
 #include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
+#include "soil/cube_root.hpp"
 #include "soil/py_models.hpp"
 #include "soil/py_node_loop.hpp"
 #include "soil/soil_properties.hpp"
@@ -49,7 +50,7 @@ double Hybrid_Residual_Strength_psf(double N) {
 double Hybrid_Liquefied_Sand_Curve::Dilative_SI(double y_m) const { return PdA * std::pow(Mm_Per_M * B * y_m, C); }
 
 double Hybrid_Liquefied_Sand_Curve::Residual_SI(double y_m) const {
-    return y50 > 0.0 ? 0.5 * pu_r * std::cbrt(y_m / y50) : pu_r;
+    return y50 > 0.0 ? 0.5 * pu_r * Cube_Root(y_m / y50) : pu_r;
 }
 
 double Hybrid_Liquefied_Sand_Curve::p_SI(double y_m) const {

@@ -23,6 +23,7 @@
 #include "engine/model/records.hpp"
 #include "engine/model/unit_system.hpp"
 #include "engine/output/registers.hpp"
+#include "soil/cube_root.hpp"
 #include "soil/node_curve_memo.hpp"
 #include "soil/py_models.hpp"
 #include "soil/py_node_loop.hpp"
@@ -113,7 +114,7 @@ double Soft_Clay_Curve::Small_Deflection() const { return SoftClayLimitFactor * 
 
 double Soft_Clay_Curve::p(double y) const {
     if (y < SoftClayLimitFactor * y50) return y * es_lim;
-    const double cube = 0.5 * pu * std::cbrt(y / y50);
+    const double cube = 0.5 * pu * Cube_Root(y / y50);
     if (!cyclic) return y <= 8.0 * y50 ? cube : pu;
     if (y <= 3.0 * y50) return cube;
     if (z >= xr) return p3;
