@@ -20,8 +20,10 @@
 #include "engine/output/registers.hpp"
 #include "engine/output/report_primitives.hpp"
 #include "soil/layering_correction.hpp"
+#include "soil/node_curve_memo.hpp"
 #include "soil/py_models.hpp"
 #include "soil/py_node_loop.hpp"
+#include "soil/sand_curve_memo.hpp"
 #include "soil/soil_properties.hpp"
 #include "soil/stiff_clay_factors.hpp"
 
@@ -153,6 +155,47 @@ struct Stiff_Clay_Free_Water_Model {
 
     double c_prev = 0.0;  // cohesion of the previous index, for the average below the first layer
 
+    static inline constinit Sweep_Curves<Curve> Kept_Curves;
+
+    // The advised range of cohesion, 500 to 8000 psf: counted on every sweep.
+    static void Warn_Of_Strength(int32_t l, double c) {
+        const int32_t units = Run_Options.IUNITS;
+        if (units == Units_US) {
+            Warn_Of_Cohesion_Below(3051, l, c, 500.0 / Sq_In_Per_Sq_Ft);
+            Warn_Of_Cohesion_Above(3052, l, c, 8000.0 / Sq_In_Per_Sq_Ft);
+        } else if (units == Units_SI) {
+            Warn_Of_Cohesion_Below(3053, l, c, 23.940129);
+            Warn_Of_Cohesion_Above(3054, l, c, 383.04206667);
+        }
+    }
+
+    // The mean cohesion of index i, from the ground surface in the first
+    // layer and with the index before below it.
+    double Average_Cohesion(int32_t l, int32_t i, double c, double c_average) const {
+        if (l == 1) return c_average;
+        return i == Pile_Solution_State.i_pyFirst ? c : (c_prev + c) / 2.0;
+    }
+
+    // The node's curve of an earlier sweep of this generation, where the
+    // loading, the mean with the index before and the side its deflection
+    // pushes on sloping ground are the same: its checks passed then, and its
+    // warnings are counted again, as on every sweep.
+    const Curve* Kept_Curve(int32_t l, int32_t i, bool report, PY_Station& s) {
+        const Curve* kept = Kept_Curves.Find(l, i, report, s);
+        if (kept == nullptr || kept->in.cyclic != Is_True(Run_Options.ib_LoadingCyclic)) return nullptr;
+        const Stiff_Clay_Free_Water_Inputs& in = kept->in;
+        if (!Same_Bits(Average_Cohesion(l, i, in.c, in.ca), in.ca) ||
+            !Same_Bits(Pile_Geometry_Data.EffectiveSlope, in.slope))
+            return nullptr;
+        if (std::fabs(in.slope) > 1e-20 && !Same_Bits(PY_Signed_Deflection(i, s.x), in.y)) return nullptr;
+        const Stiff_Clay_Node_Values* values = Kept_Node_Values(PY_Depth_Work.Stiff_Clay_Node, i, l, report);
+        if (values == nullptr || values->generation == 0) return nullptr;
+        PY_Work_Data.b_AtInterface = values->at_interface;
+        Warn_Of_Strength(l, in.c);
+        c_prev = in.c;
+        return kept;
+    }
+
     std::optional<Curve> Curve_At(int32_t l, int32_t i, const PY_Station& s, bool report) {
         const int32_t first = Pile_Solution_State.i_pyFirst;
         const int32_t units = Run_Options.IUNITS;
@@ -180,14 +223,7 @@ struct Stiff_Clay_Free_Water_Model {
                          .blank_lines_before = 0});
             return std::nullopt;
         }
-        // The advised range of cohesion: 500 to 8000 psf.
-        if (units == Units_US) {
-            Warn_Of_Cohesion_Below(3051, l, in.c, 500.0 / Sq_In_Per_Sq_Ft);
-            Warn_Of_Cohesion_Above(3052, l, in.c, 8000.0 / Sq_In_Per_Sq_Ft);
-        } else if (units == Units_SI) {
-            Warn_Of_Cohesion_Below(3053, l, in.c, 23.940129);
-            Warn_Of_Cohesion_Above(3054, l, in.c, 383.04206667);
-        }
+        Warn_Of_Strength(l, in.c);
 
         double c_average = 0.0;
         if (known) {
@@ -225,6 +261,8 @@ struct Stiff_Clay_Free_Water_Model {
         in.slope = Pile_Geometry_Data.EffectiveSlope;
         if (std::fabs(in.slope) > 1e-20) in.y = PY_Signed_Deflection(i, s.x);
         static_cast<Stiff_Clay_Free_Water_Curve&>(cv) = Stiff_Clay_Free_Water_Curve_At(in);
+        // Kept from a sweep that found the node's soil values kept.
+        if (known) Kept_Curves.Keep(l, i, report, cv, s);
         return cv;
     }
 

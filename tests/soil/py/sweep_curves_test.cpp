@@ -181,6 +181,27 @@ TEST_F(Sweep_Curves_Of_Models, StiffClaysKeepANodesSoilValuesForItsGeneration) {
         EXPECT_EQ(sweep(1), fresh_upper) << k;
     }
     EXPECT_EQ(Error_Code(), 0);
+
+    // The same clays with the interface at 24 in and the nodes near it,
+    // where the wedge (and with it the mean cohesion) sets the curve: a node
+    // whose curve is kept hands its cohesion on to the node below it.
+    Restart(1);
+    Set_Pile(24.0, 600.0);
+    {
+        test::Layer_Spec upper{2, 0.0, 24.0}, lower{2, 24.0, 600.0};
+        upper.gamma_top = upper.gamma_bottom = lower.gamma_top = lower.gamma_bottom = 0.0376;
+        upper.c_top = upper.c_bottom = 5.0;
+        lower.c_top = 20.0;
+        lower.c_bottom = 40.0;
+        upper.eps_top = upper.eps_bottom = lower.eps_top = lower.eps_bottom = 0.005;
+        Set_Layers({upper, lower});
+        Set_k(1, 0.0, 0.0), Set_k(2, 0.0, 0.0);
+        Set_Nodes({24.0, 36.0, 48.0}, {0.3, 0.2, 0.1});
+    }
+    New_Node_Generation();
+    const auto shallow = sweep(2);
+    for (int k = 0; k < 2; ++k) EXPECT_EQ(sweep(2), shallow) << k;
+    EXPECT_EQ(Error_Code(), 0);
 }
 
 }  // namespace
