@@ -90,8 +90,10 @@ inline double Segment_Moment(int32_t s, int32_t t, int k, double phi) {
 // and E0 the first stiffness. On curvatures that rise (`rising`) one
 // segment holds a, which a search by halves finds as the scan does; the
 // segment that held the node's last curvature (`guess`) is tried first.
-inline void Row_Law(int32_t s, int32_t r, double a, double scale, bool rising, int& guess, double& M, double& T,
-             double& E0) {
+// Inlined: every evaluation of a Newton step asks it of every node, once or
+// twice, and its call was as dear as its work.
+[[gnu::always_inline]] inline void Row_Law(int32_t s, int32_t r, double a, double scale, bool rising, int& guess,
+                                           double& M, double& T, double& E0) {
     const auto& mc = Moment_Curvature_Tables;
     const int np = std::min(mc.NumCurvPnts(s, r), MaxMCPoints);
     E0 = mc.EICurve(s, r, 1) * scale;

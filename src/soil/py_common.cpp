@@ -288,12 +288,8 @@ Typed_Soil_Value Typed_Cohesion() {
 
 // The cohesion of a node on an interface is the layers' shared one, not
 // this layer's own: no warning there.
-void Warn_Of_Cohesion_Below(int32_t n, int32_t l, double c, double low) {
-    if (!Is_True(PY_Work_Data.b_AtInterface)) Soil_Value_Warning{l, c, Typed_Cohesion}.Below(n, low);
-}
-
-void Warn_Of_Cohesion_Above(int32_t n, int32_t l, double c, double high) {
-    if (!Is_True(PY_Work_Data.b_AtInterface)) Soil_Value_Warning{l, c, Typed_Cohesion}.Above(n, high);
+void Warn_Of_Cohesion_Outside(int32_t n, int32_t l, double c, double low, double high) {
+    if (!Is_True(PY_Work_Data.b_AtInterface)) Soil_Value_Warning{l, c, Typed_Cohesion}.Outside(n, low, high);
 }
 
 }  // namespace torvi

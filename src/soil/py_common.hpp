@@ -177,9 +177,15 @@ struct Soil_Value_Warning {
 
 // Register warning n (a positive number) on the cohesion c of layer l, as
 // held, below low or above high, unless the last strength lookup fell on a
-// layer interface.
-void Warn_Of_Cohesion_Below(int32_t n, int32_t l, double c, double low);
-void Warn_Of_Cohesion_Above(int32_t n, int32_t l, double c, double high);
+// layer interface. Their test is inline: every sweep asks it at every node,
+// of a cohesion nearly always within its range.
+void Warn_Of_Cohesion_Outside(int32_t n, int32_t l, double c, double low, double high);
+inline void Warn_Of_Cohesion_Below(int32_t n, int32_t l, double c, double low) {
+    if (c < low) Warn_Of_Cohesion_Outside(n, l, c, low, std::numeric_limits<double>::infinity());
+}
+inline void Warn_Of_Cohesion_Above(int32_t n, int32_t l, double c, double high) {
+    if (c > high) Warn_Of_Cohesion_Outside(n, l, c, -std::numeric_limits<double>::infinity(), high);
+}
 
 // The friction angles of a sand, in degrees, outside which the sand models warn.
 constexpr double Least_Usual_Friction_Angle = 20.0;
