@@ -34,8 +34,8 @@ inline double Cube_Root(double x) {
             xm;
     const double t2 = u * u * u;
     const double ym = u * (t2 + 2.0 * xm) / (2.0 * t2 + xm) * Factor[2 + xe % 3];
-    // ym lies in [0.39, 1.26]: times 2^(xe / 3), |xe / 3| <= 341, it stays a
-    // normal number, and the product is exact.
+    // ym lies in [0.5, 1.6): times 2^(xe / 3), with -340 <= xe / 3 <= 341, it
+    // stays a normal number, and the product is exact.
     const double scale = std::bit_cast<double>(static_cast<std::uint64_t>(1023 + xe / 3) << 52);
     return (x > 0.0 ? ym : -ym) * scale;
 }
