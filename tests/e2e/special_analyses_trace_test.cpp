@@ -283,6 +283,38 @@ TEST_F(Special_Analyses_Trace, AHingeFormedInASnapThroughIsWhereThePathComesBack
     EXPECT_NEAR(two.shear, one.shear, 1e-4 * one.shear);
 }
 
+// The same input with its sand's base at 10 ft, free head, 23 steps: the
+// path followed through the turn of its snap does not come back to the
+// piece's end within its arcs, and the equilibrium the piece found stands;
+// the run goes on to its last step.
+TEST_F(Special_Analyses_Trace, WhereThePathDoesNotComeBackThePiecesLandingStands) {
+    const std::filesystem::path study =
+        std::filesystem::path(TORVI_EXAMPLES).parent_path() / "benchmarks" / "pushover_study";
+    auto lines = Lines_Of(Read_File(study / "302_user_curvature_us_sand_over_stiff_clay_water_cyclic_pmult_both.txt"));
+    for (auto& l : lines) {
+        if (l == "5 0 13.12336") l = "5 0 10.0";
+        if (l == "2 13.12336 65.6168") l = "2 10.0 65.6168";
+    }
+    const auto at = static_cast<std::size_t>(
+        std::find(lines.begin(), lines.end(), "PILE PUSHOVER ANALYSIS DATA") - lines.begin());
+    ASSERT_LT(at + 3, lines.size());
+    lines[at + 1] = "0";
+    lines[at + 3] = "23";
+    std::string text;
+    for (const auto& l : lines) text += l + "\n";
+    Write_Standard_Run(text);
+    ASSERT_EQ(LGO(8008, 1), 0);
+    const auto messages = Lines_Of(Read_File(Path("msg.txt")));
+    const auto not_back = std::find(messages.begin(), messages.end(), "The path does not come back to it within its arcs.");
+    ASSERT_NE(not_back, messages.end());
+    ASSERT_NE(not_back + 1, messages.end());
+    EXPECT_EQ((not_back + 1)->rfind("The pile snaps through to the equilibrium that the piece found at", 0), 0u);
+    std::size_t steps = 0;
+    for (const auto& l : Lines_Of(Read_File(Path("plot.txt"))))
+        if (l.find("Line 17:") != std::string::npos) ++steps;
+    EXPECT_EQ(steps, 23u);
+}
+
 // With a deflection limit of 25 mm the head of the eighth trial, at 4130 kN,
 // passes it before its passes converge (it settles at 26.1 mm; the seventh
 // at 24.9 mm): its passes are traced, and the message file names it as the
