@@ -39,6 +39,19 @@ inline std::vector<std::string> Lines_Of(const std::string& text) {
     return lines;
 }
 
+// Lines joined into the text of a file, each ended.
+inline std::string Joined_Lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& l : lines) text += l + "\n";
+    return text;
+}
+
+// The text of the pushover study's input `name` (benchmarks/pushover_study).
+inline std::string Study_Input(const std::string& name) {
+    return Read_File(std::filesystem::path(TORVI_EXAMPLES).parent_path() / "benchmarks" / "pushover_study" /
+                     (name + ".txt"));
+}
+
 // The COUNT lines of LINES from FIRST on, as many of them as it holds: a
 // block of a report compared whole.
 inline std::vector<std::string> Lines_From(const std::vector<std::string>& lines, std::size_t first,

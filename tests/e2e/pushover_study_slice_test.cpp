@@ -50,6 +50,7 @@ namespace torvi {
 namespace {
 
 using test::Read_File;
+using test::Study_Input;
 
 class Pushover_Study_Slice : public test::Work_Folder_Test {
 protected:
@@ -93,12 +94,6 @@ protected:
         if (at == std::string::npos) return text;
         const std::size_t from = at + key.size() + 1, to = text.find('\n', from);
         return text.replace(from, to - from, value);
-    }
-    // The text of the study's input `name`.
-    static std::string Study_Input(const std::string& name) {
-        const std::filesystem::path study =
-            std::filesystem::path(TORVI_EXAMPLES).parent_path() / "benchmarks" / "pushover_study";
-        return Read_File(study / (name + ".txt"));
     }
     // The study input `name` up to its LOADING, its pushover turned off: the
     // pile and soil of load cases that the caller's LOADING gives.

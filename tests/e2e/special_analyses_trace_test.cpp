@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,8 +16,10 @@
 namespace torvi {
 namespace {
 
+using test::Joined_Lines;
 using test::Lines_Of;
 using test::Read_File;
+using test::Study_Input;
 
 class Special_Analyses_Trace : public test::Work_Folder_Test {
 protected:
@@ -58,6 +59,30 @@ bool Has(const std::vector<std::string>& lines, const std::string& line) {
     for (const auto& l : lines)
         if (l == line) return true;
     return false;
+}
+
+// The line of a study input that opens its pushover data.
+std::size_t Pushover_Data_Line(const std::vector<std::string>& lines) {
+    return static_cast<std::size_t>(std::find(lines.begin(), lines.end(), "PILE PUSHOVER ANALYSIS DATA") -
+                                    lines.begin());
+}
+
+// A pushover step of the plot file: its head deflection and head shear (the
+// record's fixed label calls the second "Top M").
+struct Step_Record {
+    double y = 0.0, shear = 0.0;
+};
+std::vector<Step_Record> Step_Records(const std::string& plot) {
+    std::vector<Step_Record> steps;
+    for (const auto& l : Lines_Of(plot)) {
+        if (l.find("Line 17:") == std::string::npos) continue;
+        std::istringstream record(l);
+        int point = 0, condition = 0;
+        Step_Record r;
+        record >> point >> condition >> r.y >> r.shear;
+        steps.push_back(r);
+    }
+    return steps;
 }
 
 int Passes(const std::vector<std::string>& lines) {
@@ -138,9 +163,7 @@ TEST_F(Special_Analyses_Trace, PushoverStepsNameThePiecesOfTheirPath) {
 // without a thrust, at its sixth step) or before the pile collapsed (241,
 // under a thrust, whose path by arc length turns back past step 4).
 TEST_F(Special_Analyses_Trace, AStepThatStruggledShowsHowInItsTrace) {
-    const std::filesystem::path study =
-        std::filesystem::path(TORVI_EXAMPLES).parent_path() / "benchmarks" / "pushover_study";
-    Write_Standard_Run(Read_File(study / "289_cased_filled_core_us_sand_over_stiff_clay_water_cyclic_free.txt"));
+    Write_Standard_Run(Study_Input("289_cased_filled_core_us_sand_over_stiff_clay_water_cyclic_free"));
     ASSERT_EQ(LGO(8008, 1), 0);
     auto items = Items(Lines_Of(Read_File(Path("msg.txt"))), "Computing pile response for pushover case ");
     // Step 6 twice: pushed on from step 5, then solved by itself.
@@ -157,7 +180,7 @@ TEST_F(Special_Analyses_Trace, AStepThatStruggledShowsHowInItsTrace) {
     EXPECT_GE(Passes(items[6]), 6);
     EXPECT_TRUE(Has(items[6], "Completed analysis of pushover case 6"));
 
-    Write_Standard_Run(Read_File(study / "241_cased_filled_core_sand_over_stiff_clay_water_cyclic_both.txt"));
+    Write_Standard_Run(Study_Input("241_cased_filled_core_sand_over_stiff_clay_water_cyclic_both"));
     ASSERT_EQ(LGO(8008, 1), 248);
     items = Items(Lines_Of(Read_File(Path("msg.txt"))), "Computing pile response for pushover case ");
     ASSERT_EQ(items.size(), 5u);
@@ -176,9 +199,7 @@ TEST_F(Special_Analyses_Trace, AStepThatStruggledShowsHowInItsTrace) {
 // search halves what is left: the run takes some 350 pieces, where pieces of
 // the last aimed length crept toward the hinge in some 13,700.
 TEST_F(Special_Analyses_Trace, AHingeSearchThatAimsBadlyHalvesWhatIsLeft) {
-    const std::filesystem::path study =
-        std::filesystem::path(TORVI_EXAMPLES).parent_path() / "benchmarks" / "pushover_study";
-    Write_Standard_Run(Read_File(study / "249_cased_hollow_core_soft_clay_over_sand_cyclic_both.txt"));
+    Write_Standard_Run(Study_Input("249_cased_hollow_core_soft_clay_over_sand_cyclic_both"));
     ASSERT_EQ(LGO(8008, 1), 0);
     const auto lines = Lines_Of(Read_File(Path("msg.txt")));
     const auto count = [&lines](const char* start) {
@@ -196,36 +217,25 @@ TEST_F(Special_Analyses_Trace, AHingeSearchThatAimsBadlyHalvesWhatIsLeft) {
 // shortest piece that ended just past one such turn found no equilibrium,
 // and the turn was taken for the pile's collapse at 0.2502 m; the piece to
 // where the arcs were headed finds one, and the run goes on. At 0.29167 m it
-// agrees with the run in the steps as written (576.10 kN-m at the head).
+// agrees with the run in the steps as written (576.10 kN of head shear).
 TEST_F(Special_Analyses_Trace, ATurnOfFallingSpringsIsNoCollapseWhereAPieceFartherOnFindsAnEquilibrium) {
-    const std::filesystem::path study =
-        std::filesystem::path(TORVI_EXAMPLES).parent_path() / "benchmarks" / "pushover_study";
-    auto lines = Lines_Of(Read_File(study / "252_cased_hollow_core_sand_over_stiff_clay_water_pmult_both.txt"));
-    const auto at = static_cast<std::size_t>(
-        std::find(lines.begin(), lines.end(), "PILE PUSHOVER ANALYSIS DATA") - lines.begin());
+    auto lines = Lines_Of(Study_Input("252_cased_hollow_core_sand_over_stiff_clay_water_pmult_both"));
+    const std::size_t at = Pushover_Data_Line(lines);
     ASSERT_LT(at + 5, lines.size());
     lines[at + 1] = "1";  // fixed head
     lines[at + 3] = "6";
     lines[at + 4] = "0.2916667";
     lines[at + 5] = "0.2395833";
-    std::string text;
-    for (const auto& l : lines) text += l + "\n";
-    Write_Standard_Run(text);
+    Write_Standard_Run(Joined_Lines(lines));
     ASSERT_EQ(LGO(8008, 1), 0);
     const auto messages = Lines_Of(Read_File(Path("msg.txt")));
     EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [](const std::string& l) {
         return l.find(", farther past the turn:") != std::string::npos;
     }));
-    std::vector<std::string> steps;
-    for (const auto& l : Lines_Of(Read_File(Path("plot.txt"))))
-        if (l.find("Line 17:") != std::string::npos) steps.push_back(l);
+    const std::vector<Step_Record> steps = Step_Records(Read_File(Path("plot.txt")));
     ASSERT_EQ(steps.size(), 6u);
-    std::istringstream last(steps.back());
-    int point = 0, condition = 0;
-    double y = 0.0, moment = 0.0;
-    last >> point >> condition >> y >> moment;
-    EXPECT_NEAR(y, 0.29167, 1e-5);
-    EXPECT_NEAR(moment, 576.10, 0.005 * 576.10);
+    EXPECT_NEAR(steps.back().y, 0.29167, 1e-5);
+    EXPECT_NEAR(steps.back().shear, 576.10, 0.005 * 576.10);
 }
 
 // Study input 302 (a pipe with a user's moment-curvature curve under
@@ -238,12 +248,8 @@ TEST_F(Special_Analyses_Trace, ATurnOfFallingSpringsIsNoCollapseWhereAPieceFarth
 // lbs apart (1.5 %). Followed on through its turn, the path comes back to
 // 12.33 in at one equilibrium whatever the steps.
 TEST_F(Special_Analyses_Trace, AHingeFormedInASnapThroughIsWhereThePathComesBack) {
-    const std::filesystem::path study =
-        std::filesystem::path(TORVI_EXAMPLES).parent_path() / "benchmarks" / "pushover_study";
-    const auto input =
-        Lines_Of(Read_File(study / "302_user_curvature_us_sand_over_stiff_clay_water_cyclic_pmult_both.txt"));
-    const auto at = static_cast<std::size_t>(
-        std::find(input.begin(), input.end(), "PILE PUSHOVER ANALYSIS DATA") - input.begin());
+    const auto input = Lines_Of(Study_Input("302_user_curvature_us_sand_over_stiff_clay_water_cyclic_pmult_both"));
+    const std::size_t at = Pushover_Data_Line(input);
     ASSERT_LT(at + 6, input.size());
     struct Run {
         double shear = 0.0;
@@ -254,23 +260,15 @@ TEST_F(Special_Analyses_Trace, AHingeFormedInASnapThroughIsWhereThePathComesBack
         lines.insert(lines.end(), {"0", "2", std::to_string(deflections.size())});
         lines.insert(lines.end(), deflections.begin(), deflections.end());
         lines.insert(lines.end(), input.begin() + static_cast<std::ptrdiff_t>(at) + 6, input.end());
-        std::string text;
-        for (const auto& l : lines) text += l + "\n";
-        Write_Standard_Run(text);
+        Write_Standard_Run(Joined_Lines(lines));
         EXPECT_EQ(LGO(8008, 1), 0);
         const auto messages = Lines_Of(Read_File(Path("msg.txt")));
         EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [](const std::string& l) {
             return l.rfind("The pile snaps through to the equilibrium where its path comes back to", 0) == 0;
         }));
         Run r;
-        for (const auto& l : Lines_Of(Read_File(Path("plot.txt")))) {
-            if (l.find("Line 17:") == std::string::npos) continue;
-            std::istringstream step(l);
-            int point = 0, condition = 0;
-            double y = 0.0, shear = 0.0;
-            step >> point >> condition >> y >> shear;
-            r.shear = shear;
-        }
+        const std::vector<Step_Record> steps = Step_Records(Read_File(Path("plot.txt")));
+        if (!steps.empty()) r.shear = steps.back().shear;
         for (const auto& l : Lines_Of(Read_File(Path("out.txt"))))
             if (l.rfind("The first hinge formed at step", 0) == 0) r.hinge = l.substr(l.find(", at a depth"));
         return r;
@@ -288,31 +286,23 @@ TEST_F(Special_Analyses_Trace, AHingeFormedInASnapThroughIsWhereThePathComesBack
 // piece's end within its arcs, and the equilibrium the piece found stands;
 // the run goes on to its last step.
 TEST_F(Special_Analyses_Trace, WhereThePathDoesNotComeBackThePiecesLandingStands) {
-    const std::filesystem::path study =
-        std::filesystem::path(TORVI_EXAMPLES).parent_path() / "benchmarks" / "pushover_study";
-    auto lines = Lines_Of(Read_File(study / "302_user_curvature_us_sand_over_stiff_clay_water_cyclic_pmult_both.txt"));
+    auto lines = Lines_Of(Study_Input("302_user_curvature_us_sand_over_stiff_clay_water_cyclic_pmult_both"));
     for (auto& l : lines) {
         if (l == "5 0 13.12336") l = "5 0 10.0";
         if (l == "2 13.12336 65.6168") l = "2 10.0 65.6168";
     }
-    const auto at = static_cast<std::size_t>(
-        std::find(lines.begin(), lines.end(), "PILE PUSHOVER ANALYSIS DATA") - lines.begin());
+    const std::size_t at = Pushover_Data_Line(lines);
     ASSERT_LT(at + 3, lines.size());
     lines[at + 1] = "0";
     lines[at + 3] = "23";
-    std::string text;
-    for (const auto& l : lines) text += l + "\n";
-    Write_Standard_Run(text);
+    Write_Standard_Run(Joined_Lines(lines));
     ASSERT_EQ(LGO(8008, 1), 0);
     const auto messages = Lines_Of(Read_File(Path("msg.txt")));
     const auto not_back = std::find(messages.begin(), messages.end(), "The path does not come back to it within its arcs.");
     ASSERT_NE(not_back, messages.end());
     ASSERT_NE(not_back + 1, messages.end());
     EXPECT_EQ((not_back + 1)->rfind("The pile snaps through to the equilibrium that the piece found at", 0), 0u);
-    std::size_t steps = 0;
-    for (const auto& l : Lines_Of(Read_File(Path("plot.txt"))))
-        if (l.find("Line 17:") != std::string::npos) ++steps;
-    EXPECT_EQ(steps, 23u);
+    EXPECT_EQ(Step_Records(Read_File(Path("plot.txt"))).size(), 23u);
 }
 
 // With a deflection limit of 25 mm the head of the eighth trial, at 4130 kN,
