@@ -587,10 +587,11 @@ void Newton_Steps::Soil_Tangents(const Iteration_Control& control, const std::ve
     }
 }
 
-void Newton_Steps::Relinearise(const Iteration_Control& control) {
-    Soil_Tangents(control, u_);
+// The row scales stay those of the first linearisation, which judge the
+// step's line search.
+void Newton_Steps::Relinearise(const Iteration_Control& control, bool soil) {
+    if (soil) Soil_Tangents(control, u_);
     Assemble_Rows();
-    Row_Scales();
 }
 
 // The kind and section of the law of nodes 1 .. n - 1 under `laws`: they
@@ -916,7 +917,7 @@ bool Newton_Steps::Linearised_Step(const Iteration_Control& control, bool& error
     if (!(psi0 < 0.0) && softened_) {
         r0 = r_;
         softening_ = false;
-        Relinearise(control);
+        Relinearise(control, true);
         softening_ = true;
         solved = Solve_Negated(band_, r_, du_, N);
         psi0 = solved ? Energy_Slope(r0, du_, n_) : HUGE_VAL;
@@ -926,10 +927,13 @@ bool Newton_Steps::Linearised_Step(const Iteration_Control& control, bool& error
     // step on the stiffness of the bending and the soil alone always does.
     bool geometric = true;
     if (!(psi0 < 0.0) && Pile_Solution_State.AxialLoadQ != 0.0) {
+        // Where no spring falls, or they were taken as nothing just above,
+        // the soil tangents in place are already those without the falls.
+        const bool soil_in_place = !softened_ || !r0.empty();
         if (r0.empty()) r0 = r_;
         geometric = false;
         geometric_ = softening_ = false;
-        Relinearise(control);
+        Relinearise(control, !soil_in_place);
         geometric_ = softening_ = true;
         solved = Solve_Negated(band_, r_, du_, N);
         psi0 = solved ? Energy_Slope(r0, du_, n_) : HUGE_VAL;

@@ -178,8 +178,9 @@ private:
     // take falling branches.
     void Soil_Tangents(const Iteration_Control& control, const std::vector<double>& u);
     // The last evaluation at u_ linearised again under the flags as they
-    // now stand: the sweeps and the node laws at u_ are what they were.
-    void Relinearise(const Iteration_Control& control);
+    // now stand, its soil tangents too where `soil`: the sweeps and the node
+    // laws at u_ are what they were.
+    void Relinearise(const Iteration_Control& control, bool soil);
     // The step du_ solved again with each node on the piece of its law that
     // the step reaches, where one leaves a flat piece; psi0 its slope.
     enum class Piece_Result { None, Taken, Denied };
