@@ -8,6 +8,7 @@
                                   [--against TORVI_B]
     pushover_study.py balance TORVI [--inputs DIR] [--table FILE] [--jobs N]
     pushover_study.py spacing TORVI [--inputs DIR] [--table FILE] [--jobs N] [--only NAME...]
+    pushover_study.py cut TORVI [--inputs DIR] [--table FILE] [--jobs N] [--only NAME...]
     pushover_study.py refine TORVI [--inputs DIR] [--table FILE] [--jobs N] [--only NAME...] [--worst-of TABLE]
     pushover_study.py hinge TORVI_A TORVI_B [--inputs DIR] [--only NAME...] [--table FILE] [--jobs N]
     pushover_study.py cost TORVI_A TORVI_B [--inputs DIR] [--only NAME...] [--table FILE]
@@ -114,6 +115,12 @@ them (none may), and how many steps from the first hinge on differ.
 `cost --instructions` counts the instructions of every run of two builds
 with callgrind instead, in parallel (--jobs), sorted by their ratio.
 
+`cut` counts with callgrind the instructions of every input (those named by
+--only) at the advised settings as written and with every interval cut in
+4 (as `spacing`), and tables both and their ratio, the cheapest finer runs
+first: a run whose steps, cut in 4, cost less than as written spends its
+passes on pieces that fail, not on the path.
+
 `cost` times two builds: it runs every input (those named by --only) at the
 advised settings with TORVI_A and then TORVI_B, one input after the other
 so that both meet the same load of the machine, and tables the wall time of
@@ -144,6 +151,7 @@ DEFAULT_BALANCE = os.path.join(HERE, "pushover_study_balance.md")
 DEFAULT_SPACING = os.path.join(HERE, "pushover_study_spacing.md")
 DEFAULT_REFINE = os.path.join(HERE, "pushover_study_refinement.md")
 DEFAULT_HINGE = os.path.join(HERE, "pushover_study_before_hinge.md")
+DEFAULT_CUT = os.path.join(HERE, "pushover_study_cut_in_4.md")
 CASE_FRACTIONS = [0.5, 0.9, 0.99]
 FREE_HEAD_STEP, FIXED_HEAD_STEP = 4, 5
 
@@ -1066,6 +1074,29 @@ def cost(args):
         print("\n".join(out if len(rows) <= 20 else out[:3]))
 
 
+def cut_one(torvi, path):
+    with open(path) as f:
+        text = f.read()
+    fine = with_steps(text, fine_points(pushover_data(text)["points"]))
+    return os.path.basename(path)[:-4], instructions(torvi, text), instructions(torvi, fine)
+
+
+def cut(args):
+    """The instructions of every input as written and with its intervals cut in 4."""
+    rows = [r for r in over_inputs(args, lambda p: cut_one(args.torvi, p)) if r[1] and r[2]]
+    rows.sort(key=lambda r: r[2] / r[1])
+    cheaper = [r for r in rows if r[2] < r[1]]
+    total_a, total_b = sum(r[1] for r in rows), sum(r[2] for r in rows)
+    out = ["# Pushover study: instructions as written and with every interval cut in 4", "",
+           f"{len(rows)} inputs at the advised settings, counted by callgrind. Total: as written "
+           f"{total_a / 1e9:.2f} G, cut in 4 {total_b / 1e9:.2f} G. Cut in 4 cheaper than as written: "
+           f"{len(cheaper)}.", "",
+           "| input | as written M | cut in 4 M | cut / written |", "|---|---|---|---|"]
+    for name, a, b in rows:
+        out.append(f"| {name} | {a / 1e6:.1f} | {b / 1e6:.1f} | {b / a:.3f} |")
+    write_table(args.table, out)
+
+
 def case_results(plot):
     """(head deflection, largest moment) of every load case of a plot file."""
     return [(float(v[1]), abs(float(v[2]))) for v in plot_records(plot, "Line 13:")]
@@ -1378,6 +1409,7 @@ def main():
     k.add_argument("--against", help="a second build whose advised runs are compared with TORVI's")
     over_the_inputs("balance", DEFAULT_BALANCE)
     over_the_inputs("spacing", DEFAULT_SPACING).add_argument("--only", nargs="*")
+    over_the_inputs("cut", DEFAULT_CUT).add_argument("--only", nargs="*")
     f = over_the_inputs("refine", DEFAULT_REFINE)
     f.add_argument("--only", nargs="*")
     f.add_argument("--worst-of", default=DEFAULT_SPACING, help="the spacing table whose worst head conditions to take")
@@ -1403,7 +1435,7 @@ def main():
     c.add_argument("--jobs", type=int, default=4)
     args = p.parse_args()
     {"generate": generate, "run": run, "stops": stops, "cases": cases, "balance": balance, "spacing": spacing,
-     "refine": refine, "hinge": hinge, "cost": cost}[args.command](args)
+     "refine": refine, "hinge": hinge, "cost": cost, "cut": cut}[args.command](args)
 
 
 if __name__ == "__main__":
