@@ -912,10 +912,13 @@ bool Newton_Steps::Linearised_Step(const Iteration_Control& control, bool& error
     // The residual at u_, kept only where a step is linearised again (the
     // evaluation overwrites r_).
     std::vector<double> r0;
+    // Whether the soil tangents in place leave out the falling branches.
+    bool falls_left_out = !softened_;
     // A falling soil tangent may leave a step that does not descend the
     // energy; with it taken as nothing the step is the one of a plateau.
     if (!(psi0 < 0.0) && softened_) {
         r0 = r_;
+        falls_left_out = true;
         softening_ = false;
         Relinearise(control, true);
         softening_ = true;
@@ -927,13 +930,10 @@ bool Newton_Steps::Linearised_Step(const Iteration_Control& control, bool& error
     // step on the stiffness of the bending and the soil alone always does.
     bool geometric = true;
     if (!(psi0 < 0.0) && Pile_Solution_State.AxialLoadQ != 0.0) {
-        // Where no spring falls, or they were taken as nothing just above,
-        // the soil tangents in place are already those without the falls.
-        const bool soil_in_place = !softened_ || !r0.empty();
         if (r0.empty()) r0 = r_;
         geometric = false;
         geometric_ = softening_ = false;
-        Relinearise(control, !soil_in_place);
+        Relinearise(control, !falls_left_out);
         geometric_ = softening_ = true;
         solved = Solve_Negated(band_, r_, du_, N);
         psi0 = solved ? Energy_Slope(r0, du_, n_) : HUGE_VAL;
