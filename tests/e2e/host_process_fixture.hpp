@@ -16,6 +16,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -73,6 +75,31 @@ inline void Kill_Overdue(pid_t child, std::chrono::milliseconds limit) {
     kill(-child, SIGKILL);
     kill(child, SIGKILL);
 }
+// Whether a process of GROUP is still running (a zombie holds nothing).
+inline bool Group_Runs(pid_t group) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string text;
+        if (!std::getline(stat, text)) continue;
+        // pid (command) state ppid pgrp ...: the command may hold blanks.
+        const std::size_t close = text.rfind(')');
+        if (close == std::string::npos) continue;
+        std::istringstream rest(text.substr(close + 1));
+        char state = 0;
+        long ppid = 0, pgrp = 0;
+        if (rest >> state >> ppid >> pgrp && pgrp == group && state != 'Z') return true;
+    }
+    return false;
+}
+
+// Waits, a few seconds at most, for the processes of a killed GROUP to end:
+// a signal is delivered after kill returns, and until then a host the shell
+// started still holds its files and may still take a lock that is let go.
+inline void Wait_Group_Gone(pid_t group) {
+    for (int tries = 0; tries < 1000 && Group_Runs(group); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
 
 // Waits for CHILD to end, its wait status in STATUS; past LIMIT kills it
 // (Kill_Overdue) and waits for that. False where there is no such child.
@@ -93,7 +120,9 @@ inline bool Wait_Child(pid_t child, int& status, std::chrono::milliseconds limit
         if (left.count() <= 0) {
             Kill_Overdue(child, limit);
             if (pidfd >= 0) close(pidfd);
-            return waitpid(child, &status, 0) == child;
+            const bool waited = waitpid(child, &status, 0) == child;
+            Wait_Group_Gone(child);
+            return waited;
         }
         if (pidfd >= 0) {
             pollfd p{pidfd, POLLIN, 0};
